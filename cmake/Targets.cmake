@@ -1,0 +1,58 @@
+# The shapes that every library, test program and benchmark of the project takes.
+
+set(ZAVVO_STANDARD_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
+    <optional> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+
+# The sources in and under the current folder. A main.cpp is a program's, and is named by that program.
+function(zavvo_sources_here result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# zavvo_layer(NAME [PUBLIC libraries...] [PRIVATE libraries...] [PRECOMPILE headers...])
+# Makes the static library zavvo_NAME of the current folder.
+function(zavvo_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE;PRECOMPILE")
+    zavvo_sources_here(sources)
+    add_library(zavvo_${name} STATIC ${sources})
+    target_include_directories(zavvo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(zavvo_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    target_precompile_headers(zavvo_${name} PRIVATE ${ZAVVO_STANDARD_HEADERS} ${arg_PRECOMPILE})
+endfunction()
+
+# zavvo_tests(NAME LINK libraries... [PRECOMPILE headers...])
+# Makes the program NAME_tests of the current folder. CTest runs each test in a process of its own.
+function(zavvo_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;PRECOMPILE")
+    zavvo_sources_here(sources)
+    add_executable(${name}_tests ${sources})
+    set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/check)
+    target_link_libraries(${name}_tests PRIVATE ${arg_LINK} zavvo_test_support)
+    target_precompile_headers(${name}_tests PRIVATE ${ZAVVO_STANDARD_HEADERS} <gmock/gmock.h> ${arg_PRECOMPILE})
+    # Optimising test bodies costs minutes of building and saves nothing.
+    target_compile_options(${name}_tests PRIVATE -O0)
+    add_dependencies(${name}_tests zavvo_resources)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${name})
+endfunction()
+
+# zavvo_benchmarks(NAME LINK libraries...)
+# Makes the program NAME_bench of the current folder; tools/bench runs them all.
+function(zavvo_benchmarks name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK")
+    zavvo_sources_here(sources)
+    add_executable(${name}_bench ${sources} ${PROJECT_SOURCE_DIR}/bench/main.cpp)
+    set_target_properties(${name}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/check)
+    target_link_libraries(${name}_bench PRIVATE ${arg_LINK} zavvo_platform benchmark::benchmark)
+    add_dependencies(${name}_bench zavvo_resources)
+endfunction()
+
+# Adds every sub-folder that has a CMakeLists.txt.
+function(zavvo_add_subfolders)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
