@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/net/HttpRequest.h"
+
+/// Fetches http and https addresses in the background. For the main thread only.
+namespace zavvo::HttpClient {
+
+/// The request's callback runs once, on the main thread, and never inside a call to this client. What it throws is
+/// logged. A form is URL-encoded, or multipart when it has a file or a value of more than 256 characters.
+void Send(const HttpRequestPtr& request);
+/// Sends a plain GET.
+HttpRequestPtr Get(std::string url, HttpRequest::Callback callback);
+
+/// Ends a request that is under way; its callback then finds the state Aborted.
+void Abort(const HttpRequest& request);
+
+/// Whether any callback is still to come.
+bool IsBusy();
+/// Drops every request and connection. No callback runs.
+void Reset();
+
+} // namespace zavvo::HttpClient
