@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zavvo {
+
+/// The engine's clock, in seconds. It moves only when a frame is stepped, and starts anew with each `Engine`.
+class Time {
+public:
+    static constexpr float PhysicsStep = 0.02f;
+    /// A slower frame counts as this long.
+    static constexpr double LongestFrame = 1.0 / 3;
+
+    /// The frame's scaled duration; `PhysicsStep` during a physics step.
+    static float Delta() { return state.delta; }
+    static float UnscaledDelta() { return state.unscaledDelta; }
+    static double Now() { return state.now; }
+    static double UnscaledNow() { return state.unscaledNow; }
+    /// Time since the engine started, slow frames counted in full.
+    static double RealNow() { return state.realNow; }
+    /// The first frame is 1.
+    static std::uint64_t FrameCount() { return state.frameCount; }
+
+    /// 0 stops physics steps and scaled waits. Takes effect with the next frame.
+    static float Scale() { return state.scale; }
+    static void SetScale(float scale) { state.scale = scale > 0 ? scale : 0; }
+
+    /// How many frames a second whoever steps the engine should aim for.
+    static int TargetFrameRate() { return state.targetFrameRate; }
+    static void SetTargetFrameRate(int rate) { state.targetFrameRate = rate; }
+
+private:
+    friend class Engine;
+
+    struct State {
+        float delta;
+        float unscaledDelta;
+        double now;
+        double unscaledNow;
+        double realNow;
+        std::uint64_t frameCount;
+        float scale;
+        int targetFrameRate;
+    };
+    static constexpr State Initial{.scale = 1, .targetFrameRate = 30};
+    static inline State state = Initial;
+};
+
+} // namespace zavvo
