@@ -1,0 +1,222 @@
+#include "services/gif/NBGifDecoder.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace zavvo {
+namespace {
+
+constexpr int Padding = 0x00;
+constexpr int ExtensionIntroducer = 0x21;
+constexpr int ImageSeparator = 0x2C;
+constexpr int Trailer = 0x3B;
+constexpr int GraphicControlLabel = 0xF9;
+
+constexpr int ColorTableFlag = 0x80;
+constexpr int InterlaceFlag = 0x40;
+constexpr int DoNotDispose = 1;
+
+struct Pass {
+    int firstLine;
+    int step;
+};
+constexpr Pass PlainPasses[] = {{0, 1}};
+constexpr Pass InterlacedPasses[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+
+size_t PixelCount(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height);
+}
+
+} // namespace
+
+NBGifDecoder::Status NBGifDecoder::ReadGif(std::string_view file) {
+    inStream.emplace(file.begin(), file.end());
+    return ResetGif();
+}
+
+NBGifDecoder::Status NBGifDecoder::ResetGif() {
+    state = {};
+    canvas.clear();
+    status = inStream ? Status::Ok : Status::Error;
+    if (inStream)
+        ReadHeader();
+    return status;
+}
+
+void NBGifDecoder::ReadFrames() {
+    while (!Error() && !state.allFramesRead)
+        ReadOneFrame();
+}
+
+void NBGifDecoder::ReadOneFrame() {
+    while (!Error() && !state.allFramesRead) {
+        if (!inStream) {
+            status = Status::Error;
+            return;
+        }
+        switch (ReadByte()) {
+        case Padding: break;
+        case ExtensionIntroducer: ReadExtension(); break;
+        case ImageSeparator: ReadImage(); return;
+        case Trailer: state.allFramesRead = true; break;
+        default: status = Status::FormatError;
+        }
+    }
+}
+
+void NBGifDecoder::Close() {
+    inStream.reset();
+}
+
+std::span<const uint8_t> NBGifDecoder::ReadBytes(size_t count) {
+    const auto rest = std::span(*inStream).subspan(state.position);
+    if (count > rest.size()) {
+        status = Status::FormatError;
+        count = rest.size();
+    }
+    state.position += count;
+    return rest.first(count);
+}
+
+int NBGifDecoder::ReadByte() {
+    const auto bytes = ReadBytes(1);
+    return bytes.empty() ? 0 : bytes[0];
+}
+
+int NBGifDecoder::ReadShort() {
+    const int low = ReadByte();
+    return low | ReadByte() << 8;
+}
+
+std::span<const uint8_t> NBGifDecoder::ReadBlock() {
+    return ReadBytes(ReadByte());
+}
+
+void NBGifDecoder::Skip() {
+    while (!ReadBlock().empty()) {
+    }
+}
+
+std::optional<NBGifDecoder::ColorTable> NBGifDecoder::ReadColorTable(int flags) {
+    const size_t size = 2u << (flags & 7);
+    const auto rgb = ReadBytes(3 * size);
+    if (Error())
+        return std::nullopt;
+    ColorTable colors{};
+    for (size_t i = 0; i < size; ++i)
+        colors[i] = std::bit_cast<Color>(std::array<uint8_t, 4>{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2], 255});
+    return colors;
+}
+
+void NBGifDecoder::ReadHeader() {
+    const auto signature = ReadBytes(6);
+    if (Error() || !std::ranges::equal(signature.first(3), std::string_view("GIF"))) {
+        status = Status::FormatError;
+        return;
+    }
+    const int width = ReadShort();
+    const int height = ReadShort();
+    if (PixelCount(width, height) > MaxPixels) {
+        status = Status::FormatError;
+        return;
+    }
+    state.width = width;
+    state.height = height;
+    const int flags = ReadByte();
+    state.backgroundColorIndex = ReadByte();
+    ReadByte(); // The pixels' aspect ratio.
+    if (flags & ColorTableFlag)
+        state.globalColorTable = ReadColorTable(flags);
+    if (state.globalColorTable)
+        state.backgroundColor = (*state.globalColorTable)[state.backgroundColorIndex];
+}
+
+void NBGifDecoder::ReadExtension() {
+    if (ReadByte() != GraphicControlLabel) {
+        Skip();
+        return;
+    }
+    ReadByte(); // The block's size.
+    const int flags = ReadByte();
+    state.disposeMethod = (flags >> 2) & 7;
+    state.transparent = flags & 1;
+    state.delay = static_cast<float>(ReadShort()) / 100;
+    state.transparentColorIndex = ReadByte();
+    ReadByte(); // The terminator.
+}
+
+void NBGifDecoder::ReadImage() {
+    const Area area{ReadShort(), ReadShort(), ReadShort(), ReadShort()};
+    const int flags = ReadByte();
+    const bool hasLocalColors = flags & ColorTableFlag;
+    std::optional<ColorTable> colors = hasLocalColors ? ReadColorTable(flags) : state.globalColorTable;
+
+    const size_t canvasSize = PixelCount(state.width, state.height);
+    const size_t frameBytes = canvasSize * sizeof(Color);
+    const bool tooLarge = PixelCount(area.width, area.height) > MaxPixels ||
+                          (state.frames.size() + 1) * (frameBytes + sizeof(NBGifFrame)) > MaxBytesOfFrames;
+    if (Error() || !colors || tooLarge) {
+        status = Status::FormatError;
+        return;
+    }
+    if (!hasLocalColors && state.backgroundColorIndex == state.transparentColorIndex)
+        state.backgroundColor = 0;
+    if (state.transparent)
+        (*colors)[state.transparentColorIndex] = 0;
+
+    // An image that the end of the file cuts short is still shown, as far as it goes.
+    const auto indices = ParseImage(PixelCount(area.width, area.height));
+    canvas.resize(canvasSize);
+    DisposeOfLastImage();
+    SetUpPixels(area, flags & InterlaceFlag, *colors, indices);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(canvas.data());
+    state.frames.push_back({{bytes, bytes + frameBytes}, state.delay});
+    ResetFrame(area);
+}
+
+std::span<const uint8_t> NBGifDecoder::ParseImage(size_t pixelCount) {
+    const int minimumCodeSize = ReadByte();
+    imageData.clear();
+    for (auto block = ReadBlock(); !block.empty(); block = ReadBlock())
+        imageData.insert(imageData.end(), block.begin(), block.end());
+    return lzw.Expand(imageData, minimumCodeSize, pixelCount);
+}
+
+void NBGifDecoder::DisposeOfLastImage() {
+    if (state.lastDisposeMethod == DoNotDispose)
+        return;
+    const Color color = state.transparent ? 0 : state.backgroundColor;
+    for (int line = 0; line < std::min(state.lastArea.height, state.height); ++line)
+        std::ranges::fill(VisibleRow(state.lastArea, line), color);
+}
+
+void NBGifDecoder::SetUpPixels(const Area& area, bool interlaced, const ColorTable& colors,
+                               std::span<const uint8_t> indices) {
+    const auto draw = [](Color& pixel, Color color) { pixel = color != 0 ? color : pixel; };
+    for (const Pass& pass : interlaced ? std::span<const Pass>(InterlacedPasses) : PlainPasses) {
+        for (int line = pass.firstLine; line < area.height; line += pass.step) {
+            const std::span<Color> row = VisibleRow(area, line);
+            const size_t decoded = std::min(row.size(), indices.size());
+            for (size_t x = 0; x < decoded; ++x)
+                draw(row[x], colors[indices[x]]);
+            for (Color& missing : row.subspan(decoded))
+                draw(missing, colors[0]);
+            indices = indices.subspan(std::min<size_t>(area.width, indices.size()));
+        }
+    }
+}
+
+std::span<NBGifDecoder::Color> NBGifDecoder::VisibleRow(const Area& area, int line) {
+    const int y = area.y + line;
+    if (y >= state.height || area.x >= state.width)
+        return {};
+    return std::span(canvas).subspan(PixelCount(state.width, state.height - 1 - y) + area.x,
+                                     std::min(area.width, state.width - area.x));
+}
+
+void NBGifDecoder::ResetFrame(const Area& area) {
+    state.lastDisposeMethod = state.disposeMethod;
+    state.lastArea = area;
+}
+
+} // namespace zavvo

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zavvo {
+
+/// One image of a `GifFile`.
+struct GifImage {
+    int x = 0;
+    int y = 0;
+    int width = 1;
+    int height = 1;
+    std::vector<uint8_t> indices; ///< Top row first.
+    int disposal = 1;
+    int transparentIndex = -1;
+    int delay = 10; ///< Hundredths of a second; below 0 the image has no graphic control extension.
+    bool interlaced = false;
+    int localPalette = 0;      ///< The number of a palette of its own; 0 uses the global one.
+    bool clearWhenFull = true; ///< Otherwise the encoder goes on with a full table.
+};
+
+/// Writes GIF files, sound or damaged, for tests and benchmarks.
+class GifFile {
+public:
+    /// The red of each colour is its index, and the background is colour 1.
+    GifFile(int width, int height, int bitsPerIndex = 8) : bitsPerIndex(bitsPerIndex) {
+        Put({'G', 'I', 'F', '8', '9', 'a', width, width >> 8, height, height >> 8, 0xF0 | (bitsPerIndex - 1), 1, 0});
+        PutPalette(0);
+    }
+
+    /// Runs of random colours, which give the compression both long and short strings.
+    static std::vector<uint8_t> Speckles(int count, int colors, unsigned longestRun, std::mt19937& random) {
+        std::vector<uint8_t> indices;
+        while (std::ssize(indices) < count) {
+            const unsigned run = 1 + random() % longestRun;
+            indices.insert(indices.end(), run, uint8_t(random() % colors));
+        }
+        indices.resize(count);
+        return indices;
+    }
+
+    GifFile& Add(const GifImage& image) {
+        const int codeSize = std::max(2, bitsPerIndex);
+        return Add(image, codeSize, Compress(InFileOrder(image), codeSize, image.clearWhenFull));
+    }
+
+    /// Adds an image whose compressed data is given.
+    GifFile& Add(const GifImage& image, int codeSize, const std::vector<uint8_t>& data) {
+        if (image.delay >= 0) {
+            Put({0x21, 0xF9, 4, image.disposal << 2 | (image.transparentIndex >= 0), image.delay, image.delay >> 8,
+                 std::max(0, image.transparentIndex), 0});
+        }
+        Put({0x2C});
+        for (const int value : {image.x, image.y, image.width, image.height})
+            Put({value, value >> 8});
+        Put({(image.localPalette ? 0x80 | (bitsPerIndex - 1) : 0) | (image.interlaced ? 0x40 : 0)});
+        if (image.localPalette)
+            PutPalette(image.localPalette);
+        Put({codeSize});
+        for (size_t i = 0; i < data.size(); ++i) {
+            if (i % 255 == 0)
+                Put({int(std::min<size_t>(255, data.size() - i))});
+            Put({data[i]});
+        }
+        return Put({0});
+    }
+
+    /// Appends the low byte of each value.
+    GifFile& Put(std::initializer_list<int> values) {
+        for (const int value : values)
+            bytes.push_back(char(value));
+        return *this;
+    }
+
+    std::string Finish() { return Put({0x3B}).bytes; }
+
+private:
+    // All palettes agree on the background, which Qt takes from the local one although it belongs to the global one.
+    void PutPalette(int palette) {
+        for (int index = 0; index < 1 << bitsPerIndex; ++index)
+            Put({index, index * 37 + (index == 1 ? 0 : palette * 50), 200 - index * 11});
+    }
+
+    static std::vector<uint8_t> InFileOrder(const GifImage& image) {
+        if (!image.interlaced)
+            return image.indices;
+        std::vector<uint8_t> indices;
+        for (const auto& [first, step] : {std::pair(0, 8), {4, 8}, {2, 4}, {1, 2}}) {
+            for (int y = first; y < image.height; y += step) {
+                const auto row = image.indices.begin() + y * image.width;
+                indices.insert(indices.end(), row, row + image.width);
+            }
+        }
+        return indices;
+    }
+
+    static std::vector<uint8_t> Compress(const std::vector<uint8_t>& indices, int codeSize, bool clearWhenFull) {
+        const int clear = 1 << codeSize;
+        std::map<std::pair<int, int>, int> table;
+        std::vector<uint8_t> data;
+        int size = codeSize + 1;
+        size_t bitCount = 0;
+        const auto emit = [&](int code) {
+            for (int bit = 0; bit < size; ++bit, ++bitCount) {
+                data.resize(bitCount / 8 + 1);
+                data.back() |= (code >> bit & 1) << bitCount % 8;
+            }
+        };
+
+        emit(clear);
+        for (size_t i = 0; i < indices.size();) {
+            int code = indices[i++];
+            for (; i < indices.size() && table.contains({code, indices[i]}); ++i)
+                code = table[{code, indices[i]}];
+            emit(code);
+            const int next = clear + 2 + int(table.size());
+            if (next < 4096) {
+                if (i < indices.size())
+                    table[{code, indices[i]}] = next;
+                size += next == 1 << size;
+            } else if (clearWhenFull) {
+                emit(clear);
+                table.clear();
+                size = codeSize + 1;
+            }
+        }
+        emit(clear + 1);
+        return data;
+    }
+
+    int bitsPerIndex;
+    std::string bytes;
+};
+
+} // namespace zavvo
