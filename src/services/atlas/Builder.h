@@ -8,7 +8,8 @@ namespace zavvo::Atlas {
 /// Lays out pictures of given sizes in as few and as small atlases as it can. It never touches pixels.
 class Builder {
 public:
-    /// The size is that of the largest atlas. `forceSquare` makes the search for a smaller one halve both sides at once.
+    /// The size is that of the largest atlas. `forceSquare` makes the search for a smaller one halve both sides at
+    /// once.
     Builder(int atlasWidth, int atlasHeight, int maxAllowedAtlasCount, bool allowOptimizeSize, bool forceSquare);
 
     void AddRect(int width, int height) { sourceRects.push_back({width, height}); }

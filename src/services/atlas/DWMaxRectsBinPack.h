@@ -28,7 +28,8 @@ public:
 
     /// Where the rectangle went; a height of 0 says that it fits nowhere.
     Rect Insert(int width, int height, FreeRectChoiceHeuristic method);
-    /// Moves as many of `rects` as fit into `dst`, best first, and tells whether the bin now holds as many as were given.
+    /// Moves as many of `rects` as fit into `dst`, best first, and tells whether the bin now holds as many as were
+    /// given.
     bool Insert(std::vector<RectSize>& rects, std::vector<Rect>& dst, FreeRectChoiceHeuristic method);
 
     /// The used share of the bin, from 0 to 1.

@@ -27,6 +27,13 @@ size_t PixelCount(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height);
 }
 
+// On whole words this needs no branch, which dithered transparency would keep mispredicting.
+void Draw(Pixel& pixel, Pixel color) {
+    const auto over = std::bit_cast<uint32_t>(color);
+    const auto under = std::bit_cast<uint32_t>(pixel);
+    pixel = std::bit_cast<Pixel>(over | (over == 0 ? under : 0));
+}
+
 } // namespace
 
 NBGifDecoder::Status NBGifDecoder::ReadGif(std::string_view file) {
@@ -36,7 +43,7 @@ NBGifDecoder::Status NBGifDecoder::ReadGif(std::string_view file) {
 
 NBGifDecoder::Status NBGifDecoder::ResetGif() {
     state = {};
-    canvas.clear();
+    canvas.pixels.clear();
     status = inStream ? Status::Ok : Status::Error;
     if (inStream)
         ReadHeader();
@@ -104,7 +111,7 @@ std::optional<NBGifDecoder::ColorTable> NBGifDecoder::ReadColorTable(int flags) 
         return std::nullopt;
     ColorTable colors{};
     for (size_t i = 0; i < size; ++i)
-        colors[i] = std::bit_cast<Color>(std::array<uint8_t, 4>{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2], 255});
+        colors[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2], 255};
     return colors;
 }
 
@@ -152,7 +159,7 @@ void NBGifDecoder::ReadImage() {
     std::optional<ColorTable> colors = hasLocalColors ? ReadColorTable(flags) : state.globalColorTable;
 
     const size_t canvasSize = PixelCount(state.width, state.height);
-    const size_t frameBytes = canvasSize * sizeof(Color);
+    const size_t frameBytes = canvasSize * sizeof(Pixel);
     const bool tooLarge = PixelCount(area.width, area.height) > MaxPixels ||
                           (state.frames.size() + 1) * (frameBytes + sizeof(NBGifFrame)) > MaxBytesOfFrames;
     if (Error() || !colors || tooLarge) {
@@ -160,17 +167,18 @@ void NBGifDecoder::ReadImage() {
         return;
     }
     if (!hasLocalColors && state.backgroundColorIndex == state.transparentColorIndex)
-        state.backgroundColor = 0;
+        state.backgroundColor = {};
     if (state.transparent)
-        (*colors)[state.transparentColorIndex] = 0;
+        (*colors)[state.transparentColorIndex] = {};
 
     // An image that the end of the file cuts short is still shown, as far as it goes.
     const auto indices = ParseImage(PixelCount(area.width, area.height));
-    canvas.resize(canvasSize);
+    canvas.width = state.width;
+    canvas.height = state.height;
+    canvas.pixels.resize(canvasSize);
     DisposeOfLastImage();
     SetUpPixels(area, flags & InterlaceFlag, *colors, indices);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(canvas.data());
-    state.frames.push_back({{bytes, bytes + frameBytes}, state.delay});
+    state.frames.push_back({canvas, state.delay});
     ResetFrame(area);
 }
 
@@ -185,33 +193,32 @@ std::span<const uint8_t> NBGifDecoder::ParseImage(size_t pixelCount) {
 void NBGifDecoder::DisposeOfLastImage() {
     if (state.lastDisposeMethod == DoNotDispose)
         return;
-    const Color color = state.transparent ? 0 : state.backgroundColor;
+    const Pixel color = state.transparent ? Pixel{} : state.backgroundColor;
     for (int line = 0; line < std::min(state.lastArea.height, state.height); ++line)
         std::ranges::fill(VisibleRow(state.lastArea, line), color);
 }
 
 void NBGifDecoder::SetUpPixels(const Area& area, bool interlaced, const ColorTable& colors,
                                std::span<const uint8_t> indices) {
-    const auto draw = [](Color& pixel, Color color) { pixel = color != 0 ? color : pixel; };
     for (const Pass& pass : interlaced ? std::span<const Pass>(InterlacedPasses) : PlainPasses) {
         for (int line = pass.firstLine; line < area.height; line += pass.step) {
-            const std::span<Color> row = VisibleRow(area, line);
+            const std::span<Pixel> row = VisibleRow(area, line);
             const size_t decoded = std::min(row.size(), indices.size());
             for (size_t x = 0; x < decoded; ++x)
-                draw(row[x], colors[indices[x]]);
-            for (Color& missing : row.subspan(decoded))
-                draw(missing, colors[0]);
+                Draw(row[x], colors[indices[x]]);
+            for (Pixel& missing : row.subspan(decoded))
+                Draw(missing, colors[0]);
             indices = indices.subspan(std::min<size_t>(area.width, indices.size()));
         }
     }
 }
 
-std::span<NBGifDecoder::Color> NBGifDecoder::VisibleRow(const Area& area, int line) {
+std::span<Pixel> NBGifDecoder::VisibleRow(const Area& area, int line) {
     const int y = area.y + line;
     if (y >= state.height || area.x >= state.width)
         return {};
-    return std::span(canvas).subspan(PixelCount(state.width, state.height - 1 - y) + area.x,
-                                     std::min(area.width, state.width - area.x));
+    return std::span(canvas.pixels)
+        .subspan(PixelCount(state.width, state.height - 1 - y) + area.x, std::min(area.width, state.width - area.x));
 }
 
 void NBGifDecoder::ResetFrame(const Area& area) {

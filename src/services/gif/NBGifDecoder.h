@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/Image.h"
 #include "services/gif/GifLzw.h"
 
 #include <array>
@@ -19,8 +20,8 @@ public:
     };
 
     struct NBGifFrame {
-        std::vector<uint8_t> Image; ///< The whole canvas as R, G, B, A, bottom row first.
-        float Delay = 0;            ///< Seconds.
+        zavvo::Image Image; ///< The whole canvas.
+        float Delay = 0;    ///< Seconds.
     };
 
     /// A file that needs more than either of these is a `FormatError`: a few bytes can ask for gigabytes.
@@ -50,9 +51,8 @@ public:
     bool Transparency() const { return state.transparent; }
 
 private:
-    /// The bytes R, G, B, A as they lie in memory; 0 is never drawn.
-    using Color = uint32_t;
-    using ColorTable = std::array<Color, 256>;
+    /// An entry is opaque, or all zeros and never drawn.
+    using ColorTable = std::array<Pixel, 256>;
 
     /// Measured from the top left of the canvas, which it may overhang.
     struct Area {
@@ -69,7 +69,7 @@ private:
         int height = 0;
         std::optional<ColorTable> globalColorTable;
         int backgroundColorIndex = 0;
-        Color backgroundColor = 0;
+        Pixel backgroundColor;
         int disposeMethod = 0;
         bool transparent = false;
         int transparentColorIndex = 0;
@@ -94,13 +94,13 @@ private:
     std::span<const uint8_t> ParseImage(size_t pixelCount);
     void DisposeOfLastImage();
     void SetUpPixels(const Area& area, bool interlaced, const ColorTable& colors, std::span<const uint8_t> indices);
-    std::span<Color> VisibleRow(const Area& area, int line);
+    std::span<Pixel> VisibleRow(const Area& area, int line);
     void ResetFrame(const Area& area);
 
     std::optional<std::vector<uint8_t>> inStream;
     Status status = Status::Ok;
     ReadState state;
-    std::vector<Color> canvas;
+    Image canvas;
     std::vector<uint8_t> imageData;
     GifLzw lzw;
 };

@@ -17,9 +17,9 @@ TEST(AtlasPacker, EachHeuristicChoosesItsOwnPlace) {
         DWMaxRectsBinPack::FreeRectChoiceHeuristic method;
         Rect expected;
     } cases[] = {
-        {RectBestShortSideFit, {0, 4, 4, 8}}, {RectBestShortSideFit, {10, 0, 6, 2}},
-        {RectBestLongSideFit, {10, 0, 4, 8}}, {RectBestAreaFit, {10, 0, 4, 8}},
-        {RectBottomLeftRule, {10, 0, 5, 2}},  {RectContactPointRule, {0, 4, 5, 8}},
+        {RectBestShortSideFit, {0, 4, 4, 8}},  {RectBestShortSideFit, {10, 0, 6, 2}},
+        {RectBestLongSideFit, {10, 0, 4, 8}},  {RectBestAreaFit, {10, 0, 4, 8}},
+        {RectBottomLeftRule, {10, 0, 5, 2}},   {RectContactPointRule, {0, 4, 5, 8}},
         {RectContactPointRule, {10, 0, 6, 4}},
     };
     for (const auto& [method, expected] : cases) {

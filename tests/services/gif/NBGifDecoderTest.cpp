@@ -2,6 +2,8 @@
 
 #include "support/GifFile.h"
 
+#include <cstring>
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -22,12 +24,11 @@ NBGifDecoder Decode(std::string_view file) {
     return decoder;
 }
 
-/// The palette index of each pixel of a frame, in the order of its bytes.
+/// The palette index of each pixel of a frame, bottom row first.
 std::vector<int> Indices(const NBGifDecoder& decoder, int frame) {
-    const auto& bytes = decoder.Frames().at(frame).Image;
     std::vector<int> indices;
-    for (size_t i = 0; i < bytes.size(); i += 4)
-        indices.push_back(bytes[i + 3] == 0 ? Clear : bytes[i]);
+    for (const Pixel& pixel : decoder.Frames().at(frame).Image.pixels)
+        indices.push_back(pixel.a == 0 ? Clear : pixel.r);
     return indices;
 }
 
@@ -60,8 +61,8 @@ void ExpectSameAsQt(std::string_view file) {
     for (const auto& frame : decoder.Frames()) {
         // Premultiplying makes all transparent pixels alike.
         const QImage expected = reader.read().convertToFormat(QImage::Format_RGBA8888_Premultiplied).mirrored();
-        ASSERT_EQ(QSize(decoder.GetFrameWidth(), decoder.GetFrameHeight()), expected.size());
-        EXPECT_TRUE(frame.Image == std::vector(expected.bits(), expected.bits() + expected.sizeInBytes()))
+        ASSERT_EQ(QSize(frame.Image.width, frame.Image.height), expected.size());
+        EXPECT_EQ(std::memcmp(frame.Image.pixels.data(), expected.bits(), expected.sizeInBytes()), 0)
             << "frame " << &frame - decoder.Frames().data();
         EXPECT_FLOAT_EQ(frame.Delay, reader.nextImageDelay() / 1000.f);
     }
@@ -171,7 +172,8 @@ TEST(GifDecoder, RefusesWhatIsMalformedOrWouldExhaustMemory) {
         endless.Add({.indices = {1}});
     const auto decoder = Decode(endless.Finish());
     EXPECT_EQ(decoder.GetStatus(), Status::FormatError);
-    EXPECT_LE(decoder.Frames().size() * decoder.Frames().at(0).Image.size(), NBGifDecoder::MaxBytesOfFrames);
+    EXPECT_LE(decoder.Frames().size() * decoder.Frames().at(0).Image.pixels.size() * sizeof(Pixel),
+              NBGifDecoder::MaxBytesOfFrames);
 }
 
 TEST(GifDecoder, SurvivesMutatedFiles) {
@@ -194,7 +196,7 @@ TEST(GifDecoder, SurvivesMutatedFiles) {
         const auto decoder = Decode(file);
         ASSERT_NE(decoder.IsAllFramesRead(), decoder.Error()) << "round " << round;
         for (const auto& frame : decoder.Frames())
-            ASSERT_EQ(frame.Image.size(), 4u * decoder.GetFrameWidth() * decoder.GetFrameHeight());
+            ASSERT_EQ(std::ssize(frame.Image.pixels), decoder.GetFrameWidth() * decoder.GetFrameHeight());
     }
 }
 

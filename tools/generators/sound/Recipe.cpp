@@ -91,7 +91,8 @@ Wobble ReadWobble(const json& voice, const char* key) {
 Instrument ReadInstrument(const json& voice) {
     Instrument instrument;
     for (const json& partial : voice.value("partials", json::array()))
-        instrument.partials.push_back({partial.at(0), partial.at(1), partial.size() > 2 ? partial[2].get<double>() : 0});
+        instrument.partials.push_back(
+            {partial.at(0), partial.at(1), partial.size() > 2 ? partial[2].get<double>() : 0});
     instrument.noise = voice.value("noise", instrument.noise);
     instrument.attack = voice.value("attack", instrument.attack);
     instrument.decay = voice.value("decay", instrument.decay);
@@ -146,8 +147,8 @@ Recipe ReadRecipe(const json& recipe, const json& instruments) {
         for (const json& changes : recipe.at("voices")) {
             json voice = instruments.at(changes.at("on").get<std::string>());
             voice.update(changes);
-            result.voices.push_back({ReadInstrument(voice),
-                                     chords.empty() ? ReadEffectNotes(voice) : ReadSongNotes(voice, chords, barLength)});
+            result.voices.push_back({ReadInstrument(voice), chords.empty() ? ReadEffectNotes(voice)
+                                                                           : ReadSongNotes(voice, chords, barLength)});
         }
     } catch (const std::exception& error) {
         throw std::runtime_error("In \"" + result.name + "\": " + error.what());

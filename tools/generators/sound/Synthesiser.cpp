@@ -83,7 +83,8 @@ Samples RenderNote(const Instrument& instrument, const Note& note) {
     Samples samples(SampleCount(duration));
     for (size_t i = 0; i < samples.size(); ++i) {
         const double time = static_cast<double>(i) / SampleRate;
-        const double pitch = note.pitch + ValueAt(instrument.bend, time / note.length) + ValueAt(instrument.vibrato, time);
+        const double pitch =
+            note.pitch + ValueAt(instrument.bend, time / note.length) + ValueAt(instrument.vibrato, time);
         const double frequency = 440 * std::exp2((pitch - 69) / 12);
 
         double value = instrument.noise * (2.0 * random() / random.max() - 1);
