@@ -45,6 +45,7 @@ function(zavvo_benchmarks name)
     add_executable(${name}_bench ${sources} ${PROJECT_SOURCE_DIR}/bench/main.cpp)
     set_target_properties(${name}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/check)
     target_link_libraries(${name}_bench PRIVATE ${arg_LINK} zavvo_platform benchmark::benchmark)
+    target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_dependencies(${name}_bench zavvo_resources)
 endfunction()
 

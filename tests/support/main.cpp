@@ -1,6 +1,45 @@
+#include "platform/Application.h"
+#include "platform/files/Paths.h"
+#include "platform/media/SoundDevice.h"
+#include "platform/net/HttpClient.h"
+#include "platform/system/Desktop.h"
+#include "platform/system/Device.h"
+#include "support/TemporaryFolder.h"
+
+#include <optional>
+
 #include <gmock/gmock.h>
+
+namespace zavvo {
+namespace {
+
+/// Gives every test a machine of its own: an empty data folder (so no settings or credentials), a plain desktop, no
+/// browser or pickers, and nothing playing or downloading.
+class FreshMachine final : public testing::EmptyTestEventListener {
+public:
+    FreshMachine() { Renew(); }
+
+private:
+    void OnTestEnd(const testing::TestInfo&) override { Renew(); }
+
+    void Renew() {
+        HttpClient::Reset();
+        SoundDevice::Close();
+        Device::Current() = {};
+        Desktop::Current() = {};
+        Paths::SetData(folder.emplace() / "data");
+    }
+
+    std::optional<TemporaryFolder> folder;
+};
+
+} // namespace
+} // namespace zavvo
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    const zavvo::Application application(argc, argv);
+    // GoogleTest owns its listeners.
+    testing::UnitTest::GetInstance()->listeners().Append(new zavvo::FreshMachine);
     return RUN_ALL_TESTS();
 }

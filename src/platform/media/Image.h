@@ -20,7 +20,7 @@ struct Pixel {
 struct Image {
     /// No larger picture is decoded, whatever its file claims.
     static constexpr int MaxSide = 16384;
-    static constexpr std::int64_t MaxPixels = 8192 * 8192;
+    static constexpr std::int64_t MaxPixels = 8192 * 4096;
 
     int width = 0;
     int height = 0;

@@ -24,8 +24,8 @@ public:
     /// Gets nothing when the user cancels.
     using Picked = std::function<void(std::optional<std::filesystem::path>)>;
 
-    /// Who does the work. The Application supplies the first two and the user interface the dialogs; tests may replace
-    /// any. A missing one does nothing, and a missing picker cancels.
+    /// Who does the work. A windowed Application supplies the first two and the user interface the dialogs; tests may
+    /// replace any. A missing one does nothing, and a missing picker cancels.
     struct Services {
         std::function<bool(const std::string& url)> openUrl;
         std::function<void(const std::string& text)> copyText;

@@ -1,0 +1,200 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/Log.h"
+#include "platform/QtText.h"
+#include "platform/net/Url.h"
+
+#include <algorithm>
+
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUuid>
+
+namespace zavvo::HttpClient {
+namespace {
+
+using State = HttpRequest::State;
+
+constexpr qsizetype LongestUrlEncodedValue = 256;
+
+struct Form {
+    std::string contentType;
+    std::string body;
+};
+
+Form UrlEncodedForm(const std::vector<HttpRequest::Field>& fields) {
+    Form form{"application/x-www-form-urlencoded"};
+    for (const auto& field : fields)
+        form.body += (form.body.empty() ? "" : "&") + Url::Escape(field.name) + '=' + Url::Escape(field.value);
+    return form;
+}
+
+Form MultipartForm(const std::vector<HttpRequest::Field>& fields) {
+    const std::string boundary = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+    Form form{"multipart/form-data; boundary=" + boundary};
+    for (const auto& field : fields) {
+        const std::string name = Url::PercentEncode(field.name);
+        form.body += fmt::format("--{}\r\nContent-Disposition: form-data; name=\"{}\"", boundary, name);
+        if (field.isFile)
+            form.body += fmt::format("; filename=\"{}.dat\"\r\nContent-Type: application/octet-stream", name);
+        form.body.append("\r\n\r\n").append(field.value).append("\r\n");
+    }
+    form.body += fmt::format("--{}--\r\n", boundary);
+    return form;
+}
+
+Form EncodeForm(const std::vector<HttpRequest::Field>& fields) {
+    const bool multipart = std::ranges::any_of(fields, [](const HttpRequest::Field& field) {
+        return field.isFile || ToQt(field.value).size() > LongestUrlEncodedValue;
+    });
+    return multipart ? MultipartForm(fields) : UrlEncodedForm(fields);
+}
+
+/// Qt reports an error status as an error too, but then a whole response has arrived.
+bool HasResponse(const QNetworkReply& reply, int status) {
+    if (reply.error() == QNetworkReply::NoError)
+        return status > 0;
+    return status >= 400 && reply.error() > QNetworkReply::UnknownNetworkError;
+}
+
+template <class Call> void Guarded(const HttpRequest& request, Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Error("Handling the answer from {} failed: {}", Url::WithoutQuery(request.url), error.what());
+    }
+}
+
+class Client final : public QObject {
+public:
+    ~Client() override {
+        for (const Transfer& transfer : transfers) {
+            transfer.reply->disconnect(this);
+            transfer.request->state = State::Aborted;
+        }
+    }
+
+    void Send(const HttpRequestPtr& request) {
+        request->state = State::Processing;
+        request->error.clear();
+        if (!Url::IsWeb(request->url))
+            return Deliver(request, State::Error, "Not an http or https address");
+
+        QNetworkReply* reply = Start(*request);
+        transfers.push_back({request, reply});
+        auto* timer = new QTimer(reply);
+        timer->callOnTimeout(this, [=, this] { End(reply, State::TimedOut, "No answer in time"); });
+        timer->start(request->timeout);
+        connect(reply, &QNetworkReply::finished, this, [=, this] { Finish(reply); });
+        connect(reply, &QNetworkReply::readyRead, this, [this, reply, limit = request->maxResponseBytes] {
+            if (reply->bytesAvailable() > limit)
+                End(reply, State::Error, "The answer is too long");
+        });
+        connect(reply, &QNetworkReply::uploadProgress, this, [request](qint64 sent, qint64 total) {
+            if (request->onUploadProgress && total > 0)
+                Guarded(*request, [&] { request->onUploadProgress(sent, total); });
+        });
+    }
+
+    void Abort(const HttpRequest& request) {
+        const auto transfer = std::ranges::find(transfers, &request, [](const Transfer& t) { return t.request.get(); });
+        if (transfer != transfers.end())
+            End(transfer->reply, State::Aborted, "Aborted");
+    }
+
+    bool IsBusy() const { return !transfers.empty() || undelivered > 0; }
+
+private:
+    struct Transfer {
+        HttpRequestPtr request;
+        QNetworkReply* reply;
+    };
+
+    QNetworkReply* Start(const HttpRequest& request) {
+        QNetworkRequest outgoing(QUrl(ToQt(request.url)));
+        outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        outgoing.setHeader(QNetworkRequest::UserAgentHeader, "Zavvo");
+        if (request.disableCache)
+            outgoing.setRawHeader("Cache-Control", "no-cache");
+        if (request.method == HttpMethod::Get)
+            return manager.get(outgoing);
+        if (request.method == HttpMethod::Delete)
+            return manager.deleteResource(outgoing);
+        const Form form = EncodeForm(request.fields);
+        outgoing.setHeader(QNetworkRequest::ContentTypeHeader, ToQt(form.contentType));
+        return manager.post(outgoing, QByteArray::fromStdString(form.body));
+    }
+
+    void Finish(QNetworkReply* reply) {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (HasResponse(*reply, status)) {
+            End(reply, State::Finished, "",
+                {status, reply->rawHeader("Content-Type").toStdString(), reply->readAll().toStdString()});
+        } else {
+            // Qt's own message may quote the address.
+            const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+            End(reply, State::Error, name ? name : "UnknownNetworkError");
+        }
+    }
+
+    void End(QNetworkReply* reply, State state, std::string error, HttpResponse response = {}) {
+        const auto transfer = std::ranges::find(transfers, reply, &Transfer::reply);
+        if (transfer == transfers.end())
+            return;
+        Deliver(transfer->request, state, std::move(error), std::move(response));
+        transfers.erase(transfer);
+        reply->disconnect(this);
+        // Deleting a reply that still runs closes its connection; aborting it from its own signal is not safe.
+        reply->deleteLater();
+    }
+
+    void Deliver(const HttpRequestPtr& request, State state, std::string error, HttpResponse response = {}) {
+        ++undelivered;
+        auto complete = [this, request, state, error = std::move(error), response = std::move(response)] {
+            --undelivered;
+            request->state = state;
+            request->error = error;
+            // A copy, because the callback may replace itself.
+            if (const HttpRequest::Callback callback = request->callback)
+                Guarded(*request, [&] { callback(*request, state == State::Finished ? &response : nullptr); });
+        };
+        QMetaObject::invokeMethod(this, std::move(complete), Qt::QueuedConnection);
+    }
+
+    QNetworkAccessManager manager;
+    std::vector<Transfer> transfers;
+    int undelivered = 0;
+};
+
+std::unique_ptr<Client> client;
+
+} // namespace
+
+void Send(const HttpRequestPtr& request) {
+    if (!client)
+        client = std::make_unique<Client>();
+    client->Send(request);
+}
+
+HttpRequestPtr Get(std::string url, HttpRequest::Callback callback) {
+    auto request = std::make_shared<HttpRequest>(HttpRequest{std::move(url), std::move(callback)});
+    Send(request);
+    return request;
+}
+
+void Abort(const HttpRequest& request) {
+    if (client)
+        client->Abort(request);
+}
+
+bool IsBusy() {
+    return client && client->IsBusy();
+}
+
+void Reset() {
+    client.reset();
+}
+
+} // namespace zavvo::HttpClient
