@@ -28,7 +28,7 @@ struct HttpRequest {
     /// `response` is null unless the state is Finished.
     using Callback = std::function<void(HttpRequest& request, const HttpResponse* response)>;
 
-    /// Escaped already: it is not encoded again.
+    /// Escaped already: it is not encoded again. On the wire escapes are in upper case and a path's "//" is "/".
     std::string url;
     Callback callback;
     HttpMethod method = HttpMethod::Get;

@@ -1,0 +1,88 @@
+#include "platform/files/Files.h"
+#include "platform/media/SoundDevice.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <sndfile.h>
+
+namespace zavvo {
+namespace {
+
+using namespace SoundDevice;
+
+std::shared_ptr<Sound> Tone(float seconds, int channels = 1) {
+    auto sound = std::make_shared<Sound>(Sound{channels, 22050});
+    for (int frame = 0; frame < seconds * 22050; ++frame)
+        sound->samples.insert(sound->samples.end(), channels, 0.5f * std::sin(frame * 0.1f));
+    return sound;
+}
+
+std::string Encode(const Sound& sound, int format) {
+    const TemporaryFolder folder;
+    SF_INFO info{.samplerate = sound.sampleRate, .channels = sound.channels, .format = format};
+    SNDFILE* file = sf_open((folder / "sound").c_str(), SFM_WRITE, &info);
+    sf_write_float(file, sound.samples.data(), std::ssize(sound.samples));
+    sf_close(file);
+    return Files::Read(folder / "sound").value();
+}
+
+/// The peak of the next tenth of a second, once a change has faded in.
+float Loudness() {
+    Advance(0.05f);
+    return std::ranges::max(Capture(0.1f));
+}
+
+} // namespace
+
+TEST(Sound, DecodesWavAndVorbisOnly) {
+    const auto tone = Tone(0.5f, 2);
+    for (const int format : {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_OGG | SF_FORMAT_VORBIS}) {
+        const std::string bytes = Encode(*tone, format);
+        const auto sound = Sound::Decode(bytes);
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->channels, 2);
+        EXPECT_FLOAT_EQ(sound->Seconds(), 0.5f);
+        EXPECT_NEAR(sound->samples[5000], tone->samples[5000], 0.05);
+        EXPECT_FALSE(Sound::Decode(bytes.substr(0, 30)));
+    }
+    const auto surround = Sound::Decode(Encode(*Tone(0.5f, 6), SF_FORMAT_WAV | SF_FORMAT_FLOAT)).value();
+    EXPECT_THAT(surround.samples, testing::Pointwise(testing::FloatNear(1e-5), Tone(0.5f)->samples));
+    EXPECT_FALSE(Sound::Decode(Encode(*tone, SF_FORMAT_AIFF | SF_FORMAT_PCM_16)));
+}
+
+TEST(SoundDevice, AVoiceIsHeardAtItsVolumeUntilItEnds) {
+    const Voice voice = Play(Tone(1));
+    const float full = Loudness();
+    EXPECT_GT(full, 0.2f);
+    SetVolume(voice, 0.25f);
+    EXPECT_NEAR(Loudness(), full / 4, 0.01);
+
+    Pause(voice);
+    Advance(5);
+    EXPECT_FALSE(IsPlaying(voice));
+    EXPECT_LT(Loudness(), 0.001f);
+
+    Resume(voice);
+    Advance(0.6f);
+    EXPECT_TRUE(IsPlaying(voice));
+    Advance(0.2f);
+    Resume(voice);
+    EXPECT_FALSE(IsPlaying(voice));
+    EXPECT_LT(Loudness(), 0.001f);
+}
+
+TEST(SoundDevice, MusicLoopsOnThroughAFloodOfEffects) {
+    const Voice music = Play(Tone(0.1f, 2), 1, true);
+    const auto effect = Tone(0.2f);
+    Voice last = Voice::None;
+    for (int i = 0; i < 1000; ++i)
+        last = Play(effect);
+    EXPECT_TRUE(IsPlaying(last));
+
+    Advance(1);
+    EXPECT_TRUE(IsPlaying(music));
+    Stop(music);
+    EXPECT_LT(Loudness(), 0.001f);
+}
+
+} // namespace zavvo
