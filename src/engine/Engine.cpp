@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Guarded.h"
 #include "engine/scene/Node.h"
@@ -146,6 +147,8 @@ void Engine::NotifyPause(bool paused) {
 }
 
 void Engine::NotifyFocus(bool focused) {
+    if (!focused)
+        Input::ReleaseAll();
     NotifyAll([&](Component& component) { component.OnApplicationFocus(focused); });
 }
 

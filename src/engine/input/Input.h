@@ -91,7 +91,8 @@ void PostWheel(float notches);
 /// From now on these stand in for the machine's own controllers.
 void PostControllers(std::vector<GamePadState> controllers);
 
-/// Lets go of every key and cancels every touch, for when their releases will go elsewhere.
+/// Lets go of every key and cancels every touch, for when their releases will go elsewhere. The engine calls it when
+/// the application loses the focus.
 void ReleaseAll();
 
 } // namespace Input

@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 
+#include <optional>
+
 namespace zavvo {
 
 /// Turns the host's pointer events into each frame's touches, and follows the primary one: the touch that began on an
