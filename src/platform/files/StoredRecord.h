@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +28,12 @@ enum class StoredKind : char {
     Time = 'd',
     Text = 't',
     List = 'L',
+    Optional = 'O',
     Map = 'M',
     Record = 'R'
 };
 
-/// Writes booleans, 32- and 64-bit integers, times, texts, records, vectors of them and maps from text to them.
+/// Writes booleans, integers, times, texts and records, and optionals, vectors and text-keyed maps of them.
 class RecordWriter {
 public:
     template <class... Values> void Write(const Values&... values) { (Put(values), ...); }
@@ -50,6 +52,13 @@ private:
         for (const Element& element : list)
             elements.Write(element);
         PutContent(StoredKind::List, elements.bytes);
+    }
+
+    template <class Element> void Put(const std::optional<Element>& optional) {
+        RecordWriter element;
+        if (optional)
+            element.Write(*optional);
+        PutContent(StoredKind::Optional, element.bytes);
     }
 
     template <class Element, class Order> void Put(const std::map<std::string, Element, Order>& map) {
@@ -90,6 +99,12 @@ private:
         list.clear();
         for (RecordReader elements(TakeContent(StoredKind::List)); !elements.AtEnd();)
             elements.Read(list.emplace_back());
+    }
+
+    template <class Element> void Take(std::optional<Element>& optional) {
+        optional.reset();
+        if (RecordReader element(TakeContent(StoredKind::Optional)); !element.AtEnd())
+            element.Read(optional.emplace());
     }
 
     template <class Element, class Order> void Take(std::map<std::string, Element, Order>& map) {
