@@ -1,0 +1,56 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace zavvo {
+
+void RenderSystem::Record(Picture& picture, int width, int height) {
+    picture.Clear();
+    for (const Camera* camera : cameras)
+        AddPass(picture, width, height, *camera);
+}
+
+void RenderSystem::Record(Picture& picture, int width, int height, const Camera& camera) {
+    picture.Clear();
+    AddPass(picture, width, height, camera);
+}
+
+void RenderSystem::AddPass(Picture& picture, int width, int height, const Camera& camera) {
+    if (const std::optional<Color> color = camera.ClearColor())
+        picture.Clear(ToPixel(*color));
+    const Vec2 size = glm::max(Vec2(width, height), 1.f);
+    DrawList list(picture, camera.ViewToWorld(size.x / size.y), size.y);
+
+    inView.clear();
+    for (Renderer* renderer : renderers) {
+        if (!renderer->IsActiveAndEnabled())
+            continue;
+        const Node& node = renderer->GetNode();
+        if (!camera.Draws(node.Layer()) || !renderer->Bounds().Overlaps(list.View()))
+            continue;
+        const std::int64_t order = (static_cast<std::int64_t>(renderer->sortingLayer) << 32) + renderer->sortingOrder;
+        const float z = node.Position().z;
+        inView.push_back({order, std::isnan(z) ? 0 : -z, renderer->InstanceId(), renderer});
+    }
+    std::sort(inView.begin(), inView.end());
+    for (const Placed& placed : inView)
+        Guarded(typeid(*placed.renderer), [&] { placed.renderer->Draw(list); });
+}
+
+void RenderSystem::Present() {
+    std::erase(watched, nullptr);
+    // A handler may watch more renderers, or destroy some.
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+        Renderer* renderer = watched[i];
+        if (renderer && renderer->IsVisible() != renderer->wasVisible) {
+            renderer->wasVisible = !renderer->wasVisible;
+            renderer->visibilityChanged(renderer->wasVisible);
+        }
+    }
+    presenting();
+}
+
+} // namespace zavvo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/scene/Event.h"
+
+namespace zavvo {
+
+class Camera;
+class Renderer;
+struct Picture;
+
+/// Knows every camera and renderer, and turns what they show into a `Picture` when asked to.
+class RenderSystem final : public EngineSystem {
+public:
+    static RenderSystem& Current() { return Engine::Get<RenderSystem>(); }
+
+    /// Replaces `picture` with what the screen's cameras see, fitted to a size in pixels.
+    void Record(Picture& picture, int width, int height);
+    void Record(Picture& picture, int width, int height, const Camera& camera);
+
+    /// Raised in each frame at the moment to record it.
+    Event<> presenting;
+
+private:
+    friend class Camera;
+    friend class Renderer;
+
+    struct Placed {
+        /// The sorting layer above the sorting order.
+        std::int64_t order;
+        float nearness;
+        std::uint64_t age;
+        Renderer* renderer;
+
+        bool operator<(const Placed& other) const {
+            return std::tie(order, nearness, age) < std::tie(other.order, other.nearness, other.age);
+        }
+    };
+
+    void Present() override;
+    void AddPass(Picture& picture, int width, int height, const Camera& camera);
+
+    std::vector<Camera*> cameras;
+    /// In no order, switched on or not.
+    std::vector<Renderer*> renderers;
+    std::vector<Handle<Renderer>> watched;
+    std::vector<Placed> inView;
+};
+
+} // namespace zavvo
