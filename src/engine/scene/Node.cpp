@@ -200,6 +200,7 @@ void Node::InvalidatePose() {
     // Below a stale node everything is stale already.
     if (std::exchange(poseStale, true))
         return;
+    ++scenePoseVersion;
     for (Node* child : children)
         child->InvalidatePose();
 }

@@ -96,6 +96,8 @@ public:
         LocalToWorld();
         return poseVersion;
     }
+    /// Changes whenever a world pose that has been read, of any node, may have changed since.
+    static std::uint64_t ScenePoseVersion() { return scenePoseVersion; }
 
     /// Constructs a `T` and runs its `OnCreate` and, on an active node, its `OnEnable`.
     template <std::derived_from<Component> T, class... Args> T& AddComponent(Args&&... args);
@@ -136,6 +138,8 @@ private:
     void UpdateActive();
     void InvalidatePose();
     void UpdatePose() const;
+
+    static inline std::uint64_t scenePoseVersion = 0;
 
     Vec3 localPosition{0};
     Vec3 localScale{1};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <optional>
+#include <vector>
+
+namespace zavvo {
+
+class Collider;
+class Node;
+
+struct RayHit {
+    Collider* collider = nullptr;
+    Vec2 point{0};
+    /// Against the ray when it starts inside the collider.
+    Vec2 normal{0};
+    float distance = 0;
+};
+
+/// Questions to the physical world, in world units. They see the scene as it stands now, find enabled colliders on
+/// active nodes, triggers too, and name each collider once.
+class Physics {
+public:
+    static constexpr float Gravity = -98.1f;
+
+    /// Nearest first. A ray hits a collider in which it starts, at distance 0. Boxes and polygons count with their skin
+    /// of 0.1 units, and a ray that starts where another body could rest on that skin starts inside.
+    static std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length);
+    static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length);
+
+    /// In order of creation.
+    static std::vector<Collider*> OverlapCircle(Vec2 center, float radius);
+
+    /// Those whose `Contains` holds, pick-only ones included, in order of creation.
+    static std::vector<Collider*> CollidersAt(Vec2 point);
+
+    /// Lets two nodes pass through each other without a contact, whatever colliders they have now or get later.
+    static void IgnoreCollision(Node& first, Node& second, bool ignore = true);
+    static bool IsCollisionIgnored(const Node& first, const Node& second);
+};
+
+} // namespace zavvo
