@@ -169,6 +169,7 @@ std::size_t Engine::NewSystemIndex() {
 }
 
 EngineSystem& Engine::AddSystem(std::size_t index, std::unique_ptr<EngineSystem> system) {
+    systemsByIndex.resize(std::max(systemsByIndex.size(), index + 1));
     systemsByIndex[index] = system.get();
     return *systems.emplace_back(std::move(system));
 }

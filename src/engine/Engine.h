@@ -45,7 +45,7 @@ public:
 
     template <std::derived_from<EngineSystem> T> static T& Get() {
         static const std::size_t index = NewSystemIndex();
-        EngineSystem* system = current->systemsByIndex.at(index);
+        EngineSystem* system = index < current->systemsByIndex.size() ? current->systemsByIndex[index] : nullptr;
         return static_cast<T&>(system ? *system : current->AddSystem(index, std::make_unique<T>()));
     }
 
@@ -91,7 +91,7 @@ private:
 
     static inline Engine* current = nullptr;
 
-    std::array<EngineSystem*, 64> systemsByIndex{};
+    std::vector<EngineSystem*> systemsByIndex;
     std::vector<std::unique_ptr<EngineSystem>> systems;
     std::unique_ptr<Scheduler> scheduler;
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <vector>
+
+namespace zavvo {
+
+class ZBehavior;
+
+/// Creates behaviours from their class names. Only registered classes can be made, whatever a document asks for. Each
+/// folder of behaviours registers its own in one function; registrations last for the life of the process.
+class ComponentHelper {
+public:
+    using Factory = ZBehavior& (*)(Node&);
+
+    /// The first registration of a name keeps it.
+    template <class T> static void Register(Symbol className) {
+        Register(className, [](Node& node) -> ZBehavior& { return node.AddComponent<T>(); });
+    }
+    static void Register(Symbol className, Factory factory);
+
+    /// Null for a name that is not registered.
+    static Factory GetComponentTypeByName(Symbol className);
+    /// The new behaviour, set up; null for a name that is not registered.
+    static ZBehavior* AddComponent(Node& go, Symbol className);
+    /// In order of registration.
+    static std::vector<Symbol> ClassNames();
+};
+
+} // namespace zavvo

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "runtime/behaviour/Descriptors.h"
+#include "runtime/behaviour/Parameters.h"
+#include "runtime/behaviour/ValueSources.h"
+#include "runtime/behaviour/ZAsset.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+
+namespace zavvo {
+
+class RigidBody;
+class ZBaseEnviromentManager;
+
+/// One capability of a scene object. `BehaviorSetup` declares its properties, conditions and actions once; the
+/// inspector, the project document and the event sentences all read that declaration.
+///
+///     void ZWobbleBehavior::BehaviorSetup() {
+///         Identify("ZWobbleBehavior", "Wobble", {2, 0, 0}, AdditionalFunctionality);
+///         AddCategoryIcon("Wobble", "Behaviors/b_wobble.png");
+///
+///         AddProperty("Swing", Slider("lbl_dsp_swing", 15.f).Range(0, 90).Units("degrees"));
+///         AddAction("SetSwing", Slider("lbl_dsp_set_swing").Range(0, 90), Sets("Swing"));
+///         AddCondition("IsTilted", Plain("lbl_dsp_tilted"), &ZWobbleBehavior::IsTilted);
+///     }
+class ZBehavior : public Component {
+public:
+    enum BehaviorAttribute : unsigned {
+        Undefined = 0,
+        /// Part of the object's own equipment: never removed with the rest, never copied across an object class.
+        ObjectBase = 1,
+        AdditionalFunctionality = 2,
+        MultipleAllowed = 4,
+        Physics = 8,
+        Effects = 16,
+        /// Not a bit of its own.
+        Sounds = 18,
+        Unserializable = 32,
+        Hidden = 256,
+    };
+
+    struct ActionInfo {
+        Symbol name;
+        std::function<bool(ZBehavior&, const Value&)> actionPointer;
+        bool isCondition;
+        Symbol parameterTypeAsString;
+    };
+
+    using VersionNumbers = std::vector<int>;
+    using Definition = std::map<std::string, Value>;
+
+    Symbol BehaviorName() const { return behaviorName; }
+    void SetBehaviorName(Symbol name) { behaviorName = name; }
+    Symbol BehaviorClassName() const { return behaviorClassName; }
+    const VersionNumbers& Version() const { return version; }
+    void SetVersion(VersionNumbers numbers) { version = std::move(numbers); }
+    unsigned AttributeMask() const { return attributeMask; }
+    bool HasAttribute(BehaviorAttribute flag) const { return (attributeMask & flag) == flag; }
+    bool Setup() const { return setup; }
+    bool IsRunning() const { return behaviorRunning; }
+
+    ZObject* ThisObject();
+    /// Null on the scene's own hidden objects.
+    ZSceneObject* ThisSceneObject();
+
+    const ZPropertyTable& Properties() const { return properties; }
+    const ZPropertyTable& Conditions() const { return conditions; }
+    const ZPropertyTable& Actions() const { return actions; }
+
+    /// These three give null for a name that is not registered. Do not keep the record: keep its name.
+    ZProperty* GetProperty(Symbol name) { return properties.Find(name); }
+    ZProperty* ConditionPropertyInfo(Symbol name) { return conditions.Find(name); }
+    ZProperty* ActionPropertyInfo(Symbol name) { return actions.Find(name); }
+
+    /// A property's value; the null value for a name that is not registered.
+    const Value& Get(Symbol name) const {
+        const ZProperty* property = properties.Find(name);
+        return property ? property->value : NoValue;
+    }
+
+    /// The only way in which properties change: stores, applies and may record an undo step. An unknown name, an
+    /// unchanged value and a number that is not finite are ignored.
+    void SetProperty(Symbol name, Value value);
+    /// Takes over the values of `other`.
+    void SetPropertiesToOther(const ZBehavior& other) { SetPropertiesToOtherWithExceptions(other, {}); }
+    void SetPropertiesToOtherWithExceptions(const ZBehavior& other, std::span<const Symbol> exceptions);
+    /// Applies every property again.
+    void PropertiesUpdated();
+
+    /// Runs a condition, which answers, or an action, which does not. A linked behaviour stands for its value.
+    std::optional<bool> InvokeMethod(Symbol name, const Value& argument = NoValue);
+    /// The type names of a condition's or action's parameters: none or one.
+    std::vector<Symbol> GetMethodParameters(Symbol name) const;
+
+    /// Empty when the category has no icon.
+    std::string GetCategoryIconTexturePath(Symbol category) const;
+    bool DoesUseCategory(Symbol category) const;
+    static bool CheckListForCategory(const ZPropertyTable& records, Symbol category);
+    /// Gives every property, condition and action this category, or only those that are in `onlyFrom`.
+    void ChangeCategories(Symbol category, Symbol onlyFrom = {});
+
+    void Init(Symbol name = {});
+    void SetRuntime(bool running);
+    /// Snapshots the properties before play.
+    void SaveState();
+    /// Puts the snapshot back without applying it, which leaving play mode does. A snapshot is used once.
+    void RollbackState();
+
+    /// After the behaviour was added in the editor, or its object was loaded, copied or taken from the pool.
+    virtual void ObjectAddedToScene(const Definition* /*definition*/) {}
+    /// After its object was made from a library asset.
+    virtual void ObjectAddedToScene(const std::string& /*assetUuid*/, const std::string& /*name*/) {}
+    /// Applies one property's value to the engine.
+    virtual void PropertyUpdated(Symbol /*name*/) {}
+    /// Each frame of play, before and after the event sentences.
+    virtual void EventManagerTick() {}
+    virtual void EventManagerLateTick() {}
+    /// The behaviour is destroyed while it runs. Clean-up for edit mode too belongs in `OnDestroy`.
+    virtual void OnBehaviorRemoved() {}
+    /// Play has started or stopped; `behaviorRunning` says which.
+    virtual void RuntimeToggledLogic() {}
+    /// Before the saved values of that version are applied.
+    virtual void VersionUpgrade(const VersionNumbers& /*savedVersion*/) {}
+    virtual std::vector<ZAsset> AssetList() { return {}; }
+    /// A pooled clone is taken into use; `source` is the same behaviour on the object that it copies.
+    virtual void PrepareForOutOfPool(ZBehavior& /*source*/) {}
+    /// The curve that a slider's "mathFunc" option names: from slider position to value, or back when `inverse`.
+    virtual float ApplyMathFunc(Symbol /*name*/, float value, bool /*inverse*/) const { return value; }
+
+    void OnCreate() final { Init(); }
+    /// An override calls this too.
+    void OnDestroy() override;
+
+protected:
+    static const Value NoValue;
+
+    virtual void BehaviorSetup() = 0;
+
+    void Identify(Symbol className, Symbol name, VersionNumbers numbers, unsigned attributes);
+    /// The category of the entries that follow and name none. Until this is called it is the behaviour's name.
+    void UseCategory(Symbol category) { currentCategory = category; }
+    /// `iconPath` is like "Behaviors/b_drag.png".
+    void AddCategoryIcon(Symbol category, Symbol iconPath);
+
+    /// The first registration of a name wins.
+    void AddProperty(Symbol name, ZProperty property);
+    /// `method` is a member function or a lambda, whose parameter decides the type (see Parameters.h).
+    template <class Method> void AddCondition(Symbol name, ZProperty descriptor, Method method) {
+        AddMethod(name, std::move(descriptor), true, BindMethod(std::move(method)));
+    }
+    template <class Method> void AddAction(Symbol name, ZProperty descriptor, Method method) {
+        AddMethod(name, std::move(descriptor), false, BindMethod(std::move(method)));
+    }
+    void AddCondition(Symbol name, ZProperty descriptor, Equals equals);
+    void AddAction(Symbol name, ZProperty descriptor, Sets sets);
+
+    /// Destroys a node or component that the behaviour made: at the end of the frame in a real scene or during play.
+    template <class T> void DoDestroy(T* object) const {
+        if (object)
+            DestroysLater() ? object->DestroyLater() : object->Destroy();
+    }
+    template <class T> static void DoDestroyImmediate(T* object) {
+        if (object)
+            object->Destroy();
+    }
+
+    bool behaviorRunning = false;
+    /// The behaviour moves its object by physics, so the body turns dynamic when play starts.
+    bool physicsEnabled = false;
+    Symbol behaviorName = "behavior";
+    Handle<ZBaseEnviromentManager> environmentManager;
+    Handle<RigidBody> rigidbody;
+
+private:
+    void AddMethod(Symbol name, ZProperty descriptor, bool isCondition, BoundMethod method);
+    ZProperty Own(Symbol name, ZProperty record);
+    bool DestroysLater() const;
+
+    ZPropertyTable properties;
+    NamedTable<ActionInfo, &ActionInfo::name> actionInfos;
+    ZPropertyTable conditions;
+    ZPropertyTable actions;
+    std::optional<ZPropertyTable> savedProperties;
+
+    Handle<ZObject> thisObject;
+    Handle<ZSceneObject> thisSceneObject;
+    Symbol behaviorClassName;
+    Symbol currentCategory;
+    VersionNumbers version;
+    unsigned attributeMask = Undefined;
+    std::vector<std::pair<Symbol, Symbol>> categoryIconTexturePath;
+    bool setup = false;
+    bool reportedUnknownMethod = false;
+};
+
+} // namespace zavvo

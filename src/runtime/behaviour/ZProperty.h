@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/values/Symbol.h"
+#include "engine/values/Value.h"
+#include "runtime/behaviour/NamedTable.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace zavvo {
+
+class ZBehavior;
+
+/// A property's value with what its editor needs, or the description of a condition or action and its parameter.
+/// It is declared in one expression, starting from a function of Descriptors.h:
+///
+///     Slider("lbl_dsp_swing", 15.f).Range(0, 90).Units("degrees")
+class ZProperty {
+public:
+    enum class ZPropertyGUI {
+        Text,
+        Bool,
+        Vector3,
+        Sprite,
+        Slider,
+        List,
+        Color,
+        Sound,
+        Input,
+        Number,
+        Tab,
+        Angle,
+        ToggleParticlesColor,
+        Rect,
+        TwoSliders,
+        TwoAngles,
+        LargeSlider,
+        /// On a condition or action: it takes no parameter.
+        None,
+    };
+    enum class BorderType { Dotted, Solid };
+
+    /// Hints for the editors, which the runtime never interprets.
+    using Options = std::vector<std::pair<Symbol, Value>>;
+
+    /// An empty category becomes the behaviour's current one at registration.
+    ZProperty(ZPropertyGUI kind, Symbol category, Symbol displayName, Value value = {},
+              std::shared_ptr<const Options> optionalParameters = {});
+
+    ZProperty&& Category(Symbol category) &&;
+    ZProperty&& Option(Symbol key, Value option) &&;
+    /// Uses one table for many entries, in place of any options given so far.
+    ZProperty&& With(std::shared_ptr<const Options> options) &&;
+    ZProperty&& Range(float lowerBound, float upperBound) &&;
+    ZProperty&& Step(float stepSize) &&;
+    ZProperty&& Units(std::string units) &&;
+    ZProperty&& Percent() &&;
+    ZProperty&& Hidden() &&;
+    ZProperty&& Dotted() &&;
+    ZProperty&& NoAutoSave() &&;
+    ZProperty&& SharedInClass() &&;
+
+    ZPropertyGUI PropertyGUI() const { return propertyGUI; }
+    Symbol CategoryName() const { return categoryName; }
+    void ChangeCategoryName(Symbol category) { categoryName = category; }
+    const Options* OptionalParameters() const { return optionalParameters.get(); }
+    /// The null value for a key that is absent.
+    const Value& GetOptionalParameter(Symbol key) const;
+    void SetOptionalParameter(Symbol key, Value option);
+
+    /// The icon resource of this condition's or action's chip.
+    std::string EventUI_icon() const;
+
+    ZProperty Copy() const { return *this; }
+
+    Symbol propertyName;
+    Value value;
+    ZPropertyGUI propertyGUI;
+    bool showInInspector = true;
+    /// A change may record an undo step.
+    bool autoSaveOnChange = true;
+    /// The copies of this behaviour on the members of an object class share the value.
+    bool multipleBehaviorSharedProperty = false;
+    BorderType border = BorderType::Solid;
+    Symbol categoryName;
+    /// The label's localization key.
+    Symbol displayName;
+    std::shared_ptr<const Options> optionalParameters;
+    ZBehavior* behavior = nullptr;
+};
+
+using ZPropertyGUI = ZProperty::ZPropertyGUI;
+using ZPropertyTable = NamedTable<ZProperty, &ZProperty::propertyName>;
+
+} // namespace zavvo
