@@ -1,0 +1,14 @@
+#pragma once
+
+#include "hardware/hex/IntelHexRecord.h"
+
+#include <string_view>
+
+namespace zavvo::Hexling::HexFileLineParser {
+
+constexpr char COLON = ':';
+
+/// Parses and checks one line, given without its line end. Throws FormatError.
+IntelHexRecord ParseLine(std::string_view line);
+
+} // namespace zavvo::Hexling::HexFileLineParser
