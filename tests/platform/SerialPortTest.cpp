@@ -28,7 +28,9 @@ struct SerialCable : testing::Test {
         if (boardEnd >= 0)
             close(std::exchange(boardEnd, -1));
     }
-    void Say(std::string_view bytes) const { ASSERT_EQ(write(boardEnd, bytes.data(), bytes.size()), std::ssize(bytes)); }
+    void Say(std::string_view bytes) const {
+        ASSERT_EQ(write(boardEnd, bytes.data(), bytes.size()), std::ssize(bytes));
+    }
     std::string Hear(std::size_t count) const {
         std::string bytes;
         for (char c = 0; bytes.size() < count && read(boardEnd, &c, 1) == 1;)
@@ -64,8 +66,11 @@ TEST_F(SerialCable, APortCarriesRawBytesTimesOutAndReportsAPulledCable) {
     EXPECT_THAT(received, ElementsAre('\r', 0x13, 0xFF));
 
     Pull();
-    EXPECT_THAT([&] { port->Read({&byte, 1}); },
-                testing::ThrowsMessage<SerialError>("The connection to " + name + " was lost."));
+    EXPECT_THAT(
+        [&] {
+            port->Read({&byte, 1});
+        },
+        testing::ThrowsMessage<SerialError>("The connection to " + name + " was lost."));
 }
 
 TEST_F(SerialCable, ADeviceNamedAfterAPortRaisesItsEventsFromPoll) {

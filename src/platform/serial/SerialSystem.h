@@ -7,7 +7,8 @@
 
 namespace zavvo {
 
-/// The machine's serial ports and paired Bluetooth devices, and the pauses that talking to them takes. Main thread only.
+/// The machine's serial ports and paired Bluetooth devices, and the pauses that talking to them takes. Main thread
+/// only.
 class SerialSystem {
 public:
     virtual ~SerialSystem() = default;
@@ -26,7 +27,8 @@ public:
     virtual void EnableBluetooth() = 0;
     /// The paired devices found so far; the list grows for some seconds after EnableBluetooth.
     virtual std::vector<std::string> PairedDeviceNames() = 0;
-    /// Starts an RFCOMM link. With `forcefulFallback`, a device that advertises no serial service is tried on channel 1.
+    /// Starts an RFCOMM link. With `forcefulFallback`, a device that advertises no serial service is tried on
+    /// channel 1.
     virtual std::unique_ptr<SerialLink> ConnectPaired(const std::string& name, bool forcefulFallback, bool secure) = 0;
 };
 

@@ -48,10 +48,11 @@ inline NamedRequest SetDeviceProgrammingParametersRequest(const MCU& mcu) {
     const Memory& flash = mcu.Flash;
     const Memory& eeprom = mcu.EEPROM;
     return {"SetDeviceProgrammingParametersRequest",
-            {CMD_STK_SET_DEVICE, mcu.DeviceCode, mcu.DeviceRevision, mcu.ProgType, mcu.ParallelMode, mcu.Polling,
-             mcu.SelfTimed, mcu.LockBytes, mcu.FuseBytes, flash.PollVal1, flash.PollVal2, eeprom.PollVal1,
-             eeprom.PollVal2, flash.PageSize >> 8, flash.PageSize, eeprom.Size >> 8, eeprom.Size, flash.Size >> 24,
-             flash.Size >> 16, flash.Size >> 8, flash.Size}};
+            {CMD_STK_SET_DEVICE, mcu.DeviceCode,  mcu.DeviceRevision, mcu.ProgType,        mcu.ParallelMode,
+             mcu.Polling,        mcu.SelfTimed,   mcu.LockBytes,      mcu.FuseBytes,       flash.PollVal1,
+             flash.PollVal2,     eeprom.PollVal1, eeprom.PollVal2,    flash.PageSize >> 8, flash.PageSize,
+             eeprom.Size >> 8,   eeprom.Size,     flash.Size >> 24,   flash.Size >> 16,    flash.Size >> 8,
+             flash.Size}};
 }
 
 inline NamedRequest EnableProgrammingModeRequest() {

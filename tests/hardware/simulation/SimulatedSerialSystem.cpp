@@ -1,0 +1,103 @@
+#include "hardware/simulation/SimulatedSerialSystem.h"
+
+#include <algorithm>
+
+namespace zavvo {
+
+using namespace std::chrono_literals;
+
+class SimulatedSerialSystem::Port final : public SerialPort {
+public:
+    Port(SimulatedSerialSystem& system, SerialPeer& peer, SerialPortConfig config)
+        : system(system), peer(peer), config(std::move(config)) {
+        peer.isOpen = true;
+        peer.baudRate = this->config.BaudRate;
+        peer.output.clear();
+    }
+    ~Port() override { Close(); }
+
+    bool IsReady() override {
+        if (closed || !system.devices.contains(config.PortName))
+            throw SerialError(SerialError::Kind::Gone, "The connection to " + config.PortName + " was lost.");
+        return true;
+    }
+
+    std::size_t BytesToRead() override { return IsReady() ? peer.output.size() : 0; }
+
+    std::size_t ReadAvailable(std::span<std::uint8_t> into) override {
+        const std::size_t count = std::min(into.size(), BytesToRead());
+        std::copy_n(peer.output.begin(), count, into.begin());
+        peer.output.erase(peer.output.begin(), peer.output.begin() + static_cast<std::ptrdiff_t>(count));
+        return count;
+    }
+
+    std::size_t Read(std::span<std::uint8_t> into) override {
+        for (const auto end = system.now + config.ReadTimeOut; BytesToRead() == 0 && system.now < end;)
+            system.Run(250us);
+        return ReadAvailable(into);
+    }
+
+    void Write(std::span<const std::uint8_t> bytes) override {
+        IsReady();
+        peer.heard.insert(peer.heard.end(), bytes.begin(), bytes.end());
+        peer.Receive(bytes);
+    }
+
+    void SetDtr(bool on) override {
+        if (IsReady() && !std::exchange(dtr, on) && on)
+            peer.OnDtrRaised();
+    }
+    void SetRts(bool) override { IsReady(); }
+
+    void Close() override {
+        if (std::exchange(closed, true))
+            return;
+        peer.isOpen = false;
+        peer.OnClosed();
+    }
+
+private:
+    SimulatedSerialSystem& system;
+    SerialPeer& peer;
+    SerialPortConfig config;
+    bool dtr = false;
+    bool closed = false;
+};
+
+void SimulatedSerialSystem::Run(std::chrono::microseconds time) {
+    now += time;
+    for (const auto& [name, device] : devices)
+        device.peer->Run(time);
+    if (onTimePassed)
+        onTimePassed();
+}
+
+std::vector<std::string> SimulatedSerialSystem::Names(bool paired) const {
+    std::vector<std::string> names;
+    for (const auto& [name, device] : devices) {
+        if (device.paired == paired)
+            names.push_back(name);
+    }
+    return names;
+}
+
+std::unique_ptr<SerialPort> SimulatedSerialSystem::Connect(const SerialPortConfig& config, bool paired) {
+    const auto found = devices.find(config.PortName);
+    if (found == devices.end() || found->second.paired != paired)
+        throw SerialError(SerialError::Kind::Gone, "No such device");
+    if (found->second.peer->isOpen)
+        throw SerialError(SerialError::Kind::Refused, "Device or resource busy");
+    return std::make_unique<Port>(*this, *found->second.peer, config);
+}
+
+std::unique_ptr<SerialPort> SimulatedSerialSystem::Open(const SerialPortConfig& config) {
+    auto port = Connect(config, false);
+    port->SetDtr(true);
+    return port;
+}
+
+std::unique_ptr<SerialLink> SimulatedSerialSystem::ConnectPaired(const std::string& name, bool, bool) {
+    return Connect({.PortName = name}, true);
+}
+
+} // namespace zavvo
