@@ -1,0 +1,64 @@
+#include "server/LocalServer.h"
+
+#include "server/api/Api.h"
+#include "server/http/HttpServer.h"
+#include "server/seed/Seeder.h"
+#include "server/store/Database.h"
+
+#include <cstdio>
+
+#include <fmt/format.h>
+
+namespace zavvo::server {
+
+struct LocalServer::Running {
+    explicit Running(const Options& options)
+        : options(options), database(options.dataFolder / "server.db"),
+          api(database, Seeder(options.shareFolder, Now(), options.log).Seed(database),
+              SocialProviders(options.dataFolder / "providers.json")),
+          http(options.host, options.port, [this](Request& request) { return Answer(request); }) {}
+
+    int64_t Now() const { return std::chrono::system_clock::to_time_t(options.clock()); }
+
+    Reply Answer(Request& request) {
+        request.time = Now();
+        try {
+            return api.Answer(request);
+        } catch (const Refusal&) {
+            throw;
+        } catch (const std::exception& error) {
+            // Never the query: passwords and tokens travel there.
+            options.log(fmt::format("{} {:?} failed: {}", request.method, request.path, error.what()));
+            throw Refusal(500, "the server could not do that");
+        }
+    }
+
+    const Options options;
+    Database database;
+    Api api;
+    HttpServer http;
+};
+
+LocalServer::LocalServer(Options given) : options(std::move(given)) {
+    if (!options.log)
+        options.log = [](std::string_view line) { std::fputs(fmt::format("server: {}\n", line).c_str(), stderr); };
+}
+
+LocalServer::~LocalServer() = default;
+
+void LocalServer::Start() {
+    if (running)
+        return;
+    running = std::make_unique<Running>(options);
+    options.port = running->http.Port();
+}
+
+void LocalServer::Stop() {
+    running.reset();
+}
+
+std::string LocalServer::BaseUrl() const {
+    return Origin(options.host, options.port) + "/";
+}
+
+} // namespace zavvo::server

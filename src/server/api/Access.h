@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace zavvo::server {
+
+class Connection;
+struct Request;
+
+/// Makes a token for the user at `href`. Only its hash is kept.
+std::string IssueToken(Connection& db, const std::string& href);
+
+/// The href of the user whose token the request carries. Refuses a bad token, and a "user" field that names another.
+std::string Caller(Connection& db, const Request& request);
+
+/// Refuses the request unless the caller is `owner`.
+void RequireOwner(Connection& db, const Request& request, const std::string& owner);
+
+/// `prefix` followed by a fresh id of twelve letters and digits.
+std::string NewHref(const std::string& prefix);
+
+} // namespace zavvo::server

@@ -1,0 +1,130 @@
+#include "server/api/Accounts.h"
+
+#include "server/Crypto.h"
+#include "server/Text.h"
+#include "server/api/Access.h"
+#include "server/store/Collection.h"
+#include "server/store/Database.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zavvo::server {
+namespace {
+
+constexpr size_t ShortestPassword = 6;
+constexpr size_t LongestPassword = 256;
+constexpr size_t LongestEmail = 320;
+
+std::optional<std::string> UserWithHandle(Connection& db, const std::string& handle) {
+    return db.Find("SELECT url FROM users WHERE handle = ?", handle);
+}
+
+/// Status 400 is what makes the screens ask for another name.
+std::string ClaimHandle(Connection& db, const Request& request, const std::string& user) {
+    std::string handle = LowerCase(request.Required("handle"));
+    if (handle.size() < 3 || handle.size() > 30 || !IsAlphanumeric(handle, "_-."))
+        throw Refusal(400, "a handle is 3 to 30 letters, digits, dots, hyphens or underscores");
+    if (UserWithHandle(db, handle).value_or(user) != user)
+        throw Refusal(400, "that handle is taken");
+    return handle;
+}
+
+/// Gives away nothing about the person; the application offers to change it straight away.
+std::string InventHandle(Connection& db) {
+    std::string handle;
+    do
+        handle = "maker_" + LowerCase(Crypto::RandomText(5));
+    while (UserWithHandle(db, handle));
+    return handle;
+}
+
+Reply SignedIn(Connection& db, const std::string& user) {
+    return {nlohmann::json{{"access_token", {{"token", IssueToken(db, user)}}}, {"user_href", user}}.dump()};
+}
+
+} // namespace
+
+Accounts::Accounts(Database& database, SocialProviders providers)
+    : database(database), providers(std::move(providers)) {}
+
+Reply Accounts::SignUp(const Request& request) {
+    const std::string email = LowerCase(request.Required("email", LongestEmail));
+    const std::string password = request.Required("password", LongestPassword);
+    if (email.find('@') == std::string::npos)
+        throw Refusal(422, "that is not an e-mail address");
+    if (password.size() < ShortestPassword)
+        throw Refusal(422, "the password is too short");
+
+    const std::string hash = Crypto::HashPassword(password);
+    return database.Write([&](Connection& db) {
+        const std::string user = NewHref("/users/");
+        db.Run("INSERT INTO users (url, handle, email, password_hash, created_at) VALUES (?, ?, ?, ?, ?)", user,
+               ClaimHandle(db, request, user), email, hash, request.time);
+        return SignedIn(db, user);
+    });
+}
+
+Reply Accounts::SignIn(const Request& request) {
+    const std::string handle = LowerCase(request.Required("handle"));
+    const std::string password = request.Required("password", LongestPassword);
+    const Refusal wrong(401, "wrong handle or password");
+
+    const auto hash = database.Read([&](Connection& db) {
+        return db.Find("SELECT password_hash FROM users WHERE handle = ? AND password_hash NOT NULL", handle);
+    });
+    if (!hash)
+        throw wrong;
+    // The salted hash names the account, whatever happens to its handle meanwhile.
+    const SignInThrottle::Guesser guesser{*hash, request.peer};
+    throttle.Admit(guesser, request.time);
+    if (!Crypto::VerifyPassword(*hash, password))
+        throw wrong;
+    throttle.Forgive(guesser);
+
+    return database.Write([&](Connection& db) {
+        const auto user = db.Find("SELECT url FROM users WHERE handle = ? AND password_hash = ?", handle, *hash);
+        if (!user)
+            throw wrong;
+        return SignedIn(db, *user);
+    });
+}
+
+Reply Accounts::SignInSocially(const Request& request) {
+    const std::string provider = request.Required("provider");
+    const auto identity = providers.Confirm(provider, request.Required("token"), request.time);
+    const auto email = identity.email.empty() ? std::nullopt : std::optional(LowerCase(identity.email));
+
+    return database.Write([&](Connection& db) {
+        auto user = db.Find("SELECT url FROM users WHERE provider = ? AND provider_subject = ?", provider,
+                            identity.subject);
+        if (!user) {
+            // The screens look for exactly these words.
+            if (db.Find("SELECT 1 FROM users WHERE email = ?", email))
+                throw Refusal(409, "Email is already exist");
+            user = NewHref("/users/");
+            db.Run("INSERT INTO users (url, handle, email, provider, provider_subject, created_at) "
+                   "VALUES (?, ?, ?, ?, ?, ?)",
+                   user, InventHandle(db), email, provider, identity.subject, request.time);
+        }
+        return SignedIn(db, *user);
+    });
+}
+
+Reply Accounts::TestToken(Connection& db, const Request& request) {
+    return {nlohmann::json{{"user_href", Caller(db, request)}}.dump()};
+}
+
+Reply Accounts::Rename(Connection& db, const Request& request) {
+    const std::string& user = request.path;
+    RequireOwner(db, request, user);
+    db.Run("UPDATE users SET handle = ? WHERE url = ?", ClaimHandle(db, request, user), user);
+    return {Collections::Users.Record(db, request, user)};
+}
+
+Reply Accounts::Delete(Connection& db, const Request& request) {
+    RequireOwner(db, request, request.path);
+    db.Run("DELETE FROM users WHERE url = ?", request.path);
+    return {};
+}
+
+} // namespace zavvo::server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "server/api/SignInThrottle.h"
+#include "server/api/SocialProviders.h"
+#include "server/http/Reply.h"
+#include "server/http/Request.h"
+
+namespace zavvo::server {
+
+class Connection;
+class Database;
+
+/// Signing up and in, and the changes that users make to their own account.
+class Accounts {
+public:
+    Accounts(Database& database, SocialProviders providers);
+
+    /// Password accounts may share an e-mail address: brothers and sisters give their parent's.
+    Reply SignUp(const Request& request);
+    Reply SignIn(const Request& request);
+    /// Makes the account on its first use.
+    Reply SignInSocially(const Request& request);
+
+    static Reply TestToken(Connection& db, const Request& request);
+    static Reply Rename(Connection& db, const Request& request);
+    /// Takes the user's projects, assets, files, likes and scores with it.
+    static Reply Delete(Connection& db, const Request& request);
+
+private:
+    Database& database;
+    const SocialProviders providers;
+    SignInThrottle throttle;
+};
+
+} // namespace zavvo::server

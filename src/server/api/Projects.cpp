@@ -1,0 +1,86 @@
+#include "server/api/Projects.h"
+
+#include "server/Crypto.h"
+#include "server/api/Access.h"
+#include "server/api/Storage.h"
+#include "server/store/Collection.h"
+#include "server/store/Connection.h"
+
+namespace zavvo::server::Projects {
+namespace {
+
+/// Fields that were not sent keep their values.
+void StoreContent(Connection& db, const Request& request, const std::string& project, const std::string& owner) {
+    const std::string document = request.Required("app_data", Request::LongestBody);
+    if (!Crypto::Equal(request.Required("_zavvo_app_data_signature"),
+                       Crypto::Md5(document + request.Required("_access_token"))))
+        throw Refusal(400, "the document does not match its signature");
+
+    db.Run("INSERT OR REPLACE INTO documents (project, text) VALUES (?, ?)", project, document);
+    for (const std::string field : {"name", "description", "client_version", "leaderboard_type", "leaderboard_sorting",
+                                    "leaderboard_prefix"})
+        if (const auto value = request.Optional(field))
+            db.Run("UPDATE projects SET " + field + " = ? WHERE url = ?", value, project);
+    if (const auto cover = request.Optional("image_url"))
+        db.Run("UPDATE projects SET image_url = ? WHERE url = ?", Storage::Adopt(db, *cover, owner), project);
+}
+
+Reply Overwrite(Connection& db, const Request& request) {
+    const std::string& project = request.path;
+    const std::string owner = Owner(db, project);
+    RequireOwner(db, request, owner);
+    StoreContent(db, request, project, owner);
+    // Devices compare this, in whole seconds, to find the newer copy: every save moves it on, and nothing else does.
+    db.Run("UPDATE projects SET updated_at = max(?, updated_at + 1) WHERE url = ?", request.time, project);
+    return {Collections::Projects.Record(db, request, project)};
+}
+
+/// Succeeds for a project that is archived already, since a client repeats the request until it does.
+Reply Archive(Connection& db, const Request& request) {
+    const auto owner = db.Find("SELECT user FROM projects WHERE url = ?", request.path);
+    if (!owner)
+        throw Refusal(404, "there is no such project");
+    RequireOwner(db, request, *owner);
+    db.Run("UPDATE projects SET archived = 1 WHERE url = ?", request.path);
+    return {};
+}
+
+/// Also sent for another's project, on the way to a remix.
+Reply LogEdit(Connection& db, const Request& request) {
+    db.Run("UPDATE projects SET last_used_on = ?, build_version = ? WHERE url = ? AND user = ?",
+           request.Optional("last_used_on"), request.Optional("build_version"), request.path, Caller(db, request));
+    return {};
+}
+
+} // namespace
+
+Reply Create(Connection& db, const Request& request) {
+    const std::string owner = Caller(db, request);
+    const std::string project = NewHref("/zavvos/");
+    // A remix is saved even if its source has gone since.
+    const auto source = db.Find("SELECT url FROM projects WHERE url = ?", request.Optional("remix_source"));
+    db.Run("UPDATE projects SET remix_count = remix_count + 1 WHERE url = ?", source);
+    db.Run("INSERT INTO projects (url, user, remix_source, created_at, updated_at) VALUES (?1, ?2, ?3, ?4, ?4)", project,
+           owner, source, request.time);
+    StoreContent(db, request, project, owner);
+    return {Collections::Projects.Record(db, request, project), 201};
+}
+
+Reply Change(Connection& db, const Request& request) {
+    if (request.Find("app_data"))
+        return Overwrite(db, request);
+    if (request.Optional("archived") == "true")
+        return Archive(db, request);
+    if (request.Find("last_used_on"))
+        return LogEdit(db, request);
+    throw Refusal::Missing("app_data");
+}
+
+std::string Owner(Connection& db, const std::string& project) {
+    const auto owner = db.Find("SELECT user FROM projects WHERE url = ? AND NOT archived", project);
+    if (!owner)
+        throw Refusal::Prohibited("there is no such project", 404);
+    return *owner;
+}
+
+} // namespace zavvo::server::Projects

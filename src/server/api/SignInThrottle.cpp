@@ -1,0 +1,35 @@
+#include "server/api/SignInThrottle.h"
+
+#include "server/http/Reply.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace zavvo::server {
+namespace {
+
+constexpr int FreeTries = 5;
+constexpr int64_t FirstWaitSeconds = 5;
+constexpr int MostDoublings = 6;
+constexpr int64_t MemorySeconds = 3600;
+
+} // namespace
+
+void SignInThrottle::Admit(const Guesser& guesser, int64_t now) {
+    const std::lock_guard lock(mutex);
+    std::erase_if(records, [now](const auto& entry) { return now > entry.second.nextTry + MemorySeconds; });
+
+    Record& record = records[guesser];
+    if (record.tries >= FreeTries && now < record.nextTry)
+        throw Refusal(429, fmt::format("too many wrong passwords: try again in {} seconds", record.nextTry - now));
+    ++record.tries;
+    record.nextTry = now + (FirstWaitSeconds << std::clamp(record.tries - FreeTries, 0, MostDoublings));
+}
+
+void SignInThrottle::Forgive(const Guesser& guesser) {
+    const std::lock_guard lock(mutex);
+    records.erase(guesser);
+}
+
+} // namespace zavvo::server

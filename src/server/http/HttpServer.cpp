@@ -1,0 +1,212 @@
+#include "server/http/HttpServer.h"
+
+#include "server/Text.h"
+#include "server/http/SocketStream.h"
+
+#include <future>
+#include <list>
+#include <thread>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/eventfd.h>
+
+namespace zavvo::server {
+namespace {
+
+constexpr size_t MostConnections = 512;
+constexpr size_t MostParts = 100;
+constexpr size_t LongestHead = 64 * 1024;
+
+/// Set while the request on this thread's connection has not been read to its end, so that no other can follow it.
+thread_local bool outOfStep = false;
+
+std::string ErrorBody(const std::string& reason) {
+    return nlohmann::json{{"error", reason}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool HasBody(const httplib::Request& http) {
+    return http.has_header("Transfer-Encoding") || http.get_header_value("Content-Length") != "0";
+}
+
+/// Turns off what cpp-httplib would otherwise do on its own.
+void Prepare(httplib::Request& http) {
+    // Its routes are regular expressions; ours are found from the untouched `target`.
+    http.path = "/";
+    // It compresses with Brotli at the slowest setting, which takes longer than sending the plain text.
+    http.headers.erase("Accept-Encoding");
+    http.ranges.clear();
+    // It would wait for the body of an empty POST until the connection closes.
+    if (!http.has_header("Content-Length") && !http.has_header("Transfer-Encoding"))
+        http.set_header("Content-Length", "0");
+    outOfStep = HasBody(http);
+}
+
+Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& reader) {
+    const Refusal tooLarge(413, "the request is too large");
+    if (ParseInteger(http.get_header_value("Content-Length")).value_or(0) > int64_t{Request::LongestBody})
+        throw tooLarge;
+
+    Fields parts;
+    std::string body;
+    std::string* target = &body;
+    size_t total = 0;
+    const auto receive = [&](const char* data, size_t size) {
+        target->append(data, size);
+        return (total += size) <= Request::LongestBody;
+    };
+    const auto beginPart = [&](const httplib::MultipartFormData& part) {
+        target = &(parts[part.name] = {});
+        return parts.size() <= MostParts;
+    };
+    if (!(http.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive)))
+        throw total > Request::LongestBody ? tooLarge : Refusal(400, "malformed request body");
+    outOfStep = false;
+    return http.is_multipart_form_data() ? std::move(parts) : ParseFields(body);
+}
+
+Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* reader) {
+    Request request{.method = http.method == "HEAD" ? "GET" : http.method, .peer = http.remote_addr};
+    if (reader && HasBody(http))
+        request.form = ReadForm(http, *reader);
+
+    const std::string_view target = http.target;
+    const std::string_view path = target.substr(0, target.find('?'));
+    request.path = fmt::format("/{}", path.substr(std::min(path.find_first_not_of('/'), path.size())));
+    if (path.size() < target.size())
+        request.query = ParseFields(target.substr(path.size() + 1));
+
+    const std::string host = http.get_header_value("Host");
+    request.origin = IsAlphanumeric(host, ".-_:[]") ? "http://" + host : Origin(http.local_addr, http.local_port);
+    return request;
+}
+
+} // namespace
+
+/// Leaves the protocol to cpp-httplib and keeps the connections itself: the library's own loop lets eight idle clients
+/// occupy all its workers, queues only five new ones, and takes seconds to stop.
+class HttpServer::Listener : private httplib::Server {
+public:
+    Listener(const std::string& host, int wantedPort, HttpServer::Handler handler) : handler(std::move(handler)) {
+        const auto withoutBody = [this](const httplib::Request& http, httplib::Response& response) {
+            Respond(http, nullptr, response);
+        };
+        const auto withBody = [this](const httplib::Request& http, httplib::Response& response,
+                                     const httplib::ContentReader& reader) { Respond(http, &reader, response); };
+        Get("/", withoutBody).Post("/", withBody).Delete("/", withBody);
+        set_error_handler(HandlerWithResponse(ExplainOwnError));
+        set_payload_max_length(Request::LongestBody);
+        set_keep_alive_timeout(SocketStream::Patience.count());
+        set_keep_alive_max_count(std::numeric_limits<int>::max());
+        set_default_headers({{"Cache-Control", "no-store"}, {"X-Content-Type-Options", "nosniff"}});
+        // The default, SO_REUSEPORT, would let two servers share a port and each get half of the requests.
+        set_socket_options([](int socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+
+        port = wantedPort == 0 ? bind_to_any_port(host) : bind_to_port(host, wantedPort) ? wantedPort : -1;
+        if (port < 0)
+            throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, wantedPort));
+        ::listen(svr_sock_, SOMAXCONN);
+        fcntl(svr_sock_, F_SETFL, O_NONBLOCK);
+        stopSignal = eventfd(0, EFD_CLOEXEC);
+        if (stopSignal < 0) {
+            close(svr_sock_);
+            throw std::runtime_error("too many open files");
+        }
+        acceptor = std::thread(&Listener::Accept, this);
+    }
+
+    ~Listener() override {
+        eventfd_write(stopSignal, 1);
+        acceptor.join();
+        close(svr_sock_);
+        close(stopSignal);
+    }
+
+    int port = 0;
+
+private:
+    void Accept() {
+        std::list<std::future<void>> connections;
+        pollfd watched[] = {{stopSignal, POLLIN, 0}, {svr_sock_, POLLIN, 0}};
+        while (poll(watched, 2, -1) < 0 || watched[0].revents == 0) {
+            connections.remove_if(
+                [](const auto& served) { return served.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+            // Short of threads or descriptors, newcomers stay in the queue until a connection ends.
+            if (connections.size() >= MostConnections || !AcceptOne(connections))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    bool AcceptOne(std::list<std::future<void>>& connections) {
+        const int client = accept4(svr_sock_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (client < 0)
+            return false;
+        try {
+            connections.push_back(std::async(std::launch::async, &Listener::Serve, this, client));
+            return true;
+        } catch (const std::system_error&) {
+            close(client);
+            return false;
+        }
+    }
+
+    void Serve(int client) {
+        SocketStream stream(client, stopSignal);
+        const auto afterHead = [&](httplib::Request& http) {
+            Prepare(http);
+            stream.allowance = 2 * Request::LongestBody;
+        };
+        for (bool closing = false; !closing && stream.AwaitRequest(LongestHead);) {
+            outOfStep = true;
+            if (!process_request(stream, false, closing, afterHead))
+                return;
+            if (outOfStep)
+                return stream.Drain();
+        }
+    }
+
+    void Respond(const httplib::Request& http, const httplib::ContentReader* reader, httplib::Response& response) {
+        Reply reply;
+        try {
+            Request request = ReadRequest(http, reader);
+            reply = handler(request);
+        } catch (const Refusal& refusal) {
+            reply = {ErrorBody(refusal.what()), refusal.status};
+        }
+        response.status = reply.status;
+        response.body = std::move(reply.body);
+        response.set_header("Content-Type", reply.contentType);
+        if (outOfStep)
+            response.set_header("Connection", "close");
+    }
+
+    /// Gives the requests that cpp-httplib refuses by itself the same kind of reply as ours.
+    static HandlerResponse ExplainOwnError(const httplib::Request&, httplib::Response& response) {
+        if (response.body.empty()) {
+            response.set_content(ErrorBody("the request was not understood"), "application/json");
+            response.set_header("Content-Length", std::to_string(response.body.size()));
+            response.set_header("Connection", "close");
+            outOfStep = true;
+        }
+        return HandlerResponse::Unhandled;
+    }
+
+    const HttpServer::Handler handler;
+    int stopSignal = -1;
+    std::thread acceptor;
+};
+
+HttpServer::HttpServer(const std::string& host, int port, Handler handler)
+    : listener(std::make_unique<Listener>(host, port, std::move(handler))) {}
+
+HttpServer::~HttpServer() = default;
+
+int HttpServer::Port() const {
+    return listener->port;
+}
+
+} // namespace zavvo::server

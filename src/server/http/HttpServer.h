@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/http/Reply.h"
+#include "server/http/Request.h"
+
+#include <functional>
+#include <memory>
+
+namespace zavvo::server {
+
+/// Listens from construction to destruction and hands every request to one handler, on a thread per connection.
+class HttpServer {
+public:
+    /// May throw a Refusal.
+    using Handler = std::function<Reply(Request&)>;
+
+    /// Throws std::runtime_error if the address cannot be used. Port 0 picks a free one.
+    HttpServer(const std::string& host, int port, Handler handler);
+    ~HttpServer();
+
+    int Port() const;
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> listener;
+};
+
+} // namespace zavvo::server

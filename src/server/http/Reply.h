@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zavvo::server {
+
+struct Reply {
+    std::string body = "{}";
+    int status = 200;
+    std::string contentType = "application/json";
+};
+
+/// Thrown to answer with `{"error": reason}`. It rolls back the transaction that it leaves.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(int status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+
+    // A client sends a refused score again and again unless the reason holds the opening words of one of these.
+    static Refusal Missing(const std::string& field) { return {400, "missing required arg: " + field}; }
+    static Refusal Prohibited(const std::string& reason, int status = 403) { return {status, "prohibited: " + reason}; }
+
+    int status;
+};
+
+} // namespace zavvo::server

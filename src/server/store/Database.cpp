@@ -1,0 +1,166 @@
+#include "server/store/Database.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+namespace zavvo::server {
+namespace {
+
+constexpr size_t MostReaders = 32;
+constexpr int BusyTimeoutMs = 10'000;
+constexpr int SchemaVersion = 1;
+
+// A record is known by its href, such as "/users/ID". `serial` is the order of creation, which times in whole seconds
+// cannot give. Addresses in the bucket are kept without their origin: "/zavvo/KEY". `stamp` is the Seeder's.
+constexpr const char* Schema = R"sql(
+CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+
+CREATE TABLE users (
+    serial INTEGER PRIMARY KEY,
+    url TEXT NOT NULL UNIQUE,
+    handle TEXT NOT NULL UNIQUE,
+    description TEXT NOT NULL DEFAULT '',
+    email TEXT,
+    password_hash TEXT,
+    provider TEXT,
+    provider_subject TEXT,
+    created_at INTEGER NOT NULL,
+    UNIQUE (provider, provider_subject));
+
+CREATE TABLE tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL REFERENCES users (url) ON DELETE CASCADE);
+
+CREATE TABLE projects (
+    serial INTEGER PRIMARY KEY,
+    url TEXT NOT NULL UNIQUE,
+    user TEXT NOT NULL REFERENCES users (url) ON DELETE CASCADE,
+    name TEXT NOT NULL DEFAULT '',
+    description TEXT NOT NULL DEFAULT '',
+    instructions TEXT NOT NULL DEFAULT '',
+    image_url TEXT NOT NULL DEFAULT '',
+    client_version TEXT NOT NULL DEFAULT '',
+    leaderboard_type TEXT,
+    leaderboard_sorting TEXT,
+    leaderboard_prefix TEXT,
+    remix_source TEXT,
+    like_count INTEGER NOT NULL DEFAULT 0,
+    play_count INTEGER NOT NULL DEFAULT 0,
+    remix_count INTEGER NOT NULL DEFAULT 0,
+    weight INTEGER NOT NULL DEFAULT 0,
+    archived INTEGER NOT NULL DEFAULT 0,
+    last_used_on TEXT,
+    build_version TEXT,
+    created_at INTEGER NOT NULL,
+    updated_at INTEGER NOT NULL,
+    stamp TEXT);
+CREATE INDEX projects_by_user ON projects (user);
+
+-- Apart from the headers, so that a list or a new like does not touch the large texts.
+CREATE TABLE documents (project TEXT PRIMARY KEY REFERENCES projects (url) ON DELETE CASCADE, text TEXT NOT NULL);
+
+CREATE TABLE likes (
+    serial INTEGER PRIMARY KEY,
+    user TEXT NOT NULL REFERENCES users (url) ON DELETE CASCADE,
+    project TEXT NOT NULL REFERENCES projects (url) ON DELETE CASCADE,
+    UNIQUE (user, project));
+CREATE INDEX likes_by_project ON likes (project);
+CREATE TRIGGER like_given AFTER INSERT ON likes
+    BEGIN UPDATE projects SET like_count = like_count + 1 WHERE url = new.project; END;
+CREATE TRIGGER like_gone AFTER DELETE ON likes
+    BEGIN UPDATE projects SET like_count = like_count - 1 WHERE url = old.project; END;
+
+CREATE TABLE flags (
+    project TEXT NOT NULL REFERENCES projects (url) ON DELETE CASCADE,
+    user TEXT NOT NULL REFERENCES users (url) ON DELETE CASCADE,
+    created_at INTEGER NOT NULL,
+    PRIMARY KEY (project, user));
+
+CREATE TABLE scores (
+    serial INTEGER PRIMARY KEY,
+    user TEXT NOT NULL REFERENCES users (url) ON DELETE CASCADE,
+    project TEXT NOT NULL REFERENCES projects (url) ON DELETE CASCADE,
+    value INTEGER NOT NULL);
+CREATE INDEX scores_by_project ON scores (project, value);
+
+CREATE TABLE tabs (
+    serial INTEGER PRIMARY KEY,
+    url TEXT NOT NULL UNIQUE,
+    name TEXT NOT NULL,
+    environment TEXT NOT NULL,
+    weight INTEGER NOT NULL);
+
+CREATE TABLE placements (
+    serial INTEGER PRIMARY KEY,
+    project TEXT NOT NULL REFERENCES projects (url) ON DELETE CASCADE,
+    tab TEXT NOT NULL REFERENCES tabs (url),
+    UNIQUE (project, tab));
+
+CREATE TABLE assets (
+    serial INTEGER PRIMARY KEY,
+    url TEXT NOT NULL UNIQUE,
+    user TEXT NOT NULL REFERENCES users (url) ON DELETE CASCADE,
+    name TEXT NOT NULL DEFAULT '',
+    asset_type TEXT NOT NULL DEFAULT '',
+    categories TEXT NOT NULL DEFAULT '[]',
+    file_url TEXT NOT NULL DEFAULT '',
+    image_url TEXT,
+    active INTEGER NOT NULL DEFAULT 1,
+    position INTEGER,
+    updated_at INTEGER NOT NULL,
+    stamp TEXT);
+CREATE INDEX assets_by_user ON assets (user);
+
+CREATE TABLE files (address TEXT PRIMARY KEY, content BLOB NOT NULL);
+
+-- An upload is anonymous until a project or an asset names it. From then on it goes when that account goes.
+CREATE TABLE file_owners (
+    address TEXT PRIMARY KEY REFERENCES files (address),
+    user TEXT NOT NULL REFERENCES users (url) ON DELETE CASCADE);
+CREATE TRIGGER file_owner_gone AFTER DELETE ON file_owners BEGIN DELETE FROM files WHERE address = old.address; END;
+
+CREATE TABLE client_versions (serial INTEGER PRIMARY KEY, client TEXT NOT NULL UNIQUE, version INTEGER NOT NULL);
+)sql";
+
+} // namespace
+
+Database::Database(std::filesystem::path path) : file(std::move(path)) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    // It holds e-mail addresses and the policy key. SQLite gives its journal the permissions of this file.
+    if (const int made = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); made >= 0)
+        close(made);
+
+    try {
+        writer = std::make_unique<Connection>(file.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+        writer->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        Write([](Connection& db) {
+            const int version = db.execAndGet("PRAGMA user_version").getInt();
+            if (version > SchemaVersion)
+                throw std::runtime_error("it was written by a newer version of Zavvo");
+            if (version == 0)
+                db.exec(fmt::format("{} PRAGMA user_version = {}", Schema, SchemaVersion));
+        });
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.what()));
+    }
+}
+
+std::unique_ptr<Connection, Database::ReturnToPool> Database::BorrowReader() {
+    std::unique_lock lock(pool);
+    if (idleReaders.empty() && readers.size() < MostReaders) {
+        readers.push_back(std::make_unique<Connection>(file.string(), SQLite::OPEN_READONLY, BusyTimeoutMs));
+        idleReaders.push_back(readers.back().get());
+    }
+    readerReturned.wait(lock, [this] { return !idleReaders.empty(); });
+    Connection* reader = idleReaders.back();
+    idleReaders.pop_back();
+    return {reader, {this}};
+}
+
+void Database::ReturnToPool::operator()(Connection* reader) const {
+    const std::lock_guard lock(database->pool);
+    database->idleReaders.push_back(reader);
+    database->readerReturned.notify_one();
+}
+
+} // namespace zavvo::server
