@@ -95,8 +95,8 @@ Reply Accounts::SignInSocially(const Request& request) {
     const auto email = identity.email.empty() ? std::nullopt : std::optional(LowerCase(identity.email));
 
     return database.Write([&](Connection& db) {
-        auto user = db.Find("SELECT url FROM users WHERE provider = ? AND provider_subject = ?", provider,
-                            identity.subject);
+        auto user =
+            db.Find("SELECT url FROM users WHERE provider = ? AND provider_subject = ?", provider, identity.subject);
         if (!user) {
             // The screens look for exactly these words.
             if (db.Find("SELECT 1 FROM users WHERE email = ?", email))

@@ -34,7 +34,8 @@ Api::Api(Database& database, ShippedContent content, SocialProviders providers)
         };
     };
     const auto listing = [&](const Collection& collection) {
-        return reading([&collection](Connection& db, const Request& request) { return Reply{collection.List(db, request)}; });
+        return reading(
+            [&collection](Connection& db, const Request& request) { return Reply{collection.List(db, request)}; });
     };
 
     routes = {

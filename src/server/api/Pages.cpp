@@ -139,10 +139,11 @@ Reply SharedGame(Connection& db, const Request& request) {
     const std::string cover = game.getColumn("image_url");
     const std::string picture =
         cover.starts_with('/') ? fmt::format(R"(<p><img src="{}" width="320" alt=""></p>)", Escape(cover)) : "";
-    return Document(game.getColumn("name").getString(),
-                    fmt::format(R"(<p>by {}</p>{}<p>{}</p><h2><a href="zavvo://play?project={}">Play in Zavvo</a></h2>)",
-                                Escape(game.getColumn("handle").getString()), picture,
-                                Escape(game.getColumn("description").getString()), Escape(project)));
+    return Document(
+        game.getColumn("name").getString(),
+        fmt::format(R"(<p>by {}</p>{}<p>{}</p><h2><a href="zavvo://play?project={}">Play in Zavvo</a></h2>)",
+                    Escape(game.getColumn("handle").getString()), picture,
+                    Escape(game.getColumn("description").getString()), Escape(project)));
 }
 
 } // namespace zavvo::server::Pages

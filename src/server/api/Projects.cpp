@@ -17,8 +17,8 @@ void StoreContent(Connection& db, const Request& request, const std::string& pro
         throw Refusal(400, "the document does not match its signature");
 
     db.Run("INSERT OR REPLACE INTO documents (project, text) VALUES (?, ?)", project, document);
-    for (const std::string field : {"name", "description", "client_version", "leaderboard_type", "leaderboard_sorting",
-                                    "leaderboard_prefix"})
+    for (const std::string field :
+         {"name", "description", "client_version", "leaderboard_type", "leaderboard_sorting", "leaderboard_prefix"})
         if (const auto value = request.Optional(field))
             db.Run("UPDATE projects SET " + field + " = ? WHERE url = ?", value, project);
     if (const auto cover = request.Optional("image_url"))
@@ -60,8 +60,8 @@ Reply Create(Connection& db, const Request& request) {
     // A remix is saved even if its source has gone since.
     const auto source = db.Find("SELECT url FROM projects WHERE url = ?", request.Optional("remix_source"));
     db.Run("UPDATE projects SET remix_count = remix_count + 1 WHERE url = ?", source);
-    db.Run("INSERT INTO projects (url, user, remix_source, created_at, updated_at) VALUES (?1, ?2, ?3, ?4, ?4)", project,
-           owner, source, request.time);
+    db.Run("INSERT INTO projects (url, user, remix_source, created_at, updated_at) VALUES (?1, ?2, ?3, ?4, ?4)",
+           project, owner, source, request.time);
     StoreContent(db, request, project, owner);
     return {Collections::Projects.Record(db, request, project), 201};
 }

@@ -22,7 +22,8 @@ Reply FindStickers(const std::vector<Sticker>& stickers, const Request& request)
         if (total++ < offset || std::ssize(page) >= limit)
             continue;
         // Clients show the first frame of the still, so the animation can stand in for it.
-        const Json image{{"url", request.origin + sticker.address}, {"width", sticker.width}, {"height", sticker.height}};
+        const Json image{
+            {"url", request.origin + sticker.address}, {"width", sticker.width}, {"height", sticker.height}};
         page.push_back({{"id", sticker.id},
                         {"title", sticker.title},
                         {"images", {{"fixed_height", image}, {"downsized_still", image}}}});

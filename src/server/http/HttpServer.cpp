@@ -133,8 +133,9 @@ private:
         std::list<std::future<void>> connections;
         pollfd watched[] = {{stopSignal, POLLIN, 0}, {svr_sock_, POLLIN, 0}};
         while (poll(watched, 2, -1) < 0 || watched[0].revents == 0) {
-            connections.remove_if(
-                [](const auto& served) { return served.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+            connections.remove_if([](const auto& served) {
+                return served.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            });
             // Short of threads or descriptors, newcomers stay in the queue until a connection ends.
             if (connections.size() >= MostConnections || !AcceptOne(connections))
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));

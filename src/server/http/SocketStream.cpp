@@ -15,8 +15,8 @@ void ReadAddress(decltype(getpeername) lookUp, int socket, std::string& ip, int&
     socklen_t length = sizeof storage;
     char host[NI_MAXHOST];
     char service[NI_MAXSERV];
-    if (lookUp(socket, address, &length) == 0 &&
-        getnameinfo(address, length, host, sizeof host, service, sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+    if (lookUp(socket, address, &length) == 0 && getnameinfo(address, length, host, sizeof host, service,
+                                                             sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
         ip = host;
         port = std::stoi(service);
     }

@@ -1,0 +1,170 @@
+#include "ServerFixture.h"
+#include "server/Crypto.h"
+#include "server/Text.h"
+
+#include <thread>
+
+#include <openssl/core_names.h>
+#include <openssl/rsa.h>
+
+namespace zavvo::server {
+namespace {
+
+using testing::Not;
+using ServerAccounts = ServerFixture;
+
+TEST_F(ServerAccounts, HandlesAreUniqueWhateverTheirCase) {
+    const Account ada = SignUp("ada");
+    SignUp("bob");
+    for (const std::string handle : {"BOB", "zavvo", "xy", "a%20b"}) {
+        EXPECT_EQ(Get("/tools/sign-up?password=secret1&email=a%40b.org&handle=" + handle).status, 400) << handle;
+        EXPECT_EQ(Post(ada.href + "?handle=" + handle, {{"_access_token", ada.token}}).status, 400) << handle;
+    }
+    const std::string game = Save(ada, "Game");
+    for (const std::string handle : {"ada", "ada.l"})
+        EXPECT_EQ(Post(ada.href, {{"handle", handle}, {"_access_token", ada.token}}).status, 200);
+    EXPECT_EQ(Project(game)["user"]["text"], "ada.l");
+    EXPECT_EQ(Post("/meta/login", {{"handle", "ada.l"}, {"password", Password}}).status, 200);
+}
+
+TEST_F(ServerAccounts, RepeatedWrongPasswordsHaveToWait) {
+    SignUp("ada");
+    SignUp("bob");
+    const auto signIn = [&](const char* handle, const char* password) {
+        return Post("/meta/login", {{"handle", handle}, {"password", password}}).status;
+    };
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(signIn("ada", "guess"), 401);
+    EXPECT_EQ(signIn("ada", Password), 429);
+    EXPECT_EQ(signIn("bob", Password), 200);
+
+    now += 5;
+    EXPECT_EQ(signIn("ada", "guess"), 401);
+    now += 5;
+    EXPECT_EQ(signIn("ada", Password), 429);
+    now += 5;
+    EXPECT_EQ(signIn("ada", Password), 200);
+    EXPECT_EQ(signIn("ada", "typo"), 401);
+}
+
+TEST_F(ServerAccounts, SecretsAreNeitherShownNorStored) {
+    const Account ada = SignUp("ada");
+    Save(ada, "Game");
+    for (const char* list : {"/users", "/zavvos"})
+        EXPECT_THAT(Get(list).body, Not(testing::ContainsRegex("example.org|argon2|Kitchen")));
+
+    server->Stop();
+    const std::string stored = ReadWholeFile(folder / "data/server.db");
+    EXPECT_NE(stored.find("$argon2id$"), stored.npos);
+    EXPECT_EQ(stored.find(Password), stored.npos);
+    EXPECT_EQ(stored.find(ada.token), stored.npos);
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder / "data/server.db").permissions(), owner_read | owner_write);
+}
+
+/// Stands in for all three providers. Their opaque tokens are "CLIENT.SUBJECT" here.
+class ServerSocialSignIn : public ServerFixture {
+protected:
+    ServerSocialSignIn() {
+        Answers("/tokeninfo", "id_token", [](const auto& client, const auto& subject) {
+            return Json{{"aud", client}, {"sub", subject}, {"email", subject + "@example.org"}};
+        });
+        Answers("/app", "access_token", [](const auto& client, const auto&) { return Json{{"id", client}}; });
+        Answers("/me", "access_token", [](const auto&, const auto& subject) { return Json{{"id", subject}}; });
+        provider.Get("/auth/keys", [this](const httplib::Request&, httplib::Response& response) {
+            response.body = Json{{"keys", List({{{"n", Modulus()}, {"e", "AQAB"}}})}}.dump();
+        });
+        url = "http://127.0.0.1:" + std::to_string(provider.bind_to_any_port("127.0.0.1"));
+        listening = std::jthread([this] { provider.listen_after_bind(); });
+        while (!provider.is_running())
+            std::this_thread::yield();
+
+        const auto settings = [](const std::string& at) { return Json{{"url", at}, {"client_ids", List({"ours"})}}; };
+        WriteFile("data/providers.json",
+                  Json{{"google", settings(url + "/tokeninfo")}, {"facebook", settings(url)}, {"apple", settings(url)}}
+                      .dump());
+        Restart();
+    }
+    ~ServerSocialSignIn() override { provider.stop(); }
+
+    void Answers(const char* path, const char* field, Json (*claims)(const std::string&, const std::string&)) {
+        provider.Get(path, [=](const httplib::Request& request, httplib::Response& response) {
+            const auto pieces = Split(request.get_param_value(field), '.');
+            response.status = pieces.size() == 2 ? 200 : 400;
+            response.body = pieces.size() == 2 ? claims(pieces[0], pieces[1]).dump() : "{}";
+        });
+    }
+
+    std::string Modulus() const {
+        BIGNUM* n = nullptr;
+        EVP_PKEY_get_bn_param(key.get(), OSSL_PKEY_PARAM_RSA_N, &n);
+        std::string bytes(BN_num_bytes(n), '\0');
+        BN_bn2bin(n, reinterpret_cast<unsigned char*>(bytes.data()));
+        BN_free(n);
+        return Crypto::ToBase64(bytes);
+    }
+
+    std::string AppleToken(const Json& changes = Json::object()) const {
+        Json claims{{"iss", url}, {"aud", "ours"}, {"sub", "kim"}, {"exp", now + 600}};
+        claims.update(changes);
+        const std::string text = Crypto::ToBase64(R"({"alg":"RS256"})") + "." + Crypto::ToBase64(claims.dump());
+        std::string signature(EVP_PKEY_get_size(key.get()), '\0');
+        size_t length = signature.size();
+        EVP_MD_CTX* signer = EVP_MD_CTX_new();
+        EVP_DigestSignInit(signer, nullptr, EVP_sha256(), nullptr, key.get());
+        EVP_DigestSign(signer, reinterpret_cast<unsigned char*>(signature.data()), &length,
+                       reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        EVP_MD_CTX_free(signer);
+        return text + "." + Crypto::ToBase64(signature);
+    }
+
+    Answer SignIn(const std::string& name, const std::string& token) {
+        return Post("/meta/login/oauth?token=" + token + "&client=android&provider=" + name);
+    }
+
+    const std::shared_ptr<EVP_PKEY> key{EVP_RSA_gen(1024), EVP_PKEY_free};
+    httplib::Server provider;
+    std::string url;
+    std::jthread listening;
+};
+
+TEST_F(ServerSocialSignIn, AConfirmedTokenAlwaysLeadsToItsOwnAccount) {
+    const std::pair<std::string, std::string> tokens[] = {
+        {"google", "ours.kim"}, {"facebook", "ours.kim"}, {"apple", AppleToken()}};
+    std::set<std::string> accounts;
+    for (const auto& [name, token] : tokens) {
+        const Json first = SignIn(name, token).Parsed();
+        ASSERT_TRUE(first.contains("access_token")) << name << first;
+        EXPECT_EQ(SignIn(name, token).Parsed()["user_href"], first["user_href"]);
+        accounts.insert(first["user_href"]);
+    }
+    EXPECT_EQ(accounts.size(), 3u);
+
+    SignUp("ada");
+    EXPECT_EQ(SignIn("google", "ours.ada").Error(), "Email is already exist");
+}
+
+TEST_F(ServerSocialSignIn, AnUnconfirmedTokenMakesNoAccount) {
+    const auto genuine = Split(AppleToken(), '.');
+    const std::string forged = genuine[0] + "." + Split(AppleToken({{"sub", "ada"}}), '.')[1] + "." + genuine[2];
+    const std::pair<std::string, std::string> tokens[] = {
+        {"google", "invented"},
+        {"google", "theirs.kim"},
+        {"facebook", "invented"},
+        {"facebook", "theirs.kim"},
+        {"apple", forged},
+        {"apple", AppleToken({{"aud", "theirs"}})},
+        {"apple", AppleToken({{"iss", "elsewhere"}})},
+        {"apple", AppleToken({{"exp", now - 1}})},
+    };
+    for (const auto& [name, token] : tokens)
+        EXPECT_EQ(SignIn(name, token).status, 401) << name << " " << token;
+
+    std::filesystem::remove(folder / "data/providers.json");
+    Restart();
+    EXPECT_EQ(SignIn("google", "ours.kim").status, 403);
+    EXPECT_EQ(Each("/url", "/users"), List({LibraryAccountHref}));
+}
+
+} // namespace
+} // namespace zavvo::server

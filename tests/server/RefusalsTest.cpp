@@ -1,0 +1,126 @@
+#include "ServerFixture.h"
+#include "server/Crypto.h"
+
+namespace zavvo::server {
+namespace {
+
+/// Ada has one of everything; whatever a test tries must leave it all as it was.
+class ServerRefusals : public ServerFixture {
+protected:
+    struct Attempt {
+        const char* what;
+        Answer answer;
+        int status;
+    };
+
+    void SetUp() override {
+        Post("/scores", ada.Signs({{"zavvo", game}, {"value", "5"}}));
+        before = Everything();
+    }
+    void TearDown() override { EXPECT_EQ(Everything(), before); }
+
+    Json Everything() {
+        return {Objects("/users"), Objects("/zavvos"), Objects("/assets"), Objects("/likes"), Objects("/scores")};
+    }
+
+    static void ExpectRefused(const std::vector<Attempt>& attempts) {
+        for (const auto& [what, answer, status] : attempts) {
+            EXPECT_EQ(answer.status, status) << what << ": " << answer.body;
+            EXPECT_TRUE(Json::parse(answer.body, nullptr, false).contains("error")) << what << ": " << answer.body;
+        }
+    }
+
+    /// Sends bytes that no client library would, and reads until the server closes.
+    Answer Raw(const std::string& bytes) {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(server->Port()), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        std::string reply;
+        char buffer[4096];
+        for (ssize_t count; (count = recv(connection, buffer, sizeof buffer, 0)) > 0;)
+            reply.append(buffer, count);
+        close(connection);
+        if (reply.empty())
+            return {};
+        return {std::stoi(reply.substr(9, 3)), reply.substr(reply.find("\r\n\r\n") + 4)};
+    }
+
+    const Account ada = SignUp("ada");
+    const std::string game = Save(ada, "Ada's game");
+    const std::string asset = Post("/assets", ada.Signs(AssetForm("Cat", "image", Upload("png", "cat")))).Url();
+    Json before;
+};
+
+Form With(Form form, Form changes) {
+    changes.merge(form);
+    return changes;
+}
+
+TEST_F(ServerRefusals, Trespasses) {
+    const Account eve = SignUp("eve");
+    const Account eveAsAda{ada.href, eve.token};
+    const Account nobody{ada.href, ""};
+    const Form upload = UploadForm("png", "picture");
+    const std::string forgedPolicy = Crypto::ToBase64(R"({"expires":9999999999,"key":"mine.png"})");
+    before = Everything();
+
+    ExpectRefused({
+        {"overwrite another's project", Post(game, eve.SaveForm("Mine")), 403},
+        {"archive another's project", Post("/" + game, eve.Signs({{"archived", "true"}})), 403},
+        {"save in another's name", Post("/zavvos", eveAsAda.SaveForm("Rude")), 403},
+        {"save without a token", Post("/zavvos", nobody.SaveForm("Rude")), 401},
+        {"note an edit without a token", Post(game, {{"last_used_on", "android"}}), 401},
+        {"swap the document", Post(game, With(ada.SaveForm("Game"), {{"app_data", "[]"}})), 400},
+        {"edit another's asset", Post(asset, eve.Signs(AssetForm("Mine", "image", origin + "/zavvo/x.png"))), 403},
+        {"remove another's asset", Post(asset, eve.Signs({{"state", "inactive"}})), 403},
+        {"add to the shared library",
+         Post("/assets", Account{std::string(LibraryAccountHref), eve.token}.Signs(AssetForm("X", "gif", origin))),
+         403},
+        {"point an asset at a local file", Post(asset, ada.Signs(AssetForm("X", "image", "file:///etc/passwd"))), 400},
+        {"rename another", Post(ada.href, {{"handle", "silly"}, {"_access_token", eve.token}}), 403},
+        {"delete another", Delete("/" + ada.href + "?_access_token=" + eve.token), 403},
+        {"sign in as the library", Post("/meta/login", {{"handle", "zavvo"}, {"password", "zavvo"}}), 401},
+        {"clear another's leaderboard", Post("/meta/clear_leaderboard", eve.Signs({{"zavvo", game}})), 403},
+        {"score in another's name", Post("/scores", eveAsAda.Signs({{"zavvo", game}, {"value", "0"}})), 403},
+        {"like in another's name", Post("/likes", eveAsAda.Signs({{"zavvo", game}})), 403},
+        {"flag in another's name", Post("/flags", eveAsAda.Signs({{"zavvo", game}})), 403},
+        {"play in another's name", Post("/plays", nobody.Signs({{"zavvo", game}})), 401},
+        {"forge a policy", Post("/zavvo/", With(upload, {{"key", "mine.png"}, {"policy", forgedPolicy}})), 403},
+        {"upload outside the bucket", Post("/zavvo/", With(upload, {{"key", "../server.db"}})), 403},
+        {"ask for a key outside the bucket", Get("/signed_policies?ext=png/../../x.png"), 400},
+        {"download from outside the bucket", Get("/zavvo/../server.db"), 404},
+        {"the same, escaped", Get("/zavvo/..%2fserver.db"), 404},
+        {"SQL in the order", Get("/zavvos?_sort=name;DROP+TABLE+users"), 400},
+        {"SQL in a filter", Get("/zavvos?url+OR+1=1"), 400},
+        {"SQL in an operation", Get("/zavvos?url$in)--=1"), 400},
+        {"SQL in the limit", Get("/zavvos?_limit=1;DROP+TABLE+users"), 400},
+        {"probe a hidden column", Get("/users?email$gte=a"), 400},
+    });
+    EXPECT_EQ(Get("/zavvo/mine.png").status, 404);
+}
+
+TEST_F(ServerRefusals, MalformedAndOversizedRequests) {
+    const std::string post = "POST /zavvos HTTP/1.1\r\nConnection: close\r\n";
+    ExpectRefused({
+        {"not HTTP", Raw("hello\r\n\r\n"), 400},
+        {"an endless address", Get("/zavvos?url=" + std::string(9000, 'x')), 414},
+        {"a length without a body", Raw(post + "Content-Length: 99999999999\r\n\r\n"), 413},
+        {"neither length nor body", Raw(post + "\r\n"), 401},
+        {"a broken form", Raw(post + "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 3\r\n\r\n--b"),
+         400},
+        {"a broken escape", Get("/zavvos?url=%f"), 400},
+        {"a negative limit", Get("/zavvos?_limit=-1"), 400},
+        {"a filter that is not text", Get("/zavvos?url$in=%ff"), 400},
+        {"a name that is not text", Post(game, ada.SaveForm("\xed\xa0\x80", "[1]")), 400},
+        {"an endless name", Post("/zavvos", ada.SaveForm(std::string(100'000, 'x'))), 413},
+        {"an endless document", Post(game, ada.SaveForm("Game", std::string(33'000'000, 'x'))), 413},
+        {"no document", Post(game, ada.SaveForm("Game", "")), 400},
+        {"a payload that is not JSON", Post("/assets", With(ada.Signs(AssetForm("X", "gif", "")), {{"payload", "{"}})),
+         400},
+        {"an unknown address", Post("/nowhere"), 404},
+    });
+}
+
+} // namespace
+} // namespace zavvo::server
