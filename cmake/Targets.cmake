@@ -21,6 +21,43 @@ function(zavvo_layer name)
     target_precompile_headers(zavvo_${name} PRIVATE ${ZAVVO_STANDARD_HEADERS} ${arg_PRECOMPILE})
 endfunction()
 
+# zavvo_qml_layer(NAME URI uri [PUBLIC libraries...] [PRIVATE libraries...] [PRECOMPILE headers...])
+# A layer that is also a QML module, which every QML engine of a program that links it can import. The module holds the
+# classes marked QML_ELEMENT and the .qml and .js files in and under the current folder. It is flat: the files see one
+# another without imports, and no two files or marked headers may share a name. Configure again after adding
+# "pragma Singleton" to an existing file.
+function(zavvo_qml_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "PUBLIC;PRIVATE;PRECOMPILE")
+    set(target zavvo_${name})
+    zavvo_layer(${name} PUBLIC ${arg_PUBLIC} Qt6::Quick PRIVATE ${arg_PRIVATE}
+                PRECOMPILE <QObject> <QVariant> <QAbstractListModel> <QQmlEngine> <QQuickItem> ${arg_PRECOMPILE})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+
+    file(GLOB_RECURSE pages CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml *.js)
+    foreach(page IN LISTS pages)
+        cmake_path(GET page FILENAME alias)
+        set_source_files_properties(${page} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+        file(STRINGS ${page} singleton REGEX "^pragma Singleton")
+        if(singleton)
+            set_source_files_properties(${page} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+    string(REPLACE "." "/" module_folder ${arg_URI})
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 QML_FILES ${pages} NO_PLUGIN NO_CACHEGEN NO_LINT
+                      RESOURCE_PREFIX /qt-project.org/imports OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_folder})
+
+    # The generated registration includes headers by their bare names.
+    file(GLOB_RECURSE folders *.h)
+    list(TRANSFORM folders REPLACE "/[^/]*$" "")
+    list(REMOVE_DUPLICATES folders)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+                                PROPERTIES INCLUDE_DIRECTORIES "${folders}")
+    # No code calls the registration, so the linker has to be told to keep it.
+    string(REPLACE "." "_" registration qml_register_types_${arg_URI})
+    string(LENGTH ${registration} length)
+    target_link_options(${target} INTERFACE LINKER:--undefined=_Z${length}${registration}v)
+endfunction()
+
 # zavvo_tests(NAME LINK libraries... [PRECOMPILE headers...])
 # Makes the program NAME_tests of the current folder. CTest runs each test in a process of its own.
 function(zavvo_tests name)

@@ -25,6 +25,9 @@ if(ZAVVO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Qt's moc cannot parse the C++20 standard library, and skips the headers that it is not shown.
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/")
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1

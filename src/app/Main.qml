@@ -1,0 +1,10 @@
+import QtQuick
+import Zavvo.Ui
+
+Item {
+    Viewport {
+        objectName: "viewport"
+        anchors.fill: parent
+        visible: hasCamera
+    }
+}

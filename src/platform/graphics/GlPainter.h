@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace zavvo {
+
+struct Picture;
+
+/// Paints pictures with OpenGL (the ES 2 subset), keeping a copy of each texture for as long as the texture lives.
+/// Make it, use it and destroy it with one and the same context current.
+class GlPainter {
+public:
+    GlPainter();
+    ~GlPainter();
+
+    /// Fills that many pixels of the bound framebuffer, opaquely, with the picture's bottom in its first row.
+    void Paint(const Picture& picture, int width, int height);
+
+private:
+    class State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace zavvo

@@ -1,0 +1,83 @@
+#include "platform/graphics/GlTextures.h"
+
+#include <QImage>
+
+namespace zavvo {
+namespace {
+
+QImage PremultipliedRows(const Image& image, int first, int count) {
+    if (image.IsEmpty()) {
+        QImage clear(1, 1, QImage::Format_RGBA8888_Premultiplied);
+        clear.fill(Qt::transparent);
+        return clear;
+    }
+    const auto* bytes = reinterpret_cast<const uchar*>(&image.pixels[static_cast<std::size_t>(first) * image.width]);
+    return QImage(bytes, image.width, count, QImage::Format_RGBA8888)
+        .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
+
+} // namespace
+
+GlTextures::GlTextures() : white(Texture::Create(Image(1, 1, {255, 255, 255, 255}))) {
+    initializeOpenGLFunctions();
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+}
+
+GlTextures::~GlTextures() {
+    for (const auto& [texture, copy] : copies)
+        glDeleteTextures(1, &copy.name);
+}
+
+void GlTextures::Bind(const std::shared_ptr<const Texture>& texture, bool repeat) {
+    if (!texture)
+        return Bind(white, false);
+    Copy& copy = copies[texture.get()];
+    if (copy.name == 0) {
+        copy.source = texture;
+        glGenTextures(1, &copy.name);
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (copy.version != texture->Version())
+        Upload(copy, *texture);
+    if (std::exchange(copy.repeat, repeat) != repeat) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void GlTextures::Sweep() {
+    std::erase_if(copies, [&](const auto& entry) {
+        const bool gone = entry.second.source.expired();
+        if (gone)
+            glDeleteTextures(1, &entry.second.name);
+        return gone;
+    });
+}
+
+void GlTextures::Upload(Copy& copy, const Texture& texture) {
+    const Image& image = texture.GetImage();
+    if (!image.IsEmpty() && copy.width == image.width && copy.height == image.height) {
+        int first = 0, end = image.height;
+        while (first < end - 1 && texture.RowVersion(first) <= copy.version)
+            ++first;
+        while (first < end - 1 && texture.RowVersion(end - 1) <= copy.version)
+            --end;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        PremultipliedRows(image, first, end - first).constBits());
+    } else {
+        QImage pixels = PremultipliedRows(image, 0, image.height);
+        if (const QSize fitting = pixels.size().boundedTo({maxSide, maxSide}); fitting != pixels.size()) {
+            pixels = pixels.scaled(fitting, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        }
+        copy.width = pixels.width();
+        copy.height = pixels.height();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.constBits());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    copy.version = texture.Version();
+}
+
+} // namespace zavvo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/graphics/Texture.h"
+
+#include <unordered_map>
+
+#include <QOpenGLFunctions>
+
+namespace zavvo {
+
+/// One context's copies of textures: premultiplied, so that filtering takes no colour from clear pixels, and with
+/// mipmaps, so that small sprites do not shimmer.
+class GlTextures : private QOpenGLFunctions {
+public:
+    GlTextures();
+    ~GlTextures();
+
+    /// Brings the copy up to date and binds it. Null binds plain white.
+    void Bind(const std::shared_ptr<const Texture>& texture, bool repeat);
+    /// Frees the copies of textures that are gone. Call it before the first `Bind` of a picture.
+    void Sweep();
+
+private:
+    struct Copy {
+        std::weak_ptr<const Texture> source;
+        GLuint name = 0;
+        std::uint32_t version = 0;
+        int width = 0;
+        int height = 0;
+        bool repeat = true;
+    };
+
+    void Upload(Copy& copy, const Texture& texture);
+
+    std::unordered_map<const Texture*, Copy> copies;
+    std::shared_ptr<const Texture> white;
+    GLint maxSide = 0;
+};
+
+} // namespace zavvo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "platform/graphics/Picture.h"
+
+#include <QQuickFramebufferObject>
+
+namespace zavvo {
+
+/// Shows what the engine's cameras see, gives `Screen` its size, and passes the pointer on to `Input`. It is drawn
+/// again only when the picture has changed. Needs the engine, and there is one at a time.
+class Viewport : public QQuickFramebufferObject {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Without a camera there is only black to show.
+    Q_PROPERTY(bool hasCamera READ HasCamera NOTIFY hasCameraChanged)
+
+public:
+    explicit Viewport(QQuickItem* parent = nullptr);
+
+    bool HasCamera() const { return hasCamera; }
+    const Picture& Shown() const { return shown; }
+
+    /// Between this item's coordinates and the engine's screen, whose pixels are the display's own, with y up.
+    Q_INVOKABLE QPointF ToScreen(QPointF point) const;
+    Q_INVOKABLE QPointF FromScreen(QPointF pixel) const;
+
+    Renderer* createRenderer() const override;
+
+signals:
+    void hasCameraChanged();
+
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void Present();
+    void ReportSize();
+    qreal PixelRatio() const;
+    glm::vec2 ScreenPoint(QPointF point) const;
+    void PostButton(const QMouseEvent& event, bool down);
+
+    Picture shown;
+    Picture next;
+    bool hasCamera = false;
+    Qt::MouseButtons heldButtons;
+    std::vector<int> fingers;
+    Object subscriber;
+};
+
+} // namespace zavvo

@@ -1,0 +1,141 @@
+#include "ui/viewport/Viewport.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "platform/Application.h"
+#include "platform/files/Files.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+#include "ui/viewport/GameWindow.h"
+
+#include <QTest>
+
+namespace zavvo {
+namespace {
+
+/// A 200 x 100 viewport to the right of a text field.
+constexpr std::string_view Page = R"(
+    import QtQuick
+    import Zavvo.Ui
+    Item {
+        TextInput { width: 50; height: parent.height }
+        Viewport { anchors.fill: parent; anchors.leftMargin: 50 }
+    })";
+
+class ViewportTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Files::Write(folder / "Page.qml", Page);
+        window.resize(250, 100);
+        window.setSource(QUrl::fromLocalFile((folder / "Page.qml").c_str()));
+        ASSERT_EQ(window.status(), QQuickView::Ready);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60'000));
+    }
+
+    void SendKey(QEvent::Type type, int key, quint32 scanCode, const QString& text = {}, bool repeat = false) {
+        QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, text, repeat);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    TemporaryFolder folder;
+    GameWindow window;
+};
+
+TEST_F(ViewportTest, ShowsTheSceneUprightAndRedrawsOnlyWhenItChanges) {
+    const Viewport& viewport = *window.rootObject()->findChild<Viewport*>();
+    Step();
+    EXPECT_FALSE(viewport.HasCamera());
+    EXPECT_EQ(Screen::Size(), Vec2(200, 100));
+
+    Node::Create("Camera").AddComponent<Camera>().SetClearColor(Color{0, 0, 1});
+    const TexturePtr texture = Texture::Create(Image(4, 4, {255, 0, 0, 255}));
+    Node& box = Node::Create("Box");
+    box.SetPosition(Vec2(5, 3));
+    box.AddComponent<SpriteRenderer>(Sprite::Create(texture, 1));
+    Step();
+    EXPECT_TRUE(viewport.HasCamera());
+    EXPECT_EQ(window.grabWindow().pixelColor(200, 20), Qt::red);
+    EXPECT_EQ(window.grabWindow().pixelColor(200, 80), Qt::blue);
+
+    // A shot in between uses a context of its own.
+    texture->SetImage(Image(4, 4, {0, 255, 0, 255}));
+    EXPECT_EQ(Screenshot::OfScreen().value().At(150, 80), (Pixel{0, 255, 0, 255}));
+    Step();
+    EXPECT_EQ(window.grabWindow().pixelColor(200, 20), Qt::green);
+
+    // Requests for a redraw are counted where they are made, since the window also draws for reasons of its own.
+    const Vertex* shown = viewport.Shown().vertices.data();
+    Step();
+    EXPECT_EQ(viewport.Shown().vertices.data(), shown);
+}
+
+TEST_F(ViewportTest, PassesOnTheMouseAndFingersWithYUp) {
+    QTest::mousePress(&window, Qt::LeftButton, {}, {60, 30});
+    QTest::mousePress(&window, Qt::RightButton, {}, {60, 30});
+    Step();
+    EXPECT_TRUE(Input::WentDown(KeyCode::Mouse0) && Input::WentDown(KeyCode::Mouse1));
+    EXPECT_EQ(Input::PointerPosition(), Vec2(10, 70));
+
+    QTest::mouseRelease(&window, Qt::RightButton, {}, {60, 30});
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, {20, 90});
+    QWheelEvent wheel({60, 30}, {}, {}, {0, 240}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &wheel);
+    Step();
+    EXPECT_TRUE(Input::WentUp(KeyCode::Mouse0) && Input::WentUp(KeyCode::Mouse1));
+    EXPECT_FLOAT_EQ(Input::Axis("Mouse ScrollWheel"), 0.2f);
+
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(&window, screen.get()).press(0, {70, 10}).press(1, {240, 95});
+    Step();
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_EQ(Input::Touches()[1].position, Vec2(190, 5));
+    QTest::touchEvent(&window, screen.get()).release(0, {70, 10}).release(1, {240, 95});
+    Step(2);
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(ViewportTest, KeysGoByTheirPlaceAndNotWhileAFieldTakesThem) {
+    constexpr quint32 PlaceOfW = 25;
+    SendKey(QEvent::KeyPress, U'Ц', PlaceOfW, "ц");
+    SendKey(QEvent::KeyRelease, U'Ц', PlaceOfW, "ц", true);
+    Step();
+    ASSERT_EQ(Input::Keystrokes().size(), 1u);
+    EXPECT_EQ(Input::Keystrokes()[0].text, "ц");
+    Step();
+    EXPECT_TRUE(Input::IsHeld(KeyCode::W));
+
+    QFocusEvent activation(QEvent::FocusIn);
+    QCoreApplication::sendEvent(&window, &activation);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {20, 5});
+    SendKey(QEvent::KeyRelease, Qt::Key_W, PlaceOfW);
+    SendKey(QEvent::KeyPress, Qt::Key_A, 38, "a");
+    Step();
+    EXPECT_FALSE(Input::IsHeld(KeyCode::W));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::A));
+}
+
+TEST_F(ViewportTest, MinimisingPausesTheGameAndItsClock) {
+    struct Listener final : Component {
+        void OnApplicationPause(bool value) override { pauses.push_back(value); }
+        std::vector<bool> pauses;
+    };
+    const Listener& listener = Node::Create("Listener").AddComponent<Listener>();
+    window.StartClock();
+    ASSERT_TRUE(Application::PumpUntil([] { return Time::FrameCount() >= 2; }));
+
+    window.setWindowState(Qt::WindowMinimized);
+    const std::uint64_t frames = Time::FrameCount();
+    QTest::qWait(100);
+    EXPECT_EQ(Time::FrameCount(), frames);
+
+    window.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(Application::PumpUntil([&] { return Time::FrameCount() > frames; }));
+    EXPECT_THAT(listener.pauses, testing::ElementsAre(false, true, false));
+}
+
+} // namespace
+} // namespace zavvo
