@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/globals/GlobalParamType.h"
+#include "runtime/globals/ZGlobalBehavior.h"
+
+namespace zavvo {
+
+/// A variable that the game's maker added. Its value is the property "CurrentValue".
+class ZGlobalUserBehavior : public ZGlobalBehavior {
+public:
+    GlobalParamType Type() const { return type; }
+
+    /// Turns a "DefaultValue" that was typed as text into its number.
+    void PropertyUpdated(Symbol name) override;
+    /// Goes back to "DefaultValue", where the kind has one.
+    void RuntimeToggledLogic() override;
+
+protected:
+    explicit ZGlobalUserBehavior(GlobalParamType type) : type(type) {}
+
+    void BehaviorSetup() override;
+    /// The two values, the comparisons and the arithmetic of a kind that holds one number; results go to `store`.
+    void AddNumericVocabulary(const std::function<void(float)>& store);
+
+    float Number() const { return Get("CurrentValue").ToFloat(); }
+
+private:
+    GlobalParamType type;
+};
+
+} // namespace zavvo

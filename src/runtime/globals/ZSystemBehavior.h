@@ -1,0 +1,55 @@
+#pragma once
+
+#include "runtime/behaviour/ZBehavior.h"
+
+namespace zavvo {
+
+/// The settings of the whole game (background, orientation, aspect), and the conditions and actions that belong to no
+/// object: the clock, input, restarting and opening something else.
+class ZSystemBehavior : public ZBehavior {
+public:
+    static constexpr float legacyOrthMult = 1.33f;
+    static constexpr float wideOrthMult = 1.78f;
+    static constexpr float legacyOrthSize = 1.25f;
+    static constexpr float wideOrthSize = 1.795f;
+
+    /// "Portrait" or "Landscape".
+    std::string Orientation() const { return Get("Orientation").ToText(); }
+    /// The game is laid out for 4:3 rather than 16:9.
+    bool IsLegacyResolution() const { return isLegacyResolution; }
+    float OrthMult() const { return isLegacyResolution ? legacyOrthMult : wideOrthMult; }
+    float InitialOrthSize() const { return isLegacyResolution ? legacyOrthSize : wideOrthSize; }
+    float ScaleMult() const { return Orientation() == "Portrait" ? OrthMult() : 1; }
+
+    /// A white background without a picture.
+    void InitialState();
+    /// Asks for the picture, which the scene manager shows when it arrives.
+    virtual void SetBackground(const std::string& assetUuid);
+    void SetBackgroundImageUUID(const std::string& uuid) { SetProperty("BackgroundImageUUID", uuid); }
+
+    void RestartScene();
+
+    void PropertyUpdated(Symbol name) override;
+    void EventManagerTick() override;
+    void EventManagerLateTick() override { sceneJustStarted = false; }
+    void RuntimeToggledLogic() override;
+    void VersionUpgrade(const VersionNumbers& savedVersion) override;
+
+private:
+    void BehaviorSetup() override;
+    void AddInputConditions();
+
+    void ApplyBackgroundImage();
+    bool RepeatAfterTime(float seconds);
+    Task RepeatTimer(float seconds);
+    Task RestartOnceManagerExists();
+    void LoadScene(const std::shared_ptr<const ApiDataZavvoHeader>& project);
+
+    /// For each interval in use, whether it has just run out.
+    std::map<float, bool> timerRepeat;
+    float totalTimeRunning = 0;
+    bool sceneJustStarted = false;
+    bool isLegacyResolution = false;
+};
+
+} // namespace zavvo
