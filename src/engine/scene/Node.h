@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Affine.h"
+#include "engine/scene/Cast.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -185,7 +186,7 @@ template <std::derived_from<Component> T, class... Args> T& Node::AddComponent(A
 
 template <class T> T* Node::GetComponent() const {
     for (const auto& component : components) {
-        if (T* found = dynamic_cast<T*>(component.get()))
+        if (T* found = Cast<T>(component.get()))
             return found;
     }
     return nullptr;
@@ -194,7 +195,7 @@ template <class T> T* Node::GetComponent() const {
 template <class T> std::vector<T*> Node::GetComponents() const {
     std::vector<T*> all;
     for (const auto& component : components) {
-        if (T* found = dynamic_cast<T*>(component.get()))
+        if (T* found = Cast<T>(component.get()))
             all.push_back(found);
     }
     return all;
@@ -209,7 +210,7 @@ template <class T> T* Node::GetComponentInTree() {
 template <class T> std::vector<T*> Node::GetComponentsInTree() {
     std::vector<T*> all;
     for (Component* component : ComponentsOfTree()) {
-        if (T* found = dynamic_cast<T*>(component))
+        if (T* found = Cast<T>(component))
             all.push_back(found);
     }
     return all;

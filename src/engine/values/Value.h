@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/Cast.h"
 #include "engine/values/KeyCode.h"
 
 #include <memory>
@@ -37,6 +37,9 @@ public:
         std::shared_ptr<const void> record;
         const std::type_info* type;
 
+        template <class T> const T* As() const {
+            return *type == typeid(T) ? static_cast<const T*>(record.get()) : nullptr;
+        }
         bool operator==(const Shared& other) const { return record == other.record; }
     };
 
@@ -81,7 +84,7 @@ public:
     /// The referenced node or component when it is alive and a `T` (a class or an interface), else null.
     template <class T = Object> T* AsObject() const {
         const auto* handle = As<Handle<Object>>();
-        return handle ? dynamic_cast<T*>(handle->Get()) : nullptr;
+        return handle ? Cast<T>(handle->Get()) : nullptr;
     }
 
     template <class T> std::shared_ptr<T> AsShared() const {

@@ -12,7 +12,7 @@
 // gives nothing for an argument that does not fit; the action is then skipped and the condition is false.
 namespace zavvo {
 
-class AudioClip;
+struct AudioClip;
 struct ApiDataZavvoHeader;
 class ZBehavior;
 class ZObject;

@@ -1,0 +1,59 @@
+#include "runtime/document/UndoHistory.h"
+
+#include <stdexcept>
+
+#include <zstd.h>
+
+namespace zavvo {
+namespace {
+
+constexpr int FastestLevel = 1;
+
+std::size_t Checked(std::size_t result) {
+    if (ZSTD_isError(result))
+        throw std::runtime_error(ZSTD_getErrorName(result));
+    return result;
+}
+
+/// The timestamp is the document's first member.
+std::string_view AfterTimestamp(std::string_view document) {
+    return document.substr(std::min(document.find(','), document.size()));
+}
+
+} // namespace
+
+bool UndoHistory::Record(const std::string& document) {
+    if (!savedStates.empty() && AfterTimestamp(document) == AfterTimestamp(current))
+        return false;
+    std::string packed(ZSTD_compressBound(document.size()), '\0');
+    packed.resize(Checked(ZSTD_compress(packed.data(), packed.size(), document.data(), document.size(), FastestLevel)));
+    packed.shrink_to_fit();
+
+    if (CanRedo())
+        savedStates.resize(currentStateIndex + 1);
+    currentStateIndex = savedStates.size();
+    savedStates.push_back(std::move(packed));
+    current = document;
+    return true;
+}
+
+void UndoHistory::Clear() {
+    *this = {};
+}
+
+std::size_t UndoHistory::Bytes() const {
+    std::size_t bytes = current.capacity();
+    for (const std::string& packed : savedStates)
+        bytes += packed.capacity();
+    return bytes;
+}
+
+std::string UndoHistory::MoveTo(std::size_t index) {
+    const std::string& packed = savedStates.at(index);
+    current.resize(ZSTD_getFrameContentSize(packed.data(), packed.size()));
+    Checked(ZSTD_decompress(current.data(), current.size(), packed.data(), packed.size()));
+    currentStateIndex = index;
+    return current;
+}
+
+} // namespace zavvo

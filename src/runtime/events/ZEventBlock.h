@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/values/Symbol.h"
+#include "engine/values/Value.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zavvo {
+
+class ZEventBlockLogicalOp;
+class ZEventBlockPhrase;
+class ZObject;
+class ZProperty;
+
+/// One piece of an event sentence: a phrase or an operator.
+class ZEventBlock {
+public:
+    virtual ~ZEventBlock() = default;
+
+    virtual std::string BlockText() const { return {}; }
+    virtual bool IsValid() const = 0;
+    virtual std::shared_ptr<ZEventBlock> Copy() const = 0;
+
+    virtual ZEventBlockPhrase* AsPhrase() { return nullptr; }
+    virtual ZEventBlockLogicalOp* AsOperator() { return nullptr; }
+};
+
+using ZEventBlocks = std::vector<std::shared_ptr<ZEventBlock>>;
+
+/// A condition or an action: a target, one of its behaviours, a method of that, and at most one parameter.
+class ZEventBlockPhrase final : public ZEventBlock {
+public:
+    enum class EventType { Condition, Action };
+
+    /// One answer for each invocation of a condition.
+    using Results = std::vector<char>;
+
+    explicit ZEventBlockPhrase(EventType type = EventType::Condition) : eventType(type) {}
+
+    /// Empties the phrase and makes it of this type.
+    void Clear(EventType type);
+    bool HasClassTarget() const { return groupEvent || affectedObjectEvent || affectedSelectionEvent; }
+    bool HasClassParameter() const { return parameterGroupEvent || parameterAffectedGroup || parameterSelectionGroup; }
+    /// The null value when there is none.
+    const Value& FirstParameter() const;
+    /// The method's description on the target, or on the first member of the target class; null when there is none.
+    const ZProperty* Descriptor() const;
+    bool NeedParameter() const;
+    /// Whether the object is the single target or the parameter.
+    bool Mentions(const ZObject& object) const;
+
+    /// Invokes the method on every target.
+    Results& RunAction();
+
+    bool IsValid() const override;
+    std::shared_ptr<ZEventBlock> Copy() const override { return std::make_shared<ZEventBlockPhrase>(*this); }
+    ZEventBlockPhrase* AsPhrase() override { return this; }
+
+    /// The target, unless one of the three target flags is set.
+    Handle<ZObject> subscribedObject;
+    Symbol behaviorName;
+    /// Where the editor offered the method; not used in play.
+    Symbol categoryName;
+    Symbol methodName;
+    /// Absent until a value is chosen. A phrase read from a document always has a list, perhaps an empty one.
+    std::optional<std::vector<Value>> parameters;
+
+    /// The target is every member of this class, those for which a condition held, or those that the conditions and
+    /// their operators select.
+    Symbol groupName;
+    bool groupEvent = false;
+    bool affectedObjectEvent = false;
+    bool affectedSelectionEvent = false;
+
+    /// The parameter is each member of this class in turn, the first affected one, or the first selected one.
+    Symbol parameterGroupName;
+    bool parameterGroupEvent = false;
+    bool parameterAffectedGroup = false;
+    bool parameterSelectionGroup = false;
+
+    EventType eventType;
+    Results results;
+};
+
+/// Joins the two conditions before it.
+class ZEventBlockLogicalOp final : public ZEventBlock {
+public:
+    enum class LogicalOperator { And, Or, Else };
+
+    explicit ZEventBlockLogicalOp(LogicalOperator op = LogicalOperator::And) : logicalOperator(op) {}
+
+    /// Any text but "And" and "Or" gives `Else`.
+    static LogicalOperator Parse(std::string_view text);
+    bool CalculateLogicalOperation(bool b1, bool b2) const {
+        return logicalOperator == LogicalOperator::And ? b1 && b2 : b1 || b2;
+    }
+
+    std::string BlockText() const override;
+    bool IsValid() const override { return true; }
+    std::shared_ptr<ZEventBlock> Copy() const override { return std::make_shared<ZEventBlockLogicalOp>(*this); }
+    ZEventBlockLogicalOp* AsOperator() override { return this; }
+
+    LogicalOperator logicalOperator;
+};
+
+} // namespace zavvo

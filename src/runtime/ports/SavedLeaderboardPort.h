@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Json.h"
+#include "runtime/ports/Port.h"
+
+namespace zavvo {
+
+class ZBehavior;
+
+/// The project's leaderboard, as the document sees it.
+class SavedLeaderboardPort : public Port<SavedLeaderboardPort> {
+public:
+    /// Null when the project has none.
+    virtual ZBehavior* LeaderboardBehavior() { return nullptr; }
+    /// Creates or updates it from its saved behaviour object.
+    virtual void InitParams(const Json& /*behavior*/) {}
+    /// Undo has gone back to before there was one.
+    virtual void RemoveLeaderboard() {}
+};
+
+} // namespace zavvo
