@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/behaviour/ZBehavior.h"
+
+namespace zavvo {
+
+struct ZObjectGroup;
+
+/// The hidden marker by which a member of a linked group is saved as one. An object may keep it after leaving.
+class ZGroupBehavior final : public ZBehavior {
+public:
+    /// The "GroupID" of an object that has left its group.
+    static constexpr std::string_view NoGroup = "FF";
+
+    /// Whether "GroupID" names a group.
+    bool IsMember() const;
+    void GroupedTo(const ZObjectGroup& group);
+    void Ungroup();
+
+private:
+    void BehaviorSetup() override;
+};
+
+} // namespace zavvo
