@@ -106,6 +106,7 @@ TEST_F(ServerRefusals, MalformedAndOversizedRequests) {
         {"not HTTP", Raw("hello\r\n\r\n"), 400},
         {"an endless address", Get("/zavvos?url=" + std::string(9000, 'x')), 414},
         {"a length without a body", Raw(post + "Content-Length: 99999999999\r\n\r\n"), 413},
+        {"a negative length", Raw(post + "Content-Length: -1\r\n\r\n"), 400},
         {"neither length nor body", Raw(post + "\r\n"), 401},
         {"a broken form", Raw(post + "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 3\r\n\r\n--b"),
          400},

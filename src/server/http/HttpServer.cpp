@@ -45,8 +45,12 @@ void Prepare(httplib::Request& http) {
 
 Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& reader) {
     const Refusal tooLarge(413, "the request is too large");
-    if (ParseInteger(http.get_header_value("Content-Length")).value_or(0) > int64_t{Request::LongestBody})
-        throw tooLarge;
+    const Refusal malformed(400, "malformed request body");
+    if (http.has_header("Content-Length")) {
+        const int64_t length = ParseInteger(http.get_header_value("Content-Length")).value_or(-1);
+        if (length < 0 || length > int64_t{Request::LongestBody})
+            throw length < 0 ? malformed : tooLarge;
+    }
 
     Fields parts;
     std::string body;
@@ -61,7 +65,7 @@ Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& read
         return parts.size() <= MostParts;
     };
     if (!(http.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive)))
-        throw total > Request::LongestBody ? tooLarge : Refusal(400, "malformed request body");
+        throw total > Request::LongestBody ? tooLarge : malformed;
     outOfStep = false;
     return http.is_multipart_form_data() ? std::move(parts) : ParseFields(body);
 }

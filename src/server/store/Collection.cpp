@@ -92,9 +92,11 @@ std::string Collection::List(Connection& db, const Request& request) const {
     if (!byUrl || !urlFindsUnlisted)
         conditions.push_back(listed);
 
-    const std::string clauses = fmt::format("WHERE {} ORDER BY {} LIMIT {} OFFSET {}", fmt::join(conditions, " AND "),
-                                            Order(*this, request.Optional("_sort").value_or("")),
-                                            request.Count("_limit").value_or(-1), request.Count("_skip").value_or(0));
+    // The page is chosen first; otherwise every record that enters the sorter would be turned into JSON.
+    const std::string clauses = fmt::format(
+        "WHERE r.serial IN (SELECT r.serial FROM {0} WHERE {1} ORDER BY {2} LIMIT {3} OFFSET {4}) ORDER BY {2}", tables,
+        fmt::join(conditions, " AND "), Order(*this, request.Optional("_sort").value_or("")),
+        request.Count("_limit").value_or(-1), request.Count("_skip").value_or(0));
     return R"({"objects":[)" + Select(*this, db, request, clauses, bound) + "]}";
 }
 

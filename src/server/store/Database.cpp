@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 namespace zavvo::server {
 namespace {
@@ -54,7 +55,8 @@ CREATE TABLE projects (
     created_at INTEGER NOT NULL,
     updated_at INTEGER NOT NULL,
     stamp TEXT);
-CREATE INDEX projects_by_user ON projects (user);
+-- Holds all that a user's list is filtered and sorted by, so that only the rows of the page itself are read.
+CREATE INDEX projects_by_user ON projects (user, serial, archived, client_version, play_count, weight, name);
 
 -- Apart from the headers, so that a list or a new like does not touch the large texts.
 CREATE TABLE documents (project TEXT PRIMARY KEY REFERENCES projects (url) ON DELETE CASCADE, text TEXT NOT NULL);
@@ -122,6 +124,12 @@ CREATE TRIGGER file_owner_gone AFTER DELETE ON file_owners BEGIN DELETE FROM fil
 CREATE TABLE client_versions (serial INTEGER PRIMARY KEY, client TEXT NOT NULL UNIQUE, version INTEGER NOT NULL);
 )sql";
 
+std::unique_ptr<Connection> Open(const std::filesystem::path& file, int mode) {
+    // Counting its memory makes SQLite take one lock, shared by all connections, for every allocation.
+    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return std::make_unique<Connection>(file.string(), mode | SQLITE_OPEN_NOMUTEX, BusyTimeoutMs);
+}
+
 } // namespace
 
 Database::Database(std::filesystem::path path) : file(std::move(path)) {
@@ -131,7 +139,7 @@ Database::Database(std::filesystem::path path) : file(std::move(path)) {
         close(made);
 
     try {
-        writer = std::make_unique<Connection>(file.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+        writer = Open(file, SQLITE_OPEN_READWRITE);
         writer->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
         Write([](Connection& db) {
             const int version = db.execAndGet("PRAGMA user_version").getInt();
@@ -148,7 +156,7 @@ Database::Database(std::filesystem::path path) : file(std::move(path)) {
 std::unique_ptr<Connection, Database::ReturnToPool> Database::BorrowReader() {
     std::unique_lock lock(pool);
     if (idleReaders.empty() && readers.size() < MostReaders) {
-        readers.push_back(std::make_unique<Connection>(file.string(), SQLite::OPEN_READONLY, BusyTimeoutMs));
+        readers.push_back(Open(file, SQLITE_OPEN_READONLY));
         idleReaders.push_back(readers.back().get());
     }
     readerReturned.wait(lock, [this] { return !idleReaders.empty(); });

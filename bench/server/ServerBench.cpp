@@ -1,0 +1,159 @@
+#include "server/Crypto.h"
+#include "server/LocalServer.h"
+#include "server/store/Database.h"
+
+#include <algorithm>
+#include <fstream>
+#include <latch>
+#include <random>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace zavvo::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::json;
+
+constexpr int Clients = 30;
+constexpr int ProjectCount = 10'000;
+constexpr int StarterAssets = 1000;
+constexpr int RequestsPerClient = 200;
+constexpr int PageSize = 20;
+
+const std::string Document(20'000, 'x');
+
+std::string UserHref(int number) {
+    return fmt::format("/users/{:012}", number);
+}
+
+std::string ProjectHref(int number) {
+    return fmt::format("/zavvos/{:012}", number);
+}
+
+/// The folders of a busy classroom, filled once. The token of each user is their href.
+class Classroom {
+public:
+    Classroom() {
+        std::filesystem::create_directories(options.shareFolder / "starter");
+        Json assets;
+        for (int i = 0; i < StarterAssets; ++i) {
+            const std::string id = fmt::format("asset{}", i);
+            for (const char* suffix : {".png", "_small.png"})
+                std::ofstream(options.shareFolder / "starter" / (id + suffix)) << id;
+            assets.push_back({{"id", id},
+                              {"name", id},
+                              {"asset_type", "image"},
+                              {"categories", Json::array({"Things"})},
+                              {"file", id + ".png"},
+                              {"preview", id + "_small.png"}});
+        }
+        std::ofstream(options.shareFolder / "starter/art.json") << Json{{"assets", assets}};
+
+        Database(options.dataFolder / "server.db").Write([](Connection& db) {
+            for (int i = 0; i < Clients; ++i) {
+                db.Run("INSERT INTO users (url, handle, created_at) VALUES (?, ?, 0)", UserHref(i), i);
+                db.Run("INSERT INTO tokens (hash, user) VALUES (?, ?)", Crypto::Sha256(UserHref(i)), UserHref(i));
+            }
+            for (int i = 0; i < ProjectCount; ++i) {
+                db.Run("INSERT INTO projects (url, user, name, description, image_url, client_version, play_count, "
+                       "created_at, updated_at) VALUES (?, ?, ?, ?, '/zavvo/cover.png', '002.005.034', ?, 0, 0)",
+                       ProjectHref(i), UserHref(i % Clients), Crypto::RandomText(12), Crypto::RandomText(80), i % 97);
+                db.Run("INSERT INTO documents (project, text) VALUES (?, ?)", ProjectHref(i), Document);
+            }
+        });
+        LocalServer(options).Start();
+    }
+    ~Classroom() { std::filesystem::remove_all(folder); }
+
+    static const LocalServer::Options& Options() {
+        static const Classroom classroom;
+        return classroom.options;
+    }
+
+private:
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zavvo-" + Crypto::RandomText(8));
+    const LocalServer::Options options{.dataFolder = folder / "data", .shareFolder = folder / "share"};
+};
+
+/// A page of a tab, asked for by hrefs, or a sorted page of a user's own projects.
+std::string PageOfHeaders(std::mt19937& random) {
+    std::string target = "/zavvos?_exclude=app_data,remix_source,created_at,client_version,_id&";
+    if (random() % 2 == 0) {
+        constexpr const char* Sorts[] = {"-created_at", "-views", "%2bname"};
+        return target + fmt::format("_limit={}&_skip={}&_sort={}&user.href={}&client_version$lte=002.005.999"
+                                    "&client_version$gte=002.000.000",
+                                    PageSize, random() % 5 * PageSize, Sorts[random() % 3],
+                                    UserHref(random() % Clients));
+    }
+    target += "url$in=";
+    for (int i = 0, first = random() % ProjectCount; i < PageSize; ++i)
+        target += ProjectHref((first + i * 401) % ProjectCount) + ",";
+    return target;
+}
+
+bool Save(httplib::Client& http, int user) {
+    const auto result = http.Post(
+        ProjectHref(user),
+        httplib::MultipartFormDataItems{{"app_data", Document},
+                                        {"_access_token", UserHref(user)},
+                                        {"_zavvo_app_data_signature", Crypto::Md5(Document + UserHref(user))}});
+    return result && result->status == 200;
+}
+
+/// Every client asks for pages without a pause, and saves a project after each twentieth.
+void ThirtyClientsPageThroughTenThousandProjects(benchmark::State& state) {
+    LocalServer server(Classroom::Options());
+    server.Start();
+    std::vector<double> milliseconds(Clients * RequestsPerClient);
+    std::atomic<int> failures = 0;
+
+    for (auto _ : state) {
+        std::latch together(Clients);
+        std::vector<std::jthread> clients;
+        for (int user = 0; user < Clients; ++user) {
+            clients.emplace_back([&, user] {
+                std::mt19937 random(user);
+                httplib::Client http("127.0.0.1", server.Port());
+                http.set_keep_alive(true);
+                http.set_tcp_nodelay(true);
+                http.set_url_encode(false);
+                together.arrive_and_wait();
+                for (int i = 0; i < RequestsPerClient; ++i) {
+                    const std::string target = PageOfHeaders(random);
+                    const auto start = Clock::now();
+                    const auto result = http.Get(target);
+                    milliseconds[user * RequestsPerClient + i] =
+                        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                    // Each header holds one more object, its user, and the list is one too.
+                    failures += !result || std::ranges::count(result->body, '{') != 2 * PageSize + 1;
+                    failures += i % 20 == user % 20 && !Save(http, user);
+                }
+            });
+        }
+    }
+
+    std::ranges::sort(milliseconds);
+    state.counters["pages"] = static_cast<double>(milliseconds.size());
+    state.counters["failures"] = failures.load();
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p95_ms"] = milliseconds[milliseconds.size() * 95 / 100];
+}
+BENCHMARK(ThirtyClientsPageThroughTenThousandProjects)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+void StartAndStopWithASeededDataFolder(benchmark::State& state) {
+    const auto& options = Classroom::Options();
+    for (auto _ : state)
+        LocalServer(options).Start();
+}
+BENCHMARK(StartAndStopWithASeededDataFolder)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zavvo::server
