@@ -1,0 +1,132 @@
+#include "services/api/UserData.h"
+
+#include "platform/files/Credentials.h"
+#include "platform/files/Settings.h"
+#include "platform/net/HttpClient.h"
+#include "services/api/ApiRequest.h"
+#include "services/api/RequestQueue.h"
+
+namespace zavvo {
+namespace {
+
+constexpr const char* TokenKey = "userToken";
+constexpr const char* LastUserNameKey = "lastUserName";
+
+/// Older versions kept the token among the settings.
+void MovePlainToken() {
+    if (const std::string plain = Settings::GetString(TokenKey); !plain.empty())
+        Credentials::Write(TokenKey, plain);
+    Settings::Delete(TokenKey);
+}
+
+} // namespace
+
+void UserData::SetUserToken(std::string token) {
+    userToken = std::move(token);
+    CheckSession();
+}
+
+void UserData::Load() {
+    MovePlainToken();
+    LastUserName = Settings::GetString(LastUserNameKey);
+    Credentials::Read(TokenKey, [self = Handle<UserData>(this), before = userToken](std::string stored) {
+        // A sign-in or sign-out while the keyring was answering is newer than its answer.
+        if (self)
+            self->SetUserToken(self->userToken == before ? std::move(stored) : self->userToken);
+    });
+}
+
+void UserData::Save() const {
+    Credentials::Write(TokenKey, userToken);
+    Settings::SetString(LastUserNameKey, LastUserName);
+}
+
+void UserData::ReloadUser() {
+    if (IsUserLoggedIn())
+        DownloadProfile();
+}
+
+void UserData::ResetUser() {
+    CurrentUser.Clear();
+    userToken.clear();
+    userHref.clear();
+    Settings::SetInt("Warned_upload", 0);
+    // First, because a handler may call Load, which must not find the old token.
+    Save();
+    OnUserCleared();
+    OnUserAuthenticationStatusChanged(false);
+}
+
+void UserData::DeleteUser() {
+    CurrentUser.Clear();
+    LastUserName.clear();
+    OnUserCleared();
+    Settings::DeleteAll();
+}
+
+void UserData::DeleteAccount(HttpRequest::Callback callback) {
+    DeleteUser();
+    const auto complete = [this, callback = std::move(callback)](HttpRequest& request, const HttpResponse* response) {
+        if (response && response->IsSuccess())
+            ResetUser();
+        if (callback)
+            callback(request, response);
+    };
+    RequestQueue::I().AddRequest(ApiRequest::DeleteAccount(complete), false);
+    RequestQueue::I().Send();
+}
+
+void UserData::LoadUserImages(std::function<void()> done) {
+    loadUserIcon(CurrentUser.imageUrl, [this, done = std::move(done)] {
+        loadUserIcon(
+            CurrentUser.bannerUrl, done ? done : [] {});
+    });
+}
+
+void UserData::CheckSession() {
+    HttpClient::Send(ApiRequest::UserTestAuthentication(OnReply(&UserData::ReadSession), userToken));
+}
+
+void UserData::DownloadProfile() {
+    HttpClient::Send(ApiRequest::ZavvoUser(OnReply(&UserData::ReadProfile), userHref));
+}
+
+HttpRequest::Callback UserData::OnReply(ReplyReader read) {
+    return [self = Handle<UserData>(this), read, token = userToken](HttpRequest&, const HttpResponse* response) {
+        if (!self)
+            return;
+        // The answer is about a session that has since ended, and says nothing about the present one.
+        if (self->userToken != token)
+            return self->CheckSession();
+        if (response && response->IsSuccess())
+            std::invoke(read, *self, response->body);
+        else
+            self->SignOutInMemory();
+    };
+}
+
+void UserData::ReadSession(std::string_view reply) {
+    const std::optional<Json> session = ParseJson(reply);
+    if (!session)
+        return SignOutInMemory();
+    userHref = JsonText(*session, "user_href");
+    DownloadProfile();
+}
+
+void UserData::ReadProfile(std::string_view reply) {
+    std::optional<ApiDataUser> profile = ApiDataUser::CreateFirst(reply);
+    if (!profile)
+        return SignOutInMemory();
+    CurrentUser = std::move(*profile);
+    LastUserName = CurrentUser.handle;
+    Save();
+    OnUserAuthenticationStatusChanged(IsUserLoggedIn());
+}
+
+void UserData::SignOutInMemory() {
+    userToken.clear();
+    userHref.clear();
+    OnUserAuthenticationStatusChanged(false);
+}
+
+} // namespace zavvo

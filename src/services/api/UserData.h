@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/scene/Event.h"
+#include "platform/net/HttpRequest.h"
+#include "runtime/document/records/ApiDataZavvo.h"
+#include "services/api/records/ApiDataUser.h"
+
+namespace zavvo {
+
+/// Who is signed in, and which project is open. It outlives scene changes.
+class UserData final : public EngineSystem, public Object {
+public:
+    static UserData& I() { return Engine::Get<UserData>(); }
+
+    /// Never log or show it.
+    const std::string& UserToken() const { return userToken; }
+    /// Takes the token of a sign-in and checks it with the server.
+    void SetUserToken(std::string token);
+
+    /// Empty when nobody is signed in.
+    const std::string& UserHref() const { return userHref; }
+    bool IsUserLoggedIn() const { return !userHref.empty(); }
+
+    /// Checks the stored token with the server. A failure signs out in memory only, so the next run tries again.
+    void Load();
+    /// Stores the token and the last user name.
+    void Save() const;
+    /// Downloads the profile again, if someone is signed in.
+    void ReloadUser();
+    /// Signs out.
+    void ResetUser();
+    /// Forgets the profile and the user's settings, but keeps the token and the href for the deletion request.
+    void DeleteUser();
+    /// `DeleteUser`, then asks the server to delete the account. Once that is confirmed the user is signed out, before
+    /// `callback` runs.
+    void DeleteAccount(HttpRequest::Callback callback);
+
+    /// Fetches the profile's picture and then its banner, through `loadUserIcon`.
+    void LoadUserImages(std::function<void()> done = {});
+
+    /// Whether someone is signed in. Raised once for each check, profile download and sign-out, when all is settled.
+    Event<bool> OnUserAuthenticationStatusChanged;
+    /// Raised by `DeleteUser`, and at sign-out before the status: time to drop what belongs to the user, such as
+    /// the asset catalogue.
+    Event<> OnUserCleared;
+
+    /// Loads a picture into the asset registry and then calls `done`, whatever came of it.
+    std::function<void(const std::string& url, std::function<void()> done)> loadUserIcon =
+        [](const std::string&, std::function<void()> done) { done(); };
+
+    ApiDataUser CurrentUser;
+    /// Offered by the log-in panel.
+    std::string LastUserName;
+    /// Handed from the feeds to the player and the editor.
+    std::optional<ApiDataZavvo> CurrentZavvo;
+    /// The feed that the player and the editor return to.
+    std::string LastDiscaverySceneName = "CommunityScene";
+    /// An account has just been made; the workshop feed clears this.
+    bool SignUpFlag = false;
+
+private:
+    using ReplyReader = void (UserData::*)(std::string_view reply);
+
+    void CheckSession();
+    void DownloadProfile();
+    HttpRequest::Callback OnReply(ReplyReader read);
+    void ReadSession(std::string_view reply);
+    void ReadProfile(std::string_view reply);
+    void SignOutInMemory();
+
+    std::string userToken;
+    std::string userHref;
+};
+
+} // namespace zavvo

@@ -1,0 +1,151 @@
+#include "services/api/UserData.h"
+#include "platform/Application.h"
+#include "platform/files/Credentials.h"
+#include "platform/files/Settings.h"
+#include "support/server/TestServer.h"
+
+#include <gmock/gmock.h>
+
+namespace zavvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Session : public testing::Test {
+protected:
+    Session() { Restart(); }
+
+    void Restart() {
+        engine.emplace();
+        events.clear();
+        User().OnUserCleared.Subscribe([this] { events.push_back("cleared"); });
+        User().OnUserAuthenticationStatusChanged.Subscribe([this](bool in) { events.push_back(in ? "in" : "out"); });
+    }
+
+    bool SignedInAfterRestart() {
+        Restart();
+        User().Load();
+        server.Settle();
+        EXPECT_THAT(events, ElementsAre(User().IsUserLoggedIn() ? "in" : "out"));
+        EXPECT_EQ(User().UserToken().empty(), !User().IsUserLoggedIn());
+        return User().IsUserLoggedIn();
+    }
+
+    void AwaitDelayed(const std::string& pattern) {
+        ASSERT_TRUE(Application::PumpUntil([&] { return !server.network.Requests(pattern).empty(); }));
+    }
+
+    static UserData& User() { return UserData::I(); }
+
+    static std::string StoredToken() {
+        std::string token;
+        Credentials::Read("userToken", [&](std::string stored) { token = stored; });
+        return token;
+    }
+
+    std::vector<std::string> events;
+    std::optional<Engine> engine;
+    TestServer server;
+};
+
+} // namespace
+
+TEST_F(Session, ATokenSurvivesARestartAndIsNotInTheSettingsFile) {
+    EXPECT_FALSE(SignedInAfterRestart());
+    server.SignIn("ada");
+    EXPECT_TRUE(SignedInAfterRestart());
+    EXPECT_EQ(User().CurrentUser.handle, "ada");
+    EXPECT_THAT(Files::Read(Settings::File()).value(), Not(HasSubstr(User().UserToken())));
+}
+
+TEST_F(Session, APlainlyStoredTokenIsMovedOutOfTheSettings) {
+    Settings::SetString("userToken", server.SignUp("ada"));
+    server.network.Drop();
+    EXPECT_FALSE(SignedInAfterRestart());
+    EXPECT_FALSE(Settings::Has("userToken"));
+    server.network.Mend();
+    EXPECT_TRUE(SignedInAfterRestart());
+}
+
+TEST_F(Session, EveryFailedCheckSignsOutInMemoryOnly) {
+    server.SignIn();
+    for (const char* step : {"test_authentication", "/users?"}) {
+        for (const int status : {500, 200}) {
+            server.network.Answer(step, status, "<html>");
+            EXPECT_FALSE(SignedInAfterRestart()) << step << ' ' << status;
+        }
+        server.network.Mend();
+    }
+    EXPECT_TRUE(SignedInAfterRestart());
+}
+
+TEST_F(Session, SigningOutErasesTheTokenAndKeepsTheName) {
+    server.SignIn("ada");
+    Settings::SetInt("Warned_upload", 1);
+    User().ResetUser();
+    EXPECT_THAT(events, ElementsAre("in", "cleared", "out"));
+    EXPECT_EQ(Settings::GetInt("Warned_upload", -1), 0);
+    EXPECT_FALSE(SignedInAfterRestart());
+    EXPECT_EQ(User().LastUserName, "ada");
+}
+
+TEST_F(Session, ALateAnswerDoesNotUndoASignIn) {
+    server.network.Delay("_access_token= ");
+    User().Load();
+    AwaitDelayed("_access_token= ");
+    server.SignIn();
+    server.network.Mend();
+    server.Settle();
+    EXPECT_THAT(events, ElementsAre("in", "in"));
+}
+
+TEST_F(Session, ALateAnswerDoesNotUndoASignOut) {
+    server.network.Delay("/users?");
+    User().SetUserToken(server.SignUp("ada"));
+    AwaitDelayed("/users?");
+    User().ResetUser();
+    server.network.Mend();
+    server.Settle();
+    EXPECT_EQ(User().CurrentUser.handle, "");
+    EXPECT_THAT(events, ElementsAre("cleared", "out", "out"));
+}
+
+TEST_F(Session, DeletingTheAccountSignsOutOnlyOnceTheServerConfirms) {
+    server.SignIn();
+    const std::string token = User().UserToken();
+    Settings::SetString("lang", "ru");
+    Settings::SetString("server.prod_AwsKey", "KEY");
+
+    server.network.Answer("DELETE", 500);
+    User().DeleteAccount({});
+    server.Settle();
+    EXPECT_TRUE(User().IsUserLoggedIn());
+    EXPECT_EQ(StoredToken(), token);
+    EXPECT_FALSE(Settings::Has("lang"));
+    EXPECT_EQ(Settings::GetString("server.prod_AwsKey"), "KEY");
+
+    server.network.Mend();
+    events.clear();
+    User().DeleteAccount([&](HttpRequest&, const HttpResponse*) { events.push_back("answered"); });
+    server.Settle();
+    EXPECT_THAT(events, ElementsAre("cleared", "cleared", "out", "answered"));
+    EXPECT_EQ(StoredToken(), "");
+    EXPECT_EQ(Settings::GetString("lastUserName"), "");
+}
+
+TEST_F(Session, TheBannerIsAskedForAfterThePicture) {
+    std::function<void()> arrive;
+    User().CurrentUser = {.bannerUrl = "banner", .imageUrl = "picture"};
+    User().loadUserIcon = [&](const std::string& url, std::function<void()> done) {
+        events.push_back(url);
+        arrive = done;
+    };
+    User().LoadUserImages([&] { events.push_back("done"); });
+    EXPECT_THAT(events, ElementsAre("picture"));
+    std::exchange(arrive, {})();
+    std::exchange(arrive, {})();
+    EXPECT_THAT(events, ElementsAre("picture", "banner", "done"));
+}
+
+} // namespace zavvo

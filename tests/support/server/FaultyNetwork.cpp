@@ -1,0 +1,162 @@
+#include "support/server/FaultyNetwork.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+namespace zavvo {
+namespace {
+
+sockaddr_in Loopback(int port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+bool ReceiveMore(int socket, std::string& bytes) {
+    char buffer[16384];
+    const ssize_t count = recv(socket, buffer, sizeof buffer, 0);
+    bytes.append(buffer, std::max<ssize_t>(count, 0));
+    return count > 0;
+}
+
+/// One request or response, changed to be the last on its connection. Empty if the connection ends too early.
+std::string ReceiveMessage(int socket) {
+    std::string message;
+    while (message.find("\r\n\r\n") == message.npos)
+        if (!ReceiveMore(socket, message))
+            return "";
+    const std::size_t bodyStart = message.find("\r\n\r\n") + 4;
+    constexpr std::string_view LengthHeader = "\r\nContent-Length: ";
+    const std::size_t header = message.find(LengthHeader);
+    const std::size_t length = header < bodyStart ? std::stoul(message.substr(header + LengthHeader.size(), 20)) : 0;
+    while (message.size() < bodyStart + length)
+        if (!ReceiveMore(socket, message))
+            return "";
+    return message.insert(message.find("\r\n"), "\r\nConnection: close");
+}
+
+void SendAll(int socket, const std::string& bytes) {
+    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+std::string Forward(const std::string& request, int port) {
+    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = Loopback(port);
+    std::string answer;
+    if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        SendAll(server, request);
+        answer = ReceiveMessage(server);
+    }
+    close(server);
+    return answer;
+}
+
+} // namespace
+
+FaultyNetwork::FaultyNetwork(int serverPort)
+    : serverPort(serverPort), listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address = Loopback(0);
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
+        getsockname(listener, generic, &size) != 0)
+        throw std::runtime_error("Cannot listen on loopback");
+    port = ntohs(address.sin_port);
+    acceptor = std::jthread([this] { Accept(); });
+}
+
+FaultyNetwork::~FaultyNetwork() {
+    shutdown(listener, SHUT_RDWR);
+    acceptor.join();
+    close(listener);
+    Mend();
+    {
+        const std::lock_guard lock(mutex);
+        for (const int client : clients)
+            shutdown(client, SHUT_RDWR);
+    }
+    workers.clear();
+}
+
+std::string FaultyNetwork::BaseUrl() const {
+    return fmt::format("http://127.0.0.1:{}/", port);
+}
+
+void FaultyNetwork::Answer(std::string pattern, int status, std::string body) {
+    Add({Rule::Kind::Answer, std::move(pattern),
+         fmt::format("HTTP/1.1 {} Staged\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(),
+                     body)});
+}
+
+void FaultyNetwork::Drop(std::string pattern) {
+    Add({Rule::Kind::Drop, std::move(pattern)});
+}
+
+void FaultyNetwork::Delay(std::string pattern) {
+    Add({Rule::Kind::Delay, std::move(pattern)});
+}
+
+void FaultyNetwork::Mend() {
+    const std::lock_guard lock(mutex);
+    rules.clear();
+    ++timesMended;
+    mended.notify_all();
+}
+
+std::vector<std::string> FaultyNetwork::Requests(const std::string& pattern) const {
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> matching;
+    std::ranges::copy_if(requests, std::back_inserter(matching),
+                         [&](const std::string& line) { return line.find(pattern) != line.npos; });
+    return matching;
+}
+
+void FaultyNetwork::Add(Rule rule) {
+    const std::lock_guard lock(mutex);
+    rules.insert(rules.begin(), std::move(rule));
+}
+
+FaultyNetwork::Rule FaultyNetwork::RuleFor(const std::string& line) const {
+    const auto rule = std::ranges::find_if(rules, [&](const Rule& r) { return line.find(r.pattern) != line.npos; });
+    return rule != rules.end() ? *rule : Rule();
+}
+
+void FaultyNetwork::Accept() {
+    for (int client = 0; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        const std::lock_guard lock(mutex);
+        clients.push_back(client);
+        workers.emplace_back([this, client] {
+            Serve(client);
+            const std::lock_guard lock(mutex);
+            clients.remove(client);
+            close(client);
+        });
+    }
+}
+
+void FaultyNetwork::Serve(int client) {
+    const std::string request = ReceiveMessage(client);
+    if (request.empty())
+        return;
+    const std::string line = request.substr(0, request.find("\r\n"));
+
+    std::unique_lock lock(mutex);
+    Rule rule = RuleFor(line);
+    const int mendedBefore = timesMended;
+    if (rule.kind == Rule::Kind::Pass || rule.kind == Rule::Kind::Delay) {
+        lock.unlock();
+        rule.answer = Forward(request, serverPort);
+        lock.lock();
+    }
+    requests.push_back(line);
+    mended.wait(lock, [&] { return rule.kind != Rule::Kind::Delay || timesMended != mendedBefore; });
+    lock.unlock();
+    SendAll(client, rule.answer);
+}
+
+} // namespace zavvo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zavvo {
+
+/// An HTTP proxy on loopback that records requests and can spoil them.
+///
+/// A `pattern` matches the requests whose first line ("GET /tabs?_limit=50 HTTP/1.1") contains it, so an empty one
+/// matches all. The newest matching rule holds, until `Mend`.
+class FaultyNetwork {
+public:
+    explicit FaultyNetwork(int serverPort);
+    ~FaultyNetwork();
+
+    /// "http://127.0.0.1:PORT/"
+    std::string BaseUrl() const;
+
+    /// Answers in the server's place.
+    void Answer(std::string pattern, int status, std::string body = "{}");
+    /// Closes the connection without an answer, as also happens while the server is stopped. The client may try such a
+    /// request more than once.
+    void Drop(std::string pattern = "");
+    /// Lets the request through and holds its answer back until `Mend`.
+    void Delay(std::string pattern = "");
+    /// Ends every rule.
+    void Mend();
+
+    /// The first lines of the matching requests so far. A delayed one counts once the server has answered it.
+    std::vector<std::string> Requests(const std::string& pattern = "") const;
+
+private:
+    struct Rule {
+        enum class Kind { Pass, Answer, Drop, Delay };
+
+        Kind kind = Kind::Pass;
+        std::string pattern;
+        std::string answer;
+    };
+
+    void Add(Rule rule);
+    Rule RuleFor(const std::string& line) const;
+    void Accept();
+    void Serve(int client);
+
+    int serverPort;
+    int listener;
+    int port = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable mended;
+    int timesMended = 0;
+    std::vector<Rule> rules;
+    std::vector<std::string> requests;
+    std::list<int> clients;
+
+    std::vector<std::jthread> workers;
+    std::jthread acceptor;
+};
+
+} // namespace zavvo

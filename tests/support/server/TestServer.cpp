@@ -1,0 +1,66 @@
+#include "support/server/TestServer.h"
+
+#include "platform/Application.h"
+#include "platform/files/Paths.h"
+#include "platform/net/HttpClient.h"
+#include "services/api/ApiConsts.h"
+#include "services/api/ApiRequest.h"
+#include "services/api/UserData.h"
+#include "services/api/records/ApiPolicyData.h"
+
+#include <gtest/gtest.h>
+
+namespace zavvo {
+namespace {
+
+int Start(server::LocalServer& process) {
+    process.Start();
+    return process.Port();
+}
+
+} // namespace
+
+TestServer::TestServer()
+    : process({.dataFolder = folder.Path(), .shareFolder = Paths::Share()}), network(Start(process)) {
+    ApiConsts::UseServer(network.BaseUrl());
+}
+
+TestServer::~TestServer() {
+    HttpClient::Reset();
+    ApiConsts::UseServer("");
+}
+
+HttpResponse TestServer::Fetch(const HttpRequestPtr& request) {
+    const auto answer = std::make_shared<std::optional<HttpResponse>>();
+    request->callback = [answer](HttpRequest&, const HttpResponse* response) {
+        *answer = response ? *response : HttpResponse();
+    };
+    HttpClient::Send(request);
+    EXPECT_TRUE(Application::PumpUntil([&] { return answer->has_value(); }));
+    return answer->value_or(HttpResponse());
+}
+
+void TestServer::Settle() {
+    EXPECT_TRUE(Application::PumpUntil([] { return !HttpClient::IsBusy(); }));
+}
+
+std::string TestServer::SignUp(const std::string& handle) {
+    const HttpResponse response = Fetch(ApiRequest::UserSignup({}, handle, handle + "+zavvo@example.org", Password));
+    EXPECT_TRUE(response.IsSuccess()) << response.body;
+    return JsonText(JsonMember(ParseJson(response.body).value(), "access_token"), "token");
+}
+
+void TestServer::SignIn(const std::string& handle) {
+    UserData& user = UserData::I();
+    user.SetUserToken(SignUp(handle));
+    Application::PumpUntil([&] { return user.CurrentUser.handle == handle || user.UserToken().empty(); });
+    EXPECT_TRUE(user.IsUserLoggedIn());
+}
+
+std::string TestServer::Upload(std::string bytes, const std::string& extension) {
+    const auto policy = ApiPolicyData::CreateFirst(Fetch(ApiRequest::GetUploadPolicy({}, extension)).body).value();
+    EXPECT_TRUE(Fetch(ApiRequest::UploadAsset({}, std::move(bytes), policy, "application/octet-stream")).IsSuccess());
+    return ApiConsts::AwsUrl() + policy.key;
+}
+
+} // namespace zavvo

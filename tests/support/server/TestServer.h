@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/net/HttpRequest.h"
+#include "server/LocalServer.h"
+#include "support/TemporaryFolder.h"
+#include "support/server/FaultyNetwork.h"
+
+namespace zavvo {
+
+/// The real local server with fresh data and the shipped library. While it exists every root of `ApiConsts` leads to it
+/// through `network`. Link zavvo_test_server.
+class TestServer {
+public:
+    static constexpr const char* Password = "p&ss w0rd+%";
+
+    TestServer();
+    ~TestServer();
+
+    /// Sends a request, in place of running its callback, and waits. The status is 0 when there was no response.
+    static HttpResponse Fetch(const HttpRequestPtr& request);
+    /// Waits until no request is under way. It steps no frames, and cannot end while an answer is delayed.
+    static void Settle();
+
+    /// Makes an account and returns its token. These need an engine.
+    static std::string SignUp(const std::string& handle);
+    /// Makes an account and signs `UserData` in with it.
+    static void SignIn(const std::string& handle = "ada");
+    /// Puts a file into storage and returns its address.
+    static std::string Upload(std::string bytes, const std::string& extension);
+
+private:
+    TemporaryFolder folder;
+
+public:
+    /// To `Stop` and `Start`.
+    server::LocalServer process;
+    FaultyNetwork network;
+};
+
+} // namespace zavvo
