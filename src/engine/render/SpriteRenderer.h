@@ -26,8 +26,6 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    void DrawSliced(DrawList& list, Pixel tint) const;
-
     SpritePtr sprite;
     Color color;
     std::optional<Vec2> size;
