@@ -111,8 +111,7 @@ private:
     void EndLine(std::size_t end, float width) {
         const auto line = std::span(layout.glyphs).subspan(lineStart, end - lineStart);
         const float em = line.empty() ? baseEm : std::ranges::max(line, {}, &PlacedGlyph::em).em;
-        const float shares[] = {0, 0.5f, 1};
-        const Vec2 start(-width * shares[static_cast<int>(style.alignment)], -layout.size.y - metrics.ascent * em);
+        const Vec2 start(-width * ShareBeforeAnchor(style.alignment), -layout.size.y - metrics.ascent * em);
         for (PlacedGlyph& glyph : line)
             glyph.pen += start;
         layout.size = {std::max(layout.size.x, width), layout.size.y + metrics.lineHeight * em};

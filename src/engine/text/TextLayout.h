@@ -9,6 +9,11 @@ namespace zavvo {
 
 enum class TextAlignment { Left, Center, Right };
 
+/// How much of a line lies to the left of the point that it is aligned to.
+constexpr float ShareBeforeAnchor(TextAlignment alignment) {
+    return alignment == TextAlignment::Left ? 0 : alignment == TextAlignment::Center ? 0.5f : 1;
+}
+
 struct TextStyle {
     /// The em of a font of size 1, in local units.
     static constexpr float EmPerSize = 0.1f;
