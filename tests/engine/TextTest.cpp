@@ -35,7 +35,8 @@ protected:
 } // namespace
 
 TEST(Characters, WhatReadsAsOneCharacterIsOneStep) {
-    for (const std::string one : {"a", "я", "e\u0301", "👍🏽", "🇫🇷", "👩‍👩‍👧", "1️⃣", "\xFF", "\xF0\x9F"}) {
+    for (const std::string one :
+         {"a", "я", "e\u0301", "👍🏽", "🇫🇷", "👩‍👩‍👧", "1️⃣", "\xFF", "\xF0\x9F"}) {
         const std::string text = one + one + "z";
         EXPECT_EQ(NextCharacter(text, 0), one.size()) << one;
         EXPECT_EQ(PreviousCharacter(text, 2 * one.size()), one.size()) << one;
@@ -91,8 +92,8 @@ TEST_F(Texts, WrapsBetweenWordsAndInsideOnlyAWordThatIsTooWide) {
         const char* widestLine;
         int lines;
     } cases[] = {
-        {"one two", "one two", 1},       {"one two   one two one", "one two", 3}, {"go level42", "level42", 2},
-        {"mmmmmmm", "mmm", 3},           {"merry-go-round", "merry-", 3},         {"a\n\nbb\r\n", "bb", 4},
+        {"one two", "one two", 1}, {"one two   one two one", "one two", 3}, {"go level42", "level42", 2},
+        {"mmmmmmm", "mmm", 3},     {"merry-go-round", "merry-", 3},         {"a\n\nbb\r\n", "bb", 4},
         {"i mmmmm", "mmm", 3},
     };
     for (const auto& [text, widestLine, lines] : cases) {
@@ -113,9 +114,8 @@ TEST_F(Texts, AlignsInItsBoxAndShadesFromTopToBottom) {
     label.SetBoxSize({4, 1});
     label.SetGradient({1, 0, 0, 0.5f}, {0, 0, 1, 0.5f});
     const float half = label.PreferredWidth() / 2;
-    for (const auto& [alignment, x] : {std::pair{TextAlignment::Left, half - 2},
-                                       {TextAlignment::Center, 0.f},
-                                       {TextAlignment::Right, 2 - half}}) {
+    for (const auto& [alignment, x] :
+         {std::pair{TextAlignment::Left, half - 2}, {TextAlignment::Center, 0.f}, {TextAlignment::Right, 2 - half}}) {
         label.SetAlignment(alignment);
         EXPECT_THAT(label.Bounds().Center(), IsNear(x, 0.f, 1e-4f));
         ASSERT_EQ(Record().vertices.size(), 8u);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Controllers.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/input/TouchTracker.h"
 #include "platform/system/Device.h"
 
@@ -57,6 +58,10 @@ private:
         keystrokes = std::exchange(postedKeystrokes, {});
         wheel = std::exchange(postedWheel, 0);
     }
+
+    void DispatchPointerEvents() override { dispatcher.Dispatch(touches.Touches()); }
+
+    PointerDispatcher dispatcher;
 };
 
 InputState& State() {

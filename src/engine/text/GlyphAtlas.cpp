@@ -48,7 +48,9 @@ GlyphAtlas::Glyph GlyphAtlas::Add(GlyphId id, int size) {
     // The quad takes in half of the margin.
     const Vec2 inset(Margin / 2.f);
     const Vec2 extent = Vec2(width, height) - 2.f * inset;
-    const auto scaled = [&](Vec2 min, float pixels) { return Rect::FromCorners(min / pixels, (min + extent) / pixels); };
+    const auto scaled = [&](Vec2 min, float pixels) {
+        return Rect::FromCorners(min / pixels, (min + extent) / pixels);
+    };
     return {shelf.page, scaled(corner + inset, PageSide),
             scaled(Vec2(drawn.left, drawn.bottom) - inset, static_cast<float>(size)), drawn.isColored};
 }
