@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "platform/Json.h"
+#include "runtime/behaviour/ZAsset.h"
 #include "runtime/document/UndoHistory.h"
 
 namespace zavvo {
@@ -56,16 +57,19 @@ public:
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
-    FrameOrder Order() const override { return FrameOrder::Events; }
 
 private:
     void OpenInEditor();
     void ReadScene(const Json& scene);
-    void FetchAssets(const Json& scene, std::function<void()> done);
+    void FetchAssets(const std::vector<ZAsset>& assets, std::function<void()> done);
+    void CompleteLoad();
     void Restore(const std::string& document);
+    void ShowHistory() const;
+    Task SaveAfterPhysicsStep();
 
     UndoHistory savedStates;
     bool isLoading = false;
+    bool started = false;
     /// Counts the loads, so that the late assets of one do not complete the next.
     int loadCount = 0;
     /// The scene holds the user's project, and so may replace the autosave.

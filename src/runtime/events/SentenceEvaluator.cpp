@@ -1,0 +1,208 @@
+#include "runtime/events/SentenceEvaluator.h"
+
+#include "runtime/behaviour/ZSceneObject.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+namespace zavvo {
+namespace {
+
+using EventType = ZEventBlockPhrase::EventType;
+using LogicalOperator = ZEventBlockLogicalOp::LogicalOperator;
+
+std::span<const Handle<ZSceneObject>> MembersOf(Symbol className) {
+    const auto* members = ZBaseEnviromentManager::GetInstance()->GetObjectClass(className);
+    if (!members)
+        return {};
+    return *members;
+}
+
+ZSceneObject* IfActive(const Handle<ZSceneObject>& handle) {
+    ZSceneObject* object = handle;
+    return object && object->GetNode().ActiveSelf() ? object : nullptr;
+}
+
+/// True when the phrase is a condition and holds.
+bool Invoke(ZEventBlockPhrase& phrase, ZBehavior& behavior, const Value& argument) {
+    const bool holds = behavior.InvokeMethod(phrase.methodName, argument).value_or(false);
+    if (phrase.eventType != EventType::Condition)
+        return false;
+    phrase.results.push_back(holds);
+    return holds;
+}
+
+} // namespace
+
+void SentenceEvaluator::Evaluate(const ZEventSentence& sentence) {
+    ResetAffectedObjects();
+    ResetSelectedObjects();
+    values.clear();
+    recorded.clear();
+    conditionClass = parameterClass = {};
+    blocks.assign(sentence.conditions.begin(), sentence.conditions.end());
+    blocks.insert(blocks.end(), sentence.actions.begin(), sentence.actions.end());
+
+    for (const auto& block : blocks) {
+        ZEventBlockPhrase* phrase = block->AsPhrase();
+        if (!phrase) {
+            if (!ApplyOperator(*block->AsOperator()))
+                return;
+        } else if (phrase->eventType == EventType::Condition) {
+            TestCondition(*phrase);
+        } else if (values.empty() || values.back()) {
+            DoAction(*phrase);
+        }
+    }
+}
+
+bool SentenceEvaluator::ApplyOperator(const ZEventBlockLogicalOp& op) {
+    if (values.empty())
+        return false;
+    const bool latest = values.back();
+    values.pop_back();
+    if (op.logicalOperator == LogicalOperator::Else)
+        return !latest;
+
+    if (values.empty())
+        values.push_back(latest);
+    else
+        values.back() = op.CalculateLogicalOperation(values.back(), latest);
+    CombineGroupSelection(std::exchange(conditionClass, {}), op);
+    CombineGroupSelection(std::exchange(parameterClass, {}), op);
+    return true;
+}
+
+void SentenceEvaluator::TestCondition(ZEventBlockPhrase& phrase) {
+    Run(phrase);
+    if (phrase.groupEvent && !phrase.groupName.Empty())
+        recorded.push_back({conditionClass = phrase.groupName, &phrase.results});
+    if (phrase.parameterGroupEvent && !phrase.parameterGroupName.Empty())
+        recorded.push_back({parameterClass = phrase.parameterGroupName, &phrase.results});
+    values.push_back(std::ranges::find(phrase.results, true) != phrase.results.end());
+}
+
+void SentenceEvaluator::DoAction(ZEventBlockPhrase& phrase) {
+    if (phrase.affectedSelectionEvent)
+        Select(phrase.groupName);
+    if (phrase.parameterSelectionGroup)
+        Select(phrase.parameterGroupName);
+    Run(phrase);
+}
+
+ZEventBlockPhrase::Results* SentenceEvaluator::TakeResults(Symbol className) {
+    const auto latest = std::ranges::find(recorded.rbegin(), recorded.rend(), className, &RecordedResults::className);
+    if (latest == recorded.rend())
+        return nullptr;
+    ZEventBlockPhrase::Results* results = latest->results;
+    recorded.erase(std::next(latest).base());
+    return results;
+}
+
+void SentenceEvaluator::CombineGroupSelection(Symbol className, const ZEventBlockLogicalOp& op) {
+    if (std::ranges::count(recorded, className, &RecordedResults::className) < 2)
+        return;
+    auto& latest = *TakeResults(className);
+    const auto& earlier = *TakeResults(className);
+    for (std::size_t i = 0; i < std::min(latest.size(), earlier.size()); ++i)
+        latest[i] = op.CalculateLogicalOperation(latest[i], earlier[i]);
+    recorded.push_back({className, &latest});
+}
+
+void SentenceEvaluator::Select(Symbol className) {
+    const ZEventBlockPhrase::Results* results = TakeResults(className);
+    if (!results)
+        return;
+    ResetSelectedObjects();
+    auto result = results->begin();
+    for (const auto& member : MembersOf(className)) {
+        if (result == results->end())
+            break;
+        if (ZSceneObject* object = IfActive(member); object && *result++)
+            AddSelectedObject(className, *object);
+    }
+}
+
+void SentenceEvaluator::Run(ZEventBlockPhrase& phrase) {
+    phrase.results.clear();
+    if (phrase.groupEvent)
+        RunOnClass(phrase);
+    else if (phrase.affectedObjectEvent)
+        RunOnEach(phrase, GetAffectedObjects(phrase.groupName));
+    else if (phrase.affectedSelectionEvent)
+        RunOnEach(phrase, GetSelectedObjects(phrase.groupName));
+    else
+        RunOnSingle(phrase);
+}
+
+void SentenceEvaluator::RunOnClass(ZEventBlockPhrase& phrase) {
+    const auto current = MembersOf(phrase.groupName);
+    members.assign(current.begin(), current.end());
+    CollectClassArguments(phrase);
+    const Value argument = phrase.FirstParameter();
+
+    for (const auto& member : members) {
+        ZSceneObject* object = IfActive(member);
+        ZBehavior* behavior = object ? object->GetBehaviorByName(phrase.behaviorName) : nullptr;
+        if (!behavior)
+            continue;
+        if (phrase.parameterGroupEvent)
+            InvokeWithEachArgument(phrase, *behavior, object);
+        else if (Invoke(phrase, *behavior, argument))
+            AddAffectedObject(phrase.groupName, *object);
+    }
+}
+
+void SentenceEvaluator::RunOnEach(ZEventBlockPhrase& phrase, std::span<const Handle<ZSceneObject>> targets) {
+    const std::optional<Value> argument = SingleArgument(phrase);
+    if (!argument)
+        return;
+    for (ZSceneObject* object : targets) {
+        if (ZBehavior* behavior = object ? object->GetBehaviorByName(phrase.behaviorName) : nullptr)
+            Invoke(phrase, *behavior, *argument);
+    }
+}
+
+void SentenceEvaluator::RunOnSingle(ZEventBlockPhrase& phrase) {
+    ZObject* object = phrase.subscribedObject;
+    ZBehavior* behavior = object ? object->GetBehaviorByName(phrase.behaviorName) : nullptr;
+    if (!behavior)
+        return;
+    if (phrase.parameterGroupEvent) {
+        CollectClassArguments(phrase);
+        InvokeWithEachArgument(phrase, *behavior, nullptr);
+    } else if (const std::optional<Value> argument = SingleArgument(phrase)) {
+        Invoke(phrase, *behavior, *argument);
+    }
+}
+
+void SentenceEvaluator::CollectClassArguments(const ZEventBlockPhrase& phrase) {
+    arguments.clear();
+    if (!phrase.parameterGroupEvent)
+        return;
+    for (const auto& member : MembersOf(phrase.parameterGroupName))
+        arguments.emplace_back(member);
+}
+
+void SentenceEvaluator::InvokeWithEachArgument(ZEventBlockPhrase& phrase, ZBehavior& behavior, ZSceneObject* member) {
+    for (const Value& argument : arguments) {
+        if (!behavior.IsAlive())
+            return;
+        if (!Invoke(phrase, behavior, argument))
+            continue;
+        if (member)
+            AddAffectedObject(phrase.groupName, *member);
+        if (auto* other = argument.AsObject<ZSceneObject>())
+            AddAffectedObject(phrase.parameterGroupName, *other);
+    }
+}
+
+std::optional<Value> SentenceEvaluator::SingleArgument(const ZEventBlockPhrase& phrase) const {
+    if (!phrase.parameterAffectedGroup && !phrase.parameterSelectionGroup)
+        return phrase.FirstParameter();
+    const auto objects = phrase.parameterAffectedGroup ? GetAffectedObjects(phrase.parameterGroupName)
+                                                       : GetSelectedObjects(phrase.parameterGroupName);
+    if (objects.empty())
+        return std::nullopt;
+    return Value(objects.front());
+}
+
+} // namespace zavvo
