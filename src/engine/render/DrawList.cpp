@@ -5,12 +5,17 @@
 namespace zavvo {
 
 DrawList::DrawList(Picture& picture, const Affine& viewToWorld, float pixelHeight)
-    : picture(picture), view(Rect{-1, -1, 2, 2}.Mapped(viewToWorld)),
+    : picture(picture), view(Rect{-1, -1, 2, 2}.Mapped(viewToWorld)), up(Normalized(viewToWorld.yAxis)),
       pixelSize(2 * glm::length(viewToWorld.yAxis) / pixelHeight) {
     const glm::mat3 projection(Vec3(viewToWorld.InverseVector({1, 0}), 0), Vec3(viewToWorld.InverseVector({0, 1}), 0),
                                Vec3(viewToWorld.InversePoint({0, 0}), 1));
     picture.passes.push_back({projection, static_cast<std::uint32_t>(picture.batches.size()), 1});
     picture.batches.push_back({.firstQuad = static_cast<std::uint32_t>(picture.vertices.size() / 4)});
+}
+
+bool DrawList::IsSlanted(Vec2 direction) const {
+    const Vec2 turned = glm::abs(Rotate(direction, Vec2(up.x, -up.y)));
+    return std::min(turned.x, turned.y) > 1e-3f * std::max(turned.x, turned.y);
 }
 
 void DrawList::Use(const TexturePtr& texture, Blend blend, bool repeat) {

@@ -25,6 +25,8 @@ public:
     const Rect& View() const { return view; }
     /// The length of a pixel in world units.
     float PixelSize() const { return pixelSize; }
+    /// Whether a direction of the world runs across the picture's rows and columns, and not along them.
+    bool IsSlanted(Vec2 direction) const;
 
     /// Chooses the paint of the quads that follow. A null texture is plain white; `repeat` wraps even a clamped one.
     void Use(const TexturePtr& texture, Blend blend = Blend::Alpha, bool repeat = false);
@@ -39,6 +41,7 @@ public:
 private:
     Picture& picture;
     Rect view;
+    Vec2 up;
     float pixelSize;
 };
 

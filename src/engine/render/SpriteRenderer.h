@@ -26,6 +26,8 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    void SmoothEdges(DrawList& list, const Rect& uv, Pixel tint) const;
+
     SpritePtr sprite;
     Color color;
     std::optional<Vec2> size;

@@ -1,6 +1,7 @@
 #include "platform/graphics/GlPainter.h"
 
 #include "platform/Log.h"
+#include "platform/graphics/GlAtlas.h"
 #include "platform/graphics/GlTextures.h"
 #include "platform/graphics/Picture.h"
 
@@ -13,19 +14,16 @@ namespace {
 
 enum Attribute : GLuint { Position, Uv, Tint };
 
-// With premultiplied colours, adding is blending something that covers nothing.
 constexpr const char* VertexShader = R"(
-    uniform highp mat3 projection;
-    uniform lowp float coverage;
     attribute highp vec2 position;
     attribute highp vec2 uv;
     attribute lowp vec4 tint;
     varying highp vec2 texel;
     varying lowp vec4 color;
     void main() {
-        gl_Position = vec4((projection * vec3(position, 1.0)).xy, 0.0, 1.0);
+        gl_Position = vec4(position, 0.0, 1.0);
         texel = uv;
-        color = vec4(tint.rgb, coverage) * tint.a;
+        color = tint;
     })";
 
 constexpr const char* FragmentShader = R"(
@@ -42,6 +40,21 @@ const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+/// With premultiplied colours, adding is blending something that covers nothing, so one draw call can do both.
+Pixel Premultiplied(Pixel color, Blend blend) {
+    const auto scaled = [&](int value) { return static_cast<std::uint8_t>((value * color.a + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), blend == Blend::Alpha ? color.a : std::uint8_t{0}};
+}
+
+/// The quads of one draw call.
+struct Run {
+    /// Null for the atlas.
+    const std::shared_ptr<const Texture>* texture;
+    bool repeat;
+    std::size_t firstQuad;
+    std::size_t quadCount = 0;
+};
+
 } // namespace
 
 class GlPainter::State : private QOpenGLFunctions {
@@ -55,8 +68,6 @@ public:
         program.bindAttributeLocation("tint", Tint);
         if (!program.link())
             Log::Error("The game cannot be drawn: {}", program.log().toStdString());
-        projection = program.uniformLocation("projection");
-        coverage = program.uniformLocation("coverage");
         layout.create();
         vertices.setUsagePattern(QOpenGLBuffer::StreamDraw);
         vertices.create();
@@ -65,20 +76,42 @@ public:
 
     void Paint(const Picture& picture, int width, int height) {
         textures.Sweep();
+        atlas.BeginPicture();
         Clear(picture.background, width, height);
         if (picture.vertices.empty() || !program.isLinked())
             return;
+        staged = picture.vertices;
+        runs.clear();
+        for (const Picture::Pass& pass : picture.passes) {
+            for (const Picture::Batch& batch : std::span(picture.batches).subspan(pass.firstBatch, pass.batchCount))
+                Stage(batch, pass.projection, {width, height});
+        }
+
         const QOpenGLVertexArrayObject::Binder binder(&layout);
         program.bind();
-        Upload(picture.vertices);
-        for (const Picture::Pass& pass : picture.passes) {
-            glUniformMatrix3fv(projection, 1, GL_FALSE, &pass.projection[0][0]);
-            for (const Picture::Batch& batch : std::span(picture.batches).subspan(pass.firstBatch, pass.batchCount))
-                Draw(batch);
-        }
+        Upload(staged);
+        for (const Run& run : runs)
+            Draw(run);
     }
 
 private:
+    /// Leaves nothing of the batch's camera and paint outside its vertices, so that it can join its neighbours.
+    void Stage(const Picture::Batch& batch, const glm::mat3& projection, glm::vec2 pixels) {
+        const std::shared_ptr<const Texture>& texture = batch.texture ? batch.texture : white;
+        const glm::mat2 toPixels(pixels.x / 2, 0, 0, pixels.y / 2);
+        for (std::size_t index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index) {
+            const std::span<Vertex, 4> quad(&staged[4 * index], 4);
+            for (Vertex& vertex : quad) {
+                vertex.position = projection * glm::vec3(vertex.position, 1);
+                vertex.color = Premultiplied(vertex.color, batch.blend);
+            }
+            const auto* source = !batch.repeat && atlas.Adopt(quad, texture, toPixels) ? nullptr : &texture;
+            if (runs.empty() || runs.back().texture != source)
+                runs.push_back({source, batch.repeat, index});
+            ++runs.back().quadCount;
+        }
+    }
+
     void Clear(Pixel color, int width, int height) {
         for (const GLenum feature : {GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST})
             glDisable(feature);
@@ -113,19 +146,21 @@ private:
         }
     }
 
-    void Draw(const Picture::Batch& batch) {
-        if (batch.quadCount == 0)
-            return;
-        textures.Bind(batch.texture, batch.repeat);
-        glUniform1f(coverage, batch.blend == Blend::Alpha ? 1 : 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstQuad * sizeof(QuadCorners)));
+    void Draw(const Run& run) {
+        if (run.texture)
+            textures.Bind(*run.texture, run.repeat);
+        else
+            atlas.Bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
+                       BufferOffset(run.firstQuad * sizeof(QuadCorners)));
     }
 
+    const std::shared_ptr<const Texture> white = Texture::Create(Image(1, 1, {255, 255, 255, 255}));
     GlTextures textures;
+    GlAtlas atlas;
+    std::vector<Vertex> staged;
+    std::vector<Run> runs;
     QOpenGLShaderProgram program;
-    GLint projection = -1;
-    GLint coverage = -1;
     QOpenGLVertexArrayObject layout;
     QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};

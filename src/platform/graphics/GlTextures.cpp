@@ -1,7 +1,5 @@
 #include "platform/graphics/GlTextures.h"
 
-#include <QImage>
-
 namespace zavvo {
 namespace {
 
@@ -18,7 +16,13 @@ QImage PremultipliedRows(const Image& image, int first, int count) {
 
 } // namespace
 
-GlTextures::GlTextures() : white(Texture::Create(Image(1, 1, {255, 255, 255, 255}))) {
+QImage GlTextures::Premultiplied(const Image& image, QSize size) {
+    return PremultipliedRows(image, 0, image.height)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
+
+GlTextures::GlTextures() {
     initializeOpenGLFunctions();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
 }
@@ -29,8 +33,6 @@ GlTextures::~GlTextures() {
 }
 
 void GlTextures::Bind(const std::shared_ptr<const Texture>& texture, bool repeat) {
-    if (!texture)
-        return Bind(white, false);
     Copy& copy = copies[texture.get()];
     if (copy.name == 0) {
         copy.source = texture;
@@ -65,15 +67,10 @@ void GlTextures::Upload(Copy& copy, const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
                         PremultipliedRows(image, first, end - first).constBits());
     } else {
-        QImage pixels = PremultipliedRows(image, 0, image.height);
-        if (const QSize fitting = pixels.size().boundedTo({maxSide, maxSide}); fitting != pixels.size()) {
-            pixels = pixels.scaled(fitting, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-        }
-        copy.width = pixels.width();
-        copy.height = pixels.height();
+        copy.width = std::clamp(image.width, 1, maxSide);
+        copy.height = std::clamp(image.height, 1, maxSide);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.constBits());
+                     Premultiplied(image, {copy.width, copy.height}).constBits());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     }
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include <QImage>
 #include <QOpenGLFunctions>
 
 namespace zavvo {
@@ -15,7 +16,10 @@ public:
     GlTextures();
     ~GlTextures();
 
-    /// Brings the copy up to date and binds it. Null binds plain white.
+    /// In RGBA bytes, scaled smoothly to `size`.
+    static QImage Premultiplied(const Image& image, QSize size);
+
+    /// Brings the copy up to date and binds it.
     void Bind(const std::shared_ptr<const Texture>& texture, bool repeat);
     /// Frees the copies of textures that are gone. Call it before the first `Bind` of a picture.
     void Sweep();
@@ -33,7 +37,6 @@ private:
     void Upload(Copy& copy, const Texture& texture);
 
     std::unordered_map<const Texture*, Copy> copies;
-    std::shared_ptr<const Texture> white;
     GLint maxSide = 0;
 };
 
