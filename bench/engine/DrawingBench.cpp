@@ -64,12 +64,19 @@ void DrawSprites(benchmark::State& state) {
     stage.Scatter(static_cast<float>(state.range(0)));
     Draw(state);
 }
-BENCHMARK(DrawSprites)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(DrawSprites)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 void DrawBackdrop(benchmark::State& state) {
     Stage stage;
-    Node::Create("Backdrop").AddComponent<SpriteRenderer>(
-        Sprite::Create(Texture::Create(Image(1920, 1080, {90, 160, 250, 255})), 1080.f / Height));
+    Node::Create("Backdrop")
+        .AddComponent<SpriteRenderer>(
+            Sprite::Create(Texture::Create(Image(1920, 1080, {90, 160, 250, 255})), 1080.f / Height));
     Draw(state);
 }
 BENCHMARK(DrawBackdrop)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

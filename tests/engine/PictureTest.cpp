@@ -63,7 +63,9 @@ protected:
 TEST_F(PictureTest, ShowsTintedTurnedMirroredAndAdditiveSpritesALineAndCyrillicText) {
     camera.SetClearColor(Color::FromBytes({0, 0, 100, 255}));
     const SpritePtr sprite = Quarters();
-    const auto at = [&](int column) -> SpriteRenderer& { return Place<SpriteRenderer>(Vec2(column * 50, 160), sprite); };
+    const auto at = [&](int column) -> SpriteRenderer& {
+        return Place<SpriteRenderer>(Vec2(column * 50, 160), sprite);
+    };
     at(1);
     at(2).SetColor({1, 0.5f, 0, 0.5f});
     at(3).GetNode().SetAngle(90);
@@ -114,7 +116,9 @@ TEST_F(PictureTest, ShowsTintedTurnedMirroredAndAdditiveSpritesALineAndCyrillicT
 }
 
 TEST_F(PictureTest, StretchesASlicedSpriteButNotItsBorder) {
-    const SpritePtr framed = Painted(12, [](int x, int y) { return std::min({x, y, 11 - x, 11 - y}) < 3 ? Red : Blue; });
+    const SpritePtr framed = Painted(12, [](int x, int y) {
+        return std::min({x, y, 11 - x, 11 - y}) < 3 ? Red : Blue;
+    });
     Place<SpriteRenderer>({200, 100}, Sprite::Sliced(framed->texture, {4, 4, 4, 4}, 1)).SetSize(Vec2(300, 100));
     const Image shot = Shot();
     EXPECT_THAT(shot.At(49, 100), Is(Black));

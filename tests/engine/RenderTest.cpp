@@ -142,15 +142,15 @@ TEST_F(RenderTest, TrailIsAsLongAsTheWayOfItsLifetime) {
 }
 
 TEST(Resources, AreFoundWithoutTheirExtensionAndOnlyInTheShareFolder) {
-    const SpritePtr sprite = Resources::LoadSprite("Placeholder/Placeholder");
+    const SpritePtr sprite = Resources::LoadSprite("Brand/icon");
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(Resources::LoadTexture("Placeholder/Placeholder"), sprite->texture);
-    EXPECT_THAT(Resources::List("Placeholder"), testing::Contains("Placeholder"));
-    EXPECT_TRUE(Resources::LoadBytes("Placeholder/Placeholder"));
-    EXPECT_FALSE(Resources::LoadBytes("Placeholder/Placeholder", {".wav"}));
+    EXPECT_EQ(Resources::LoadTexture("Brand/icon"), sprite->texture);
+    EXPECT_THAT(Resources::List("Brand"), testing::Contains("icon"));
+    EXPECT_TRUE(Resources::LoadBytes("Brand/icon"));
+    EXPECT_FALSE(Resources::LoadBytes("Brand/icon", {".wav"}));
 
-    const std::string absolute = Resources::Find("Placeholder/Placeholder").value();
-    for (const std::string& path : {absolute, {"../zavvo/Placeholder/Placeholder"}, {"Placeholder"}, {"No/Such"}, {}}) {
+    const std::string absolute = Resources::Find("Brand/icon").value();
+    for (const std::string& path : {absolute, {"../zavvo/Brand/icon"}, {"Brand"}, {"No/Such"}, {}}) {
         EXPECT_FALSE(Resources::LoadText(path)) << path;
         EXPECT_FALSE(Resources::LoadSprite(path)) << path;
     }

@@ -29,8 +29,9 @@ void TrailRenderer::OnLateFrame() {
     if (points.empty() || glm::distance(points.front(), position) >= LeastStep) {
         points.insert(points.begin(), position);
         times.insert(times.begin(), Time::Now());
+    } else if (points.size() == 1) {
+        times.front() = Time::Now();
     }
-    times.front() = Time::Now();
     DropExpired(Time::Now() - (lifetime > 0 ? lifetime : 0));
 }
 

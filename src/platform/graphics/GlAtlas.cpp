@@ -21,7 +21,8 @@ constexpr float DensestTexels = 1.5f;
 glm::ivec2 SizeToShow(glm::ivec2 size, std::span<const Vertex, 4> quad, const glm::mat2& toPixels) {
     // The diagonals span the quad even where two of its corners meet.
     const glm::mat2 uv(quad[2].uv - quad[0].uv, quad[3].uv - quad[1].uv);
-    const glm::mat2 place = toPixels * glm::mat2(quad[2].position - quad[0].position, quad[3].position - quad[1].position);
+    const glm::mat2 place =
+        toPixels * glm::mat2(quad[2].position - quad[0].position, quad[3].position - quad[1].position);
     glm::vec2 pixels(glm::length(place[0]) / glm::length(uv[0]));
     // A quad may also show a mere line of the texture, which then gives the scale both ways.
     if (std::abs(glm::determinant(uv)) > 1e-12f) {
@@ -104,7 +105,8 @@ GlAtlas::Copy* GlAtlas::FindOrAdd(const std::shared_ptr<const Texture>& texture,
 
 std::optional<glm::ivec2> GlAtlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    auto shelf = std::ranges::find_if(shelves, [&](Shelf row) { return row.height == height && row.used + size.x <= Side; });
+    auto shelf =
+        std::ranges::find_if(shelves, [&](Shelf row) { return row.height == height && row.used + size.x <= Side; });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
         if (top + height > Side)

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/widgets/TextFieldWidget.h"
 #include "platform/graphics/GlPainter.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,10 @@ Viewport::Viewport(QQuickItem* parent) : QQuickFramebufferObject(parent) {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     setAcceptHoverEvents(true);
     setAcceptTouchEvents(true);
-    RenderSystem::Current().presenting.Subscribe(&subscriber, [this] { Present(); });
+    RenderSystem::Current().presenting.Subscribe(&subscriber, [this] {
+        Present();
+        FollowTextField();
+    });
 }
 
 QQuickFramebufferObject::Renderer* Viewport::createRenderer() const {
@@ -63,6 +67,15 @@ void Viewport::Present() {
     if (next != shown) {
         std::swap(next, shown);
         update();
+    }
+}
+
+void Viewport::FollowTextField() {
+    // An input method composes accented letters, but would also swallow the keys that steer a game.
+    const bool typing = TextFieldWidget::Focused() != nullptr;
+    if (flags().testFlag(ItemAcceptsInputMethod) != typing) {
+        setFlag(ItemAcceptsInputMethod, typing);
+        updateInputMethod(Qt::ImEnabled);
     }
 }
 
@@ -164,6 +177,11 @@ void Viewport::touchUngrabEvent() {
 void Viewport::wheelEvent(QWheelEvent* event) {
     Input::PostWheel(static_cast<float>(event->angleDelta().y()) /
                      static_cast<float>(QWheelEvent::DefaultDeltasPerStep));
+}
+
+void Viewport::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty())
+        Input::PostText(event->commitString().toStdString());
 }
 
 } // namespace zavvo

@@ -41,9 +41,11 @@ protected:
     void touchEvent(QTouchEvent* event) override;
     void touchUngrabEvent() override;
     void wheelEvent(QWheelEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void Present();
+    void FollowTextField();
     void ReportSize();
     qreal PixelRatio() const;
     glm::vec2 ScreenPoint(QPointF point) const;
