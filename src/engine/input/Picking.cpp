@@ -1,5 +1,7 @@
 #include "engine/input/Picking.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -24,6 +26,15 @@ Hit HitOn(Node& node, const Renderer* picture, bool isWidget) {
             &node};
 }
 
+/// Outlines and joint lines are drawn over everything, and say nothing about where their object is.
+const Renderer* PictureOf(Node& node) {
+    for (const Renderer* renderer : node.GetComponentsInTree<Renderer>()) {
+        if (renderer->GetSortingLayer() != SortingLayer::Lines)
+            return renderer;
+    }
+    return nullptr;
+}
+
 std::vector<Hit> HitsThrough(const Camera& camera, Vec2 pixel, const std::vector<PointerTarget*>& targets) {
     const Vec2 point = camera.ScreenToWorld(pixel);
     std::vector<Hit> hits;
@@ -32,6 +43,8 @@ std::vector<Hit> HitsThrough(const Camera& camera, Vec2 pixel, const std::vector
         if (renderer.IsActiveAndEnabled() && target->CatchesPointerAt(point))
             hits.push_back(HitOn(renderer.GetNode(), &renderer, true));
     }
+    for (const Collider* collider : Physics::CollidersAt(point))
+        hits.push_back(HitOn(collider->GetNode(), PictureOf(collider->GetNode()), false));
     std::erase_if(hits, [&](const Hit& hit) { return !camera.Draws(hit.node->Layer()); });
     std::ranges::stable_sort(hits, std::greater(), &Hit::rank);
     return hits;
