@@ -36,6 +36,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # With shared pages, mold 1.10 makes a program that cannot be loaded if it has thread-local variables and its code
+    # happens to end in the last bytes of a page.
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 add_link_options(-Wl,--as-needed)
