@@ -42,12 +42,15 @@ public:
     float ScaleX() const { return Shown("Scale", 0); }
     float ScaleY() const { return Shown("Scale", 1); }
     float Rotation() const;
-    void SetPositionX(float x);
-    void SetPositionY(float y);
-    void SetPositionZ(float z);
-    void SetScaleX(float x) { SetComponent("Scale", 0, std::min(x, LargestScale)); }
-    void SetScaleY(float y) { SetComponent("Scale", 1, std::min(y, LargestScale)); }
-    void SetRotation(float degrees) { SetProperty("Rotation", degrees); }
+
+    void SetPosition(Vec3 position) { Impose("Position", position); }
+    void SetPositionX(float x) { SetComponent("Position", GetNode().LocalPosition(), 0, x); }
+    void SetPositionY(float y) { SetComponent("Position", GetNode().LocalPosition(), 1, y); }
+    void SetPositionZ(float z) { SetComponent("Position", GetNode().LocalPosition(), 2, z); }
+    void SetScale(Vec3 scale) { Impose("Scale", scale); }
+    void SetScaleX(float x) { SetComponent("Scale", GetNode().LocalScale(), 0, std::min(x, LargestScale)); }
+    void SetScaleY(float y) { SetComponent("Scale", GetNode().LocalScale(), 1, std::min(y, LargestScale)); }
+    void SetRotation(float degrees) { Impose("Rotation", degrees); }
 
     /// Copies the node's pose into the properties, here and on the objects below this one.
     void SetBasePropertiesToCurrentState();
@@ -56,7 +59,7 @@ public:
     /// Shows or hides all that the object draws, except lines.
     void SetRender(bool enabled);
 
-    /// Whether the object is shown and reaches into the main camera's view, compared with `expected`.
+    /// Whether the object is shown and reaches into its camera's view, compared with `expected`.
     bool IsSeen(bool expected);
     bool InCameraView() const { return inCameraView; }
 
@@ -81,13 +84,16 @@ private:
     void BehaviorSetup() override;
     void AddProperties();
     void AddActions();
+    void AddMovementActions();
     void AddConditions();
 
     void OnLateFrame() override { CopyPoseToProperties(); }
     void OnDisable() override;
 
     float Shown(Symbol vector, int axis) const;
-    void SetComponent(Symbol vector, int axis, float value);
+    void SetComponent(Symbol vector, Vec3 current, int axis, float value);
+    /// Sets a property of the pose and applies it even when unchanged, as the node may have moved in this frame.
+    void Impose(Symbol pose, Value value);
     void CopyPoseToProperties();
 
     void ApplyPosition();
@@ -98,6 +104,11 @@ private:
     void ApplyLayer();
     void ShareBehaviorsWithClass(Symbol className);
     bool HasSpriteBehavior();
+
+    Camera* CameraOf(const Node& node) const;
+    static Vec2 SameSpotOnScreen(Vec2 point, const Camera& fromCamera, const Camera& toCamera);
+    /// The point of this object's layer at which the player sees `other`.
+    Vec2 PlaceOf(const Node& other) const;
 
     void Move(Vec2 metres);
     void Translate(Vec2 metresAlongOwnAxes);

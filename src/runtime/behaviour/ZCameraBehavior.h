@@ -50,6 +50,7 @@ private:
     bool IsFollowingObject(const ZObject& object) const;
     float Zoom() const { return Get("orthographicSize").ToFloat(DefaultZoom); }
     void ApplyZoom();
+    void AimAt(const Node& target);
     void MoveTo(Vec2 position);
 
     Handle<Node> followTargetTransform;

@@ -32,6 +32,8 @@ public:
 
     /// The object is a member of a linked group, whose owner moves and collides for it.
     bool IsChildOfGroup();
+    /// The object owns a linked group, and collides for it.
+    bool IsGroupCollider() const { return isGroupCollider; }
     void SetUpAsAGroup();
     /// Gives the group's owner a piece for each member, and switches the members' own colliders off.
     static void RecreateColliderForGroup(const ZObjectGroup& group);

@@ -39,7 +39,7 @@ private:
     void BehaviorSetup() override;
     void AddInputConditions();
 
-    void ApplyBackgroundImage();
+    void ApplyBackgroundImage(bool mayClear);
     bool RepeatAfterTime(float seconds);
     Task RepeatTimer(float seconds);
     Task RestartOnceManagerExists();

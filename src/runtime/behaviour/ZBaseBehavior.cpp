@@ -1,0 +1,328 @@
+#include "runtime/behaviour/ZBaseBehavior.h"
+
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/values/Numbers.h"
+#include "engine/values/Strings.h"
+#include "runtime/behaviour/ComponentHelper.h"
+#include "runtime/behaviour/ZCameraBehavior.h"
+#include "runtime/behaviour/ZSceneObject.h"
+#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/infra/ZConstants.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+namespace zavvo {
+namespace {
+
+bool IsLoading() {
+    const ZSavedStateManager* documents = ZSavedStateManager::GetInstance();
+    return documents && documents->IsLoading();
+}
+
+bool HasBehavior(const ZObject* object, Symbol className) {
+    return object && object->GetBehaviorByClassName(className);
+}
+
+bool IsLine(const Renderer& renderer) {
+    return dynamic_cast<const LineRenderer*>(&renderer);
+}
+
+/// Gives `member` a behaviour like `model`, unless it has one of that name.
+void Share(const ZBehavior& model, ZObject& member) {
+    if (model.HasAttribute(ZBehavior::ObjectBase) || member.GetBehaviorByName(model.BehaviorName()))
+        return;
+    ZBehavior* copy = ComponentHelper::AddComponent(member.GetNode(), model.BehaviorClassName());
+    if (!copy || !model.HasAttribute(ZBehavior::MultipleAllowed))
+        return;
+    for (const ZProperty& property : model.Properties()) {
+        if (property.multipleBehaviorSharedProperty)
+            copy->SetProperty(property.propertyName, property.value);
+    }
+}
+
+} // namespace
+
+void ZBaseBehavior::BehaviorSetup() {
+    ZColliderBehavior::BehaviorSetup();
+
+    AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
+    AddCategoryIcon("Position", "Behaviors/Position.png");
+    AddCategoryIcon("Angle", "Behaviors/Angle.png");
+    AddCategoryIcon("Size", "Behaviors/Size.png");
+    AddCategoryIcon("Physical", "Behaviors/Physical.png");
+    AddCategoryIcon("Scene", "Behaviors/Scene.png");
+    AddCategoryIcon("Camera", "Behaviors/Camera.png");
+    AddCategoryIcon("Sound", "Behaviors/Sound.png");
+    AddCategoryIcon("Clone", "Behaviors/Clone.png");
+    AddCategoryIcon("Sensing", "Behaviors/Sensing.png");
+    AddCategoryIcon("Runtime", "Behaviors/Runtime.png");
+    AddCategoryIcon("Movement", "Behaviors/Movement.png");
+
+    AddProperties();
+    AddActions();
+    AddConditions();
+    Identify("ZBaseBehavior", "Base", {2, 0, 0}, ObjectBase);
+
+    if (environmentManager && environmentManager->UIObjects)
+        sceneUICamera = environmentManager->UIObjects->GetComponentInParents<Camera>();
+    if (const Camera* mainCamera = Camera::Main())
+        cam = mainCamera->GetNode().GetComponent<ZCameraBehavior>();
+}
+
+std::string ZBaseBehavior::Name() const {
+    return std::string(Trim(Get("Name").ToText()));
+}
+
+float ZBaseBehavior::Shown(Symbol vector, int axis) const {
+    return RoundToDecimals(Get(vector).ToVec3()[axis], 2);
+}
+
+float ZBaseBehavior::Rotation() const {
+    return RoundToDecimals(Get("Rotation").ToFloat(), 2);
+}
+
+void ZBaseBehavior::SetComponent(Symbol vector, Vec3 current, int axis, float value) {
+    current[axis] = value;
+    Impose(vector, current);
+}
+
+void ZBaseBehavior::Impose(Symbol pose, Value value) {
+    if (Get(pose) == value)
+        PropertyUpdated(pose);
+    else
+        SetProperty(pose, std::move(value));
+}
+
+void ZBaseBehavior::CopyPoseToProperties() {
+    const Node& node = GetNode();
+    SetProperty("Position", node.LocalPosition());
+    SetProperty("Scale", node.LocalScale());
+    SetProperty("Rotation", node.Angle());
+}
+
+void ZBaseBehavior::SetBasePropertiesToCurrentState() {
+    for (ZBaseBehavior* base : GetNode().GetComponentsInTree<ZBaseBehavior>())
+        base->CopyPoseToProperties();
+}
+
+void ZBaseBehavior::PropertyUpdated(Symbol name) {
+    if (!AppliesProperties())
+        return;
+    if (name == "Position")
+        ApplyPosition();
+    else if (name == "Rotation")
+        GetNode().SetAngle(Get(name).ToFloat(NAN));
+    else if (name == "Scale")
+        ApplyScale();
+    else if (name == "Hidden")
+        ApplyHidden();
+    else if (name == "Name")
+        ApplyName();
+    else if (name == "Group")
+        ApplyClass();
+    else if (name == "Layer")
+        ApplyLayer();
+    else
+        ZColliderBehavior::PropertyUpdated(name);
+
+    if (!behaviorRunning)
+        environmentManager->RefreshManipulator();
+}
+
+bool ZBaseBehavior::HasSpriteBehavior() {
+    if (const std::uint32_t version = GetNode().ComponentsVersion(); std::exchange(componentsSeen, version) != version) {
+        hasSpriteBehavior = std::ranges::any_of(GetNode().GetComponents<ZBehavior>(), [](const ZBehavior* behavior) {
+            return behavior->BehaviorClassName() == "ZSpriteBehavior";
+        });
+    }
+    return hasSpriteBehavior;
+}
+
+void ZBaseBehavior::ApplyPosition() {
+    Node& node = GetNode();
+    Vec3 position = Get("Position").ToVec3(node.LocalPosition());
+    // A sprite's z follows its depth index.
+    if (position.z != node.LocalPosition().z && HasSpriteBehavior())
+        position.z = node.LocalPosition().z;
+    node.SetLocalPosition(position);
+}
+
+void ZBaseBehavior::ApplyScale() {
+    const Vec2 scale = Get("Scale").ToVec3(GetNode().LocalScale());
+    GetNode().SetLocalScale({glm::min(scale, LargestScale), 1});
+    onRescale();
+}
+
+void ZBaseBehavior::ApplyHidden() {
+    const bool hidden = Get("Hidden").ToBool();
+    ColliderSetHidden(hidden);
+    if (behaviorRunning)
+        SetRender(!hidden);
+}
+
+void ZBaseBehavior::SetRender(bool enabled) {
+    for (Renderer* renderer : GetNode().GetComponentsInTree<Renderer>()) {
+        if (!IsLine(*renderer))
+            renderer->SetEnabled(enabled);
+    }
+    for (IHasBackingImage* control : GetNode().GetComponentsInTree<IHasBackingImage>())
+        control->DisableSpriteImageComponent();
+}
+
+void ZBaseBehavior::ApplyName() {
+    if (behaviorRunning || environmentManager->IsRunning())
+        return;
+    // A text field may leave its caret at the end.
+    const std::string name(Trim(TrimEnd(Get("Name").ToText(), "|")));
+    if (name == GetNode().Name())
+        return;
+
+    const auto& objects = environmentManager->ObjectList();
+    const bool taken = std::ranges::any_of(objects, [&](const ZObject* other) {
+        return other && other != ThisObject() && Trim(other->Name()) == name;
+    });
+    // A new copy bears its original's name until it joins the list under one of its own.
+    if (taken && environmentManager->GetObject(ThisObject()))
+        SetProperty("Name", Trim(GetNode().Name()));
+    else
+        GetNode().SetName(name);
+}
+
+void ZBaseBehavior::ApplyClass() {
+    ZSceneObject* object = ThisSceneObject();
+    if (!object)
+        return;
+    const Symbol group = Get("Group").ToText();
+    const Symbol previous = std::exchange(oldGroup, group);
+    if (!previous.Empty() && previous != group)
+        environmentManager->RemoveFromObjectClass(previous, *object);
+    if (group.Empty())
+        return;
+    // Also when the class is the same: a clone leaves it while it waits in the pool.
+    environmentManager->AddToObjectClass(group, *object);
+    // A document lists the behaviours of each member itself.
+    if (previous != group && !IsLoading())
+        ShareBehaviorsWithClass(group);
+}
+
+void ZBaseBehavior::ShareBehaviorsWithClass(Symbol className) {
+    const auto members = *environmentManager->GetObjectClass(className);
+    for (const ZBehavior* behavior : ThisObject()->Behaviors()) {
+        for (ZSceneObject* member : members) {
+            if (member)
+                Share(*behavior, *member);
+        }
+    }
+    if (const ZSceneObject* first = members.front()) {
+        for (const ZBehavior* behavior : first->Behaviors())
+            Share(*behavior, *ThisObject());
+    }
+}
+
+Camera* ZBaseBehavior::CameraOf(const Node& node) const {
+    return node.Layer() == ZConstants::SceneUILayer ? sceneUICamera.Get() : Camera::Main();
+}
+
+void ZBaseBehavior::ApplyLayer() {
+    Camera* fromCamera = CameraOf(GetNode());
+    Camera* toCamera = Camera::Main();
+    Node* parent = environmentManager->rootObject;
+    int layer = ZConstants::SceneDefaultLayer;
+
+    const std::string name = Get("Layer").ToText();
+    if (name == "User Interface") {
+        toCamera = sceneUICamera;
+        parent = environmentManager->UIObjects;
+        // While editing, the main camera shows these objects too.
+        if (behaviorRunning || !environmentManager->IsMaker())
+            layer = ZConstants::SceneUILayer;
+    } else if (name == "Background") {
+        layer = ZConstants::SceneBGLayer;
+    } else if (name != "Scene") {
+        return;
+    }
+    if (!fromCamera || !toCamera || !parent || !ThisObject())
+        return;
+
+    MoveObjectBasedOnLayerChange(*fromCamera, *toCamera, layer, *parent);
+    environmentManager->SelectedObjectLayerChange(*this, *fromCamera, *toCamera);
+    for (ZBehavior* behavior : ThisObject()->Behaviors())
+        behavior->PropertyUpdated("Depth Index");
+    SetBasePropertiesToCurrentState();
+}
+
+void ZBaseBehavior::MoveObjectBasedOnLayerChange(const Camera& fromCamera, const Camera& toCamera, int newLayer,
+                                                 Node& newParent) {
+    Node& node = GetNode();
+    if (IsLoading()) {
+        // The saved pose is already measured from the new parent.
+        node.SetParent(&newParent, Node::Keep::LocalPose);
+    } else {
+        node.SetParent(&newParent);
+        node.SetPosition(Vec3(SameSpotOnScreen(node.Position(), fromCamera, toCamera), 0));
+    }
+    // An object that is carried keeps its own layer.
+    if (HasBehavior(ThisObject(), "ZJoinBehavior"))
+        node.SetLayer(newLayer);
+    else
+        node.SetLayerRecursively(newLayer);
+}
+
+Vec2 ZBaseBehavior::SameSpotOnScreen(Vec2 point, const Camera& fromCamera, const Camera& toCamera) {
+    return &fromCamera == &toCamera ? point : toCamera.ScreenToWorld(fromCamera.WorldToScreen(point));
+}
+
+bool ZBaseBehavior::IsSeen(bool expected) {
+    if (rends.empty()) {
+        for (Renderer* renderer : GetNode().GetComponentsInTree<Renderer>()) {
+            if (renderer->GetNode().IsActive() && !IsLine(*renderer))
+                rends.emplace_back(renderer);
+        }
+    }
+
+    std::optional<Rect> bounds;
+    for (const Renderer* renderer : rends) {
+        if (renderer && renderer->Enabled())
+            bounds = bounds ? bounds->United(renderer->Bounds()) : renderer->Bounds();
+    }
+    const Camera* camera = CameraOf(GetNode());
+    if (!bounds || !camera)
+        return !expected;
+    inCameraView = camera->Sees(*bounds);
+    return inCameraView == expected;
+}
+
+void ZBaseBehavior::OnPointerDown(const PointerEvent&) {
+    if (behaviorRunning)
+        clicked = pressed = true;
+}
+
+void ZBaseBehavior::OnPointerUp(const PointerEvent&) {
+    pressed = false;
+    // The click that selected the object in the editor is not a touch of the next game.
+    clickReleased = behaviorRunning;
+}
+
+void ZBaseBehavior::EventManagerTick() {
+    updateClicked = std::exchange(clicked, false);
+    updateClickRelease = std::exchange(clickReleased, false);
+    objectLifetime += Time::Delta();
+}
+
+void ZBaseBehavior::OnDisable() {
+    ZColliderBehavior::OnDisable();
+    updateClicked = updateClickRelease = clicked = pressed = clickReleased = false;
+}
+
+void ZBaseBehavior::RuntimeToggledLogic() {
+    ZColliderBehavior::RuntimeToggledLogic();
+    if (behaviorRunning)
+        originalSize = Scale();
+    else
+        SetRender(true);
+    objectLifetime = 0;
+    rends.clear();
+}
+
+} // namespace zavvo

@@ -1,0 +1,355 @@
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "runtime/behaviour/ZBaseBehavior.h"
+#include "runtime/behaviour/ZCameraBehavior.h"
+#include "runtime/behaviour/ZSceneObject.h"
+#include "runtime/infra/ZUtils.h"
+#include "runtime/ports/AssetsPort.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+// What the base behaviour offers to the inspector and the event sentences. ZBaseBehavior.cpp applies it.
+namespace zavvo {
+namespace {
+
+struct Entry {
+    Symbol name;
+    Symbol label;
+};
+
+/// One of the four ways in which an object can be moved: by a step, or at a speed times a factor that it keeps.
+struct Way {
+    Vec2 direction;
+    Entry factor;
+    Entry changeFactor;
+    Entry step;
+    Entry overTime;
+};
+
+const Way AlongScreen[] = {
+    {{0, 1},
+     {"MoveSpeedUp", "lbl_dsp_move_speed_up"},
+     {"ChangeMoveSpeedUp", "lbl_dsp_change_move_speed_up"},
+     {"MoveUp", "lbl_dsp_move_up"},
+     {"MoveUpOverTime", "lbl_dsp_move_up_time"}},
+    {{0, -1},
+     {"MoveSpeedDown", "lbl_dsp_move_speed_down"},
+     {"ChangeMoveSpeedDown", "lbl_dsp_change_move_speed_down"},
+     {"MoveDown", "lbl_dsp_move_down"},
+     {"MoveDownOverTime", "lbl_dsp_move_down_time"}},
+    {{-1, 0},
+     {"MoveSpeedLeft", "lbl_dsp_move_speed_left"},
+     {"ChangeMoveSpeedLeft", "lbl_dsp_change_move_speed_left"},
+     {"MoveLeft", "lbl_dsp_move_left"},
+     {"MoveLeftOverTime", "lbl_dsp_move_left_time"}},
+    {{1, 0},
+     {"MoveSpeedRight", "lbl_dsp_move_speed_right"},
+     {"ChangeMoveSpeedRight", "lbl_dsp_change_move_speed_right"},
+     {"MoveRight", "lbl_dsp_move_right"},
+     {"MoveRightOverTime", "lbl_dsp_move_right_time"}},
+};
+
+const Way AlongOwnAxes[] = {
+    {{0, 1},
+     {"TranslateSpeedUp", "lbl_dsp_move_speed_up"},
+     {"ChangeTranslateSpeedUp", "lbl_dsp_change_translate_speed_fwd"},
+     {"TranslateUp", "lbl_dsp_move_fwd"},
+     {"TranslateUpOverTime", "lbl_dsp_move_fwd_time"}},
+    {{0, -1},
+     {"TranslateSpeedDown", "lbl_dsp_move_speed_down"},
+     {"ChangeTranslateSpeedDown", "lbl_dsp_change_translate_speed_back"},
+     {"TranslateDown", "lbl_dsp_move_back"},
+     {"TranslateDownOverTime", "lbl_dsp_move_back_time"}},
+    {{-1, 0},
+     {"TranslateSpeedLeft", "lbl_dsp_move_speed_left"},
+     {"ChangeTranslateSpeedLeft", "lbl_dsp_change_translate_speed_left_side"},
+     {"TranslateLeft", "lbl_dsp_move_left_side"},
+     {"TranslateLeftOverTime", "lbl_dsp_move_left_side_time"}},
+    {{1, 0},
+     {"TranslateSpeedRight", "lbl_dsp_move_speed_right"},
+     {"ChangeTranslateSpeedRight", "lbl_dsp_change_translate_speed_right_side"},
+     {"TranslateRight", "lbl_dsp_move_right_side"},
+     {"TranslateRightOverTime", "lbl_dsp_move_right_side_time"}},
+};
+
+// Every object has a base behaviour, so they all share these tables.
+const auto PositionFields = SharedOptions({{"display", "Position"},
+                                           {"property_getter_setter_x", "PositionX"},
+                                           {"property_getter_setter_y", "PositionY"},
+                                           {"property_getter_setter_z", "PositionZ"},
+                                           {"update_rate_x", 0.01f},
+                                           {"update_rate_y", 0.01f},
+                                           {"update_rate_z", 0.01f}});
+const auto ScaleFields = SharedOptions({{"display", "Scale"},
+                                        {"property_getter_setter_x", "ScaleX"},
+                                        {"property_getter_setter_y", "ScaleY"},
+                                        {"update_rate_x", 0.01f},
+                                        {"update_rate_y", 0.01f}});
+const auto RotationField = SharedOptions({{"display", "z_axis_rot"}, {"update_rate", 0.5f}});
+const auto SpeedRange =
+    SharedOptions({{"lowerBound", -10.f}, {"upperBound", 10.f}, {"stepSize", 0.01f}, {"units", "m/s"}});
+const auto Metres = SharedOptions({{"units", "m"}});
+const auto MetresPerSecond = SharedOptions({{"units", "m/s"}});
+const auto Degrees = SharedOptions({{"units", "degrees"}});
+const auto DegreesPerSecond = SharedOptions({{"units", "degrees/s"}});
+const auto Percent = SharedOptions({{"units", "%"}, {"Percent", true}});
+const auto PercentPerSecond = SharedOptions({{"units", "%/s"}, {"Percent", true}});
+const auto ObjectsAndClasses = ObjectOrClassChoice({}).optionalParameters;
+
+ZProperty Amount(Symbol label, const std::shared_ptr<const ZProperty::Options>& units) {
+    return NumberField(label).With(units);
+}
+
+ZProperty Other(Symbol label) {
+    return Editor(ZPropertyGUI::List, label).With(ObjectsAndClasses);
+}
+
+float X(const Component& object) {
+    return object.GetNode().LocalPosition().x;
+}
+
+float Y(const Component& object) {
+    return object.GetNode().LocalPosition().y;
+}
+
+/// Of the object's picture as it lies on the screen.
+Vec2 Extent(const Component& object) {
+    return ZUtils::SizeOfObject(&object.GetNode());
+}
+
+float Area(Vec2 size) {
+    return size.x * size.y;
+}
+
+} // namespace
+
+void ZBaseBehavior::AddProperties() {
+    UseCategory("Hidden Flags");
+    for (const Symbol flag : std::initializer_list<Symbol>{"ShowInInspector", "AllowNewBehaviors", "AllowNewEvents",
+                                                           "AllowNewDuplication", "AllowRemoval"})
+        AddProperty(flag, Toggle(flag, true).Hidden());
+
+    UseCategory("Appearance");
+    AddProperty("Name", TextField("Name", GetNode().Name()).Category("Common").Option("hideInput", true));
+    AddProperty("GroupOwnerID", TextField("GroupOwnerID").Hidden());
+    AddProperty("Position", VectorField("lbl_dsp_pos").Category("Position").With(PositionFields));
+    AddProperty("Rotation", NumberField("lbl_dsp_rot", 0.f).Category("Angle").With(RotationField));
+    AddProperty("Scale", VectorField("lbl_dsp_scale", Vec3(1)).Category("Size").With(ScaleFields));
+    AddProperty("Hidden", Toggle("lbl_dsp_hidden", false));
+    AddProperty("Layer",
+                Choice("lbl_dsp_layer", {"User Interface", "Scene", "Background"}, "Scene").Category(behaviorName));
+    AddProperty("Show in EventManager", Toggle("lbl_dsp_show_event", true));
+    AddProperty("Group", TextField("lbl_dsp_group").Hidden());
+
+    for (const Way& way : AlongScreen)
+        AddProperty(way.factor.name, Slider(way.factor.label, 1.f).Category("Position").Hidden());
+    for (const Way& way : AlongOwnAxes)
+        AddProperty(way.factor.name, Slider(way.factor.label, 1.f).Category("Movement").Hidden());
+}
+
+void ZBaseBehavior::AddActions() {
+    using Base = ZBaseBehavior;
+
+    UseCategory("Position");
+    AddAction("SetPosition", VectorField("lbl_dsp_set_pos").With(PositionFields), &Base::SetPosition);
+    AddAction("SetXPosition", NumberField("lbl_dsp_set_pos_x"), &Base::SetPositionX);
+    AddAction("SetYPosition", NumberField("lbl_dsp_set_pos_y"), &Base::SetPositionY);
+
+    UseCategory("Angle");
+    AddAction("SetRotation", NumberField("lbl_dsp_set_rot", 0.f).With(RotationField), &Base::SetRotation);
+
+    UseCategory("Size");
+    AddAction("SetScale", VectorField("lbl_dsp_set_scale", Vec3(1)).With(ScaleFields), &Base::SetScale);
+    AddAction("SetScalePercent", Amount("lbl_dsp_set_scale_percent", Percent), &Base::SetScalePercent);
+    AddAction("SetWidth", NumberField("lbl_dsp_set_width", 1.f), &Base::SetScaleX);
+    AddAction("SetHeight", NumberField("lbl_dsp_set_height", 1.f), &Base::SetScaleY);
+
+    UseCategory("Appearance");
+    AddAction("SetHidden", Toggle("lbl_dsp_set_hidden", false), Sets("Hidden"));
+
+    UseCategory("Camera");
+    const TextList turns{"Fixed Orientation", "Orientate to Object"};
+    AddAction("SmoothChaseCam", Choice("lbl_dsp_smooth_cam", turns), [this](std::string how) { ChaseCam(how, true); });
+    AddAction("ChaseCam", Choice("lbl_dsp_cam", turns), [this](std::string how) { ChaseCam(how, false); });
+    AddAction("SmoothSetCamPosition", Plain("lbl_dsp_set_smooth_cam"), [this] { SetCamPosition(true); });
+    AddAction("SetCamPosition", Plain("lbl_dsp_set_cam_pos"), [this] { SetCamPosition(false); });
+
+    UseCategory("Sound");
+    AddAction("PlaySound", Editor(ZPropertyGUI::Sound, "lbl_dsp_play_sound"), &Base::PlaySound);
+
+    UseCategory("Position");
+    AddAction("SetPositionToObject", OtherObjectChoice("lbl_dsp_obj_set_pos"), &Base::SetPositionToObject);
+    AddMovementActions();
+
+    UseCategory("Angle");
+    AddAction("RotateCounterClockwiseOverTime", Amount("lbl_dsp_rot_counter_time", DegreesPerSecond),
+              [this](float speed) { Rotate(speed * Time::Delta()); });
+    AddAction("RotateClockwiseOverTime", Amount("lbl_dsp_rot_clock_time", DegreesPerSecond),
+              [this](float speed) { Rotate(-speed * Time::Delta()); });
+    AddAction("RotateCounterClockwise", Amount("lbl_dsp_rot_counter", Degrees), &Base::Rotate);
+    AddAction("RotateClockwise", Amount("lbl_dsp_rot_clock", Degrees), [this](float degrees) { Rotate(-degrees); });
+    AddAction("FaceObject", OtherObjectChoice("lbl_dsp_face"), &Base::FaceObject);
+
+    UseCategory("Size");
+    AddAction("Grow", Amount("lbl_dsp_grow", Percent), &Base::Grow);
+    AddAction("Shrink", Amount("lbl_dsp_shrink", Percent), [this](float percent) { Grow(-percent); });
+    AddAction("GrowOverTime", Amount("lbl_dsp_grow_time", PercentPerSecond),
+              [this](float speed) { Grow(speed * Time::Delta()); });
+    AddAction("ShrinkOverTime", Amount("lbl_dsp_shrink_time", PercentPerSecond),
+              [this](float speed) { Grow(-speed * Time::Delta()); });
+
+    UseCategory("Clone");
+    AddAction("CloneObject", ObjectChoice("lbl_dsp_clone"), &Base::CloneObject);
+    AddAction("RemoveClone", Plain("lbl_dsp_remove"), &Base::RemoveClone);
+}
+
+void ZBaseBehavior::AddMovementActions() {
+    const auto addFactorChanges = [this](std::span<const Way> ways) {
+        for (const Way& way : ways) {
+            AddAction(way.changeFactor.name, Slider(way.changeFactor.label, 1.f).With(SpeedRange),
+                      [this, &way](float more) { SetProperty(way.factor.name, Get(way.factor.name).ToFloat() + more); });
+        }
+    };
+    const auto addMoves = [this]<auto Go>(std::span<const Way> ways) {
+        for (const Way& way : ways) {
+            AddAction(way.step.name, Amount(way.step.label, Metres),
+                      [this, &way](float metres) { (this->*Go)(way.direction * metres); });
+        }
+        for (const Way& way : ways) {
+            AddAction(way.overTime.name, Amount(way.overTime.label, MetresPerSecond), [this, &way](float speed) {
+                (this->*Go)(way.direction * (speed * Time::Delta() * Get(way.factor.name).ToFloat()));
+            });
+        }
+    };
+
+    UseCategory("Position");
+    addFactorChanges(AlongScreen);
+    UseCategory("Movement");
+    addFactorChanges(AlongOwnAxes);
+    UseCategory("Position");
+    addMoves.operator()<&ZBaseBehavior::Move>(AlongScreen);
+    UseCategory("Movement");
+    addMoves.operator()<&ZBaseBehavior::Translate>(AlongOwnAxes);
+}
+
+void ZBaseBehavior::AddConditions() {
+    UseCategory("Position");
+    AddCondition("IsAboveObject", Other("lbl_dsp_is_above"), [this](ZObject& other) { return Y(*this) > Y(other); });
+    AddCondition("IsBelowObject", Other("lbl_dsp_is_below"), [this](ZObject& other) { return Y(*this) < Y(other); });
+    AddCondition("IsLeftOfObject", Other("lbl_dsp_is_left"), [this](ZObject& other) { return X(*this) < X(other); });
+    AddCondition("IsRightOfObject", Other("lbl_dsp_is_right"), [this](ZObject& other) { return X(*this) > X(other); });
+    AddCondition("IsAboveCoordinate", NumberField("lbl_dsp_is_above_coord"), [this](float y) { return Y(*this) > y; });
+    AddCondition("IsBelowCoordinate", NumberField("lbl_dsp_is_below_coord"), [this](float y) { return Y(*this) < y; });
+    AddCondition("IsLeftOfCoordinate", NumberField("lbl_dsp_is_left_coord"), [this](float x) { return X(*this) < x; });
+    AddCondition("IsRightOfCoordinate", NumberField("lbl_dsp_is_right_coord"),
+                 [this](float x) { return X(*this) > x; });
+
+    UseCategory("Angle");
+    AddCondition("IsAngleGreaterThan", NumberField("lbl_dsp_is_gr"), [this](float a) { return GetNode().Angle() > a; });
+    AddCondition("IsAngleLessThan", NumberField("lbl_dsp_is_ls"), [this](float a) { return GetNode().Angle() < a; });
+
+    UseCategory("Sensing");
+    AddCondition("TouchDown", Plain("lbl_dsp_touch_down"), [this] { return updateClicked; });
+    AddCondition("TouchHeld", Plain("lbl_dsp_touch_held"), [this] { return pressed; });
+    AddCondition("TouchUp", Plain("lbl_dsp_touch_up"), [this] { return updateClickRelease; });
+    AddCondition("IsSeen", Toggle("lbl_dsp_seen"), &ZBaseBehavior::IsSeen);
+
+    UseCategory("Appearance");
+    AddCondition("IsHidden", Toggle("lbl_dsp_hidden"), Equals("Hidden"));
+
+    UseCategory("Size");
+    AddCondition("LargerThan", Other("lbl_dsp_larger_ob"),
+                 [this](ZObject& other) { return Area(Extent(*this)) > Area(Extent(other)); });
+    AddCondition("SmallerThan", Other("lbl_dsp_smaller_ob"),
+                 [this](ZObject& other) { return Area(Extent(*this)) < Area(Extent(other)); });
+    AddCondition("TallerThan", Other("lbl_dsp_taller"), [this](ZObject& o) { return Extent(*this).y > Extent(o).y; });
+    AddCondition("ShorterThan", Other("lbl_dsp_shorter"), [this](ZObject& o) { return Extent(*this).y < Extent(o).y; });
+    AddCondition("WiderThan", Other("lbl_dsp_wider"), [this](ZObject& o) { return Extent(*this).x > Extent(o).x; });
+    AddCondition("NarrowerThan", Other("lbl_dsp_narrow"), [this](ZObject& o) { return Extent(*this).x < Extent(o).x; });
+    AddCondition("LargerThanPercent", Amount("lbl_dsp_larger_percent", Percent),
+                 [this](float percent) { return Area(Scale()) > Area(PercentOfOriginalSize(percent)); });
+    AddCondition("SmallerThanPercent", Amount("lbl_dsp_smaller_percent", Percent),
+                 [this](float percent) { return Area(Scale()) < Area(PercentOfOriginalSize(percent)); });
+    AddCondition("LargerThanValue", VectorField("lbl_dsp_larger_value"),
+                 [this](Vec3 size) { return Area(Scale()) > Area(size); });
+    AddCondition("SmallerThanValue", VectorField("lbl_dsp_smaller_value"),
+                 [this](Vec3 size) { return Area(Scale()) < Area(size); });
+    AddCondition("TallerThanValue", Amount("lbl_dsp_taller_value", ObjectsAndClasses),
+                 [this](float height) { return Scale().y > height; });
+    AddCondition("ShorterThanValue", Amount("lbl_dsp_shorter_value", ObjectsAndClasses),
+                 [this](float height) { return Scale().y < height; });
+    AddCondition("WiderThanValue", Amount("lbl_dsp_wider_value", ObjectsAndClasses),
+                 [this](float width) { return Scale().x > width; });
+    AddCondition("NarrowerThanValue", Amount("lbl_dsp_narrow_value", ObjectsAndClasses),
+                 [this](float width) { return Scale().x < width; });
+
+    UseCategory("Runtime");
+    AddCondition("ExistedLongerThan", NumberField("lbl_dsp_longer"), [this](float t) { return objectLifetime > t; });
+    AddCondition("ExistedShorterThan", NumberField("lbl_dsp_shorter"), [this](float t) { return objectLifetime < t; });
+}
+
+void ZBaseBehavior::Move(Vec2 metres) {
+    SetPosition(GetNode().LocalPosition() + Vec3(metres, 0));
+}
+
+void ZBaseBehavior::Translate(Vec2 metresAlongOwnAxes) {
+    GetNode().Translate(metresAlongOwnAxes * ZSceneObject::worldScale);
+}
+
+void ZBaseBehavior::Rotate(float degrees) {
+    GetNode().Turn(degrees);
+    SetProperty("Rotation", GetNode().Angle());
+}
+
+Vec2 ZBaseBehavior::PlaceOf(const Node& other) const {
+    const Camera* theirs = CameraOf(other);
+    const Camera* ours = CameraOf(GetNode());
+    return theirs && ours ? SameSpotOnScreen(other.Position(), *theirs, *ours) : Vec2(other.Position());
+}
+
+void ZBaseBehavior::FaceObject(const ZObject& other) {
+    constexpr float TurnRate = 20;
+    const Vec2 towards = PlaceOf(other.GetNode()) - Vec2(GetNode().Position());
+    if (towards != Vec2(0))
+        SetRotation(WrapAngle(NlerpAngle(GetNode().Angle(), AngleOf(towards) - 90, Time::Delta() * TurnRate)));
+}
+
+void ZBaseBehavior::SetPositionToObject(const ZSceneObject& other) {
+    const Node& node = other.GetNode();
+    const float z = CameraOf(node) == CameraOf(GetNode()) ? node.Position().z : 0;
+    SetPosition({PlaceOf(node) / ZSceneObject::worldScale, z});
+}
+
+void ZBaseBehavior::Grow(float percent) {
+    // Of the unit size, not of the present one: games rely on it.
+    SetScale(GetNode().LocalScale() + Vec3(Vec2(percent / 100), 0));
+}
+
+void ZBaseBehavior::SetScalePercent(float percent) {
+    SetScale({PercentOfOriginalSize(percent), 0});
+}
+
+void ZBaseBehavior::ChaseCam(const std::string& orientation, bool smooth) {
+    if (cam)
+        cam->SetFollowObject(GetNode(), smooth, orientation != "Fixed Orientation");
+}
+
+void ZBaseBehavior::SetCamPosition(bool smooth) {
+    if (cam)
+        cam->SetCameraPosition(GetNode(), smooth);
+}
+
+void ZBaseBehavior::PlaySound(const std::shared_ptr<AudioClip>& clip) {
+    if (clip)
+        AssetsPort::Get().PlayClipAtPoint(clip, GetNode().Position());
+}
+
+void ZBaseBehavior::CloneObject(ZSceneObject& original) {
+    environmentManager->DuplicateObject(original, true, ThisObject(), true);
+}
+
+void ZBaseBehavior::RemoveClone() {
+    if (ThisObject()->createdAtRuntime)
+        environmentManager->RemoveObject(ThisObject(), false, false, false, true);
+}
+
+} // namespace zavvo

@@ -1,0 +1,10 @@
+#include "runtime/globals/ZGlobalBehavior.h"
+
+namespace zavvo {
+
+void ZGlobalBehavior::FixCategory(Symbol name) {
+    ChangeCategories(name);
+    AddCategoryIcon(BehaviorClassName(), "Behaviors/Variable.png");
+}
+
+} // namespace zavvo

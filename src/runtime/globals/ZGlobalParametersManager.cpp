@@ -1,0 +1,118 @@
+#include "runtime/globals/ZGlobalParametersManager.h"
+
+#include "platform/Log.h"
+#include "runtime/behaviour/ZObject.h"
+#include "runtime/document/Document.h"
+#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/globals/ZGlobalLastTouchPositionBehavior.h"
+#include "runtime/globals/ZGlobalRandomBehavior.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+namespace zavvo {
+namespace {
+
+void RecordUndoStep() {
+    if (ZSavedStateManager* history = ZSavedStateManager::GetInstance())
+        history->SaveState();
+}
+
+template <class Variable> std::vector<Variable*> VariablesOn(const ZObject* object) {
+    return object ? object->GetNode().GetComponents<Variable>() : std::vector<Variable*>();
+}
+
+template <class Variable> std::vector<Variable*> OfClass(std::vector<Variable*> variables, Symbol className) {
+    std::erase_if(variables, [&](const Variable* variable) { return variable->BehaviorClassName() != className; });
+    return variables;
+}
+
+} // namespace
+
+void ZGlobalParametersManager::DoAwake() {
+    // Saved games spell it this way.
+    globalObject = &Node::Create("Varialbe", &GetNode()).AddComponent<ZObject>();
+    if (ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance())
+        scene->AddToObjectList(*globalObject);
+    AddSystemParam();
+}
+
+std::vector<ZGlobalUserBehavior*> ZGlobalParametersManager::GlobalUserParameters() const {
+    return VariablesOn<ZGlobalUserBehavior>(globalObject);
+}
+
+std::vector<ZGlobalSystemBehavior*> ZGlobalParametersManager::GlobalSystemParameters() const {
+    return VariablesOn<ZGlobalSystemBehavior>(globalObject);
+}
+
+std::vector<ZGlobalUserBehavior*> ZGlobalParametersManager::GetGlobalUserBehaviors(Symbol className) const {
+    return OfClass(GlobalUserParameters(), className);
+}
+
+std::vector<ZGlobalSystemBehavior*> ZGlobalParametersManager::GetGlobalSystemBehaviors(Symbol className) const {
+    return OfClass(GlobalSystemParameters(), className);
+}
+
+std::vector<std::string> ZGlobalParametersManager::GetRandomGlobalBehaviorNames() const {
+    std::vector<std::string> names;
+    for (const ZGlobalRandomBehavior* variable : VariablesOn<ZGlobalRandomBehavior>(globalObject)) {
+        if (variable->IsRandom())
+            names.push_back(variable->BehaviorName().Text());
+    }
+    return names;
+}
+
+ZGlobalBehavior* ZGlobalParametersManager::AddVariable(Symbol className, const std::string& name) {
+    auto* variable = dynamic_cast<ZGlobalBehavior*>(globalObject->AddBehavior(className, name));
+    if (variable)
+        variable->FixCategory(variable->BehaviorName());
+    return variable;
+}
+
+void ZGlobalParametersManager::AddSystemParam() {
+    globalLastTouchPositionParameter =
+        static_cast<ZGlobalLastTouchPositionBehavior*>(AddVariable("ZGlobalLastTouchPositionBehavior", {}));
+}
+
+ZGlobalBehavior* ZGlobalParametersManager::AddUserParam(const std::string& name, GlobalParamType type, bool force) {
+    if (type == GlobalParamType::Undefined || (!force && globalObject->GetBehaviorByName(name)))
+        return nullptr;
+    ZGlobalBehavior* variable = AddVariable(KindOf(type).className, name);
+    RecordUndoStep();
+    return variable;
+}
+
+ZGlobalBehavior* ZGlobalParametersManager::ChangeParamType(const std::string& name, GlobalParamType type) {
+    RemoveParam(name, false);
+    return AddUserParam(name, type, true);
+}
+
+void ZGlobalParametersManager::RemoveParam(const std::string& name, bool needSave) {
+    globalObject->RemoveBehavior(name);
+    if (needSave)
+        RecordUndoStep();
+}
+
+void ZGlobalParametersManager::InitParams(const Json& saved) {
+    for (const ZGlobalBehavior* variable : VariablesOn<ZGlobalBehavior>(globalObject))
+        globalObject->RemoveBehavior(variable->BehaviorName());
+
+    for (const Json& entry : saved) {
+        const std::string className = JsonText(entry, "Behavior Class Name");
+        const std::string name = JsonText(entry, "Behavior Name");
+        const bool isUserKind = std::ranges::any_of(
+            parameterTypes, [&](const GlobalParamKind& kind) { return kind.className.View() == className; });
+        if (ZGlobalBehavior* variable = isUserKind ? AddVariable(className, name) : nullptr)
+            SetPropertiesToJSON(*variable, JsonArray(entry, "Behavior Properties"), ParseVersion(JsonText(entry, "Version")));
+        else
+            Log::Warning("Skipped the variable \"{}\": \"{}\" is not a kind of variable.", name, className);
+    }
+    AddSystemParam();
+}
+
+void ZGlobalParametersManager::RandomGenerateAtStart() {
+    for (ZGlobalRandomBehavior* variable : VariablesOn<ZGlobalRandomBehavior>(globalObject)) {
+        if (variable->IsRandom() && variable->IsRandomGenerationAtStart())
+            variable->RandomGenerate();
+    }
+}
+
+} // namespace zavvo

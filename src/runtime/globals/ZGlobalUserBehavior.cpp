@@ -1,0 +1,49 @@
+#include "runtime/globals/ZGlobalUserBehavior.h"
+
+namespace zavvo {
+
+void ZGlobalUserBehavior::BehaviorSetup() {
+    Identify(KindOf(type).className, behaviorName, {1, 0, 0}, MultipleAllowed);
+
+    TextList typeNames;
+    for (const GlobalParamKind& kind : parameterTypes)
+        typeNames.push_back(kind.typeName.Text());
+
+    AddProperty("Type", Plain("lbl_dsp_type", KindOf(type).typeName.Text()).Option("listMembers", typeNames).NoAutoSave());
+    AddProperty("IsHiddenInEditor", Toggle("lbl_dsp_is_hidden_in_editor", false).Hidden());
+}
+
+void ZGlobalUserBehavior::AddNumericVocabulary(const std::function<void(float)>& store) {
+    AddProperty("DefaultValue", NumberField("lbl_dsp_def_val", 0.f));
+    AddProperty("CurrentValue", NumberField("lbl_dsp_cur_val", 0.f));
+
+    AddCondition("LargerThan", NumberField("lbl_dsp_larger"), [this](float x) { return Number() > x; });
+    AddCondition("SmallerThan", NumberField("lbl_dsp_smaller"), [this](float x) { return Number() < x; });
+    AddCondition("Equal", NumberField("lbl_dsp_equal"), [this](float x) { return Number() == x; });
+    AddCondition("NotEqual", NumberField("lbl_dsp_neq"), [this](float x) { return Number() != x; });
+    AddCondition("LargerOrEqualThan", NumberField("lbl_dsp_largereq"), [this](float x) { return Number() >= x; });
+    AddCondition("SmallerOrEqualThan", NumberField("lbl_dsp_smallereq"), [this](float x) { return Number() <= x; });
+
+    AddAction("Increase", Plain("lbl_dsp_inc"), [=, this] { store(Number() + 1); });
+    AddAction("Decrease", Plain("lbl_dsp_dec"), [=, this] { store(Number() - 1); });
+    AddAction("Add", NumberField("lbl_dsp_add", 0.f), [=, this](float x) { store(Number() + x); });
+    AddAction("Subtract", NumberField("lbl_dsp_sub", 0.f), [=, this](float x) { store(Number() - x); });
+    AddAction("Multiply", NumberField("lbl_dsp_mul", 0.f), [=, this](float x) { store(Number() * x); });
+    AddAction("Divide", NumberField("lbl_dsp_div", 0.f), [=, this](float x) { store(Number() / (x == 0 ? 1 : x)); });
+    AddAction("ToInteger", Plain("lbl_dsp_toint"), [=, this] { store(std::nearbyint(Number())); });
+    AddAction("SetValue", NumberField("lbl_dsp_set_value", 0.f), [=](float x) { store(x); });
+}
+
+void ZGlobalUserBehavior::PropertyUpdated(Symbol name) {
+    if (name != "DefaultValue" || !Get(name).Is<std::string>())
+        return;
+    if (const std::optional<float> number = Get(name).TryFloat())
+        SetProperty(name, *number);
+}
+
+void ZGlobalUserBehavior::RuntimeToggledLogic() {
+    if (const ZProperty* start = GetProperty("DefaultValue"))
+        SetProperty("CurrentValue", start->value.ToFloat());
+}
+
+} // namespace zavvo
