@@ -64,10 +64,10 @@ void ZBaseBehavior::BehaviorSetup() {
     AddConditions();
     Identify("ZBaseBehavior", "Base", {2, 0, 0}, ObjectBase);
 
-    if (environmentManager && environmentManager->UIObjects)
-        sceneUICamera = environmentManager->UIObjects->GetComponentInParents<Camera>();
-    if (const Camera* mainCamera = Camera::Main())
-        cam = mainCamera->GetNode().GetComponent<ZCameraBehavior>();
+    if (environmentManager) {
+        sceneUICamera = environmentManager->UICamera();
+        cam = environmentManager->cameraBehavior;
+    }
 }
 
 std::string ZBaseBehavior::Name() const {
@@ -171,7 +171,7 @@ void ZBaseBehavior::SetRender(bool enabled) {
 }
 
 void ZBaseBehavior::ApplyName() {
-    if (behaviorRunning || environmentManager->IsRunning())
+    if (behaviorRunning || environmentManager->IsPlaying())
         return;
     // A text field may leave its caret at the end.
     const std::string name(Trim(TrimEnd(Get("Name").ToText(), "|")));
@@ -286,7 +286,7 @@ bool ZBaseBehavior::IsSeen(bool expected) {
         if (renderer && renderer->Enabled())
             bounds = bounds ? bounds->United(renderer->Bounds()) : renderer->Bounds();
     }
-    const Camera* camera = CameraOf(GetNode());
+    const Camera* camera = Camera::Main();
     if (!bounds || !camera)
         return !expected;
     inCameraView = camera->Sees(*bounds);

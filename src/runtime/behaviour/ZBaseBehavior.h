@@ -59,7 +59,7 @@ public:
     /// Shows or hides all that the object draws, except lines.
     void SetRender(bool enabled);
 
-    /// Whether the object is shown and reaches into its camera's view, compared with `expected`.
+    /// Whether the object is shown and reaches into the main camera's view, compared with `expected`.
     bool IsSeen(bool expected);
     bool InCameraView() const { return inCameraView; }
 

@@ -4,7 +4,7 @@
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/ZUtils.h"
-#include "runtime/ports/AssetsPort.h"
+#include "runtime/ports/AudioPort.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 
 // What the base behaviour offers to the inspector and the event sentences. ZBaseBehavior.cpp applies it.
@@ -340,7 +340,7 @@ void ZBaseBehavior::SetCamPosition(bool smooth) {
 
 void ZBaseBehavior::PlaySound(const std::shared_ptr<AudioClip>& clip) {
     if (clip)
-        AssetsPort::Get().PlayClipAtPoint(clip, GetNode().Position());
+        AudioPort::Get().PlayClipAtPoint(clip, GetNode().Position());
 }
 
 void ZBaseBehavior::CloneObject(ZSceneObject& original) {

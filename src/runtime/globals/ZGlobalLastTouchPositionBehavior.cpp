@@ -30,7 +30,7 @@ void ZGlobalLastTouchPositionBehavior::TrackTouch() {
     const Node* root = environmentManager ? environmentManager->rootObject.Get() : nullptr;
     if ((IsTouchDown || IsTouchHeld || IsTouchUp) && camera && root) {
         const Vec2 point = root->LocalToWorld().InversePoint(camera->ScreenToWorld(Input::PointerPosition()));
-        lastTouch = Vec3(point, 0);
+        lastTouch = Vec3(point, camera->GetNode().Position().z - root->Position().z);
     }
 }
 

@@ -7,16 +7,18 @@
 
 namespace zavvo {
 
-/// The collider rows of the object inspector. Every object reports here, selected or not.
+class ZBehavior;
+
+/// The collider rows of the object inspector. The base behaviour of every object reports here, selected or not.
 class InspectorPort : public Port<InspectorPort> {
 public:
-    virtual void ChangeActiveCollider(bool /*active*/) {}
+    virtual void ChangeActiveCollider(ZBehavior& /*base*/, bool /*active*/) {}
     /// Shows the rows for "Box", "Circle" or "Polygon".
-    virtual void SwapCollider(const std::string& /*shape*/) {}
-    virtual void CallUpdateColliderOptionsUI(bool /*isEditable*/) {}
-    virtual void UpdateColliderSizeUI(Vec3 /*size*/, const std::string& /*radius*/, Vec3 /*offset*/) {}
+    virtual void SwapCollider(ZBehavior& /*base*/, const std::string& /*shape*/) {}
+    virtual void CallUpdateColliderOptionsUI(ZBehavior& /*base*/, bool /*isEditable*/) {}
+    virtual void UpdateColliderSizeUI(ZBehavior& /*base*/, Vec3 /*size*/, const std::string& /*radius*/, Vec3 /*offset*/) {}
     /// Hides the rows: the object owns a linked group.
-    virtual void CallUpdateUIForGroup() {}
+    virtual void CallUpdateUIForGroup(ZBehavior& /*base*/) {}
 };
 
 } // namespace zavvo
