@@ -15,11 +15,6 @@
 namespace zavvo {
 namespace {
 
-bool IsLoading() {
-    const ZSavedStateManager* documents = ZSavedStateManager::GetInstance();
-    return documents && documents->IsLoading();
-}
-
 bool HasBehavior(const ZObject* object, Symbol className) {
     return object && object->GetBehaviorByClassName(className);
 }
@@ -131,7 +126,8 @@ void ZBaseBehavior::PropertyUpdated(Symbol name) {
 }
 
 bool ZBaseBehavior::HasSpriteBehavior() {
-    if (const std::uint32_t version = GetNode().ComponentsVersion(); std::exchange(componentsSeen, version) != version) {
+    if (const std::uint32_t version = GetNode().ComponentsVersion();
+        std::exchange(componentsSeen, version) != version) {
         hasSpriteBehavior = std::ranges::any_of(GetNode().GetComponents<ZBehavior>(), [](const ZBehavior* behavior) {
             return behavior->BehaviorClassName() == "ZSpriteBehavior";
         });
@@ -179,9 +175,8 @@ void ZBaseBehavior::ApplyName() {
         return;
 
     const auto& objects = environmentManager->ObjectList();
-    const bool taken = std::ranges::any_of(objects, [&](const ZObject* other) {
-        return other && other != ThisObject() && Trim(other->Name()) == name;
-    });
+    const bool taken = std::ranges::any_of(
+        objects, [&](const ZObject* other) { return other && other != ThisObject() && Trim(other->Name()) == name; });
     // A new copy bears its original's name until it joins the list under one of its own.
     if (taken && environmentManager->GetObject(ThisObject()))
         SetProperty("Name", Trim(GetNode().Name()));
@@ -202,7 +197,7 @@ void ZBaseBehavior::ApplyClass() {
     // Also when the class is the same: a clone leaves it while it waits in the pool.
     environmentManager->AddToObjectClass(group, *object);
     // A document lists the behaviours of each member itself.
-    if (previous != group && !IsLoading())
+    if (previous != group && !ZSavedStateManager::IsSceneLoading())
         ShareBehaviorsWithClass(group);
 }
 
@@ -255,7 +250,7 @@ void ZBaseBehavior::ApplyLayer() {
 void ZBaseBehavior::MoveObjectBasedOnLayerChange(const Camera& fromCamera, const Camera& toCamera, int newLayer,
                                                  Node& newParent) {
     Node& node = GetNode();
-    if (IsLoading()) {
+    if (ZSavedStateManager::IsSceneLoading()) {
         // The saved pose is already measured from the new parent.
         node.SetParent(&newParent, Node::Keep::LocalPose);
     } else {

@@ -1,4 +1,5 @@
 #include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
@@ -205,8 +206,9 @@ void ZBaseBehavior::AddActions() {
 void ZBaseBehavior::AddMovementActions() {
     const auto addFactorChanges = [this](std::span<const Way> ways) {
         for (const Way& way : ways) {
-            AddAction(way.changeFactor.name, Slider(way.changeFactor.label, 1.f).With(SpeedRange),
-                      [this, &way](float more) { SetProperty(way.factor.name, Get(way.factor.name).ToFloat() + more); });
+            AddAction(
+                way.changeFactor.name, Slider(way.changeFactor.label, 1.f).With(SpeedRange),
+                [this, &way](float more) { SetProperty(way.factor.name, Get(way.factor.name).ToFloat() + more); });
         }
     };
     const auto addMoves = [this]<auto Go>(std::span<const Way> ways) {

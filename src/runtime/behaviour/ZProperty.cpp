@@ -89,14 +89,14 @@ const Value& ZProperty::GetOptionalParameter(Symbol key) const {
     static const Value absent;
     if (!optionalParameters)
         return absent;
-    const auto found = std::ranges::find(*optionalParameters, key, &Options::value_type::first);
-    return found == optionalParameters->end() ? absent : found->second;
+    const auto found = std::ranges::find(*optionalParameters, key, &Hint::key);
+    return found == optionalParameters->end() ? absent : found->value;
 }
 
 void ZProperty::SetOptionalParameter(Symbol key, Value option) {
     auto options = optionalParameters ? std::make_shared<Options>(*optionalParameters) : std::make_shared<Options>();
-    std::erase_if(*options, [&](const auto& entry) { return entry.first == key; });
-    options->emplace_back(key, std::move(option));
+    std::erase_if(*options, [&](const auto& entry) { return entry.key == key; });
+    options->push_back({key, std::move(option)});
     optionalParameters = std::move(options);
 }
 

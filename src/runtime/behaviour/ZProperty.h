@@ -42,7 +42,11 @@ public:
     enum class BorderType { Dotted, Solid };
 
     /// Hints for the editors, which the runtime never interprets.
-    using Options = std::vector<std::pair<Symbol, Value>>;
+    struct Hint {
+        Symbol key;
+        Value value;
+    };
+    using Options = std::vector<Hint>;
 
     /// An empty category becomes the behaviour's current one at registration.
     ZProperty(ZPropertyGUI kind, Symbol category, Symbol displayName, Value value = {},

@@ -77,14 +77,14 @@ void ZRandomBehavior::ApplyName() {
     ChangeCategories(behaviorName);
 
     // A document has the final names in every place already.
-    const ZSavedStateManager* documents = ZSavedStateManager::GetInstance();
-    if (Setup() && oldName != behaviorName && !(documents && documents->IsLoading()))
+    if (Setup() && oldName != behaviorName && !ZSavedStateManager::IsSceneLoading())
         RenameInClassAndSentences(oldName);
 }
 
 void ZRandomBehavior::RenameInClassAndSentences(Symbol oldName) {
     const Symbol className = ThisSceneObject() ? ThisSceneObject()->Class() : Symbol();
-    const auto* members = environmentManager && className != "None" ? environmentManager->GetObjectClass(className) : nullptr;
+    const auto* members =
+        environmentManager && className != "None" ? environmentManager->GetObjectClass(className) : nullptr;
     bool wholeClass = members != nullptr;
     for (std::size_t i = 0; members && i < members->size(); ++i) {
         const ZSceneObject* member = (*members)[i];

@@ -21,6 +21,8 @@ public:
 
     /// A document is being read into the scene. The wait for its assets does not count.
     bool IsLoading() const { return isLoading; }
+    /// The same of the open scene, which may have no manager.
+    static bool IsSceneLoading() { return GetInstance() && GetInstance()->isLoading; }
 
     /// Records an undo step. Does nothing outside the editor, during play and while loading, so callers test nothing.
     void SaveState();

@@ -101,7 +101,8 @@ void ZGlobalParametersManager::InitParams(const Json& saved) {
         const bool isUserKind = std::ranges::any_of(
             parameterTypes, [&](const GlobalParamKind& kind) { return kind.className.View() == className; });
         if (ZGlobalBehavior* variable = isUserKind ? AddVariable(className, name) : nullptr)
-            SetPropertiesToJSON(*variable, JsonArray(entry, "Behavior Properties"), ParseVersion(JsonText(entry, "Version")));
+            SetPropertiesToJSON(*variable, JsonArray(entry, "Behavior Properties"),
+                                ParseVersion(JsonText(entry, "Version")));
         else
             Log::Warning("Skipped the variable \"{}\": \"{}\" is not a kind of variable.", name, className);
     }

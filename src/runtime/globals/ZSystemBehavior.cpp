@@ -31,7 +31,8 @@ ZProperty Sensitivity(Symbol label) {
 ZProperty ProjectChoice(Symbol label, const ProjectHeaders& projects) {
     if (projects.empty())
         return Plain(label);
-    return Editor(ZPropertyGUI::List, label, projects.front()).Option("projects", std::make_shared<ProjectHeaders>(projects));
+    return Editor(ZPropertyGUI::List, label, projects.front())
+        .Option("projects", std::make_shared<ProjectHeaders>(projects));
 }
 
 /// The condition that puts its argument to the scene manager.
@@ -136,8 +137,7 @@ void ZSystemBehavior::ApplyBackgroundImage(bool mayClear) {
     if (const std::string uuid = Get("BackgroundImageUUID").ToText(); !uuid.empty())
         return SetBackground(uuid);
 
-    const ZSavedStateManager* documents = ZSavedStateManager::GetInstance();
-    if (!mayClear || behaviorRunning || !documents || !documents->IsLoading())
+    if (!mayClear || behaviorRunning || !ZSavedStateManager::IsSceneLoading())
         return;
     // Black also means that no picture is shown.
     if (const Color color = environmentManager->CurrentBackgroundColor(); color != Color::Black()) {

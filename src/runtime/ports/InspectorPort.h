@@ -16,7 +16,8 @@ public:
     /// Shows the rows for "Box", "Circle" or "Polygon".
     virtual void SwapCollider(ZBehavior& /*base*/, const std::string& /*shape*/) {}
     virtual void CallUpdateColliderOptionsUI(ZBehavior& /*base*/, bool /*isEditable*/) {}
-    virtual void UpdateColliderSizeUI(ZBehavior& /*base*/, Vec3 /*size*/, const std::string& /*radius*/, Vec3 /*offset*/) {}
+    virtual void UpdateColliderSizeUI(ZBehavior& /*base*/, Vec3 /*size*/, const std::string& /*radius*/,
+                                      Vec3 /*offset*/) {}
     /// Hides the rows: the object owns a linked group.
     virtual void CallUpdateUIForGroup(ZBehavior& /*base*/) {}
 };
