@@ -36,6 +36,13 @@ private:
 } // namespace
 } // namespace zavvo
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps libraries loaded to the end, or the leak check could not tell the graphics driver's leaks from ours.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const zavvo::Application application(argc, argv);
