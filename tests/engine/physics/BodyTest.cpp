@@ -78,22 +78,19 @@ TEST_F(Bodies, HoldALockedAxisAgainstAHeavyBlow) {
 }
 
 TEST_F(Bodies, MoveToAPoseInOneStepWhateverTheirVelocity) {
-    for (const Thing& thing : {Box({0, 0}), Box({0, 0}).Dynamic()}) {
+    for (const Thing& thing : {Box({0, 0}), Box({0, 0}).Dynamic(0)}) {
         thing.collider.SetTrigger(true);
         thing.collider.SetOffset({0.5f, 0});
-    }
-    for (RigidBody* body : root.GetComponentsInTree<RigidBody>()) {
-        body->SetGravityScale(0);
         for (const auto& [position, angle] : {std::pair(Vec2(3, 4), 350.f), {Vec2(-700, 20), 160.f}}) {
-            body->SetGravityScale(1);
-            body->MovePosition(position);
-            body->MoveRotation(angle);
-            body->SetVelocity({0, 0});
+            thing.body.SetGravityScale(1);
+            thing.body.MovePosition(position);
+            thing.body.MoveRotation(angle);
+            thing.body.SetVelocity({0, 0});
             Steps();
-            body->SetGravityScale(0);
+            thing.body.SetGravityScale(0);
             Steps(2);
-            EXPECT_THAT(body->GetNode().Position(), IsNear(position.x, position.y, 0.001));
-            EXPECT_NEAR(body->GetNode().Angle(), angle, 0.001);
+            EXPECT_THAT(thing.node.Position(), IsNear(position.x, position.y, 0.001));
+            EXPECT_NEAR(thing.node.Angle(), angle, 0.001);
         }
     }
 }
@@ -147,9 +144,9 @@ TEST_F(Bodies, HaveNoShapeAtASenselessSize) {
     const Thing wall = Box({0, 0}, {5, 5});
     for (const float size : {0.f, -1.f, 1e-6f, nan, 1e30f, std::numeric_limits<float>::infinity()}) {
         const Thing things[] = {Box({0, 0}, {size, size}), Box({0, 0}, {size, 1}), Ball({0, 0}, size),
-                                Add<PolygonCollider>({0, 0}, Outline{{{0, 0}, {1, 0}, {0, std::abs(size + 1) - 1}}})};
+                                Add<PolygonCollider>({0, 0}, Outline{{{0, 0}, {1, 0}, {0, std::max(size, 0.f)}}})};
         for (const Thing& thing : things)
-            thing.Dynamic(0).collider.SetEnabled(size != -1 || &thing != &things[3]);
+            thing.Dynamic(0);
         Steps(2);
         EXPECT_THAT(Physics::OverlapCircle({0, 0}, 100), testing::ElementsAre(&wall.collider)) << size;
     }
@@ -173,6 +170,8 @@ public:
                 Meddle();
             Steps();
         }
+        for (const RigidBody* body : root.GetComponentsInTree<RigidBody>())
+            EXPECT_TRUE(IsFinite(body->Velocity())) << seed;
         for (const Node* node : root.Children())
             record.insert(record.end(), {node->Position().x, node->Position().y, node->Angle()});
         return record;
@@ -258,6 +257,7 @@ TEST(BodiesUnderAbuse, NeverAbortAndPlayTheSameEveryTime) {
         const std::vector<float> first = Mayhem().Play(seed);
         EXPECT_THAT(Mayhem().Play(seed), testing::Pointwise(testing::NanSensitiveFloatEq(), first)) << seed;
     }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 } // namespace zavvo

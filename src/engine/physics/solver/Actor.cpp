@@ -46,14 +46,14 @@ bool Actor::Parts::NeedActor() const {
     return !colliders.empty() || (body && (!body->kinematic || body->IsMoving()));
 }
 
-Actor::Actor(b2Body& ground, Node& node, std::uint32_t serial)
+Actor::Actor(b2World& world, Node& node, std::uint32_t serial)
     : node(&node), poseVersion(node.PoseVersion()), serial(serial), agreedPosition(0, 0), agreedAngle(0),
-      nodeHandle(&node), nodeId(node.InstanceId()), ground(ground) {
+      nodeHandle(&node), nodeId(node.InstanceId()) {
     b2BodyDef definition;
     definition.type = b2_kinematicBody;
     definition.awake = false;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    body = ground.GetWorld()->CreateBody(&definition);
+    body = world.CreateBody(&definition);
 }
 
 void Actor::Rebuild(Parts newParts) {
@@ -74,14 +74,15 @@ void Actor::Rebuild(Parts newParts) {
     body->SetAngularVelocity(0);
     poseVersion = node->PoseVersion();
     Place(ToMetres(node->Position()), node->Angle() * DegreesToRadians);
-    ApplyPositionLocks();
+    ReleasePositionLocks();
     BuildFixtures();
 }
 
 void Actor::Retire() {
     if (bodyHandle)
         bodyHandle->simulated = false;
-    ground.GetWorld()->DestroyBody(body);
+    ReleasePositionLocks();
+    body->GetWorld()->DestroyBody(body);
     body = nullptr;
     oneWayTop.reset();
 }
@@ -98,7 +99,7 @@ void Actor::TakeNodePose() {
     const float angle = node->Angle();
     if (!IsSamePosition(position, agreedPosition) || !IsSameAngle(agreedAngle, angle)) {
         Place(position, angle * DegreesToRadians);
-        if (lockJoint)
+        if (lockPost)
             parts.body->settingsChanged = true;
     }
     const Affine current = CurrentNodeToBody();
@@ -136,6 +137,13 @@ void Actor::BuildFixtures() {
     moved = disturbed = true;
 }
 
+void Actor::ExpectJointAt(b2Vec2 anchor, bool motorised) {
+    // A small body on a long arm is made harder to turn, or the joint's equations drown in rounding. A motor needs
+    // more: it turns the body about its centre and leaves the rest to the pin, which would lag so that no servo
+    // settles.
+    jointInertia = std::max(jointInertia, (motorised ? 1 : 1e-3f) * b2DistanceSquared(anchor, unitMass.center));
+}
+
 bool Actor::BeginStep() {
     if (std::exchange(disturbed, false) && (dynamic || body->GetContactList() || body->GetJointList()))
         body->SetAwake(true);
@@ -143,6 +151,8 @@ bool Actor::BeginStep() {
         return false;
 
     RigidBody& wanted = *parts.body;
+    if (const float asked = std::exchange(jointInertia, 0); std::exchange(lastJointInertia, asked) != asked)
+        wanted.settingsChanged = true;
     if (std::exchange(wanted.settingsChanged, false)) {
         wanted.motionChanged = true;
         if (dynamic) {
@@ -162,29 +172,36 @@ bool Actor::BeginStep() {
 
 void Actor::ApplyMass() {
     const float mass = parts.body->mass;
-    const b2MassData data{mass, unitMass.center, parts.body->locks.rotation ? 0 : unitMass.I * mass};
+    const float inertia = mass * std::max(unitMass.I, unitMass.center.LengthSquared() + lastJointInertia);
+    const b2MassData data{mass, unitMass.center, parts.body->locks.rotation ? 0 : inertia};
     body->SetMassData(&data);
 }
 
 void Actor::ApplyPositionLocks() {
-    b2World& world = *ground.GetWorld();
-    if (lockJoint)
-        world.DestroyJoint(std::exchange(lockJoint, nullptr));
-    if (!dynamic)
+    ReleasePositionLocks();
+    const RigidBody::Locks locks = parts.body->locks;
+    if (!locks.x && !locks.y)
         return;
 
     // With a joint the solver knows that the body will not give way. A wheel without a spring slides along one line.
-    const RigidBody::Locks locks = parts.body->locks;
-    lockedCenter = body->GetWorldCenter();
+    b2World& world = *body->GetWorld();
+    b2BodyDef post;
+    post.position = body->GetWorldCenter();
+    lockPost = world.CreateBody(&post);
     if (locks.x && locks.y) {
         b2RevoluteJointDef pin;
-        pin.Initialize(&ground, body, lockedCenter);
-        lockJoint = world.CreateJoint(&pin);
-    } else if (locks.x || locks.y) {
+        pin.Initialize(lockPost, body, post.position);
+        world.CreateJoint(&pin);
+    } else {
         b2WheelJointDef rail;
-        rail.Initialize(&ground, body, lockedCenter, locks.x ? b2Vec2(0, 1) : b2Vec2(1, 0));
-        lockJoint = world.CreateJoint(&rail);
+        rail.Initialize(lockPost, body, post.position, locks.x ? b2Vec2(0, 1) : b2Vec2(1, 0));
+        world.CreateJoint(&rail);
     }
+}
+
+void Actor::ReleasePositionLocks() {
+    if (lockPost)
+        body->GetWorld()->DestroyBody(std::exchange(lockPost, nullptr));
 }
 
 void Actor::ApplyMotion() {
@@ -230,9 +247,14 @@ void Actor::ApplyForces() {
         body->ApplyTorque(torque / SquareUnitsPerSquareMetre, true);
 }
 
+bool Actor::IsSound() const {
+    return body->GetPosition().IsValid() && body->GetLinearVelocity().IsValid() &&
+           std::isfinite(body->GetAngle() + body->GetAngularVelocity());
+}
+
 void Actor::EndStep() {
     RigidBody& wanted = *parts.body;
-    if (lockJoint)
+    if (lockPost)
         HoldLockedAxes();
     if (dynamic && !wanted.targetPosition)
         wanted.velocity = ToUnits(body->GetLinearVelocity());
@@ -248,7 +270,7 @@ void Actor::HoldLockedAxes() {
     // Joints yield a little, and Box2D forgets them while it resolves a fast impact.
     const RigidBody::Locks locks = parts.body->locks;
     const auto onLockedAxes = [&](b2Vec2 v) { return b2Vec2(locks.x ? v.x : 0, locks.y ? v.y : 0); };
-    if (const b2Vec2 drift = onLockedAxes(body->GetWorldCenter() - lockedCenter); drift != b2Vec2(0, 0))
+    if (const b2Vec2 drift = onLockedAxes(body->GetWorldCenter() - lockPost->GetPosition()); drift != b2Vec2(0, 0))
         body->SetTransform(body->GetPosition() - drift, body->GetAngle());
     if (const b2Vec2 stray = onLockedAxes(body->GetLinearVelocity()); stray != b2Vec2(0, 0))
         body->SetLinearVelocity(body->GetLinearVelocity() - stray);

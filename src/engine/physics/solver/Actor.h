@@ -24,8 +24,8 @@ public:
         bool NeedActor() const;
     };
 
-    /// `ground` is a static body to which position locks are tied. No two actors have the same `serial`.
-    Actor(b2Body& ground, Node& node, std::uint32_t serial);
+    /// No two actors have the same `serial`.
+    Actor(b2World& world, Node& node, std::uint32_t serial);
     Actor(const Actor&) = delete;
     Actor& operator=(const Actor&) = delete;
 
@@ -42,8 +42,13 @@ public:
     /// Has it asked anew whom it may touch.
     void Refilter();
 
+    /// In the next step a joint holds the body at this point of it.
+    void ExpectJointAt(b2Vec2 anchor, bool motorised);
+
     /// Hands the body what was asked of it, and says whether the step can move it.
     bool BeginStep();
+    /// False once the solver has lost its numbers, as joints that pull against each other hard enough can make it.
+    bool IsSound() const;
     /// Writes the outcome to the node, which its ancestors must have done before.
     void EndStep();
 
@@ -68,7 +73,7 @@ public:
 
     /// Its pose, shape or filter changed since contacts were last looked for.
     bool moved = true;
-    /// Its last collider was switched off, so its contacts are over even if another is switched on in time.
+    /// It is to retire, which ends its contacts, even if its node still needs an actor.
     bool interrupted = false;
     /// Its leaf in `KinematicOverlaps`.
     int overlapProxy = b2_nullNode;
@@ -85,6 +90,7 @@ private:
     void BuildFixtures();
     void ApplyMass();
     void ApplyPositionLocks();
+    void ReleasePositionLocks();
     void ApplyMotion();
     void ApplyForces();
     void HoldLockedAxes();
@@ -109,12 +115,14 @@ private:
 
     /// The scale, mirroring and skew that are baked into the fixtures.
     Affine nodeToBody;
-    b2MassData unitMass;
+    b2MassData unitMass{};
+    /// The inertia for each kilogram that joints ask for in the coming step, and what they asked for in the last.
+    float jointInertia = 0;
+    float lastJointInertia = 0;
     std::optional<b2Vec2> oneWayTop;
     Handle<RigidBody> bodyHandle;
-    b2Body& ground;
-    b2Joint* lockJoint = nullptr;
-    b2Vec2 lockedCenter;
+    /// A static body to which the body is tied while its position is locked.
+    b2Body* lockPost = nullptr;
 };
 
 } // namespace zavvo

@@ -7,8 +7,8 @@
 namespace zavvo {
 namespace {
 
-/// In newton metres: lifts the heaviest body that a game can make at the end of a ten-metre arm.
-constexpr float MotorTorque = 1000;
+/// In newton metres; far more than it takes to lift the heaviest body of a game on a long arm.
+constexpr float MotorTorque = 10000;
 constexpr float FastestMotor = b2_maxRotation / Time::PhysicsStep;
 
 float Limited(float value, float highest) {
@@ -88,7 +88,11 @@ void JointLink::Dismantle() {
 }
 
 void JointLink::Tune() {
-    if (const auto* hinge = dynamic_cast<HingeJoint*>(joint.Get()))
+    const auto* hinge = dynamic_cast<HingeJoint*>(joint.Get());
+    const bool motorised = hinge && hinge->UseMotor();
+    frame.own->ExpectJointAt({0, 0}, motorised);
+    frame.connected->ExpectJointAt({frame.anchor.x, frame.anchor.y}, motorised);
+    if (hinge)
         TuneHinge(static_cast<b2RevoluteJoint&>(*built), *hinge);
     else if (const auto* spring = dynamic_cast<SpringJoint*>(joint.Get()))
         TuneSpring(static_cast<b2DistanceJoint&>(*built), *spring, frame.own->Mass(), frame.connected->Mass());

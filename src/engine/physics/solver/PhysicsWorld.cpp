@@ -18,8 +18,6 @@ int DepthOf(const Node& node) {
 PhysicsWorld::PhysicsWorld() : world({0, Physics::Gravity / UnitsPerMetre}) {
     world.SetContactListener(&book);
     world.SetContactFilter(&filter);
-    const b2BodyDef fixed;
-    ground = world.CreateBody(&fixed);
 }
 
 void PhysicsWorld::Invalidate(Node& node) {
@@ -145,8 +143,26 @@ void PhysicsWorld::MoveBodies() {
 
     if (!std::ranges::is_sorted(movers, {}, &Mover::depth))
         std::ranges::sort(movers, {}, [](const Mover& mover) { return std::pair(mover.depth, mover.actor->Serial()); });
-    for (const Mover& mover : movers)
-        mover.actor->EndStep();
+    bool sound = true;
+    for (const Mover& mover : movers) {
+        if (mover.actor->IsSound())
+            mover.actor->EndStep();
+        else
+            sound = false;
+    }
+    if (!sound)
+        ReplaceUnsoundActors();
+}
+
+void PhysicsWorld::ReplaceUnsoundActors() {
+    // Their nodes still stand where they stood before the step. Left alone, they would infect all that they touch.
+    for (const auto& actor : actors) {
+        if (!actor->IsSound()) {
+            actor->interrupted = true;
+            Invalidate(*actor->LiveNode());
+        }
+    }
+    ApplyChanges();
 }
 
 void PhysicsWorld::ReportContacts() {
@@ -170,7 +186,7 @@ Actor* PhysicsWorld::FindActor(std::uint64_t nodeId) const {
 }
 
 Actor& PhysicsWorld::CreateActor(Node& node, Actor::Parts parts) {
-    Actor& actor = *actors.emplace_back(std::make_unique<Actor>(*ground, node, ++lastSerial));
+    Actor& actor = *actors.emplace_back(std::make_unique<Actor>(world, node, ++lastSerial));
     actorsByNode[node.InstanceId()] = &actor;
     actor.Rebuild(std::move(parts));
     return actor;

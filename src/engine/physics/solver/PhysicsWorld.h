@@ -43,6 +43,7 @@ private:
     void FollowNodes();
     void UpdateJoints();
     void MoveBodies();
+    void ReplaceUnsoundActors();
     void ReportContacts();
 
     Actor* FindActor(std::uint64_t nodeId) const;
@@ -54,7 +55,6 @@ private:
     ContactFilter filter;
     KinematicOverlaps overlaps{book, filter};
     b2World world;
-    b2Body* ground;
 
     /// In order of creation.
     std::vector<std::unique_ptr<Actor>> actors;
