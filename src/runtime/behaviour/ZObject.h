@@ -10,6 +10,15 @@ class ZObject : public Component {
 public:
     /// In order of creation.
     std::vector<ZBehavior*> Behaviors() const;
+    /// The first of `Behaviors` that satisfies `test(ZBehavior&)`, without making the list.
+    template <class Test> ZBehavior* FindBehavior(Test&& test) const {
+        // By index and asking anew each time, since `test` may add or destroy behaviours.
+        for (std::size_t i = 0; i < Entries().size(); ++i) {
+            if (ZBehavior* behavior = entries[i].behavior; behavior && test(*behavior))
+                return behavior;
+        }
+        return nullptr;
+    }
 
     virtual std::string Name() const { return GetNode().Name(); }
     virtual void SetName(std::string name) { GetNode().SetName(std::move(name)); }
@@ -24,6 +33,8 @@ public:
     /// linked group, a second one of a class that allows only one) or the class is unknown. Only sounds and global
     /// variables use `name`.
     ZBehavior* AddBehavior(Symbol className, const std::string& name = {});
+    /// Whether the object has no behaviour of that class yet, or may have several.
+    bool HasRoomFor(Symbol className) const;
     void AddBehaviors(std::span<const Symbol> classNames);
     /// Removes it here and from the other members of the object's class, and clears the phrases that used it.
     void RemoveBehavior(Symbol name);
@@ -46,17 +57,24 @@ protected:
     virtual void SetRuntimeDerivied(bool /*running*/) {}
 
 private:
-    struct FrozenBehavior {
+    struct Entry {
+        /// As it was when play started.
         Symbol name;
         Handle<ZBehavior> behavior;
     };
 
+    const std::vector<Entry>& Entries() const {
+        if (!isRunning && entriesVersion != GetNode().ComponentsVersion())
+            ListBehaviors();
+        return entries;
+    }
+    void ListBehaviors() const;
     std::vector<ZObject*> OtherMembersOfClass() const;
-    template <void (ZBehavior::*Tick)()> void TickBehaviors();
 
     bool isRunning = false;
-    /// So short a list is the fastest name map too.
-    std::vector<FrozenBehavior> runningModeBehaviors;
+    /// Follows the node's components, except during play. So short a list is the fastest name map too.
+    mutable std::vector<Entry> entries;
+    mutable std::uint32_t entriesVersion = 0;
 };
 
 } // namespace zavvo

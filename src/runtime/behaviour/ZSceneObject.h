@@ -32,7 +32,7 @@ public:
     void SetAllowNewDuplication(bool value) { SetFlag("AllowNewDuplication", value); }
     void SetAllowRemoval(bool value) { SetFlag("AllowRemoval", value); }
 
-    ZBaseBehavior& BaseBehavior() const { return *baseBehavior; }
+    ZBaseBehavior& BaseBehavior() const;
     RigidBody& Body() const { return *objRigidbody2D; }
     BoxCollider& InspectorCollider() const { return *inspectorCollider; }
     void SetInspectorColliderSize(Vec3 size);
@@ -58,6 +58,7 @@ private:
     Handle<ZBaseBehavior> baseBehavior;
     Handle<RigidBody> objRigidbody2D;
     Handle<BoxCollider> inspectorCollider;
+    mutable Symbol lastClass;
 };
 
 } // namespace zavvo

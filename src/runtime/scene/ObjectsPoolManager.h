@@ -29,6 +29,7 @@ public:
     void CleanPools();
 
 private:
+    /// Inactive.
     static ZSceneObject& CreateCloneForPool(ZSceneObject& objectToClone);
 
     Pools pools;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Event.h"
 #include "runtime/behaviour/ZSceneObject.h"
+#include "runtime/infra/ScopedFlag.h"
 #include "runtime/ports/SceneSwitcherPort.h"
 #include "runtime/scene/ZGroupManager.h"
 
@@ -60,6 +61,9 @@ public:
     /// Each asset once, in the order first met.
     std::vector<ZAsset> AssetList() const;
     bool AddingNewObject() const { return addingNewObject; }
+    /// While the result lives, property changes record no undo step, which would catch the scene half changed.
+    [[nodiscard]] ScopedFlag HoldUndo() { return ScopedFlag(undoHeld); }
+    bool IsUndoHeld() const { return undoHeld || addingNewObject; }
 
     /// An object that shows a library image, or a GIF when `type` is "gif", at a world point, under a name of its own.
     ZSceneObject& AddObjectToWorldWithUUIDAndPos(const std::string& assetUuid, const std::string& objectName, Vec2 pos,
@@ -97,7 +101,7 @@ public:
     /// The list itself, which lasts as long as the class; null for a name that is no class.
     const Members* GetObjectClass(Symbol groupName) const;
     int ObjectClassLenght(Symbol groupName) const;
-    /// These three answer false, and change nothing, when the new name is taken or the old one is no class.
+    /// These three answer false, and change nothing, when a new name is taken or there is no class to remove.
     bool AddObjectClass(Symbol groupName);
     bool RemoveObjectClass(Symbol groupName);
     bool RenameClass(Symbol oldName, Symbol newName);
@@ -219,18 +223,6 @@ public:
     std::vector<Handle<ZBehavior>> CounterList;
 
 protected:
-    /// Sets `AddingNewObject` while it lives.
-    class AddingScope {
-    public:
-        explicit AddingScope(ZBaseEnviromentManager& scene)
-            : flag(scene.addingNewObject), before(std::exchange(flag, true)) {}
-        ~AddingScope() { flag = before; }
-
-    private:
-        bool& flag;
-        bool before;
-    };
-
     void OnCreate() override;
 
     /// An object with only its base behaviour, at a world point, not yet listed.
@@ -239,13 +231,15 @@ protected:
     std::string UniqueName(const std::string& name) const;
 
     bool isRunning = false;
+    bool addingNewObject = false;
 
 private:
     std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
     ObjectClass* FindClass(Symbol name);
     void CloseDepthGap(ZObject& leaving);
     void SwapDepthWithNeighbour(Node* theObject, int direction);
-    void RestoreObjects(std::vector<Handle<ZObjectGroup>>& clonedGroups);
+    /// Returns the groups that were cloned, which it leaves standing.
+    std::vector<Handle<ZObjectGroup>> RestoreObjects();
 
     void FindView();
     void FitCovers();
@@ -259,7 +253,7 @@ private:
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
     std::list<ObjectClass> objectClasses;
-    bool addingNewObject = false;
+    bool undoHeld = false;
     /// Between Run and Stop.
     bool started = false;
 

@@ -18,6 +18,8 @@ struct DroppedItem {
 class ZEnvironmentManager final : public ZBaseEnviromentManager {
 public:
     static constexpr std::string_view EditorSceneName = "EditorScene";
+    /// The local z of the background.
+    static constexpr float BackgroundDepth = 100;
 
     explicit ZEnvironmentManager(CameraFactory addCameraBehavior = {});
 
@@ -67,11 +69,12 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    void EndScorePrompt();
     Task DelayInitAfterAddSfx(Handle<ZSceneObject> kObject);
 
     const bool isEditor;
     /// Exists while a score prompt waits for its end; its callbacks refer to it weakly.
-    std::shared_ptr<void> scorePrompt;
+    std::shared_ptr<float> promptedScore;
 };
 
 } // namespace zavvo

@@ -63,10 +63,12 @@ public:
     ZObjectGroup* CopyGroup(const ZSceneObject& source, ZSceneObject& copy, bool duplicateEvents);
 
 private:
-    ZObjectGroup& Enlist(ZSceneObject& owner, std::string groupID);
-    void Delist(const ZObjectGroup& group);
+    ZObjectGroup& ListNewGroup(std::shared_ptr<ZObjectGroup> group);
     void Admit(ZObjectGroup& group, ZObject& kob);
+    void Detach(ZObjectGroup& group, ZObject& kob);
     void Release(ZObjectGroup& group, ZObject& kob);
+    void RemoveOwner(ZObjectGroup& group);
+    void RemoveWithMembers(ZObjectGroup& group, bool sort);
     std::string NewGroupID() const;
     std::string NewGroupName() const;
 

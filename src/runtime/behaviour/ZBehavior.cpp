@@ -1,0 +1,209 @@
+#include "runtime/behaviour/ZBehavior.h"
+
+#include "engine/physics/RigidBody.h"
+#include "platform/Log.h"
+#include "runtime/behaviour/ZSceneObject.h"
+#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+namespace zavvo {
+namespace {
+
+/// The widgets of these kinds record the undo step themselves, when the gesture ends.
+bool ChangesContinuously(ZPropertyGUI kind) {
+    using enum ZProperty::ZPropertyGUI;
+    return kind == Text || kind == Vector3 || kind == Slider || kind == Color || kind == Number;
+}
+
+/// Binds `use(behavior, value)` with the parameter type that goes with an editor.
+template <class Use> BoundMethod BindForEditor(ZPropertyGUI kind, Use use) {
+    switch (kind) {
+    case ZPropertyGUI::Bool: return detail::Bind<bool, bool>(use);
+    case ZPropertyGUI::Color: return detail::Bind<bool, Color>(use);
+    case ZPropertyGUI::Vector3: return detail::Bind<bool, Vec3>(use);
+    case ZPropertyGUI::Text:
+    case ZPropertyGUI::List: return detail::Bind<bool, std::string>(use);
+    default: return detail::Bind<bool, float>(use);
+    }
+}
+
+} // namespace
+
+const Value ZBehavior::NoValue;
+
+void ZBehavior::Init(Symbol name) {
+    thisObject = GetNode().GetComponent<ZObject>();
+    environmentManager = ZBaseEnviromentManager::GetInstance();
+    if (!setup) {
+        if (!name.Empty())
+            behaviorName = name;
+        BehaviorSetup();
+        rigidbody = GetNode().GetComponent<RigidBody>();
+    }
+    PropertiesUpdated();
+    setup = true;
+}
+
+void ZBehavior::OnDestroy() {
+    if (behaviorRunning)
+        OnBehaviorRemoved();
+}
+
+ZObject* ZBehavior::ThisObject() {
+    if (!thisObject)
+        thisObject = GetNode().GetComponent<ZObject>();
+    return thisObject;
+}
+
+ZSceneObject* ZBehavior::ThisSceneObject() {
+    if (!thisSceneObject)
+        thisSceneObject = GetNode().GetComponent<ZSceneObject>();
+    return thisSceneObject;
+}
+
+void ZBehavior::Identify(Symbol className, Symbol name, VersionNumbers numbers, unsigned attributes) {
+    behaviorClassName = className;
+    behaviorName = name;
+    version = std::move(numbers);
+    attributeMask = attributes;
+}
+
+void ZBehavior::AddCategoryIcon(Symbol category, Symbol iconPath) {
+    if (GetCategoryIconTexturePath(category).empty())
+        categoryIconTexturePath.emplace_back(category, iconPath);
+}
+
+std::string ZBehavior::GetCategoryIconTexturePath(Symbol category) const {
+    for (const auto& [name, path] : categoryIconTexturePath) {
+        if (name == category)
+            return "Textures Imported/" + path.Text().substr(0, path.View().rfind('.'));
+    }
+    return {};
+}
+
+ZProperty ZBehavior::Own(Symbol name, ZProperty record) {
+    record.behavior = this;
+    record.propertyName = name;
+    if (record.categoryName.Empty())
+        record.categoryName = currentCategory.Empty() ? behaviorName : currentCategory;
+    return record;
+}
+
+void ZBehavior::AddProperty(Symbol name, ZProperty property) {
+    properties.Add(Own(name, std::move(property)));
+}
+
+void ZBehavior::AddMethod(Symbol name, ZProperty descriptor, bool isCondition, BoundMethod method) {
+    (isCondition ? conditions : actions).Add(Own(name, std::move(descriptor)));
+    actionInfos.Add({name, std::move(method.call), isCondition, method.parameterType});
+}
+
+void ZBehavior::AddCondition(Symbol name, ZProperty descriptor, Equals equals) {
+    BoundMethod method = BindForEditor(descriptor.propertyGUI, [equals](ZBehavior& behavior, const auto& argument) {
+        return Parameter<std::remove_cvref_t<decltype(argument)>>::Read(behavior.Get(equals.property)) == argument;
+    });
+    AddMethod(name, std::move(descriptor), true, std::move(method));
+}
+
+void ZBehavior::AddAction(Symbol name, ZProperty descriptor, Sets sets) {
+    BoundMethod method = BindForEditor(descriptor.propertyGUI, [sets](ZBehavior& behavior, const auto& argument) {
+        behavior.SetProperty(sets.property, argument);
+        return false;
+    });
+    AddMethod(name, std::move(descriptor), false, std::move(method));
+}
+
+void ZBehavior::SetProperty(Symbol name, Value value) {
+    ZProperty* property = properties.Find(name);
+    if (!property)
+        return;
+    // Setting a timer to the value that it started from restarts it.
+    if (!value.IsNull() && property->value == value && !(name == "Value" && behaviorName == "Timer Label"))
+        return;
+    if (!value.IsFinite())
+        return;
+
+    const bool recordsUndo = property->autoSaveOnChange && !ChangesContinuously(property->propertyGUI);
+    property->value = std::move(value);
+    PropertyUpdated(name);
+    if (!recordsUndo || (environmentManager && environmentManager->IsUndoHeld()))
+        return;
+    if (ZSavedStateManager* history = ZSavedStateManager::GetInstance())
+        history->SaveState();
+}
+
+void ZBehavior::SetPropertiesToOtherWithExceptions(const ZBehavior& other, std::span<const Symbol> exceptions) {
+    for (std::size_t slot = 0; slot < other.properties.size(); ++slot) {
+        const ZProperty& property = other.properties[slot];
+        if (std::ranges::find(exceptions, property.propertyName) == exceptions.end())
+            SetProperty(property.propertyName, property.value);
+    }
+}
+
+void ZBehavior::PropertiesUpdated() {
+    for (std::size_t slot = 0; slot < properties.size(); ++slot)
+        PropertyUpdated(properties[slot].propertyName);
+}
+
+std::optional<bool> ZBehavior::InvokeMethod(Symbol name, const Value& argument) {
+    const ActionInfo* method = actionInfos.Find(name);
+    if (!method) {
+        if (behaviorClassName != "ZArduinoBehavior" && !std::exchange(reportedUnknownMethod, true))
+            Log::Error("Only ZArduinoBehavior is allowed to used non optimized ZBehavior.InvokeMethod() code.");
+        return std::nullopt;
+    }
+    const bool isCondition = method->isCondition;
+    auto* linked = argument.AsObject<ILinkableBehavior>();
+    const bool answer =
+        linked ? method->actionPointer(*this, linked->RawValue()) : method->actionPointer(*this, argument);
+    return isCondition ? std::optional(answer) : std::nullopt;
+}
+
+std::vector<Symbol> ZBehavior::GetMethodParameters(Symbol name) const {
+    const ActionInfo* method = actionInfos.Find(name);
+    if (!method || method->parameterTypeAsString.Empty())
+        return {};
+    return {method->parameterTypeAsString};
+}
+
+bool ZBehavior::DoesUseCategory(Symbol category) const {
+    return CheckListForCategory(actions, category) || CheckListForCategory(conditions, category) ||
+           CheckListForCategory(properties, category);
+}
+
+bool ZBehavior::CheckListForCategory(const ZPropertyTable& records, Symbol category) {
+    return std::ranges::find(records, category, &ZProperty::categoryName) != records.end();
+}
+
+void ZBehavior::ChangeCategories(Symbol category, Symbol onlyFrom) {
+    for (ZPropertyTable* table : {&properties, &conditions, &actions}) {
+        for (ZProperty& record : *table) {
+            if (onlyFrom.Empty() || record.categoryName == onlyFrom)
+                record.ChangeCategoryName(category);
+        }
+    }
+}
+
+void ZBehavior::SetRuntime(bool running) {
+    if (std::exchange(behaviorRunning, running) == running)
+        return;
+    PropertiesUpdated();
+    RuntimeToggledLogic();
+    if (running && physicsEnabled && rigidbody)
+        rigidbody->SetKinematic(false);
+}
+
+void ZBehavior::SaveState() {
+    savedProperties = properties;
+}
+
+void ZBehavior::RollbackState() {
+    if (savedProperties)
+        properties = *std::exchange(savedProperties, std::nullopt);
+}
+
+bool ZBehavior::DestroysLater() const {
+    return environmentManager && (environmentManager->IsMaker() || environmentManager->IsRunning());
+}
+
+} // namespace zavvo

@@ -1,0 +1,174 @@
+#include "runtime/behaviour/ZObject.h"
+
+#include "runtime/behaviour/BehaviorCatalogue.h"
+#include "runtime/behaviour/ComponentHelper.h"
+#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/events/ZEventManager.h"
+#include "runtime/globals/GlobalParamType.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+namespace zavvo {
+namespace {
+
+constexpr Symbol SoundClass = "ZSoundBehavior";
+
+bool IsVariableClass(Symbol className) {
+    return std::ranges::count(parameterTypes, className, &GlobalParamKind::className) > 0;
+}
+
+void DestroyBehavior(const ZObject& object, Symbol name) {
+    if (ZBehavior* behavior = object.FindBehavior([&](ZBehavior& each) { return each.BehaviorName() == name; }))
+        behavior->Destroy();
+}
+
+} // namespace
+
+void ZObject::ListBehaviors() const {
+    entriesVersion = GetNode().ComponentsVersion();
+    entries.clear();
+    for (const auto& component : GetNode().Components()) {
+        if (auto* behavior = dynamic_cast<ZBehavior*>(component.get()))
+            entries.push_back({behavior->BehaviorName(), behavior});
+    }
+}
+
+std::vector<ZBehavior*> ZObject::Behaviors() const {
+    std::vector<ZBehavior*> behaviors;
+    behaviors.reserve(Entries().size());
+    FindBehavior([&](ZBehavior& behavior) { return behaviors.push_back(&behavior), false; });
+    return behaviors;
+}
+
+ZBehavior* ZObject::GetBehaviorByClassName(Symbol className) const {
+    return FindBehavior([&](ZBehavior& behavior) { return behavior.BehaviorClassName() == className; });
+}
+
+std::vector<ZBehavior*> ZObject::GetBehaviorsByClassName(Symbol className) const {
+    std::vector<ZBehavior*> behaviors = Behaviors();
+    std::erase_if(behaviors, [&](ZBehavior* behavior) { return behavior->BehaviorClassName() != className; });
+    return behaviors;
+}
+
+ZBehavior* ZObject::GetBehaviorByName(Symbol name) const {
+    if (!isRunning)
+        return FindBehavior([&](ZBehavior& behavior) { return behavior.BehaviorName() == name; });
+    const auto found = std::ranges::find(entries, name, &Entry::name);
+    return found == entries.end() ? nullptr : found->behavior.Get();
+}
+
+std::vector<ZBehavior*> ZObject::GetBehaviorsThatUseCategory(Symbol category) const {
+    std::vector<ZBehavior*> behaviors = Behaviors();
+    std::erase_if(behaviors, [&](ZBehavior* behavior) { return !behavior->DoesUseCategory(category); });
+    return behaviors;
+}
+
+bool ZObject::HasRoomFor(Symbol className) const {
+    const ZBehavior* present = GetBehaviorByClassName(className);
+    return !present || className == SoundClass || IsVariableClass(className) ||
+           (CatalogueAttributes(className).value_or(present->AttributeMask()) & ZBehavior::MultipleAllowed) != 0;
+}
+
+ZBehavior* ZObject::AddBehavior(Symbol className, const std::string& name) {
+    const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
+    const bool grouped = scene && scene->groupManager.IsObjectGrouped(this);
+    if ((grouped && className != "ZGroupBehavior") || !HasRoomFor(className))
+        return nullptr;
+
+    const std::optional<unsigned> listed = CatalogueAttributes(className);
+    if (const unsigned flags = listed.value_or(0); (flags & ZBehavior::ObjectBase) == 0) {
+        for (ZObject* member : OtherMembersOfClass()) {
+            if ((flags & ZBehavior::MultipleAllowed) != 0 || !member->GetBehaviorByClassName(className))
+                ComponentHelper::AddComponent(member->GetNode(), className);
+        }
+    }
+
+    ZBehavior* behavior = ComponentHelper::AddComponent(GetNode(), className);
+    if (behavior && className == SoundClass) {
+        behavior->SetProperty("SoundName", name);
+        if (listed)
+            behavior->SetProperty("AudioUUID", "");
+    } else if (behavior && IsVariableClass(className) && !name.empty()) {
+        behavior->SetBehaviorName(name);
+    }
+    return behavior;
+}
+
+void ZObject::AddBehaviors(std::span<const Symbol> classNames) {
+    for (const Symbol className : classNames)
+        AddBehavior(className);
+}
+
+void ZObject::RemoveBehavior(Symbol name) {
+    for (ZObject* member : OtherMembersOfClass())
+        DestroyBehavior(*member, name);
+    DestroyBehavior(*this, name);
+    if (ZEventManager* events = ZEventManager::GetInstance())
+        events->DeleteReferencesInBlocksWithBehavior(*this, name);
+}
+
+void ZObject::RemoveNonbaseBehaviors() {
+    for (ZBehavior* behavior : Behaviors()) {
+        if (!behavior->HasAttribute(ZBehavior::ObjectBase))
+            RemoveBehavior(behavior->BehaviorName());
+    }
+}
+
+std::vector<ZObject*> ZObject::OtherMembersOfClass() const {
+    const ZBehavior* base = GetBehaviorByClassName("ZBaseBehavior");
+    const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
+    const auto* members = base && scene ? scene->GetObjectClass(base->Get("Group").ToText()) : nullptr;
+    if (!members)
+        return {};
+    // A document lists the behaviours of every member itself.
+    if (const ZSavedStateManager* document = ZSavedStateManager::GetInstance(); document && document->IsLoading())
+        return {};
+
+    std::vector<ZObject*> others;
+    for (ZSceneObject* member : *members) {
+        if (member && member != this)
+            others.push_back(member);
+    }
+    return others;
+}
+
+void ZObject::SetRuntime(bool running) {
+    ListBehaviors();
+    isRunning = running;
+    SetRuntimeDerivied(running);
+    for (ZBehavior* behavior : Behaviors()) {
+        // One behaviour's failure must not leave the rest of the scene in the other mode.
+        if (behavior->IsAlive())
+            Guarded(typeid(*behavior), [&] { behavior->SetRuntime(running); });
+    }
+}
+
+void ZObject::EventManagerTick() {
+    FindBehavior([](ZBehavior& behavior) { return behavior.EventManagerTick(), false; });
+}
+
+void ZObject::EventManagerLateTick() {
+    FindBehavior([](ZBehavior& behavior) { return behavior.EventManagerLateTick(), false; });
+}
+
+void ZObject::SaveObjectState() {
+    for (ZBehavior* behavior : Behaviors())
+        behavior->SaveState();
+}
+
+void ZObject::ResetObjectState() {
+    for (ZBehavior* behavior : Behaviors())
+        behavior->RollbackState();
+}
+
+std::vector<ZAsset> ZObject::AssetList() const {
+    std::vector<ZAsset> assets;
+    for (ZBehavior* behavior : Behaviors()) {
+        for (ZAsset& asset : behavior->AssetList()) {
+            if (std::ranges::find(assets, asset) == assets.end())
+                assets.push_back(std::move(asset));
+        }
+    }
+    return assets;
+}
+
+} // namespace zavvo

@@ -1,0 +1,83 @@
+#include "runtime/scene/GameScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "runtime/behaviour/RuntimeBehaviors.h"
+#include "runtime/behaviour/ZCameraBehavior.h"
+#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/events/ZEventManager.h"
+#include "runtime/globals/ZGlobalParametersManager.h"
+#include "runtime/infra/ZConstants.h"
+#include "runtime/scene/CanvasScaler.h"
+#include "runtime/scene/Letterbox.h"
+
+namespace zavvo {
+namespace {
+
+/// What lies around the stage in the editor.
+constexpr Color Desk = Color::FromHex(0xE3E6F3);
+
+/// A node whose children are placed in metres.
+Node& CreateMetreRoot(std::string name, Symbol tag = {}, Node* parent = nullptr) {
+    Node& node = Node::Create(std::move(name), parent);
+    node.SetTag(tag);
+    node.SetLocalScale({ZSceneObject::worldScale, ZSceneObject::worldScale, 1});
+    return node;
+}
+
+Camera& CreateMainCamera(bool editor) {
+    Node& node = Node::Create("Camera", &CreateMetreRoot("Camera Root"));
+    node.SetTag(Camera::MainTag);
+    node.SetLocalPosition({0, 0, ZCameraBehavior::Depth});
+    auto& camera = node.AddComponent<Camera>();
+    camera.SetLayerMask(~(Camera::LayerBit(ZConstants::SceneUILayer) | Camera::LayerBit(Letterbox::Layer)));
+    camera.SetClearColor(editor ? Desk : Color::Black());
+    return camera;
+}
+
+void CreateInterfaceRoot() {
+    Node& node = Node::Create("Runtime Scene UI Camera", &Node::Create("_Scene UI Root (2D)"));
+    node.SetLayer(ZConstants::SceneUILayer);
+    auto& camera = node.AddComponent<Camera>();
+    camera.SetLayerMask(Camera::LayerBit(ZConstants::SceneUILayer));
+    camera.SetDrawOrder(1);
+    // The scene manager raises it by 1. It must then coincide with "Root", or objects would shift with every load.
+    CreateMetreRoot("UI Objects", "UIRoot", &node).SetLocalPosition({0, 0, -1});
+}
+
+void CreateBackground(Node& parent, bool editor) {
+    Node& node = Node::Create("Background", &parent);
+    node.SetTag("Background");
+    node.SetLocalPosition({0, 0, ZEnvironmentManager::BackgroundDepth});
+    node.AddComponent<SpriteRenderer>();
+    if (editor)
+        Node::Create("Edge", &node).AddComponent<SpriteRenderer>().SetSortingOrder(-1);
+}
+
+} // namespace
+
+ZEnvironmentManager& BuildGameScene(ZBaseEnviromentManager::CameraFactory addCameraBehavior) {
+    RegisterRuntimeBehaviors();
+    const bool editor = Scenes::I().ActiveName() == ZEnvironmentManager::EditorSceneName;
+
+    Camera& camera = CreateMainCamera(editor);
+    Node& root = CreateMetreRoot("Root", "Root");
+    CreateInterfaceRoot();
+    CreateBackground(editor ? root : camera.GetNode(), editor);
+
+    Node& canvas = Node::Create("Canvas");
+    canvas.AddComponent<CanvasScaler>();
+    canvas.AddComponent<Letterbox>();
+
+    Node& managers = Node::Create("Managers");
+    managers.AddComponent<ZEventManager>();
+    auto& scene = managers.AddComponent<ZEnvironmentManager>(std::move(addCameraBehavior));
+    camera.SetOrthographicSize(scene.cameraBehavior->ViewportSize());
+    scene.OrthographicSizeChanged();
+    ZGlobalParametersManager::Init();
+    managers.AddComponent<ZSavedStateManager>();
+    return scene;
+}
+
+} // namespace zavvo

@@ -1,0 +1,120 @@
+// The scene manager's copying of objects and of the sentences that mention them.
+#include "engine/values/Strings.h"
+#include "runtime/behaviour/ZBaseBehavior.h"
+#include "runtime/events/ZEventManager.h"
+#include "runtime/ports/DialogPort.h"
+#include "runtime/scene/BehaviorMatcher.h"
+#include "runtime/scene/ObjectCopy.h"
+#include "runtime/scene/ObjectsPoolManager.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+namespace zavvo {
+namespace {
+
+/// "Cat" for "Cat-c12".
+std::string WithoutCopyNumber(std::string name) {
+    const std::size_t length = TrimEnd(name, "0123456789-").size();
+    if (length < name.size() && std::string_view(name).substr(0, length).ends_with("-c"))
+        name.resize(length - 2);
+    return name;
+}
+
+bool HasAsParameter(const ZEventBlockPhrase& phrase, const ZObject& object) {
+    return phrase.FirstParameter().AsObject() == &object;
+}
+
+/// A sentence that clones the object is not the copy's: each copy would double the cloning.
+bool GoesWithCopies(const ZEventSentence& sentence, const ZObject& object) {
+    const auto mentions = [&](const ZEventBlockPhrase& phrase) { return phrase.Mentions(object); };
+    const auto spawns = [&](const ZEventBlockPhrase& phrase) {
+        return (phrase.methodName == "CloneObject" || phrase.methodName == "SceneStart") &&
+               HasAsParameter(phrase, object);
+    };
+    return sentence.AnyPhrase(mentions) && !sentence.AnyPhrase(spawns);
+}
+
+} // namespace
+
+ZSceneObject* ZBaseEnviromentManager::DuplicateObject(ZSceneObject& objectToDup, bool duplicateEvents,
+                                                      ZObject* cloneAtObj, bool usePool) {
+    const ScopedFlag adding(addingNewObject);
+    ZSceneObject* copy = usePool ? ObjectsPoolManager::I().GetCloneFromPool(objectToDup) : SimpleDuplicate(objectToDup);
+    if (!copy)
+        return nullptr;
+
+    Node& node = copy->GetNode();
+    const Node& place = (cloneAtObj ? *cloneAtObj : objectToDup).GetNode();
+    const Vec2 position = place.Position();
+    node.SetPosition(position);
+    node.SetAngle(place.Angle());
+    if (!cloneAtObj)
+        node.SetLocalScale(place.LocalScale());
+    copy->BaseBehavior().SetBasePropertiesToCurrentState();
+
+    // A copy that Stop did not remove would have no state to go back to.
+    copy->createdAtRuntime = IsPlaying();
+    if (!IsPlaying())
+        copy->SetName(FirstFreeName(WithoutCopyNumber(copy->Name()) + "-c", 1));
+    if (duplicateEvents && !usePool)
+        DuplicateEvents(objectToDup, *copy);
+    AddToObjectList(*copy);
+
+    ZObjectGroup* group = groupManager.CopyGroup(objectToDup, *copy, duplicateEvents);
+    if (!group)
+        return copy;
+    if (cloneAtObj)
+        node.SetPosition(position);
+    copy->BaseBehavior().SetBasePropertiesToCurrentState();
+    if (IsPlaying())
+        ZGroupManager::RecreateColliderForGroup(*group);
+    return group->groupObjects.empty() ? copy : dynamic_cast<ZSceneObject*>(group->groupObjects.front().Get());
+}
+
+ZSceneObject* ZBaseEnviromentManager::SimpleDuplicate(ZSceneObject& objectToDup) {
+    if (IsPlaying() && ActiveClonedObjects() > maxClones)
+        return nullptr;
+    if (objectToDup.Name() == "Arduino UNO") {
+        DialogPort::Get().OpenWindow("ArduinoDropPanel");
+        return nullptr;
+    }
+
+    ZSceneObject& copy = CreatePlacedObject(objectToDup.Name(), {0, 0});
+    const std::vector<ZBehavior*> originals = ObjectCopy::CopiedBehaviors(objectToDup);
+    BehaviorMatcher matcher(copy, originals);
+    for (ZBehavior* original : originals) {
+        ZBehavior* behavior = matcher.FindOrAdd(original->BehaviorName(), original->BehaviorClassName());
+        if (!behavior)
+            continue;
+        ObjectCopy::TakeValues(*behavior, *original);
+        behavior->ObjectAddedToScene(nullptr);
+        ObjectCopy::BringToFront(*behavior);
+        if (IsPlaying())
+            behavior->SetRuntime(true);
+    }
+    return &copy;
+}
+
+std::vector<ZEventSentence*> ZBaseEnviromentManager::DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj) {
+    // The copy joins the class, whose sentences cover it.
+    if (!objectToDup.Class().Empty())
+        return {};
+
+    ZEventManager& events = *ZEventManager::GetInstance();
+    std::vector<ZEventSentence*> copies;
+    for (std::size_t i = 0, count = events.Events().size(); i < count; ++i) {
+        if (!GoesWithCopies(*events.Events()[i], objectToDup))
+            continue;
+        std::shared_ptr<ZEventSentence> copy = events.Events()[i]->Copy();
+        copy->ForEachPhrase([&](ZEventBlockPhrase& phrase) {
+            if (phrase.subscribedObject == &objectToDup)
+                phrase.subscribedObject = &obj;
+            if (HasAsParameter(phrase, objectToDup))
+                phrase.parameters = std::vector{Value(&obj)};
+        });
+        copies.push_back(copy.get());
+        events.AddNewEventSentence(std::move(copy));
+    }
+    return copies;
+}
+
+} // namespace zavvo

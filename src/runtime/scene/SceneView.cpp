@@ -1,0 +1,174 @@
+// The scene manager's cameras, background, covers and canvas.
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "runtime/behaviour/ZCameraBehavior.h"
+#include "runtime/globals/ZSystemBehavior.h"
+#include "runtime/infra/TextureUtils.h"
+#include "runtime/scene/CanvasScaler.h"
+#include "runtime/scene/Letterbox.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+namespace zavvo {
+namespace {
+
+struct ResolutionMode {
+    int width;
+    int height;
+    std::string_view blank;
+    std::string_view edge;
+};
+
+constexpr ResolutionMode Legacy{1024, 768, "Textures/blank_bg_legacy", "Textures/bg_edge_legacy"};
+constexpr ResolutionMode Wide{1920, 1080, "Textures/blank_bg", "Textures/bg_edge"};
+
+float CoverHeight(bool legacy, bool portrait, float aspect) {
+    if (legacy && portrait)
+        return aspect <= 0.5f ? 296 : aspect <= 0.6f ? 181 : aspect <= 0.64f ? 118 : aspect <= 0.67f ? 74 : 0;
+    if (legacy)
+        return 0;
+    if (portrait)
+        return aspect <= 0.48f ? 146 : 0;
+    return aspect >= 0.8f ? 210 : aspect >= 0.75f ? 190 : aspect >= 0.625f ? 80 : 0;
+}
+
+} // namespace
+
+void ZBaseEnviromentManager::FindView() {
+    sceneCamera = Camera::Main();
+    letterbox = Node::FindComponent<Letterbox>();
+    canvasScaler = Node::FindComponent<CanvasScaler>();
+    origReferenceResolution = canvasScaler->referenceResolution;
+
+    Node& background = *Handle<Node>(Node::FindWithTag("Background"));
+    bgSpriteRenderer = background.GetComponent<SpriteRenderer>();
+    if (IsEditor() && !background.Children().empty()) {
+        Node& edge = *background.Children().front();
+        edge.SetLocalPosition({0, 0, 0});
+        edge.SetLocalScale({1.006f, 1.006f, 1});
+        bgEdgeSpriteRenderer = edge.GetComponent<SpriteRenderer>();
+    }
+}
+
+Camera* ZBaseEnviromentManager::SceneCamera() const {
+    return sceneCamera;
+}
+
+Camera* ZBaseEnviromentManager::UICamera() const {
+    return UIObjects ? UIObjects->GetComponentInParents<Camera>() : nullptr;
+}
+
+Node* ZBaseEnviromentManager::Background() const {
+    return bgSpriteRenderer ? &bgSpriteRenderer->GetNode() : nullptr;
+}
+
+bool ZBaseEnviromentManager::IsLegacyResolution() const {
+    return systemBehavior && systemBehavior->IsLegacyResolution();
+}
+
+bool ZBaseEnviromentManager::IsPortrait() const {
+    return systemBehavior && systemBehavior->Orientation() == "Portrait";
+}
+
+float ZBaseEnviromentManager::OrthMult() const {
+    return systemBehavior->OrthMult();
+}
+
+Vec2 ZBaseEnviromentManager::GameFrameSize() const {
+    const float zoom = cameraBehavior->Get("orthographicSize").ToFloat(ZCameraBehavior::DefaultZoom);
+    const float base = 2 * cameraBehavior->OrtSize(zoom);
+    // The camera fits a legacy game by its shorter side and a wide one by its longer side.
+    const Vec2 lying = IsLegacyResolution() ? base * Vec2(4.f / 3, 1) : base * OrthMult() * Vec2(1, 9.f / 16);
+    return IsPortrait() ? Vec2(lying.y, lying.x) : lying;
+}
+
+void ZBaseEnviromentManager::ShowCover(bool show) {
+    if (!letterbox)
+        return;
+    letterbox->SetShown(show);
+    FitCovers();
+}
+
+void ZBaseEnviromentManager::FitCovers() {
+    if (!letterbox || !letterbox->IsShown())
+        return;
+    const float viewHeight = 2 * cameraBehavior->ViewportSize() * systemBehavior->ScaleMult();
+    letterbox->SetOpening(GameFrameSize() * (Screen::Size().y / viewHeight));
+}
+
+Vec2 ZBaseEnviromentManager::HeightOffset() const {
+    return {0, CoverHeight(IsLegacyResolution(), IsPortrait(), ZCameraBehavior::Aspect())};
+}
+
+void ZBaseEnviromentManager::ResizeCanvas(bool toOriginal) {
+    canvasScaler->matchWidthOrHeight = toOriginal ? origMatch : IsPortrait() ? 1 : 0;
+    canvasScaler->referenceResolution = toOriginal ? origReferenceResolution : DEFAULT_RESOLUTION;
+}
+
+void ZBaseEnviromentManager::SetBackgroundImage(TexturePtr replaceImage, const std::string& assetUuid) {
+    const bool legacy = IsLegacyResolution();
+    if (bgSpriteRenderer->GetSprite() && !IsNewBackground(bgUUID, assetUuid) && legacy == legacyMode)
+        return;
+    bgUUID = assetUuid;
+    legacyMode = legacy;
+
+    const ResolutionMode& mode = legacy ? Legacy : Wide;
+    if (bgEdgeSpriteRenderer)
+        bgEdgeSpriteRenderer->SetSprite(Resources::LoadSprite(mode.edge));
+    TexturePtr texture = replaceImage ? std::move(replaceImage) : Resources::LoadTexture(mode.blank);
+    if (texture && (texture->Width() != mode.width || texture->Height() != mode.height))
+        texture = TextureUtils::ScaleToFitTexture(*texture, mode.width, mode.height);
+    bgSpriteRenderer->SetSprite(Sprite::Create(std::move(texture)));
+    OrthographicSizeChanged();
+}
+
+void ZBaseEnviromentManager::SetBackgroundColor(Color replaceColor) {
+    if (bgSpriteRenderer->GetSprite())
+        bgSpriteRenderer->SetColor(replaceColor);
+}
+
+Color ZBaseEnviromentManager::CurrentBackgroundColor() const {
+    return bgSpriteRenderer->GetSprite() ? bgSpriteRenderer->GetColor() : Color::Black();
+}
+
+void ZBaseEnviromentManager::SetBackgroundOrientation(std::string_view orientation, bool run) {
+    if (run || IsEditor()) {
+        const bool upright = run && orientation == "Portrait";
+        Screen::RequestOrientation(upright ? ScreenOrientation::Portrait : ScreenOrientation::Landscape);
+    }
+    OrthographicSizeChanged();
+}
+
+void ZBaseEnviromentManager::OrthographicSizeChanged() {
+    if (!sceneCamera || !cameraBehavior)
+        return;
+    initialCameraOrthoSize = systemBehavior->InitialOrthSize();
+    const float viewportSize = cameraBehavior->ViewportSize();
+    const float scaleMult = systemBehavior->ScaleMult();
+
+    if (Node* background = Background()) {
+        const float scale = viewportSize / initialCameraOrthoSize / ZSceneObject::worldScale;
+        background->SetLocalScale({scale / scaleMult, scale * scaleMult, 1});
+        background->SetLocalAngle(0);
+    }
+    if (Camera* camera = UICamera())
+        camera->SetOrthographicSize(viewportSize * scaleMult);
+    FitCovers();
+}
+
+Rect ZBaseEnviromentManager::ViewportRect() const {
+    const Rect bounds = bgSpriteRenderer->Bounds();
+    const Vec2 topLeft = sceneCamera->WorldToScreen({bounds.Min().x, bounds.Max().y});
+    const Vec2 bottomRight = sceneCamera->WorldToScreen({bounds.Max().x, bounds.Min().y});
+    const Vec2 screen = Screen::Size();
+    const float width = bottomRight.x < screen.x ? bottomRight.x - topLeft.x : screen.x;
+    return {0, screen.y - topLeft.y, width, topLeft.y - bottomRight.y};
+}
+
+void ZBaseEnviromentManager::OnWindowsResized() {
+    cameraBehavior->PropertyUpdated("orthographicSize");
+    FitCovers();
+}
+
+} // namespace zavvo

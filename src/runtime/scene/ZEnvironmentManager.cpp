@@ -1,0 +1,267 @@
+#include "runtime/scene/ZEnvironmentManager.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/values/Strings.h"
+#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/events/ZEventManager.h"
+#include "runtime/infra/Singletons.h"
+#include "runtime/ports/DialogPort.h"
+#include "runtime/ports/DropPort.h"
+#include "runtime/ports/EditorPort.h"
+#include "runtime/ports/PlayerPort.h"
+#include "runtime/ports/ScorePort.h"
+#include "runtime/scene/SceneListeners.h"
+
+namespace zavvo {
+namespace {
+
+std::optional<DropPort::Kind> KindOfDrop(std::string_view assetType) {
+    if (assetType == "behavior")
+        return DropPort::Kind::Behavior;
+    if (assetType == "effects")
+        return DropPort::Kind::Effect;
+    if (assetType == "sfx" || assetType == "music")
+        return DropPort::Kind::Sound;
+    return std::nullopt;
+}
+
+template <class Listener> std::vector<Handle<Listener>> ListenersOf(const std::vector<ZSceneObject*>& objects) {
+    std::vector<Handle<Listener>> listeners;
+    for (const ZSceneObject* object : objects) {
+        for (Listener* listener : object->GetNode().GetComponents<Listener>())
+            listeners.push_back(listener);
+    }
+    return listeners;
+}
+
+void RecordUndoStep() {
+    if (ZSavedStateManager* history = ZSavedStateManager::GetInstance())
+        history->SaveState();
+}
+
+} // namespace
+
+ZEnvironmentManager::ZEnvironmentManager(CameraFactory addCameraBehavior)
+    : ZBaseEnviromentManager(std::move(addCameraBehavior)), isEditor(Scenes::I().ActiveName() == EditorSceneName) {}
+
+ZEnvironmentManager* ZEnvironmentManager::GetInstance() {
+    return FindSceneInstance<ZEnvironmentManager>();
+}
+
+void ZEnvironmentManager::OnCreate() {
+    ZBaseEnviromentManager::OnCreate();
+    // An answer that comes after the game was stopped must not end the next one.
+    OnToggleRunningState.Subscribe(this, [this](bool) {
+        if (std::exchange(promptedScore, nullptr))
+            EnablePauseButton();
+    });
+}
+
+void ZEnvironmentManager::OnDestroy() {
+    // The clock outlives the scene.
+    Time::SetScale(1);
+}
+
+void ZEnvironmentManager::Run() {
+    SetSelectedObject(nullptr);
+    ZBaseEnviromentManager::Run();
+}
+
+void ZEnvironmentManager::ResetScene() {
+    if (isEditor)
+        EditorPort::Get().InitialState();
+    ZBaseEnviromentManager::ResetScene();
+}
+
+void ZEnvironmentManager::ClearScene() {
+    SetSelectedObject(nullptr);
+    ZBaseEnviromentManager::ClearScene();
+}
+
+void ZEnvironmentManager::SetBackgroundImage(std::shared_ptr<Texture> replaceImage, const std::string& assetUuid) {
+    ZBaseEnviromentManager::SetBackgroundImage(std::move(replaceImage), assetUuid);
+    if (isEditor)
+        RecordUndoStep();
+}
+
+void ZEnvironmentManager::SceneLoaded() {
+    for (ISceneLoadListener* listener : ListenersOf<ISceneLoadListener>(SceneObjects())) {
+        if (listener)
+            listener->SceneLoaded();
+    }
+}
+
+void ZEnvironmentManager::AddEditorBehaviors(Node& obj) {
+    if (isEditor)
+        EditorPort::Get().MakeClickable(obj);
+}
+
+void ZEnvironmentManager::RefreshManipulator() {
+    if (!IsPlaying())
+        CallRefreshManipulator();
+}
+
+void ZEnvironmentManager::CallRefreshManipulator() {
+    if (isEditor)
+        EditorPort::Get().RefreshManipulator();
+}
+
+void ZEnvironmentManager::SelectedObjectLayerChange(ZBehavior& baseBehavior, Camera& fromCam, Camera& toCam) {
+    if (isEditor)
+        EditorPort::Get().SelectedObjectLayerChange(baseBehavior.GetNode(), fromCam, toCam);
+}
+
+void ZEnvironmentManager::SwapBackgroundModes(Vec3 pos, bool behaviorRunning) {
+    Node* background = Background();
+    if (!isEditor || !background)
+        return;
+    // While editing it marks where the game's camera is, and stays there as the editor's view pans.
+    background->SetParent(behaviorRunning ? &SceneCamera()->GetNode() : rootObject.Get(), Node::Keep::LocalPose);
+    background->SetLocalPosition(Vec3(behaviorRunning ? Vec2(0) : Vec2(pos), BackgroundDepth));
+}
+
+void ZEnvironmentManager::SetSelectedObject(ZSceneObject* obj) {
+    if (isEditor)
+        EditorPort::Get().SetSelectedObject(obj);
+}
+
+void ZEnvironmentManager::RenameObjects(ZBehavior& behavior, Symbol behaviorName, ZObject& obj, bool behaviorRunning) {
+    if (behaviorRunning)
+        return;
+    const Symbol category = "Join to " + obj.GetNode().Name();
+    if (category == behaviorName)
+        return;
+    behavior.ChangeCategories(category);
+    // Phrases find the behaviour by its name, which stays.
+    ZEventManager::GetInstance()->ForEachPhrase([&](ZEventBlockPhrase& phrase) {
+        if (phrase.subscribedObject == behavior.ThisObject() && phrase.behaviorName == behaviorName)
+            phrase.categoryName = category;
+    });
+}
+
+void ZEnvironmentManager::LoadProject(const std::string& url) {
+    SceneSwitcherPort::Get().LoadProject(url);
+}
+
+ProjectHeaders ZEnvironmentManager::UserProjects() {
+    return SceneSwitcherPort::Get().UserProjects();
+}
+
+ProjectHeaders ZEnvironmentManager::CommunityProjects() {
+    return SceneSwitcherPort::Get().CommunityProjects();
+}
+
+ZSceneObject& ZEnvironmentManager::AddObjectToWorldFromDef(const DroppedItem& data, Vec2 pos) {
+    const ScopedFlag adding(addingNewObject);
+    const std::string name = UniqueName(std::string(Trim(data.name)));
+    ZSceneObject& object = CreatePlacedObject(name, pos);
+    object.AddBehavior(data.className, data.name);
+    for (ZBehavior* behavior : object.Behaviors())
+        behavior->ObjectAddedToScene(data.id, name);
+    AddToObjectList(object);
+    return object;
+}
+
+void ZEnvironmentManager::AddBehaviorToObject(const DroppedItem& data, ZSceneObject* selectedObj) {
+    DropPort& editor = DropPort::Get();
+    ZSceneObject* target = selectedObj ? selectedObj : editor.ObjectUnderPointer();
+    if (!target)
+        return;
+    {
+        const ScopedFlag adding(addingNewObject);
+        const std::optional<DropPort::Kind> kind = KindOfDrop(data.assetType);
+        ZBehavior* behavior = target->GetBehaviorByName(data.className);
+        if (!behavior) {
+            behavior = target->AddBehavior(data.className, data.name);
+            if (behavior && kind == DropPort::Kind::Sound && behavior->BehaviorClassName() == "ZSoundBehavior")
+                behavior->SetProperty("AudioUUID", data.id);
+        }
+        if (behavior)
+            behavior->ObjectAddedToScene(nullptr);
+
+        if (kind == DropPort::Kind::Sound)
+            StartTask(DelayInitAfterAddSfx(target));
+        else if (kind)
+            editor.RefreshPanel(*kind, *target);
+        if (kind)
+            editor.HighlightDrop(*kind);
+    }
+    RecordUndoStep();
+}
+
+Task ZEnvironmentManager::DelayInitAfterAddSfx(Handle<ZSceneObject> kObject) {
+    co_await Wait::EndOfFrame();
+    if (kObject)
+        DropPort::Get().RefreshPanel(DropPort::Kind::Sound, *kObject);
+}
+
+void ZEnvironmentManager::PauseScene() {
+    SetPlayStateAllSoundBehaviours(false);
+    isRunning = false;
+    Time::SetScale(0);
+}
+
+void ZEnvironmentManager::UnpauseScene() {
+    SetPlayStateAllSoundBehaviours(true);
+    isRunning = true;
+    Time::SetScale(1);
+}
+
+void ZEnvironmentManager::SetPlayStateAllSoundBehaviours(bool value) {
+    for (IPausable* pausable : ListenersOf<IPausable>(SceneObjects())) {
+        if (pausable)
+            pausable->SetPlayState(value);
+    }
+}
+
+void ZEnvironmentManager::CallLeaderboardSending(float value) {
+    if (promptedScore)
+        return;
+    promptedScore = std::make_shared<float>(value);
+    PauseScene();
+    DisablePauseButton();
+
+    // The prompt dies with this manager at the latest, so while it lives `this` is valid.
+    const std::weak_ptr<float> prompt = promptedScore;
+    const auto end = [this, prompt] {
+        if (!prompt.expired() && IsAlive())
+            EndScorePrompt();
+    };
+    const auto send = [this, prompt, end] {
+        if (prompt.expired() || !IsAlive())
+            return;
+        ScorePort::Get().SendScore(*promptedScore, end);
+        EnablePauseButton();
+    };
+    if (ScorePort::Get().CanSendScore())
+        DialogPort::Get().AskYesNo("lbl_leaderboard", "dsc_send_score", send, end);
+    else
+        DialogPort::Get().ShowMessage("lbl_oops", "dsc_save_before_send", end);
+}
+
+void ZEnvironmentManager::EndScorePrompt() {
+    promptedScore = nullptr;
+    ResetPlayer();
+    EnablePauseButton();
+}
+
+void ZEnvironmentManager::ResetPlayer() {
+    UnpauseScene();
+    if (isEditor)
+        EditorPort::Get().ToggleRunTime();
+    else
+        PlayerPort::Get().Pause(true);
+}
+
+void ZEnvironmentManager::DisablePauseButton() {
+    if (isEditor)
+        EditorPort::Get().SetStopButtonEnabled(false);
+}
+
+void ZEnvironmentManager::EnablePauseButton() {
+    if (isEditor)
+        EditorPort::Get().SetStopButtonEnabled(true);
+}
+
+} // namespace zavvo

@@ -1,0 +1,26 @@
+#include "runtime/scene/ZGroupBehavior.h"
+
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+namespace zavvo {
+
+void ZGroupBehavior::BehaviorSetup() {
+    Identify("ZGroupBehavior", "ZGroupBehavior", {2, 0, 0}, ObjectBase | AdditionalFunctionality | Hidden);
+    AddCategoryIcon("ZGroupBehavior", "Behaviors/b_join.png");
+    AddProperty("GroupID", TextField("FF").Category("Group").Hidden());
+}
+
+bool ZGroupBehavior::IsMember() const {
+    return !Get("GroupID").IsNull() && Get("GroupID").ToText() != NoGroup;
+}
+
+void ZGroupBehavior::GroupedTo(const ZObjectGroup& group) {
+    SetProperty("GroupID", group.groupID);
+}
+
+void ZGroupBehavior::Ungroup() {
+    SetProperty("GroupID", NoGroup);
+    environmentManager->groupManager.RemoveFromAnyGroup(*ThisObject(), true);
+}
+
+} // namespace zavvo
