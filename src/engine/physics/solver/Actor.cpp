@@ -247,11 +247,6 @@ void Actor::ApplyForces() {
         body->ApplyTorque(torque / SquareUnitsPerSquareMetre, true);
 }
 
-bool Actor::IsSound() const {
-    return body->GetPosition().IsValid() && body->GetLinearVelocity().IsValid() &&
-           std::isfinite(body->GetAngle() + body->GetAngularVelocity());
-}
-
 void Actor::EndStep() {
     RigidBody& wanted = *parts.body;
     if (lockPost)

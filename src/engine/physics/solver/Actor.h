@@ -47,8 +47,6 @@ public:
 
     /// Hands the body what was asked of it, and says whether the step can move it.
     bool BeginStep();
-    /// False once the solver has lost its numbers, as joints that pull against each other hard enough can make it.
-    bool IsSound() const;
     /// Writes the outcome to the node, which its ancestors must have done before.
     void EndStep();
 
@@ -73,7 +71,7 @@ public:
 
     /// Its pose, shape or filter changed since contacts were last looked for.
     bool moved = true;
-    /// It is to retire, which ends its contacts, even if its node still needs an actor.
+    /// Its last collider was switched off, so its contacts are over even if another is switched on in time.
     bool interrupted = false;
     /// Its leaf in `KinematicOverlaps`.
     int overlapProxy = b2_nullNode;

@@ -143,26 +143,8 @@ void PhysicsWorld::MoveBodies() {
 
     if (!std::ranges::is_sorted(movers, {}, &Mover::depth))
         std::ranges::sort(movers, {}, [](const Mover& mover) { return std::pair(mover.depth, mover.actor->Serial()); });
-    bool sound = true;
-    for (const Mover& mover : movers) {
-        if (mover.actor->IsSound())
-            mover.actor->EndStep();
-        else
-            sound = false;
-    }
-    if (!sound)
-        ReplaceUnsoundActors();
-}
-
-void PhysicsWorld::ReplaceUnsoundActors() {
-    // Their nodes still stand where they stood before the step. Left alone, they would infect all that they touch.
-    for (const auto& actor : actors) {
-        if (!actor->IsSound()) {
-            actor->interrupted = true;
-            Invalidate(*actor->LiveNode());
-        }
-    }
-    ApplyChanges();
+    for (const Mover& mover : movers)
+        mover.actor->EndStep();
 }
 
 void PhysicsWorld::ReportContacts() {

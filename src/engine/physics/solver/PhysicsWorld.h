@@ -43,7 +43,6 @@ private:
     void FollowNodes();
     void UpdateJoints();
     void MoveBodies();
-    void ReplaceUnsoundActors();
     void ReportContacts();
 
     Actor* FindActor(std::uint64_t nodeId) const;
