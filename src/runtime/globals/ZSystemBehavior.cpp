@@ -58,6 +58,7 @@ void ZSystemBehavior::BehaviorSetup() {
     AddCategoryIcon("Runtime", "Behaviors/Runtime.png");
     AddCategoryIcon("Global", "Behaviors/Global.png");
     AddCategoryIcon("Listener", "Behaviors/Listen.png");
+    AddCategoryIcon("System", "Behaviors/System.png");
 
     AddProperty("backgroundColor", ColorPicker("backgroundColor", Color::White()));
     AddProperty("BackgroundImageUUID", TextField("BackgroundImageUUID").Hidden());
