@@ -21,6 +21,10 @@ namespace zavvo {
 class GameBuilder {
 public:
     enum class Mode { Player, Editor };
+    struct Setting {
+        Symbol property;
+        Value value;
+    };
 
     explicit GameBuilder(Mode mode = Mode::Player) {
         Screen::SetSize(1920, 1080);
@@ -61,8 +65,7 @@ public:
 
     /// Adds a registered behaviour as the library would, and sets some of its properties in order.
     template <class Behavior = ZBehavior>
-    static Behavior& Give(ZObject& object, Symbol className,
-                          std::initializer_list<std::pair<Symbol, Value>> properties = {}) {
+    static Behavior& Give(ZObject& object, Symbol className, std::initializer_list<Setting> properties = {}) {
         ZBehavior* behavior = object.AddBehavior(className);
         if (!behavior)
             throw std::invalid_argument(className.Text() + " is not registered, or was refused");

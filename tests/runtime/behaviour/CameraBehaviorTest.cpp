@@ -12,9 +12,10 @@ TEST_F(GameCamera, FitsItsSizeToScreenAndOrientation) {
         glm::ivec2 screen;
         float size;
     };
-    for (const Row& row : {Row{false, "Landscape", {1920, 1080}, 17.972f}, Row{false, "Landscape", {1024, 768}, 23.963f},
-                           Row{false, "Portrait", {1080, 1920}, 31.951f}, Row{false, "Portrait", {900, 2000}, 39.619f},
-                           Row{true, "Landscape", {1024, 768}, 12.5f}, Row{true, "Portrait", {768, 1024}, 16.8f}}) {
+    for (const Row& row :
+         {Row{false, "Landscape", {1920, 1080}, 17.972f}, Row{false, "Landscape", {1024, 768}, 23.963f},
+          Row{false, "Portrait", {1080, 1920}, 31.951f}, Row{false, "Portrait", {900, 2000}, 39.619f},
+          Row{true, "Landscape", {1024, 768}, 12.5f}, Row{true, "Portrait", {768, 1024}, 16.8f}}) {
         Screen::SetSize(row.screen.x, row.screen.y);
         Set(System(), "Aspect", row.legacy);
         Set(System(), "Orientation", row.orientation);

@@ -136,7 +136,8 @@ TEST_F(Colliders, APolygonTracesThePictureUpToTenPaths) {
     flip.FindChild("Rotation")->SetLocalAngle(90);
     flip.SetLocalScale({1, -1, 1});
     Set(turned, "Collider", "Polygon");
-    EXPECT_THAT(ShapeOf<PolygonCollider>(turned)->Bounds().Center(), IsNear(0, 0.5, 0.05)) << "Left, then down, then up";
+    EXPECT_THAT(ShapeOf<PolygonCollider>(turned)->Bounds().Center(), IsNear(0, 0.5, 0.05))
+        << "Left, then down, then up";
 
     ZSceneObject& bare = Add("Bare", {0, 0}, {2, 3});
     Set(bare, "Collider", "Polygon");

@@ -14,8 +14,8 @@ TEST_F(RandomNumber, DrawsEveryWholeNumberWithinItsLimitsAndNoOther) {
         std::set<int> drawn;
     };
     ZBehavior& die = Give(Add("Cup"), "ZRandomBehavior");
-    for (const Row& row : {Row{1.f, "3|", {1, 2, 3}}, Row{-3.f, -1.f, {-3, -2, -1}}, Row{5.f, 5.f, {5}},
-                           Row{1.5f, 3.5f, {2, 3}}}) {
+    for (const Row& row :
+         {Row{1.f, "3|", {1, 2, 3}}, Row{-3.f, -1.f, {-3, -2, -1}}, Row{5.f, 5.f, {5}}, Row{1.5f, 3.5f, {2, 3}}}) {
         Set(die, "Minimum Value", row.min);
         Set(die, "Maximum Value", row.max);
         Play();

@@ -12,8 +12,7 @@ class Variables : public GameTest {
 protected:
     static ZGlobalParametersManager& Manager() { return ZGlobalParametersManager::I(); }
 
-    static ZGlobalBehavior& AddVariable(GlobalParamType type,
-                                        std::initializer_list<Setting> properties = {}) {
+    static ZGlobalBehavior& AddVariable(GlobalParamType type, std::initializer_list<Setting> properties = {}) {
         const std::string name = "Variable " + std::to_string(Manager().GlobalUserParameters().size());
         ZGlobalBehavior& variable = *Manager().AddUserParam(name, type);
         for (const auto& [property, value] : properties)
@@ -41,14 +40,21 @@ TEST_F(Variables, EachKindDoesArithmeticInItsOwnWay) {
         Value result;
     };
     const Row rows[] = {
-        {Number, false, "12", "Increase", {}, 13.f},  {Number, false, 2.5f, "ToInteger", {}, 2.f},
-        {Number, false, 3.5f, "ToInteger", {}, 4.f},  {Number, false, 7.f, "Divide", 0.f, 7.f},
-        {Number, false, 3e38f, "Multiply", 9, 3e38f}, {Number, false, "many", "Subtract", 2, -2.f},
-        {Number, true, 7.f, "Divide", 2.f, 3},        {Number, true, 0.f, "SetValue", -3.7f, -3},
-        {Number, true, 2.9f, "Multiply", 10, 20},     {GlobalParamType::Time, false, -2.5f, "ToInteger", {}, -2.f},
+        {Number, false, "12", "Increase", {}, 13.f},
+        {Number, false, 2.5f, "ToInteger", {}, 2.f},
+        {Number, false, 3.5f, "ToInteger", {}, 4.f},
+        {Number, false, 7.f, "Divide", 0.f, 7.f},
+        {Number, false, 3e38f, "Multiply", 9, 3e38f},
+        {Number, false, "many", "Subtract", 2, -2.f},
+        {Number, true, 7.f, "Divide", 2.f, 3},
+        {Number, true, 0.f, "SetValue", -3.7f, -3},
+        {Number, true, 2.9f, "Multiply", 10, 20},
+        {GlobalParamType::Time, false, -2.5f, "ToInteger", {}, -2.f},
         {GlobalParamType::Time, false, 1.f, "Decrease", {}, 0.f},
-        {Angle, false, 50.f, "Add", -100.f, 310.f},   {Angle, false, 50.f, "SetValue", 0.f, 360.f},
-        {Angle, false, 50.f, "SetValue", 450, 90.f},  {Coord, false, Vec3(1), "SetValue", Vec3(2), Vec3(2)},
+        {Angle, false, 50.f, "Add", -100.f, 310.f},
+        {Angle, false, 50.f, "SetValue", 0.f, 360.f},
+        {Angle, false, 50.f, "SetValue", 450, 90.f},
+        {Coord, false, Vec3(1), "SetValue", Vec3(2), Vec3(2)},
     };
     for (const Row& row : rows) {
         ZGlobalBehavior& variable = AddVariable(row.type, {{"DefaultValue", row.start}});
