@@ -1,0 +1,133 @@
+#include "support/GameBuilder.h"
+
+#include <atomic>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+std::atomic<std::size_t> allocations = 0;
+}
+
+// Counting, so that a benchmark can show that a frame allocates nothing.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    void* memory = std::malloc(size);
+    return memory ? memory : throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace zavvo {
+namespace {
+
+using Game = GameBuilder;
+
+Vec2 GridPlace(int index, int columns, float spacing) {
+    return Vec2(index % columns - columns / 2, index / columns - columns / 2) * spacing;
+}
+
+void MeasureFrames(benchmark::State& state) {
+    Game::Play(400);
+    std::size_t allocated = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocations;
+        Game::Step();
+        allocated += allocations - before;
+    }
+    state.counters["allocations"] = {static_cast<double>(allocated), benchmark::Counter::kAvgIterations};
+}
+
+void Swarm(benchmark::State& state) {
+    Engine engine;
+    Game game;
+    for (int i = 0; i < state.range(0); ++i) {
+        ZSceneObject& bee = Game::Add("Bee " + std::to_string(i), GridPlace(i, 70, 0.05f));
+        bee.SetClass("Bee");
+        Game::Set(bee, "Collider Active", false);
+        Game::Set(bee, "Rotation", static_cast<float>(i));
+    }
+    Game::Always().Do(Every("Bee"), "TranslateRight", 0.05f).Do(Every("Bee"), "RotateCounterClockwise", 1.f);
+    Game::When(Every("Bee"), "IsRightOfCoordinate", 3.f).Do(Selected("Bee"), "SetXPosition", -3.f);
+    Game::When(Every("Bee"), "IsAboveCoordinate", 2.f).Do(Selected("Bee"), "SetYPosition", -2.f);
+    MeasureFrames(state);
+}
+BENCHMARK(Swarm)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void CollisionsBetweenTwoClassesOf100(benchmark::State& state) {
+    Engine engine;
+    Game game;
+    for (int i = 0; i < 100; ++i) {
+        Game::AddMember("Bee", GridPlace(i, 10, 0.6f), {0.2f, 0.2f});
+        Game::AddMember("Flower", GridPlace(i, 10, 0.6f) + 0.3f, {0.2f, 0.2f});
+    }
+    Game::Always().Do(Every("Bee"), "TranslateRight", 0.02f).Do(Every("Bee"), "RotateCounterClockwise", 3.f);
+    Game::When(Every("Bee"), "CollidedWithObject", Every("Flower")).Do(Affected("Flower"), "RotateClockwise", 5.f);
+    MeasureFrames(state);
+}
+BENCHMARK(CollisionsBetweenTwoClassesOf100)->Unit(benchmark::kMillisecond);
+
+/// The editor, with 300 objects and a sentence for every third.
+struct BigProject {
+    BigProject() {
+        for (int i = 0; i < 300; ++i) {
+            ZSceneObject& object = Game::Add("Thing " + std::to_string(i), GridPlace(i, 18, 0.31f), {0.2f, 0.2f});
+            if (i % 3 == 0)
+                Game::When(object, "TouchDown").Do(object, "MoveUp", 1.f);
+        }
+        Game::Step();
+        Game::Snapshot();
+    }
+    void Edit() { Game::MoveTo(Game::Find("Thing 7"), {0.001f * static_cast<float>(++edits), 0}); }
+
+    Engine engine;
+    Game game{Game::Mode::Editor};
+    int edits = 0;
+};
+
+void Snapshot300(benchmark::State& state) {
+    BigProject project;
+    for (auto _ : state) {
+        project.Edit();
+        Game::Snapshot();
+    }
+    state.counters["history_MB"] = static_cast<double>(Game::Document().History().Bytes()) / 1e6;
+}
+BENCHMARK(Snapshot300)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void Load300(benchmark::State& state) {
+    BigProject project;
+    const std::string document = Game::Save();
+    for (auto _ : state) {
+        Game::Load(document);
+        Game::Step();
+    }
+}
+BENCHMARK(Load300)->Unit(benchmark::kMillisecond);
+
+void UndoOrRedo300(benchmark::State& state) {
+    BigProject project;
+    project.Edit();
+    Game::Snapshot();
+    for (auto _ : state) {
+        Game::Document().History().CanRedo() ? Game::Redo() : Game::Undo();
+        Game::Step();
+    }
+}
+BENCHMARK(UndoOrRedo300)->Unit(benchmark::kMillisecond);
+
+void RunAndStop300(benchmark::State& state) {
+    BigProject project;
+    for (auto _ : state) {
+        Game::Play(1);
+        Game::Stop();
+        Game::Step();
+    }
+}
+BENCHMARK(RunAndStop300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zavvo
