@@ -47,11 +47,10 @@ TEST_F(ReplayProgram, PlaysScriptedInputAndWritesBothStates) {
 
 TEST_F(ReplayProgram, ABusySceneEndsTheSameForTheSameSeed) {
     ZGlobalNumberBehavior& turn = AddNumber("Turn");
-    for (const auto& [name, value] : {std::pair<Symbol, Value>{"IsRandom", true},
-                                      {"RandomGenerationEveryFrame", true},
-                                      {"RandomMinValue", -40.f},
-                                      {"RandomMaxValue", 90.f}})
-        Set(turn, name, value);
+    Set(turn, "IsRandom", true);
+    Set(turn, "RandomGenerationEveryFrame", true);
+    Set(turn, "RandomMinValue", -40.f);
+    Set(turn, "RandomMaxValue", 90.f);
     ZGlobalNumberBehavior& hits = AddNumber("Hits");
     ZSceneObject& bee = AddMember("Bee", {0, 0}, {0.3f, 0.3f});
     ZSceneObject& hive = Add("Hive", {1, 0});
@@ -59,9 +58,7 @@ TEST_F(ReplayProgram, ABusySceneEndsTheSameForTheSameSeed) {
         AddMember("Flower", {i - 2.5f, i % 2 ? 1 : -1}, {0.5f, 0.5f});
     Always().Do(hive, "RotateClockwise", turn).Do(Every("Bee"), "TranslateUpOverTime", 1.f);
     When(System(), "RepeatAfterTime", 0.2f).Do(hive, "CloneObject", bee);
-    When(Every("Bee"), "CollidedWithObject", Every("Flower"))
-        .Do(hits, "IncreaseValue", 1.f)
-        .Do(Affected("Bee"), "RemoveClone");
+    When(Every("Bee"), "CollidedWithObject", Every("Flower")).Do(hits, "Increase").Do(Affected("Bee"), "RemoveClone");
     Files::Write(folder / "game.json", Save());
 
     for (const char* run : {"--seed 5 --state a", "--seed 5 --state b", "--seed 6 --state c"})

@@ -28,7 +28,8 @@ struct Command {
 
 void Describe(CLI::App& line, Command& command) {
     auto* game = line.add_option("GAME.json", command.game, "A saved game");
-    auto* frames = line.add_option("--frames", command.frames, "How many frames to play")->check(CLI::NonNegativeNumber);
+    auto* frames =
+        line.add_option("--frames", command.frames, "How many frames to play")->check(CLI::NonNegativeNumber);
     game->needs(frames);
     line.add_option("--input", command.input, "Lines such as \"12 key Space down\"")->type_name("FILE");
     line.add_option("--seed", command.options.seed, "Of the game's random numbers");

@@ -134,8 +134,9 @@ void SentenceEvaluator::Run(ZEventBlockPhrase& phrase) {
 }
 
 void SentenceEvaluator::RunOnClass(ZEventBlockPhrase& phrase) {
-    const auto current = MembersOf(phrase.groupName);
-    members.assign(current.begin(), current.end());
+    // Pooled copies are members too, and one that this action wakes must not get a turn of its own.
+    members.clear();
+    std::ranges::copy_if(MembersOf(phrase.groupName), std::back_inserter(members), IfActive);
     CollectClassArguments(phrase);
     const Value argument = phrase.FirstParameter();
 

@@ -82,9 +82,22 @@ TEST_F(Documents, HaveTheEstablishedForm) {
 }
 
 TEST_F(Documents, EveryKindOfValueReadsBackAsItself) {
-    const Value values[] = {7, 7.f, "7", true, 0.1f, 3.4028235e38f, Vec2(1, 2), Vec3(1, 2, 3), Quaternion{1, 2, 3, 4},
-                            Color{0.1f, 0.2f, 0.3f, 0.4f}, Color32{1, 2, 3, 4}, Rect{1, 2, 3, 4}, KeyCode::Alpha7,
-                            TextList{"a", "b"}, &Add("Cat"), &AddNumber("Score")};
+    const Value values[] = {7,
+                            7.f,
+                            "7",
+                            true,
+                            0.1f,
+                            3.4028235e38f,
+                            Vec2(1, 2),
+                            Vec3(1, 2, 3),
+                            Quaternion{1, 2, 3, 4},
+                            Color{0.1f, 0.2f, 0.3f, 0.4f},
+                            Color32{1, 2, 3, 4},
+                            Rect{1, 2, 3, 4},
+                            KeyCode::Alpha7,
+                            TextList{"a", "b"},
+                            &Add("Cat"),
+                            &AddNumber("Score")};
     for (const Value& value : values)
         EXPECT_EQ(GetValueFromJSON(ToJSON(value)), value);
 }

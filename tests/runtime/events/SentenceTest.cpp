@@ -38,14 +38,15 @@ TEST_F(Rules, OperatorsFoldTheConditions) {
         Operator op;
         bool acts;
     };
-    const Case cases[] = {{true, false, Operator::And, false},   {true, true, Operator::And, true},
-                          {true, false, Operator::Or, true},     {false, false, Operator::Or, false},
-                          {true, true, Operator::Else, false},   {true, false, Operator::Else, true},
+    const Case cases[] = {{true, false, Operator::And, false},  {true, true, Operator::And, true},
+                          {true, false, Operator::Or, true},    {false, false, Operator::Or, false},
+                          {true, true, Operator::Else, false},  {true, false, Operator::Else, true},
                           {false, false, Operator::Else, false}};
     std::vector<ZSceneObject*> objects;
     for (const Case& c : cases) {
         ZSceneObject& object = *objects.emplace_back(&Add("Cat"));
-        const auto rule = When(object, "IsHidden", !c.first).And(object, "IsHidden", !c.second).Do(object, "MoveUp", 1.f);
+        const auto rule =
+            When(object, "IsHidden", !c.first).And(object, "IsHidden", !c.second).Do(object, "MoveUp", 1.f);
         rule.sentence->conditions.back()->AsOperator()->logicalOperator = c.op;
     }
     Play(1);
@@ -92,7 +93,7 @@ TEST_F(Rules, AClassActionThatAddsOrRemovesMembersVisitsEachOnce) {
 
 TEST_F(Rules, IncompleteAndMisshapenSentencesDoNotRunAndSpareTheOthers) {
     ZSceneObject& cat = Add("Cat");
-    Always().Do(cat, "MoveUp", 1.f).Do(cat, "MoveUp");
+    Always().Do(cat, "MoveUp", 1.f).Do(cat, "MoveUp", 1.f).sentence->actions.back()->AsPhrase()->parameters.reset();
     Always().Do(cat, "MoveUp", 10.f).sentence->AddCondition(std::make_shared<ZEventBlockLogicalOp>());
     Always().Do(cat, "MoveUp", 100.f);
     Play(1);
