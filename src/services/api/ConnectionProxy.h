@@ -14,6 +14,8 @@ public:
 
     /// True until probes say otherwise.
     bool Connected() const { return status; }
+    /// The same for the instance, without creating one.
+    static bool IsOnline() { return !Inited() || I().Connected(); }
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;

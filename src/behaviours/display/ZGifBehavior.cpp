@@ -1,0 +1,106 @@
+#include "behaviours/display/ZGifBehavior.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "services/assets/AssetsManager.h"
+#include "services/gif/NBGifPlayer.h"
+
+namespace zavvo {
+namespace {
+
+constexpr float TopSpeed = 2;
+
+ZProperty SpeedSlider(Symbol label, float value, float lowest) {
+    return Slider(label, value).Range(lowest, TopSpeed).Step(0.1f).Units("x");
+}
+
+} // namespace
+
+void ZGifBehavior::BehaviorSetup() {
+    BuildPictureNodes();
+    GifPlayer = &SpriteRend()->GetNode().GetOrAddComponent<NBGifPlayer>();
+    GifPlayer->OverrideTimeScale = true;
+    GifPlayer->ResetFrameAfterPlay = false;
+
+    Identify("ZGifBehavior", "Gif", {2, 1, 0}, ObjectBase);
+    AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
+    AddCategoryIcon("Gif", "Behaviors/Gif.png");
+
+    UseCategory("Appearance");
+    AddProperty("GifUUID", TextField("GifUUID").Hidden());
+    AddOpacityProperty();
+    AddFlipEntries();
+    AddOpacityActions(true);
+    AddColorEntries();
+    AddOrientationProperty();
+    AddDepthEntries(10);
+
+    UseCategory("Gif");
+    AddProperty("MultiplierAnimationSpeed", SpeedSlider("lbl_dsp_multiplier_animation_speed", 1, 0));
+    AddProperty("Loop", Toggle("lbl_dsp_loop", true));
+    AddProperty("Active", Toggle("lbl_dsp_active", true));
+    AddAction("SetMultiplierAnimationSpeed", SpeedSlider("lbl_dsp_set_multiplier_anim_speed", 1, 0),
+              &ZGifBehavior::SetSpeed);
+    AddAction("ChangeMultiplierAnimationSpeed", SpeedSlider("lbl_dsp_change_multiplier_anim_speed", 0, -TopSpeed),
+              &ZGifBehavior::ChangeSpeed);
+    AddAction("SetActive", Toggle("lbl_dsp_set_active", true), Sets("Active"));
+    AddAction("SetLoop", Toggle("lbl_dsp_set_loop", true), Sets("Loop"));
+    AddAction("SetFrame", Slider("lbl_dsp_set_frame", 0.f).Range(0, 100).Step(1), &ZGifBehavior::SetFrame);
+    AddCondition("IsPlaying", Toggle("lbl_dsp_is_playing"), &ZGifBehavior::IsPlaying);
+}
+
+void ZGifBehavior::RequestPicture(const std::string& id, bool scaleIn, bool recreateCollider) {
+    AssetsManager::I().GetGif(*this, *GifPlayer, id, scaleIn, recreateCollider);
+}
+
+void ZGifBehavior::PropertyUpdated(Symbol name) {
+    if (name == "Loop")
+        GifPlayer->Loop = Get(name).ToBool(true);
+    else if (name == "MultiplierAnimationSpeed")
+        GifPlayer->TimeScale = Get(name).ToFloat(1);
+    else
+        ZPictureBehavior::PropertyUpdated(name);
+}
+
+void ZGifBehavior::RuntimeToggledLogic() {
+    StopAllTasks();
+    if (behaviorRunning)
+        StartTask(IEActiveChecker());
+    else
+        Rewind();
+}
+
+void ZGifBehavior::PrepareForOutOfPool(ZBehavior&) {
+    Rewind();
+    // A clone that has been used before is in play mode still, but its task ended while it waited.
+    if (behaviorRunning)
+        RuntimeToggledLogic();
+}
+
+Task ZGifBehavior::IEActiveChecker() {
+    while (true) {
+        if (Get("Active").ToBool(true))
+            GifPlayer->Play();
+        else
+            GifPlayer->Pause();
+        co_await Wait::NextFrame();
+    }
+}
+
+void ZGifBehavior::Rewind() {
+    GifPlayer->Stop();
+    GifPlayer->SetFrame(0);
+}
+
+void ZGifBehavior::SetSpeed(float factor) {
+    SetProperty("MultiplierAnimationSpeed", std::clamp(factor, 0.f, TopSpeed));
+}
+
+void ZGifBehavior::SetFrame(float percent) {
+    GifPlayer->SetFrame(percent);
+}
+
+bool ZGifBehavior::IsPlaying(bool expected) const {
+    return (GifPlayer->State == NBPlayingGifState::Playing) == expected;
+}
+
+} // namespace zavvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "behaviours/display/ZPictureBehavior.h"
+
+namespace zavvo {
+
+/// Gives its object an animated picture from the library, which rests on its first frame until the game plays.
+class ZGifBehavior final : public ZPictureBehavior {
+public:
+    ZGifBehavior() : ZPictureBehavior("GifUUID", ZAsset::AssetType::Gif) {}
+
+    void PropertyUpdated(Symbol name) override;
+    void RuntimeToggledLogic() override;
+    void PrepareForOutOfPool(ZBehavior&) override;
+
+    Handle<NBGifPlayer> GifPlayer;
+
+private:
+    void BehaviorSetup() override;
+    void RequestPicture(const std::string& id, bool scaleIn, bool recreateCollider) override;
+
+    /// Keeps the player playing or paused, as "Active" says.
+    Task IEActiveChecker();
+    void Rewind();
+    void SetSpeed(float factor);
+    void ChangeSpeed(float change) { SetSpeed(Get("MultiplierAnimationSpeed").ToFloat() + change); }
+    void SetFrame(float percent);
+    bool IsPlaying(bool expected) const;
+};
+
+} // namespace zavvo

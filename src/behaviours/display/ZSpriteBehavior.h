@@ -1,0 +1,23 @@
+#pragma once
+
+#include "behaviours/display/ZPictureBehavior.h"
+
+namespace zavvo {
+
+/// Gives its object a still picture from the library.
+class ZSpriteBehavior final : public ZPictureBehavior {
+public:
+    ZSpriteBehavior() : ZPictureBehavior("SpriteUUID", ZAsset::AssetType::Sprite) {}
+
+    void SetImage(const std::string& name) { SetProperty("Image", name); }
+
+private:
+    void BehaviorSetup() override;
+    void RequestPicture(const std::string& id, bool scaleIn, bool recreateCollider) override;
+    void ApplyDepth(int depth) override;
+
+    bool OpacityLessThan(float percent) const { return Get("Opacity").ToFloat() < percent; }
+    bool OpacityGreaterThan(float percent) const { return Get("Opacity").ToFloat() > percent; }
+};
+
+} // namespace zavvo

@@ -1,0 +1,184 @@
+#include "services/assets/AssetsManager.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Templates.h"
+#include "runtime/document/Document.h"
+#include "runtime/document/records/ApiDataZavvo.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "services/assets/AssetsLoader.h"
+#include "services/assets/LocalAssetCache.h"
+#include "services/assets/Spinner.h"
+#include "services/gif/NBGifGlobalController.h"
+#include "services/gif/NBGifPlayer.h"
+
+namespace zavvo {
+namespace {
+
+std::size_t IndexOf(AssetGroup group) {
+    return static_cast<std::size_t>(group);
+}
+
+/// Null outside the editor.
+Node* ShowSpinner(const SpriteRenderer* over) {
+    const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
+    Node* spinner = over && scene && scene->IsEditor() ? Templates::Instantiate(Spinner::TemplatePath) : nullptr;
+    if (spinner) {
+        spinner->SetPosition(over->GetNode().Position());
+        spinner->SetLocalScale({0.01f, 0.01f, 1});
+    }
+    return spinner;
+}
+
+void HideSpinner(Node* spinner) {
+    if (spinner)
+        spinner->Destroy();
+}
+
+} // namespace
+
+AssetsManager::AssetsManager() {
+    Spinner::RegisterTemplate();
+}
+
+AssetDataPtr AssetsManager::GetAssetData(const std::string& key, AssetGroup group) const {
+    const Records& records = assets.at(IndexOf(group));
+    const auto found = records.find(key);
+    return found == records.end() ? nullptr : found->second;
+}
+
+AssetDataPtr AssetsManager::Register(const std::string& key, AssetGroup group, const std::string& id) {
+    Records& records = assets.at(IndexOf(group));
+    if (key.empty())
+        return std::make_shared<AssetData>();
+    AssetDataPtr& record = records[key];
+    if (!record)
+        record = std::make_shared<AssetData>(AssetData{.id = id, .group = group, .url = key});
+    return record;
+}
+
+void AssetsManager::GetAssetData(const std::string& key, AssetGroup group, AssetCallback callback,
+                                 const std::optional<std::string>& id) {
+    const AssetDataPtr record = Register(key, group, id.value_or(key));
+    if (!key.empty() && !record->IsLoaded())
+        AssetsLoader::I().LoadAssetBinaryData(record, std::move(callback));
+    else if (callback)
+        callback(record);
+}
+
+void AssetsManager::GetAssetsData(const Keys& assetsIDs, const AssetCallback& callback) {
+    for (const auto& [key, group] : assetsIDs) {
+        if (key.empty())
+            GetAssetData(key, group, callback);
+        else
+            AssetsLoader::I().LoadAssetBinaryData(Register(key, group, key), FirstAnswerOnly(callback));
+    }
+}
+
+void AssetsManager::GetAssetDataFromResources(const std::string& filePath, AssetGroup group,
+                                              const AssetCallback& callback) {
+    const AssetDataPtr record = Register(filePath, group, filePath);
+    if (!record->IsLoaded())
+        AssetsLoader::I().LoadAssetBinaryDataFromResources(record, callback);
+    else if (callback)
+        callback(record);
+}
+
+void AssetsManager::ClearAssetData(const std::string& key, AssetGroup group) {
+    assets.at(IndexOf(group)).erase(key);
+}
+
+bool AssetsManager::AssetCached(std::string_view key, AssetGroup group, std::string_view type) {
+    return LocalAssetCache::IsAssetCached(key, group, "." + std::string(type));
+}
+
+void AssetsManager::ClearCache(std::string_view key, AssetGroup group, std::string_view type) {
+    LocalAssetCache::DeleteAsset(key, group, "." + std::string(type));
+    if (group == AssetGroup::kAudio)
+        LocalAssetCache::DeleteAsset(key, group, type == "wav" ? ".ogg" : ".wav");
+}
+
+bool AssetsManager::CheckCache(const ApiDataZavvo& zavvo) {
+    const Json document = ParseJson(zavvo.data).value_or(Json());
+    const Json* scene = FindStartingScene(document);
+    return scene && std::ranges::all_of(JsonArray(*scene, "Assets"), [](const Json& entry) {
+               const ZAsset asset = AssetFromJSON(entry);
+               if (asset.UUID.empty() || asset.assetType == ZAsset::AssetType::Sound)
+                   return true;
+               return asset.assetType == ZAsset::AssetType::Gif
+                          ? AssetCached(asset.UUID, AssetGroup::kGif, "gif")
+                          : AssetCached(asset.UUID, AssetGroup::kImageFull, "png");
+           });
+}
+
+void AssetsManager::GetPicture(IPictureTarget& target, const std::string& assetUuid, AssetGroup group,
+                               std::function<void(IPictureTarget&, const AssetData&)> show) {
+    target.awaitedUUID = assetUuid;
+    const AssetDataPtr known = GetAssetData(assetUuid, group);
+    const Handle<Node> spinner = known && known->IsLoaded() ? nullptr : ShowSpinner(target.SpriteRend());
+    GetAssetData(assetUuid, group,
+                 [target = Handle<IPictureTarget>(&target), assetUuid, spinner,
+                  show = std::move(show)](const AssetDataPtr& asset) {
+                     HideSpinner(spinner);
+                     if (!target || target->awaitedUUID != assetUuid || !target->SpriteRend())
+                         return;
+                     if (asset && asset->IsLoaded())
+                         show(*target, *asset);
+                     else
+                         target->SetupPlaceholder();
+                 });
+}
+
+void AssetsManager::GetSprite(IPictureTarget& spriteBehavior, const std::string& assetUuid, bool scaleIn,
+                              bool recreateCollider) {
+    GetPicture(spriteBehavior, assetUuid, AssetGroup::kImageFull, [=](IPictureTarget& target, const AssetData& image) {
+        target.SpriteRend()->SetSprite(Sprite::Create(image.texture2D));
+        target.PictureArrived(scaleIn, recreateCollider);
+    });
+}
+
+void AssetsManager::GetGif(IPictureTarget& gifBehavior, NBGifPlayer& player, const std::string& assetUuid, bool scaleIn,
+                           bool recreateCollider) {
+    player.SetAssetUUID(assetUuid);
+    GetPicture(gifBehavior, assetUuid, AssetGroup::kGif,
+               [=, player = Handle<NBGifPlayer>(&player)](IPictureTarget& target, const AssetData& gif) {
+                   player->PixelPerUnit = static_cast<int>(Sprite::PixelsPerMetre);
+                   const auto shared = NBGifGlobalController::I().GetCachedDecoder(assetUuid);
+                   if (shared && shared->GetAmountFrames() > 0)
+                       player->CheckDecoder();
+                   else
+                       player->LoadFromBytes(gif.rawBytes);
+                   target.PictureArrived(scaleIn, recreateCollider);
+               });
+}
+
+void AssetsManager::GetSound(ISoundTarget& soundBehavior, const std::string& assetUuid) {
+    soundBehavior.awaitedUUID = assetUuid;
+    GetAssetData(assetUuid, AssetGroup::kAudio,
+                 [target = Handle<ISoundTarget>(&soundBehavior), assetUuid](const AssetDataPtr& asset) {
+                     if (!target || target->awaitedUUID != assetUuid ||
+                         (target->Clip() && target->lastUUID == assetUuid))
+                         return;
+                     if (assetUuid.empty() || (asset && asset->audioClip)) {
+                         target->SetClip(asset->audioClip);
+                         target->lastUUID = assetUuid;
+                     } else if (!target->Clip() && !asset) {
+                         // Not after a mere failure: a project that is opened offline must keep its sounds.
+                         target->SoundIsGone();
+                     }
+                 });
+}
+
+void AssetsManager::GetBackground(const std::string& assetUuid) {
+    awaitedBackground = assetUuid;
+    const Handle<ZBaseEnviromentManager> scene = ZBaseEnviromentManager::GetInstance();
+    GetAssetData(assetUuid, AssetGroup::kImageFull, [this, scene, assetUuid](const AssetDataPtr& asset) {
+        if (!scene || awaitedBackground != assetUuid)
+            return;
+        if (asset && asset->texture2D)
+            scene->SetBackgroundImage(asset->texture2D, assetUuid);
+        else
+            scene->InitializeBackground();
+    });
+}
+
+} // namespace zavvo

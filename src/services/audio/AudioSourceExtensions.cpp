@@ -1,0 +1,26 @@
+#include "services/audio/AudioSourceExtensions.h"
+
+#include "engine/audio/AudioSource.h"
+#include "runtime/infra/CoroutineExtensions.h"
+
+#include <stdexcept>
+
+namespace zavvo::AudioSourceExtensions {
+namespace {
+
+Task IE_AudioSourceDoneCallback(Handle<AudioSource> source, std::function<void(AudioSource&)> callback) {
+    while (source && source->IsPlaying())
+        co_await Wait::NextFrame();
+    if (source)
+        callback(*source);
+}
+
+} // namespace
+
+void AddOnDoneCallback(AudioSource& audioSource, std::function<void(AudioSource&)> callback) {
+    if (!callback)
+        throw std::invalid_argument("callback");
+    CoroutineExtensions::RunCoroutine(IE_AudioSourceDoneCallback(&audioSource, std::move(callback)));
+}
+
+} // namespace zavvo::AudioSourceExtensions

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/library/LibraryDataCommon.h"
+
+// The sources of the library's catalogue.
+namespace zavvo {
+
+/// An entry, and one place of the catalogue where it belongs.
+struct LibraryFiling {
+    std::string type;
+    std::string category;
+    LibraryEntry entry;
+};
+
+using LibraryFilings = std::vector<LibraryFiling>;
+
+namespace LibraryDataAsset {
+/// Reads the server's list of assets; what `userHref` owns goes under "uploads" too. Nothing when it is no such list.
+std::optional<LibraryFilings> Create(std::string_view reply, const std::string& userHref);
+} // namespace LibraryDataAsset
+
+namespace LibraryDataBehaviour {
+LibraryFilings LoadBuiltIn();
+}
+
+namespace LibraryDataUIElement {
+LibraryFilings LoadBuiltIn();
+}
+
+namespace LibraryDataAudio {
+LibraryFilings LoadBuiltIn();
+}
+
+} // namespace zavvo
