@@ -93,6 +93,16 @@ float ZCameraBehavior::OrtSize(float size) const {
 }
 
 float ZCameraBehavior::ViewportSize() const {
+    const float usual = UsualViewportSize();
+    if (!behaviorRunning || !System())
+        return usual;
+    // Unlike a phone's screen, a window can have any shape, and must still show the whole game.
+    const Vec2 frame = Scene()->GameFrameSize();
+    const float height = std::max(frame.y, frame.x * Screen::Size().y / Screen::Size().x);
+    return std::max(usual, height / 2 / System()->ScaleMult());
+}
+
+float ZCameraBehavior::UsualViewportSize() const {
     const float size = OrtSize(Zoom());
     const ZSystemBehavior* system = System();
     if (!system)

@@ -49,6 +49,7 @@ private:
 
     bool IsFollowingObject(const ZObject& object) const;
     float Zoom() const { return Get("orthographicSize").ToFloat(DefaultZoom); }
+    float UsualViewportSize() const;
     void ApplyZoom();
     void AimAt(const Node& target);
     void MoveTo(Vec2 position);

@@ -29,17 +29,6 @@ ZEnvironmentManager& Scene() {
     return *Handle<ZEnvironmentManager>(ZEnvironmentManager::GetInstance());
 }
 
-/// Keeps a flag set for the length of a scope, however that ends.
-class Raised {
-public:
-    explicit Raised(bool& flag) : flag(flag), before(std::exchange(flag, true)) {}
-    ~Raised() { flag = before; }
-
-private:
-    bool& flag;
-    bool before;
-};
-
 template <class Pieces> void WriteAll(JsonWriter& writer, const Pieces& pieces) {
     writer.BeginArray();
     for (const auto* piece : pieces)
@@ -114,11 +103,11 @@ void ZSavedStateManager::RestoreFutureState() {
 }
 
 void ZSavedStateManager::Restore(const std::string& document) {
-    const Raised loading(isLoading);
+    const ScopedFlag loading(isLoading);
     Scene().ClearScene();
     SavedLeaderboardPort::Get().RemoveLeaderboard();
     DeserializeZavvo(document, false);
-    Scene().RecreateGroups();
+    Scene().groupManager.RecreateGroups();
     ShowHistory();
 }
 
@@ -142,7 +131,7 @@ std::string ZSavedStateManager::SerializeZavvo() const {
 }
 
 void ZSavedStateManager::LoadZavvo(std::string_view savedJson, std::function<void()> loadingCallback) {
-    const Raised loading(isLoading);
+    const ScopedFlag loading(isLoading);
     started = true;
     holdsProject = false;
     Scene().ResetScene();
@@ -159,7 +148,7 @@ void ZSavedStateManager::LoadZavvo(std::string_view savedJson, std::function<voi
 
 void ZSavedStateManager::CompleteLoad() {
     isLoading = true;
-    Scene().RecreateGroups();
+    Scene().groupManager.RecreateGroups();
     Scene().SceneLoaded();
     isLoading = false;
     ResetStates();

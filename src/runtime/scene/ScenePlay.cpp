@@ -28,6 +28,7 @@ void ZBaseEnviromentManager::Run() {
     ShowCover(true);
     isRunning = true;
     groupManager.CreateCollidersForAllGroups();
+    groupManager.SaveMemberPoses();
 
     // All are saved before any starts, since starting one object may change another.
     const std::vector<Handle<ZObject>> objects = objectList;
@@ -64,6 +65,7 @@ void ZBaseEnviromentManager::Stop() {
     ShowCover(false);
     ResizeCanvas(true);
 
+    groupManager.RestoreMemberPoses();
     const std::vector<Handle<ZObjectGroup>> clonedGroups = RestoreObjects();
     if (wasStarted)
         ObjectsPoolManager::I().CleanPools();

@@ -292,6 +292,25 @@ void ZGroupManager::DisableCollidersForAllGroups() {
     }
 }
 
+void ZGroupManager::SaveMemberPoses() {
+    for (const auto& group : groupList) {
+        for (const Handle<ZObject>& member : group->groupObjects) {
+            Node& node = member->GetNode();
+            savedPoses.push_back({&node, node.LocalPosition(), node.LocalAngle(), node.LocalScale()});
+        }
+    }
+}
+
+void ZGroupManager::RestoreMemberPoses() {
+    for (const MemberPose& pose : std::exchange(savedPoses, {})) {
+        if (!pose.member || !GroupForEngineObject(*pose.member))
+            continue;
+        pose.member->SetLocalPosition(pose.position);
+        pose.member->SetLocalAngle(pose.angle);
+        pose.member->SetLocalScale(pose.scale);
+    }
+}
+
 void ZGroupManager::RecreateGroups() {
     const ScopedFlag oneStep = scene.HoldUndo();
     const std::vector<ZSceneObject*> objects = scene.SceneObjects();

@@ -55,6 +55,10 @@ public:
     void CreateCollidersForAllGroups();
     void DisableCollidersForAllGroups();
 
+    /// Around play. An action can move a member within its group, and a member's properties cannot move it back.
+    void SaveMemberPoses();
+    void RestoreMemberPoses();
+
     /// Rebuilds the groups of a document that has just been read. Groups that are already whole stay as they are.
     void RecreateGroups();
 
@@ -63,6 +67,13 @@ public:
     ZObjectGroup* CopyGroup(const ZSceneObject& source, ZSceneObject& copy, bool duplicateEvents);
 
 private:
+    struct MemberPose {
+        Handle<Node> member;
+        Vec3 position;
+        float angle;
+        Vec3 scale;
+    };
+
     ZObjectGroup& ListNewGroup(std::shared_ptr<ZObjectGroup> group);
     void Admit(ZObjectGroup& group, ZObject& kob);
     void Detach(ZObjectGroup& group, ZObject& kob);
@@ -76,6 +87,7 @@ private:
     std::vector<std::shared_ptr<ZObjectGroup>> groupList;
     /// By the member's instance id. Every property change asks, so it must not be a search.
     std::unordered_map<std::uint64_t, Handle<ZObjectGroup>> groupOfMember;
+    std::vector<MemberPose> savedPoses;
 };
 
 } // namespace zavvo

@@ -1,0 +1,103 @@
+#include "SampleBehaviors.h"
+
+namespace zavvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Behaviors : public sample::SceneTest {};
+
+TEST_F(Behaviors, OnlyDiscreteChangesRecordUndoSteps) {
+    ZBehavior& tally = Give(Add("Cat"), "SampleTally");
+    Snapshot();
+    const std::size_t steps = UndoSteps();
+    tally.SetProperty("Count", 4.f);
+    tally.SetProperty("On", false);
+    tally.SetProperty("Unknown", true);
+    tally.SetProperty("Count", NAN);
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(tally.Get("Count"), Value(4.f));
+    tally.SetProperty("On", true);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+}
+
+TEST_F(Behaviors, ArgumentsAreConvertedLinkedOrSkipped) {
+    ZBehavior& tally = Give(Add("Cat"), "SampleTally");
+    ZGlobalNumberBehavior& seven = AddNumber("Seven", 7);
+    Play();
+    const std::pair<Value, float> cases[] = {{"2.5", 2.5f}, {3, 3}, {true, 1}, {&seven, 7}, {Vec3(1), 7}, {{}, 0}};
+    for (const auto& [argument, expected] : cases) {
+        EXPECT_EQ(tally.InvokeMethod("SetCount", argument), std::nullopt);
+        EXPECT_EQ(tally.InvokeMethod("HasCount", expected), true) << argument;
+    }
+    EXPECT_EQ(tally.InvokeMethod("Destroy"), std::nullopt);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Only ZArduinoBehavior")));
+}
+
+TEST_F(Behaviors, AddingAndRemovingFollowTheObjectsClass) {
+    ZSceneObject& first = AddMember("Coin");
+    ZSceneObject& second = AddMember("Coin");
+    ZSceneObject& outsider = Add("Cat");
+    ZBehavior& tally = Give(first, "SampleTally");
+    EXPECT_THAT(Counts(second), ElementsAre(0));
+    EXPECT_THAT(Counts(outsider), IsEmpty());
+    EXPECT_EQ(first.AddBehavior("ZBaseBehavior"), nullptr);
+    EXPECT_EQ(first.AddBehavior("NoSuchBehavior"), nullptr);
+
+    const auto sentence = Always().Do(tally, "SetCount", 1.f).sentence;
+    first.RemoveBehavior("Tally");
+    EXPECT_THAT(Counts(first), IsEmpty());
+    EXPECT_THAT(Counts(second), IsEmpty());
+    EXPECT_FALSE(sentence->actions[0]->IsValid());
+}
+
+TEST_F(Behaviors, ThoseAddedDuringPlayWaitForTheNextRun) {
+    ZSceneObject& cat = Add("Cat");
+    Play();
+    auto& tally = Give<sample::Tally>(cat, "SampleTally");
+    Step(2);
+    EXPECT_EQ(cat.GetBehaviorByName("Tally"), nullptr);
+    Stop();
+    Play(3);
+    EXPECT_EQ(cat.GetBehaviorByName("Tally"), &tally);
+    EXPECT_EQ(tally.ticks, 3);
+}
+
+TEST_F(Behaviors, TwoOfOneNameStayTwoThroughLoadUndoCopyAndClone) {
+    for (const Symbol objectClass : {Symbol(), Symbol("Pets")}) {
+        OpenScene(Mode::Editor);
+        ZSceneObject& cat = Add("Cat");
+        Give(cat, "SampleTally", {{"Count", 1.f}});
+        Give(cat, "SampleTally", {{"Count", 2.f}});
+        cat.SetClass(objectClass);
+        Reload();
+        EXPECT_THAT(Counts(Find("Cat")), ElementsAre(1, 2));
+        EXPECT_EQ(BehaviorOf<sample::Tally>(Find("Cat")).loads, 1);
+
+        EXPECT_THAT(Counts(Duplicate(Find("Cat"))), ElementsAre(1, 2));
+        Snapshot();
+        Undo();
+        EXPECT_THAT(Names(), ElementsAre("Cat"));
+
+        AtStart().Do(Find("Cat"), "CloneObject", Find("Cat"));
+        Play(1);
+        EXPECT_THAT(Counts(*Clones().at(0)), ElementsAre(1, 2));
+        EXPECT_THAT(Counts(Find("Cat")), ElementsAre(1, 2));
+    }
+}
+
+TEST_F(Behaviors, ADocumentCannotPutThemWhereTheyDoNotBelong) {
+    Add("Cat");
+    Json game = SavedGame();
+    Json& scene = game["Scenes"][0];
+    for (const char* className : {"ZSystemBehavior", "ZGlobalNumberBehavior", "ZBaseBehavior", "Nonsense"})
+        scene["Scene Objects"][0]["Object Behaviors"].push_back({{"Behavior Class Name", className}});
+    scene["System Objects"][1]["Object Behaviors"].push_back({{"Behavior Class Name", "SampleTally"}});
+    Load(game.dump());
+    EXPECT_THAT(Find("Cat").Behaviors(), testing::SizeIs(1));
+    EXPECT_THAT(System().ThisObject()->Behaviors(), ElementsAre(&System()));
+}
+
+} // namespace
+} // namespace zavvo
