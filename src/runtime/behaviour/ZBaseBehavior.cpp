@@ -107,7 +107,7 @@ void ZBaseBehavior::PropertyUpdated(Symbol name) {
     if (name == "Position")
         ApplyPosition();
     else if (name == "Rotation")
-        GetNode().SetAngle(Get(name).ToFloat(NAN));
+        ApplyRotation();
     else if (name == "Scale")
         ApplyScale();
     else if (name == "Hidden")
@@ -142,6 +142,17 @@ void ZBaseBehavior::ApplyPosition() {
     if (position.z != node.LocalPosition().z && HasSpriteBehavior())
         position.z = node.LocalPosition().z;
     node.SetLocalPosition(position);
+}
+
+void ZBaseBehavior::ApplyRotation() {
+    GetNode().SetAngle(Get("Rotation").ToFloat(NAN));
+    if (behaviorRunning || !IsGroupOwner())
+        return;
+    // Members are saved with their angle in the world, and an undo step may follow before the frame ends.
+    for (Node* member : GetNode().Children()) {
+        if (auto* base = member->GetComponent<ZBaseBehavior>())
+            base->CopyPoseToProperties();
+    }
 }
 
 void ZBaseBehavior::ApplyScale() {

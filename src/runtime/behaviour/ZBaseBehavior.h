@@ -97,6 +97,7 @@ private:
     void CopyPoseToProperties();
 
     void ApplyPosition();
+    void ApplyRotation();
     void ApplyScale();
     void ApplyHidden();
     void ApplyName();

@@ -74,7 +74,7 @@ void ZSystemBehavior::BehaviorSetup() {
     AddAction("LoadURL", TextField("lbl_dsp_load_url"), [](const std::string& url) { Desktop::OpenUrl(url); });
 
     UseCategory("Runtime");
-    AddCondition("SceneStart", Plain("lbl_dsp_scene_start"), [this] { return sceneJustStarted; });
+    AddCondition("SceneStart", Plain("lbl_dsp_scene_start"), &ZSystemBehavior::SceneStart);
     AddCondition("RanLongerThan", Duration("lbl_dsp_ran_long"), [this](float t) { return totalTimeRunning > t; });
     AddCondition("RanShorterThan", Duration("lbl_dsp_ran_short"), [this](float t) { return totalTimeRunning < t; });
     AddCondition("RepeatAfterTime", Duration("lbl_dsp_repeat_every"), &ZSystemBehavior::RepeatAfterTime);
@@ -156,9 +156,22 @@ void ZSystemBehavior::RuntimeToggledLogic() {
     timerRepeat.clear();
     totalTimeRunning = 0;
     sceneJustStarted = behaviorRunning;
+    startWasOffered = false;
+}
+
+bool ZSystemBehavior::SceneStart() {
+    startWasOffered = true;
+    return sceneJustStarted;
+}
+
+void ZSystemBehavior::EventManagerLateTick() {
+    // A clone's sentences come last, so after a restart by one of them the start belongs to the next frame.
+    if (std::exchange(startWasOffered, true))
+        sceneJustStarted = false;
 }
 
 void ZSystemBehavior::EventManagerTick() {
+    startWasOffered = true;
     totalTimeRunning += Time::Delta();
 }
 

@@ -31,7 +31,7 @@ public:
 
     void PropertyUpdated(Symbol name) override;
     void EventManagerTick() override;
-    void EventManagerLateTick() override { sceneJustStarted = false; }
+    void EventManagerLateTick() override;
     void RuntimeToggledLogic() override;
     void VersionUpgrade(const VersionNumbers& savedVersion) override;
 
@@ -40,6 +40,7 @@ private:
     void AddInputConditions();
 
     void ApplyBackgroundImage(bool mayClear);
+    bool SceneStart();
     bool RepeatAfterTime(float seconds);
     Task RepeatTimer(float seconds);
     Task RestartOnceManagerExists();
@@ -49,6 +50,8 @@ private:
     std::map<float, bool> timerRepeat;
     float totalTimeRunning = 0;
     bool sceneJustStarted = false;
+    /// The sentences have had their chance to see it.
+    bool startWasOffered = false;
     bool isLegacyResolution = false;
 };
 

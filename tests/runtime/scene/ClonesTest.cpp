@@ -65,7 +65,7 @@ TEST_F(ClonePool, ACloneCanRestartTheGameFromItsOwnSentence) {
     When(shot, "IsRightOfCoordinate", 0.f).Do(System(), "RestartScene").Do(shot, "TranslateUp", 1.f);
     Always().Do(gun, "TranslateUp", 0.1f);
     Play(20);
-    EXPECT_LT(PositionOf(gun).y, 1.05f);
+    EXPECT_LT(PositionOf(gun).y, 1.25f);
     EXPECT_EQ(ObjectsAlive(), 2u + 7);
     Stop();
     EXPECT_EQ(ObjectsAlive(), 2u);
