@@ -99,7 +99,9 @@ float ZCameraBehavior::ViewportSize() const {
     // Unlike a phone's screen, a window can have any shape, and must still show the whole game.
     const Vec2 frame = Scene()->GameFrameSize();
     const float height = std::max(frame.y, frame.x * Screen::Size().y / Screen::Size().x);
-    return std::max(usual, height / 2 / System()->ScaleMult());
+    const float needed = height / 2 / System()->ScaleMult();
+    constexpr float HairsBreadth = 1.01f;
+    return needed > usual * HairsBreadth ? needed : usual;
 }
 
 float ZCameraBehavior::UsualViewportSize() const {

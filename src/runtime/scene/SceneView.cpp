@@ -33,6 +33,11 @@ float CoverHeight(bool legacy, bool portrait, float aspect) {
     return aspect >= 0.8f ? 210 : aspect >= 0.75f ? 190 : aspect >= 0.625f ? 80 : 0;
 }
 
+/// The camera's size for the game's zoom, before the shape of the screen has a say.
+float UnfittedSize(const ZCameraBehavior& camera) {
+    return camera.OrtSize(camera.Get("orthographicSize").ToFloat(ZCameraBehavior::DefaultZoom));
+}
+
 } // namespace
 
 void ZBaseEnviromentManager::FindView() {
@@ -76,8 +81,7 @@ float ZBaseEnviromentManager::OrthMult() const {
 }
 
 Vec2 ZBaseEnviromentManager::GameFrameSize() const {
-    const float zoom = cameraBehavior->Get("orthographicSize").ToFloat(ZCameraBehavior::DefaultZoom);
-    const float base = 2 * cameraBehavior->OrtSize(zoom);
+    const float base = 2 * UnfittedSize(*cameraBehavior);
     // The camera fits a legacy game by its shorter side and a wide one by its longer side.
     const Vec2 lying = IsLegacyResolution() ? base * Vec2(4.f / 3, 1) : base * OrthMult() * Vec2(1, 9.f / 16);
     return IsPortrait() ? Vec2(lying.y, lying.x) : lying;
@@ -144,16 +148,16 @@ void ZBaseEnviromentManager::OrthographicSizeChanged() {
     if (!sceneCamera || !cameraBehavior)
         return;
     initialCameraOrthoSize = systemBehavior->InitialOrthSize();
-    const float viewportSize = cameraBehavior->ViewportSize();
     const float scaleMult = systemBehavior->ScaleMult();
 
     if (Node* background = Background()) {
-        const float scale = viewportSize / initialCameraOrthoSize / ZSceneObject::worldScale;
+        // It fills the game's frame, not the screen, so that objects stand on it as they did in the editor.
+        const float scale = UnfittedSize(*cameraBehavior) / initialCameraOrthoSize / ZSceneObject::worldScale;
         background->SetLocalScale({scale / scaleMult, scale * scaleMult, 1});
         background->SetLocalAngle(0);
     }
     if (Camera* camera = UICamera())
-        camera->SetOrthographicSize(viewportSize * scaleMult);
+        camera->SetOrthographicSize(cameraBehavior->ViewportSize() * scaleMult);
     FitCovers();
 }
 

@@ -1,5 +1,5 @@
-#include "runtime/scene/ObjectsPoolManager.h"
 #include "SampleBehaviors.h"
+#include "runtime/scene/ObjectsPoolManager.h"
 #include "runtime/scene/ZObjectRecycler.h"
 
 namespace zavvo {

@@ -1,6 +1,6 @@
+#include "SampleBehaviors.h"
 #include "runtime/ports/DialogPort.h"
 #include "runtime/ports/DropPort.h"
-#include "SampleBehaviors.h"
 
 #include <climits>
 

@@ -1,8 +1,8 @@
+#include "SampleBehaviors.h"
 #include "runtime/ports/DialogPort.h"
 #include "runtime/ports/EditorPort.h"
 #include "runtime/ports/PlayerPort.h"
 #include "runtime/ports/ScorePort.h"
-#include "SampleBehaviors.h"
 
 namespace zavvo {
 namespace {

@@ -26,6 +26,7 @@ TEST_F(View, EveryWindowShowsTheSameWholeGameAndCoversTheRest) {
     for (const Case& game : cases) {
         Set(System(), "Aspect", game.legacy);
         Set(System(), "Orientation", game.orientation);
+        Scene().InitializeBackground();
         Play(1);
         for (const glm::ivec2 window : windows) {
             SCOPED_TRACE(fmt::format("{} {} in {} x {}", game.legacy, game.orientation, window.x, window.y));
@@ -38,8 +39,8 @@ TEST_F(View, EveryWindowShowsTheSameWholeGameAndCoversTheRest) {
             for (const SpriteRenderer* cover : Scene().Covers()->GetNode().GetComponentsInTree<SpriteRenderer>())
                 covered += cover->IsActiveAndEnabled() ? cover->Size().x * cover->Size().y : 0;
             EXPECT_GE(covered + opening.width * opening.height, static_cast<float>(window.x * window.y));
-            EXPECT_GE(Background().Bounds().Max().x, game.corner.x * 9.95f);
-            EXPECT_GE(Background().Bounds().Max().y, game.corner.y * 9.95f);
+            const Vec2 beyondFrame = Background().Bounds().Max() / ZSceneObject::worldScale - game.corner;
+            EXPECT_THAT(beyondFrame, IsNear(0.02, 0.02, 0.025));
         }
         Stop();
         EXPECT_FALSE(Scene().Covers()->IsShown());
