@@ -1,9 +1,11 @@
 #include "replay/Replay.h"
 
+#include "behaviours/Behaviors.h"
 #include "engine/render/Screen.h"
 #include "runtime/behaviour/ComponentHelper.h"
 #include "runtime/document/ZSavedStateManager.h"
 #include "runtime/scene/GameScene.h"
+#include "services/ContentServices.h"
 
 namespace zavvo {
 namespace {
@@ -28,6 +30,8 @@ ZBehavior* Specimen(Symbol className) {
 } // namespace
 
 Replay::Replay(const Options& options) : engine(options.seed) {
+    RegisterBehaviors();
+    ContentServices::StartWithoutServer(options.assets);
     Screen::SetSize(options.width, options.height);
     BuildGameScene();
     engine.Step(0);

@@ -1,6 +1,7 @@
 #include "behaviours/display/ZPictureBehavior.h"
 
 #include "behaviours/display/ZSprite.h"
+#include "engine/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "runtime/behaviour/ZBaseBehavior.h"

@@ -1,9 +1,9 @@
 #include "services/assets/AssetsManager.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Templates.h"
 #include "runtime/document/Document.h"
 #include "runtime/document/records/ApiDataZavvo.h"
+#include "runtime/infra/ResourceInstantiator.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 #include "services/assets/AssetsLoader.h"
 #include "services/assets/LocalAssetCache.h"
@@ -21,12 +21,12 @@ std::size_t IndexOf(AssetGroup group) {
 /// Null outside the editor.
 Node* ShowSpinner(const SpriteRenderer* over) {
     const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
-    Node* spinner = over && scene && scene->IsEditor() ? Templates::Instantiate(Spinner::TemplatePath) : nullptr;
-    if (spinner) {
-        spinner->SetPosition(over->GetNode().Position());
-        spinner->SetLocalScale({0.01f, 0.01f, 1});
-    }
-    return spinner;
+    if (!over || !scene || !scene->IsEditor())
+        return nullptr;
+    Node& spinner = ResourceInstantiator::Instantiate(ResourceType::Spinner);
+    spinner.SetPosition(over->GetNode().Position());
+    spinner.SetLocalScale({0.01f, 0.01f, 1});
+    return &spinner;
 }
 
 void HideSpinner(Node* spinner) {

@@ -3,8 +3,8 @@
 #include "engine/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Templates.h"
 #include "engine/scene/Node.h"
+#include "runtime/infra/ResourceInstantiator.h"
 
 namespace zavvo {
 namespace {
@@ -15,7 +15,7 @@ constexpr float DegreesPerSecond = -360;
 } // namespace
 
 void Spinner::RegisterTemplate() {
-    Templates::Register(TemplatePath, [](Node& node) {
+    Templates::Register(ResourceInstantiator::PathOf(ResourceType::Spinner), [](Node& node) {
         auto& ring = node.AddComponent<SpriteRenderer>(Resources::LoadSprite("Placeholder/Spinner"));
         ring.SetSize(Vec2(Diameter));
         ring.SetSortingLayer(SortingLayer::Lines);

@@ -7,8 +7,6 @@ namespace zavvo {
 /// The ring that turns over an object while its picture loads.
 class Spinner final : public Component {
 public:
-    static constexpr const char* TemplatePath = "EditorPrefabs/GUI/Spinner";
-
     static void RegisterTemplate();
 
 private:

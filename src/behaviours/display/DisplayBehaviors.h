@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zavvo {
+
+void RegisterDisplayBehaviors();
+
+} // namespace zavvo
