@@ -30,12 +30,18 @@ void SortByCreation(std::vector<Collider*>& colliders) {
 } // namespace
 
 std::vector<RayHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float length) {
+    std::vector<RayHit> hits;
+    RaycastAll(origin, direction, length, hits);
+    return hits;
+}
+
+void Physics::RaycastAll(Vec2 origin, Vec2 direction, float length, std::vector<RayHit>& hits) {
+    hits.clear();
     direction = Normalized(direction);
     if (!IsFinite(origin) || direction == Vec2(0) || !(length >= 0))
-        return {};
+        return;
     const Ray ray{ToMetres(origin), {direction.x, direction.y}, std::min(length / UnitsPerMetre, WorldReach)};
 
-    std::vector<RayHit> hits;
     VisitFixturesNear(ray.origin, ray.At(ray.length), b2_polygonRadius, [&](b2Fixture& fixture) {
         const std::optional<RayEntry> entry = CastRay(ray, fixture);
         if (!entry)
@@ -49,7 +55,6 @@ std::vector<RayHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float lengt
             *earlier = hit;
     });
     std::ranges::sort(hits, {}, [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->InstanceId()); });
-    return hits;
 }
 
 std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length) {

@@ -27,6 +27,8 @@ public:
     /// Nearest first. A ray hits a collider in which it starts, at distance 0. Boxes and polygons count with their skin
     /// of 0.1 units, and a ray that starts where another body could rest on that skin starts inside.
     static std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length);
+    /// The same into `hits`, for a caller that asks in every step and keeps the memory.
+    static void RaycastAll(Vec2 origin, Vec2 direction, float length, std::vector<RayHit>& hits);
     static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length);
 
     /// In order of creation.

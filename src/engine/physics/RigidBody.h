@@ -13,6 +13,9 @@ namespace zavvo {
 /// angles degrees, masses kilograms. Numbers that are not finite are ignored.
 class RigidBody final : public Component {
 public:
+    static constexpr float DefaultMass = 1;
+    static constexpr float DefaultAngularDrag = 0.05f;
+
     /// What a dynamic body may not change, along the world's axes. The rotation lock holds for a kinematic body too.
     struct Locks {
         bool x = false;
@@ -88,9 +91,9 @@ private:
     std::optional<float> targetAngle;
     Vec2 force{0};
     float torque = 0;
-    float mass = 1;
+    float mass = DefaultMass;
     float linearDrag = 0;
-    float angularDrag = 0.05f;
+    float angularDrag = DefaultAngularDrag;
     float gravityScale = 1;
     float oneWayAngle = 0;
 };
