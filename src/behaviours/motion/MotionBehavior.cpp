@@ -1,0 +1,54 @@
+#include "behaviours/motion/MotionBehavior.h"
+
+#include "runtime/infra/ZConstants.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+namespace zavvo {
+
+float MotionBehavior::SpeedMathFunc(float value, bool inverse) {
+    return inverse ? std::sqrt(std::max(value, 0.f)) : value * value;
+}
+
+float MotionBehavior::ApplyMathFunc(Symbol name, float value, bool inverse) const {
+    return name == "SpeedMathFunc" ? SpeedMathFunc(value, inverse) : value;
+}
+
+void MotionBehavior::IdentifyMotion(Symbol className, Symbol name, Symbol icon, unsigned attributes) {
+    Identify(className, name, {2, 0, 0}, attributes);
+    AddCategoryIcon(name, icon);
+}
+
+void MotionBehavior::AddActive() {
+    AddProperty("Active", Toggle("lbl_dsp_active", true));
+    AddAction("SetActive", Toggle("lbl_dsp_set_active", true), Sets("Active"));
+    AddCondition("IsActive", Toggle("lbl_dsp_active"), Equals("Active"));
+}
+
+void MotionBehavior::AddSpeed(float initial) {
+    static const SharedTable speeds = SliderOptions(0.1f, 7.072f, 0.01f, "m/s", {{"mathFunc", "SpeedMathFunc"}});
+    AddProperty("Speed", Slider("lbl_dsp_speed", initial).With(speeds));
+    AddAction("SetSpeed", Slider("lbl_dsp_set_speed", initial).With(speeds), Sets("Speed"));
+    AddCondition("IsSpeedGreaterThan", Slider("lbl_dsp_gr_speed").With(speeds), IsAbove("Speed"));
+    AddCondition("IsSpeedLessThan", Slider("lbl_dsp_ls_speed").With(speeds), IsBelow("Speed"));
+}
+
+MotionBehavior::SharedTable MotionBehavior::SliderOptions(float lowerBound, float upperBound, float stepSize,
+                                                          const char* units, ZProperty::Options more) {
+    ZProperty::Options options{{"lowerBound", lowerBound}, {"upperBound", upperBound}, {"stepSize", stepSize}};
+    if (units)
+        options.emplace_back(Symbol("units"), units);
+    options.insert(options.end(), more.begin(), more.end());
+    return SharedOptions(std::move(options));
+}
+
+std::string_view MotionBehavior::Chosen(Symbol property) const {
+    const std::string* text = Get(property).As<std::string>();
+    return text ? std::string_view(*text) : std::string_view();
+}
+
+const Camera* MotionBehavior::CameraOf(const Node& node) const {
+    return node.Layer() == ZConstants::SceneUILayer ? environmentManager->UICamera()
+                                                    : environmentManager->SceneCamera();
+}
+
+} // namespace zavvo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/physics/RigidBody.h"
+#include "runtime/behaviour/ZSceneObject.h"
+
+namespace zavvo {
+
+class Camera;
+
+/// The base of the behaviours that move their object's body.
+class MotionBehavior : public ZBehavior {
+public:
+    /// A speed is the square of its slider's position, which leaves more room for the slow ones.
+    static float SpeedMathFunc(float value, bool inverse);
+    float ApplyMathFunc(Symbol name, float value, bool inverse) const override;
+
+protected:
+    using SharedTable = std::shared_ptr<const ZProperty::Options>;
+
+    static constexpr float UnitsPerMetre = ZSceneObject::worldScale;
+
+    /// Also gives the behaviour's category its icon.
+    void IdentifyMotion(Symbol className, Symbol name, Symbol icon, unsigned attributes = AdditionalFunctionality);
+    /// "Active", with its action and condition.
+    void AddActive();
+    /// "Speed" in metres a second, with its action and comparisons.
+    void AddSpeed(float initial);
+
+    static SharedTable SliderOptions(float lowerBound, float upperBound, float stepSize, const char* units = nullptr,
+                                     ZProperty::Options more = {});
+
+    /// Conditions that compare a property with their argument.
+    auto IsAbove(Symbol property) const {
+        return [this, property](float limit) { return Number(property) > limit; };
+    }
+    auto IsBelow(Symbol property) const {
+        return [this, property](float limit) { return Number(property) < limit; };
+    }
+
+    float Number(Symbol property) const { return Get(property).ToFloat(); }
+    bool IsOn(Symbol property) const { return Get(property).ToBool(); }
+    /// Empty for what is no text. Valid until the property changes.
+    std::string_view Chosen(Symbol property) const;
+    /// The game plays and "Active" is on.
+    bool IsAtWork() const { return behaviorRunning && IsOn("Active"); }
+
+    /// The camera that draws the node.
+    const Camera* CameraOf(const Node& node) const;
+};
+
+} // namespace zavvo

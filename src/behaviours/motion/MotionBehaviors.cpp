@@ -1,0 +1,38 @@
+#include "behaviours/motion/MotionBehaviors.h"
+
+#include "behaviours/motion/ZPhysicsBehavior.h"
+#include "behaviours/motion/ZExplosionForceBehavior.h"
+#include "behaviours/motion/Z8DirectionMoveBehavior.h"
+#include "behaviours/motion/ZTiltToMoveBehavior.h"
+#include "behaviours/motion/ZDragBehavior.h"
+#include "behaviours/motion/ZMoveBehavior.h"
+#include "behaviours/motion/ZJumpBehavior.h"
+#include "behaviours/motion/ZJumpThroughBehavior.h"
+#include "behaviours/motion/ZBulletMovementBehavior.h"
+#include "behaviours/motion/ZRotateBehavior.h"
+#include "behaviours/motion/ZStayInFrameBehavior.h"
+#include "behaviours/motion/onscreen/ZButton.h"
+#include "behaviours/motion/onscreen/ZVirtualJoystick.h"
+#include "engine/resources/Templates.h"
+#include "runtime/behaviour/ComponentHelper.h"
+
+namespace zavvo {
+
+void RegisterMotionBehaviors() {
+    ComponentHelper::Register<ZPhysicsBehavior>("ZPhysicsBehavior");
+    ComponentHelper::Register<ZExplosionForceBehavior>("ZExplosionForceBehavior");
+    ComponentHelper::Register<Z8DirectionMoveBehavior>("Z8DirectionMoveBehavior");
+    ComponentHelper::Register<ZTiltToMoveBehavior>("ZTiltToMoveBehavior");
+    ComponentHelper::Register<ZDragBehavior>("ZDragBehavior");
+    ComponentHelper::Register<ZMoveBehavior>("ZMoveBehavior");
+    ComponentHelper::Register<ZJumpBehavior>("ZJumpBehavior");
+    ComponentHelper::Register<ZJumpThroughBehavior>("ZJumpThroughBehavior");
+    ComponentHelper::Register<ZBulletMovementBehavior>("ZBulletMovementBehavior");
+    ComponentHelper::Register<ZRotateBehavior>("ZRotateBehavior");
+    ComponentHelper::Register<ZStayInFrameBehavior>("ZStayInFrameBehavior");
+
+    Templates::Register(ZVirtualJoystick::TemplatePath, ZVirtualJoystick::BuildTemplate);
+    Templates::Register(ZButton::TemplatePath, ZButton::BuildTemplate);
+}
+
+} // namespace zavvo

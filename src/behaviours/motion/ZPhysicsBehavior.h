@@ -1,0 +1,33 @@
+#pragma once
+
+#include "behaviours/motion/MotionBehavior.h"
+
+namespace zavvo {
+
+/// Lets its object fall, collide and be pushed while the game plays.
+class ZPhysicsBehavior final : public MotionBehavior {
+public:
+    /// What a body weighs for a "Mass" in kilograms. Saved games are tuned to the square root.
+    static float BodyMass(float kilograms) { return std::sqrt(kilograms * 0.1f); }
+    float GetMass() const { return BodyMass(Number("Mass")); }
+
+    void PropertyUpdated(Symbol name) override;
+    void EventManagerTick() override { amounts = {}; }
+    void RuntimeToggledLogic() override;
+    void PrepareForOutOfPool(ZBehavior&) override { amounts = {}; }
+
+private:
+    void BehaviorSetup() override;
+    void OnPhysicsStep() override;
+    void OnDestroy() override;
+
+    void ChangeWithinBounds(Symbol property, float change);
+    float Speed() const { return glm::length(rigidbody->Velocity() / UnitsPerMetre); }
+
+    /// For each force and torque action, the last amount that this frame's sentences asked for.
+    std::array<float, 12> amounts{};
+    /// As they were when play started.
+    RigidBody::Locks locks;
+};
+
+} // namespace zavvo

@@ -1,0 +1,111 @@
+#include "MotionTest.h"
+#include "behaviours/motion/ZJumpBehavior.h"
+#include "behaviours/motion/onscreen/ZButton.h"
+
+namespace zavvo {
+namespace {
+
+class Jump : public MotionTest {
+protected:
+    /// Standing on the ground, whose top is at 0.
+    static ZSceneObject& AddJumper(const std::string& name, float x, float height = 0.5f) {
+        Give(Add(name, {x, height / 2}, Vec2(height)), "ZJumpBehavior");
+        return Find(name);
+    }
+    static ZBehavior& JumpOf(const ZObject& object) { return BehaviorOf<ZJumpBehavior>(object); }
+    static ZButton& Button() { return *OnScreenControl::Find<ZButton>("Space"); }
+
+    ZSceneObject& ground = Add("Ground", {0, -0.5f}, {20, 1});
+};
+
+TEST_F(Jump, SpaceJumpsFromTheGroundOnlyWhateverTheSize) {
+    ZSceneObject& offCentre = AddJumper("Off centre", 4);
+    Set(offCentre, "Center of Collider", Vec3(0, -0.2f, 0));
+    MoveTo(offCentre, {4, 0.45f});
+    const std::array jumpers{&AddJumper("Tiny", -2, 0.1f), &AddJumper("Usual", 0), &AddJumper("Giant", 2, 2), &offCentre};
+    Play(40);
+    for (ZSceneObject* jumper : jumpers)
+        EXPECT_TRUE(Ask(JumpOf(*jumper), "JumpedOn", ground)) << jumper->Name();
+
+    Press(KeyCode::Space);
+    for (ZSceneObject* jumper : jumpers) {
+        EXPECT_FLOAT_EQ(VelocityOf(*jumper).y, 35) << jumper->Name();
+        EXPECT_TRUE(Ask(JumpOf(*jumper), "StartedJump"));
+    }
+    ZBehavior& jump = JumpOf(Find("Usual"));
+    Release(KeyCode::Space);
+    EXPECT_FALSE(Ask(jump, "StartedJump"));
+
+    Step(8);
+    Press(KeyCode::Space);
+    EXPECT_FALSE(Ask(jump, "TouchingGround"));
+    EXPECT_FALSE(Ask(jump, "StartedJump"));
+    Do(jump, "Jump", 20.f);
+    EXPECT_FLOAT_EQ(VelocityOf(Find("Usual")).y, 14);
+    Step(40);
+    EXPECT_TRUE(Ask(jump, "FinishedJump"));
+}
+
+TEST_F(Jump, PassesUpThroughPlatformAndLandsOnIt) {
+    ZSceneObject& hero = AddJumper("Hero", 0);
+    Set(JumpOf(hero), "SetHeight", 100.f);
+    ZSceneObject& platform = Add("Platform", {0, 1.9f}, {2, 0.2f});
+    Set(platform, "Rotation", 180.f);
+    Give(platform, "ZJumpThroughBehavior");
+    Play(40);
+
+    Tap(KeyCode::Space);
+    bool passedThrough = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        passedThrough |= hero.GetNode().Layer() == ZJumpBehavior::PassingThroughLayer;
+    }
+    EXPECT_TRUE(passedThrough);
+    EXPECT_EQ(hero.GetNode().Layer(), 0);
+    EXPECT_THAT(PositionOf(hero), IsNear(0, 2.25, 0.03));
+    EXPECT_TRUE(Ask(JumpOf(hero), "JumpedOn", platform));
+
+    Stop();
+    platform.RemoveBehavior("Jump Through");
+    Play(40);
+    Tap(KeyCode::Space);
+    Step(60);
+    EXPECT_TRUE(Ask(JumpOf(hero), "JumpedOn", ground));
+}
+
+TEST_F(Jump, TheSharedButtonJumpsAllWhoHaveAControlAndDoesNotSteer) {
+    ZSceneObject& hero = AddJumper("Hero", 0);
+    Give(hero, "Z8DirectionMoveBehavior");
+    ZSceneObject& friendOfHero = AddJumper("Friend", 2);
+    ZSceneObject& frog = AddJumper("Frog", -2);
+    Set(JumpOf(frog), "Default Control", "None");
+    Play(40);
+
+    Click(PixelOf(Button()));
+    EXPECT_FLOAT_EQ(VelocityOf(hero).y, 35);
+    EXPECT_FLOAT_EQ(VelocityOf(friendOfHero).y, 35);
+    EXPECT_NEAR(VelocityOf(frog).y, 0, 0.1);
+    Step();
+    EXPECT_FALSE(Ask(JumpOf(hero), "StartedJump"));
+
+    Do(JumpOf(hero), "SetButtonActive", false);
+    EXPECT_FALSE(Button().GetNode().IsActive());
+}
+
+TEST_F(Jump, ACloneThatWentBackToThePoolEarlyStillFallsNextTime) {
+    ZSceneObject& frog = AddJumper("Frog", -2, 1);
+    ZSceneObject& sky = Add("Sky", {2, 2});
+    Set(sky, "Solid", false);
+    When(System(), "KeyDown", KeyCode::C).Do(sky, "CloneObject", frog);
+    Play(1);
+    for (int i = 0; i < 10; ++i) {
+        Tap(KeyCode::C);
+        Do(Clones().at(0)->BaseBehavior(), "RemoveClone");
+    }
+    Tap(KeyCode::C);
+    Step(60);
+    EXPECT_THAT(PositionOf(*Clones().at(0)), IsNear(2, 0.5, 0.03));
+}
+
+} // namespace
+} // namespace zavvo
