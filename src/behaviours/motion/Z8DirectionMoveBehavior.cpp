@@ -183,7 +183,8 @@ void Z8DirectionMoveBehavior::DefaultControlInput() {
         letGo = std::exchange(wasJoystickBeingDragged, false);
     }
 
-    if (const std::string_view control = Chosen("Default Controls"); control == LeftControl || control == RightControl) {
+    if (const std::string_view control = Chosen("Default Controls");
+        control == LeftControl || control == RightControl) {
         for (const Way& way : Ways) {
             const KeyCode key = control == LeftControl ? way.letter : way.arrow;
             letGo = letGo || Input::WentUp(key);

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/values/Numbers.h"
 #include "runtime/globals/ZSystemBehavior.h"
+#include "runtime/scene/Letterbox.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 
 namespace zavvo {
@@ -27,13 +28,16 @@ void ZStayInFrameBehavior::RuntimeToggledLogic() {
     firstEnforcedFrame = Time::FrameCount() + 2;
 }
 
-ZStayInFrameBehavior::Frame ZStayInFrameBehavior::MeasureFrame() const {
+Rect ZStayInFrameBehavior::MeasureFrame() const {
     const ZBaseEnviromentManager& scene = *environmentManager;
     const Vec2 screen = scene.SceneCamera()->PixelSize();
+    const auto margin = [](float spare) { return RoundToDecimals(std::max(spare, 0.f) / 2, 0); };
+
+    const float vertOffset = margin(screen.y - scene.Covers()->Opening().height);
+    const float height = screen.y - 2 * vertOffset;
     const bool landscape = scene.systemBehavior->Orientation() == "Landscape";
-    const float width = landscape ? screen.y * scene.OrthMult() : screen.y / scene.OrthMult();
-    return {screen, width, RoundToDecimals(std::max(screen.x - width, 0.f) / 2, 0),
-            RoundToDecimals(scene.HeightOffset().y / 2, 0)};
+    const float width = landscape ? height * scene.OrthMult() : height / scene.OrthMult();
+    return {margin(screen.x - width), vertOffset, width, height};
 }
 
 void ZStayInFrameBehavior::OnFrame() {
@@ -45,27 +49,23 @@ void ZStayInFrameBehavior::OnFrame() {
         Hold(MeasureFrame(), *CameraOf(GetNode()));
 }
 
-void ZStayInFrameBehavior::Wrap(const Frame& frame, const Camera& camera) {
+void ZStayInFrameBehavior::Wrap(const Rect& frame, const Camera& camera) {
     const Vec2 before = camera.WorldToScreen(GetNode().Position());
-    const float top = frame.screen.y - frame.vertOffset;
     Vec2 pixel = before;
-    if (pixel.x < frame.offset)
-        pixel.x += frame.width;
-    if (pixel.y < frame.vertOffset)
-        pixel.y += top;
-    if (pixel.x > frame.offset + frame.width)
-        pixel.x -= frame.width;
-    if (pixel.y > top)
-        pixel.y -= top;
+    for (const int axis : {0, 1}) {
+        if (pixel[axis] < frame.Min()[axis])
+            pixel[axis] += frame.Size()[axis];
+        else if (pixel[axis] > frame.Max()[axis])
+            pixel[axis] -= frame.Size()[axis];
+    }
     if (pixel != before)
         GetNode().SetPosition(camera.ScreenToWorld(pixel));
 }
 
-void ZStayInFrameBehavior::Hold(const Frame& frame, const Camera& camera) {
+void ZStayInFrameBehavior::Hold(const Rect& frame, const Camera& camera) {
     const float padding = Number("Padding");
-    const Vec2 low = Vec2(frame.offset, frame.vertOffset) + padding;
-    const Vec2 high =
-        Vec2(frame.offset + std::min(frame.width, frame.screen.x), frame.screen.y - frame.vertOffset) - padding;
+    const Vec2 low = frame.Min() + padding;
+    const Vec2 high = glm::min(frame.Max(), camera.PixelSize()) - padding;
 
     Vec2 pixel = camera.WorldToScreen(GetNode().Position());
     // At a corner the last edge tested decides the bounce.

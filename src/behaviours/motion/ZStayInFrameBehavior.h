@@ -10,22 +10,13 @@ public:
     void RuntimeToggledLogic() override;
 
 private:
-    /// In pixels of the screen.
-    struct Frame {
-        Vec2 screen;
-        /// May exceed the screen's.
-        float width;
-        /// What lies outside the frame on the left, and at the bottom and the top.
-        float offset;
-        float vertOffset;
-    };
-
     void BehaviorSetup() override;
     void OnFrame() override;
 
-    Frame MeasureFrame() const;
-    void Wrap(const Frame& frame, const Camera& camera);
-    void Hold(const Frame& frame, const Camera& camera);
+    /// In pixels of the screen, whose width it may exceed by a little.
+    Rect MeasureFrame() const;
+    void Wrap(const Rect& frame, const Camera& camera);
+    void Hold(const Rect& frame, const Camera& camera);
     void React(Vec2 normal);
 
     std::uint64_t firstEnforcedFrame = 0;

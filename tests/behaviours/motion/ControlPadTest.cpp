@@ -27,8 +27,10 @@ TEST_F(ControlPad, KeysSteerThroughTheDirectionFilter) {
     Play(UntilControlsAppear);
     Press(KeyCode::W);
     Press(KeyCode::D);
-    const std::pair<const char*, Vec2> cases[] = {
-        {"Up/Down, Left/Right", {0, 25}}, {"Left & Right", {25, 0}}, {"Up & Down", {0, 25}}, {"All Directions", {25, 25}}};
+    const std::pair<const char*, Vec2> cases[] = {{"Up/Down, Left/Right", {0, 25}},
+                                                  {"Left & Right", {25, 0}},
+                                                  {"Up & Down", {0, 25}},
+                                                  {"All Directions", {25, 25}}};
     for (const auto& [filter, velocity] : cases) {
         Do(pad, "SetDirections", filter);
         Step();

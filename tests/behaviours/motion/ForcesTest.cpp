@@ -40,12 +40,9 @@ TEST_F(PhysicsBehavior, TheLastAmountOfAFramePushesForThatFrameOnly) {
         float spin;
     };
     // The object is turned a quarter to the left.
-    const Case cases[] = {{"AddForceUp", {0, 1}, 0},
-                          {"AddForceLeft", {-1, 0}, 0},
-                          {"AddRelativeForceUp", {-1, 0}, 0},
-                          {"AddRelativeForceRight", {0, 1}, 0},
-                          {"AddTorqueClockwise", {0, 0}, -1},
-                          {"AddRelativeTorqueCounterClockwise", {0, 0}, 1}};
+    const Case cases[] = {{"AddForceUp", {0, 1}, 0},          {"AddForceLeft", {-1, 0}, 0},
+                          {"AddRelativeForceUp", {-1, 0}, 0}, {"AddRelativeForceRight", {0, 1}, 0},
+                          {"AddTorqueClockwise", {0, 0}, -1}, {"AddRelativeTorqueCounterClockwise", {0, 0}, 1}};
     for (const auto& [action, direction, spin] : cases) {
         SCOPED_TRACE(action.Text());
         OpenScene(Mode::Player);

@@ -22,7 +22,8 @@ TEST_F(Jump, SpaceJumpsFromTheGroundOnlyWhateverTheSize) {
     ZSceneObject& offCentre = AddJumper("Off centre", 4);
     Set(offCentre, "Center of Collider", Vec3(0, -0.2f, 0));
     MoveTo(offCentre, {4, 0.45f});
-    const std::array jumpers{&AddJumper("Tiny", -2, 0.1f), &AddJumper("Usual", 0), &AddJumper("Giant", 2, 2), &offCentre};
+    const std::array jumpers{&AddJumper("Tiny", -2, 0.1f), &AddJumper("Usual", 0), &AddJumper("Giant", 2, 2),
+                             &offCentre};
     Play(40);
     for (ZSceneObject* jumper : jumpers)
         EXPECT_TRUE(Ask(JumpOf(*jumper), "JumpedOn", ground)) << jumper->Name();

@@ -116,9 +116,12 @@ TEST_F(MoveTowards, ChasesOrFleesBetweenItsZones) {
         Vec2 velocity;
     };
     const Case cases[] = {
-        {{3, 4}, "Direction", "Towards", {3, 4}},    {{3, 4}, "Direction", "Away", {-3, -4}},
-        {{0.2f, 0}, "Direction", "Towards", {0, 0}}, {{9, 12}, "Direction", "Towards", {0, 0}},
-        {{3, 3}, "Directions", "Up/Down, Left/Right", {0, 5}}, {{0.01f, 0}, "Inactive Zone", 0.f, {3, 0}},
+        {{3, 4}, "Direction", "Towards", {3, 4}},
+        {{3, 4}, "Direction", "Away", {-3, -4}},
+        {{0.2f, 0}, "Direction", "Towards", {0, 0}},
+        {{9, 12}, "Direction", "Towards", {0, 0}},
+        {{3, 3}, "Directions", "Up/Down, Left/Right", {0, 5}},
+        {{0.01f, 0}, "Inactive Zone", 0.f, {3, 0}},
         {{3, 4}, "Object", "None", {0, 0}},
     };
     for (const Case& each : cases) {
@@ -136,7 +139,8 @@ TEST_F(MoveTowards, TurnsToANewTargetAndLandsExactlyOnIt) {
     ZSceneObject& mouse = Add("Mouse", {2, 0});
     Set(mouse, "Solid", false);
     ZSceneObject& cat = Add("Cat");
-    ZBehavior& move = Give(cat, "ZMoveBehavior", {{"Object", "Far"}, {"Speed", 2.f}, {"Rotate", true}, {"ExactPos", true}});
+    ZBehavior& move =
+        Give(cat, "ZMoveBehavior", {{"Object", "Far"}, {"Speed", 2.f}, {"Rotate", true}, {"ExactPos", true}});
     Play(5);
     Do(move, "SetObject", mouse);
     Do(move, "SetObject");
@@ -202,8 +206,10 @@ TEST_F(StayInFrame, ReactsAtTheRightEdge) {
         float pixel;
         Vec2 velocity;
     };
-    const Case cases[] = {
-        {"Reflect", 1900, {-5, 2}}, {"Collide", 1900, {-1.25f, 0.5f}}, {"Stop", 1900, {5, 2}}, {"Wrap Around", 102, {5, 2}}};
+    const Case cases[] = {{"Reflect", 1900, {-5, 2}},
+                          {"Collide", 1900, {-1.25f, 0.5f}},
+                          {"Stop", 1900, {5, 2}},
+                          {"Wrap Around", 102, {5, 2}}};
     for (const auto& [reaction, pixel, velocity] : cases) {
         OpenScene(Mode::Player);
         ZSceneObject& ball = Add("Ball");
@@ -218,23 +224,27 @@ TEST_F(StayInFrame, ReactsAtTheRightEdge) {
     }
 }
 
-TEST_F(StayInFrame, KeepsABulletBouncingInAWindowThatIsResized) {
+TEST_F(StayInFrame, ABulletUsesTheWholeFrameAndNoMoreAsTheWindowChanges) {
     ZSceneObject& ball = Add("Ball");
     Give(ball, "ZBulletMovementBehavior", {{"Angle", 35.f}});
-    Give(ball, "ZStayInFrameBehavior");
+    ZBehavior& stay = Give(ball, "ZStayInFrameBehavior");
     Play(5);
-    Screen::SetSize(1024, 768);
-    Scene().OnWindowsResized();
-
-    Vec2 low(INFINITY);
-    Vec2 high(-INFINITY);
-    for (int frame = 0; frame < 150; ++frame) {
-        Step();
-        low = glm::min(low, PixelOf(ball));
-        high = glm::max(high, PixelOf(ball));
+    for (const glm::ivec2 size : {glm::ivec2{1024, 768}, {2400, 1080}, {720, 1280}}) {
+        for (const auto& [reaction, tolerance] : {std::pair{"Reflect", 0.01}, {"Wrap Around", 0.2}}) {
+            Screen::SetSize(size.x, size.y);
+            Scene().OnWindowsResized();
+            Do(stay, "SetReaction", reaction);
+            Vec2 low(INFINITY);
+            Vec2 high(-INFINITY);
+            for (int frame = 0; frame < 150; ++frame) {
+                Step();
+                low = glm::min(low, PositionOf(ball));
+                high = glm::max(high, PositionOf(ball));
+            }
+            EXPECT_THAT(low, IsNear(-3.195, -1.797, tolerance)) << reaction << size.x;
+            EXPECT_THAT(high, IsNear(3.195, 1.797, tolerance)) << reaction << size.x;
+        }
     }
-    EXPECT_THAT(low, IsNear(0, 95, 0.1));
-    EXPECT_THAT(high, IsNear(1024, 673, 0.1));
 }
 
 } // namespace

@@ -121,13 +121,16 @@ OnScreenControl::Spot OnScreenControl::Home() const {
         outwards = portrait ? 0.6f : scene.ViewportRect().width / std::min(Screen::Width(), Screen::Height()) - 0.24f;
     }
     const Vec2 corner(side == Side::Left ? -outwards : outwards, portrait ? -1 : -1 / 1.5f);
-    return KeptInFrame({corner * halfView, diameter / 2 * scale * halfView / scene.initialCameraOrthoSize});
+    // A window much taller than the game shows far more than the game, which must not swell the control.
+    const Vec2 halfFrame = scene.GameFrameSize() / (2 * UnitsPerMetre);
+    const float zoomed = std::min(halfView, std::min(halfFrame.x, halfFrame.y) * 4 / 3) / scene.initialCameraOrthoSize;
+    return KeptInFrame({corner * halfView, diameter / 2 * scale * zoomed});
 }
 
 OnScreenControl::Spot OnScreenControl::KeptInFrame(Spot spot) {
     // As shares of half the shorter side.
     constexpr float Margin = 0.08f;
-    constexpr float LargestRadius = 0.46f;
+    constexpr float LargestRadius = 0.42f;
 
     const Camera& camera = *Scene().UICamera();
     const Vec2 halfScreen = Vec2(camera.Aspect(), 1) * camera.OrthographicSize();
