@@ -58,8 +58,8 @@ void AssetLoad::Poll() {
         return;
     if (ticket.expired())
         GiveUp();
-    else if (!waiting.empty() && !ConnectionProxy::IsOnline() && !CachedFile())
-        Disappoint();
+    else if (!waiting.empty() && !ConnectionProxy::IsOnline())
+        RequestFailed();
     else if (!waiting.empty() && std::exchange(awaitsResend, false))
         RequestQueue::I().Send();
 }

@@ -18,6 +18,14 @@ std::size_t IndexOf(AssetGroup group) {
     return static_cast<std::size_t>(group);
 }
 
+bool CanBeShownOffline(const ZAsset& asset) {
+    if (asset.UUID.empty() || asset.assetType == ZAsset::AssetType::Sound)
+        return true;
+    return asset.assetType == ZAsset::AssetType::Gif
+               ? AssetsManager::AssetCached(asset.UUID, AssetGroup::kGif, "gif")
+               : AssetsManager::AssetCached(asset.UUID, AssetGroup::kImageFull, "png");
+}
+
 /// Null outside the editor.
 Node* ShowSpinner(const SpriteRenderer* over) {
     const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
@@ -100,14 +108,11 @@ void AssetsManager::ClearCache(std::string_view key, AssetGroup group, std::stri
 bool AssetsManager::CheckCache(const ApiDataZavvo& zavvo) {
     const Json document = ParseJson(zavvo.data).value_or(Json());
     const Json* scene = FindStartingScene(document);
-    return scene && std::ranges::all_of(JsonArray(*scene, "Assets"), [](const Json& entry) {
-               const ZAsset asset = AssetFromJSON(entry);
-               if (asset.UUID.empty() || asset.assetType == ZAsset::AssetType::Sound)
-                   return true;
-               return asset.assetType == ZAsset::AssetType::Gif
-                          ? AssetCached(asset.UUID, AssetGroup::kGif, "gif")
-                          : AssetCached(asset.UUID, AssetGroup::kImageFull, "png");
-           });
+    try {
+        return scene && std::ranges::all_of(JsonArray(*scene, "Assets"), CanBeShownOffline, AssetFromJSON);
+    } catch (const DocumentError&) {
+        return false;
+    }
 }
 
 void AssetsManager::GetPicture(IPictureTarget& target, const std::string& assetUuid, AssetGroup group,

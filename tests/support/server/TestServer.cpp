@@ -63,4 +63,13 @@ std::string TestServer::Upload(std::string bytes, const std::string& extension) 
     return ApiConsts::AwsUrl() + policy.key;
 }
 
+std::string TestServer::AddAsset(std::string bytes, const std::string& extension, const std::string& assetType,
+                                 const std::string& name) {
+    const std::string url = Upload(std::move(bytes), extension);
+    const auto thumbnail = extension == "png" ? std::optional(url) : std::nullopt;
+    const HttpResponse response = Fetch(ApiRequest::AssignAsset({}, url, thumbnail, name, assetType));
+    EXPECT_TRUE(response.IsSuccess()) << response.body;
+    return JsonText(ParseJson(response.body).value(), "_id");
+}
+
 } // namespace zavvo

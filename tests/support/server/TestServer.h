@@ -27,6 +27,9 @@ public:
     static void SignIn(const std::string& handle = "ada");
     /// Puts a file into storage and returns its address.
     static std::string Upload(std::string bytes, const std::string& extension);
+    /// Uploads a file, makes it an asset of the signed-in user, and returns the asset's id.
+    static std::string AddAsset(std::string bytes, const std::string& extension, const std::string& assetType,
+                                const std::string& name = "Mine");
 
 private:
     TemporaryFolder folder;

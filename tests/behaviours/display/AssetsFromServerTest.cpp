@@ -1,0 +1,168 @@
+#include "behaviours/Behaviors.h"
+#include "behaviours/display/ZPictureBehavior.h"
+#include "behaviours/display/ZSoundBehavior.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "platform/Application.h"
+#include "platform/files/Files.h"
+#include "platform/files/Paths.h"
+#include "services/ContentServices.h"
+#include "services/api/ApiRequest.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
+#include "services/assets/AssetsManager.h"
+#include "support/GameBuilder.h"
+#include "support/SampleAssets.h"
+#include "support/server/TestServer.h"
+
+#include <set>
+
+namespace zavvo {
+namespace {
+
+using Game = GameBuilder;
+
+class ServedGame : public testing::Test {
+protected:
+    ServedGame() { Restart(); }
+
+    void Restart() {
+        game.reset();
+        engine.emplace();
+        RegisterBehaviors();
+        ContentServices::Start();
+        game.emplace(Game::Mode::Editor);
+    }
+
+    void RestartWith(const std::string& document) {
+        Restart();
+        int loaded = 0;
+        Game::Document().LoadZavvo(document, [&] { ++loaded; });
+        server.Settle();
+        Game::Step();
+        EXPECT_EQ(loaded, 1);
+    }
+
+    static ZSceneObject& Drop(const std::string& id, const std::string& name, std::string_view type = "image") {
+        return Game::Scene().AddObjectToWorldWithUUIDAndPos(id, name, {0, 0}, type);
+    }
+    static ZSoundBehavior& GiveSong(ZSceneObject& object) {
+        return Game::Give<ZSoundBehavior>(object, "ZSoundBehavior",
+                                          {{"SoundName", "Song"}, {"AudioUUID", "songSunnyDay"}});
+    }
+    static const SpritePtr& SpriteOf(const ZSceneObject& object) {
+        return Game::BehaviorOf<ZPictureBehavior>(object).SpriteRend()->GetSprite();
+    }
+    static bool ShowsPlaceholder(const char* name) {
+        return SpriteOf(Game::Find(name)) == Resources::LoadSprite("Placeholder/Placeholder");
+    }
+    std::size_t Downloads() const { return server.network.Requests(".png").size(); }
+
+    std::optional<Engine> engine;
+    std::optional<Game> game;
+    TestServer server;
+};
+
+} // namespace
+
+TEST_F(ServedGame, APictureIsDownloadedOnceUntilItChanges) {
+    server.SignIn();
+    const std::string token = UserData::I().UserToken();
+    const std::string id = server.AddAsset(SamplePng(600, 300), "png", "image");
+    const auto colliderSize = [] { return Game::Find("Mine").BaseBehavior().Get("Collider Size"); };
+    Drop(id, "Mine");
+    EXPECT_NE(Node::Find("Spinner"), nullptr);
+    server.Settle();
+    EXPECT_EQ(Node::Find("Spinner"), nullptr);
+    EXPECT_EQ(colliderSize(), Value(Vec3(2, 1, 1)));
+    EXPECT_TRUE(Files::Exists(Paths::Data() / "image_full" / (id + ".png")));
+
+    // The server's times are whole seconds, so a download in the upload's own second could go either way.
+    const auto file = Paths::Data() / "image_full" / (id + ".png");
+    const auto written = std::filesystem::last_write_time(file);
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+    const std::string document = Game::Save();
+    RestartWith(document);
+    EXPECT_EQ(Downloads(), 1);
+    EXPECT_FALSE(ShowsPlaceholder("Mine"));
+
+    std::filesystem::last_write_time(file, written);
+    UserData::I().SetUserToken(token);
+    server.Settle();
+    server.Fetch(ApiRequest::EditAsset({}, id, server.Upload(SamplePng(300, 900), "png"), {}, "Mine", "image"));
+    RestartWith(document);
+    EXPECT_EQ(Downloads(), 2);
+    EXPECT_EQ(colliderSize(), Value(Vec3(1, 3, 1)));
+}
+
+TEST_F(ServedGame, LoadsFromTheCacheWithoutTheServerAndLosesNothingWithoutEither) {
+    GiveSong(Drop("coin", "Coin"));
+    Drop("stickerBoom", "Boom", "gif");
+    server.Settle();
+    const std::string document = Game::Save();
+    const auto song = []() -> ZSoundBehavior& { return Game::BehaviorOf<ZSoundBehavior>(Game::Find("Coin")); };
+
+    server.process.Stop();
+    RestartWith(document);
+    EXPECT_FALSE(ShowsPlaceholder("Coin") || ShowsPlaceholder("Boom"));
+    EXPECT_NE(song().Clip(), nullptr);
+
+    for (const char* folder : {"image_full", "gif", "audio"})
+        std::filesystem::remove_all(Paths::Data() / folder);
+    RestartWith(document);
+    EXPECT_TRUE(ShowsPlaceholder("Coin") && ShowsPlaceholder("Boom"));
+    EXPECT_EQ(Node::Find("Spinner"), nullptr);
+
+    server.process.Start();
+    RequestQueue::I().Send();
+    server.Settle();
+    EXPECT_FALSE(ShowsPlaceholder("Coin") || ShowsPlaceholder("Boom"));
+    EXPECT_NE(song().Clip(), nullptr);
+}
+
+TEST_F(ServedGame, ManyObjectsShareOneDownloadAndOneTexture) {
+    for (int i = 0; i < 100; ++i)
+        Drop(i % 2 ? "coin" : "stickerBoom", std::to_string(i), i % 2 ? "image" : "gif");
+    server.Settle();
+    EXPECT_EQ(server.network.Requests().size(), 4);
+
+    RestartWith(Game::Save());
+    EXPECT_EQ(server.network.Requests("/assets?").size(), 4);
+    std::set<TexturePtr> textures;
+    for (const ZSceneObject* object : Game::Scene().SceneObjects())
+        textures.insert(SpriteOf(*object)->texture);
+    EXPECT_EQ(textures.size(), 2);
+}
+
+TEST_F(ServedGame, APictureThatArrivesLateDoesNotReplaceANewerChoice) {
+    server.network.Delay("coin.png");
+    ZSceneObject& object = Drop("coin", "Thing");
+    Drop("coin", "Removed").GetNode().Destroy();
+    Game::BehaviorOf<ZPictureBehavior>(object).SetSpriteForObject("key");
+    Application::PumpUntil([&] { return SpriteOf(object) && !server.network.Requests("coin.png").empty(); });
+    server.network.Mend();
+    server.Settle();
+    EXPECT_EQ(SpriteOf(object)->texture, AssetsManager::I().GetAssetData("key", AssetGroup::kImageFull)->texture2D);
+    EXPECT_EQ(Node::Find("Spinner"), nullptr);
+}
+
+TEST_F(ServedGame, APlayWaitsForItsSoundUnlessItIsStopped) {
+    const std::pair<std::function<void(ZSoundBehavior&)>, bool> cases[] = {
+        {[](ZSoundBehavior&) {}, true},
+        {[](ZSoundBehavior& song) { Game::Do(song, "StopSound"); }, false},
+        {[](ZSoundBehavior&) { Game::Stop(); }, false}};
+    for (const auto& [meanwhile, plays] : cases) {
+        Restart();
+        ZSoundBehavior& song = GiveSong(Game::Add("Radio"));
+        Game::Play();
+        Game::Do(song, "PlaySound");
+        Game::Step(2);
+        meanwhile(song);
+        server.Settle();
+        Game::Step();
+        EXPECT_EQ(song.CurrentAudioData().Source->IsPlaying(), plays);
+    }
+}
+
+} // namespace zavvo

@@ -1,0 +1,101 @@
+#include "services/gif/NBGifPlayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "services/gif/NBGifGlobalController.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+#include "support/SampleAssets.h"
+
+namespace zavvo {
+namespace {
+
+using testing::ElementsAre;
+
+class GifPlayer : public EngineTest {
+protected:
+    static NBGifPlayer& NewPlayer(const std::string& id) {
+        Node& node = Node::Create("Gif");
+        node.AddComponent<SpriteRenderer>();
+        NBGifPlayer& player = node.AddComponent<NBGifPlayer>();
+        player.SetAssetUUID(id);
+        player.OverrideTimeScale = true;
+        return player;
+    }
+    static const SpritePtr& SpriteOf(const NBGifPlayer& player) {
+        return player.GetNode().GetComponent<SpriteRenderer>()->GetSprite();
+    }
+    static int Shown(const NBGifPlayer& player) { return SpriteOf(player)->texture->GetImage().At(0, 0).r; }
+
+    /// What each of the next engine frames shows, as digits.
+    std::string Watch(const NBGifPlayer& player, int frames) {
+        std::string seen;
+        while (frames-- > 0) {
+            Step();
+            seen += std::to_string(Shown(player));
+        }
+        return seen;
+    }
+};
+
+} // namespace
+
+TEST_F(GifPlayer, ShowsEachFrameForItsDelayAndLoopsOrStops) {
+    for (const char* id : {"", "shared"}) {
+        NBGifPlayer& player = NewPlayer(id);
+        player.LoadFromBytes(SampleGif(3));
+        EXPECT_EQ(Watch(player, 4), "0000");
+        player.Play();
+        EXPECT_EQ(Watch(player, 12), "000111222000");
+        player.TimeScale = 3;
+        player.Loop = false;
+        EXPECT_EQ(Watch(player, 4), "1222");
+        EXPECT_EQ(player.State, NBPlayingGifState::Stopped);
+        player.Play();
+        EXPECT_EQ(Watch(player, 2), "01");
+    }
+}
+
+TEST_F(GifPlayer, JumpsToTheNearestFrame) {
+    NBGifPlayer& player = NewPlayer("");
+    player.LoadFromBytes(SampleGif(10));
+    std::vector<int> shown;
+    for (const float percent : {50.f, 25.f, 75.f, 120.f, -1e30f}) {
+        player.SetFrame(percent);
+        shown.push_back(Shown(player));
+    }
+    EXPECT_THAT(shown, ElementsAre(5, 2, 8, 8, 0));
+}
+
+TEST_F(GifPlayer, SharesFramesAndLeavesThemAloneWhenGivenAnotherAsset) {
+    NBGifPlayer& first = NewPlayer("a");
+    NBGifPlayer& second = NewPlayer("a");
+    first.LoadFromBytes(SampleGif(2));
+    second.CheckDecoder();
+    EXPECT_EQ(SpriteOf(first), SpriteOf(second));
+
+    first.SetAssetUUID("b");
+    first.LoadFromBytes(SampleGif(2, 5));
+    second.Play();
+    EXPECT_EQ(Watch(second, 7), "0001110");
+    EXPECT_EQ(Shown(first), 5);
+
+    // The asset is replaced while a player still shows the old version.
+    NBGifGlobalController::I().ClearData("a");
+    first.SetAssetUUID("a");
+    first.LoadFromBytes(SampleGif(2, 7));
+    EXPECT_EQ(Watch(second, 6), "001110");
+    first.Play();
+    EXPECT_EQ(Watch(first, 6), "777888");
+}
+
+TEST_F(GifPlayer, RefusesWhatIsNoGif) {
+    const LogCapture log;
+    NBGifPlayer& player = NewPlayer("a");
+    player.LoadFromBytes("not a picture");
+    player.Play();
+    player.SetFrame(50);
+    Step();
+    EXPECT_EQ(player.State, NBPlayingGifState::Error);
+    EXPECT_THAT(log.lines, ElementsAre("Error loading gif"));
+}
+
+} // namespace zavvo
