@@ -15,9 +15,8 @@
 namespace zavvo {
 namespace {
 
-bool HasBehavior(const ZObject* object, Symbol className) {
-    return object && object->GetBehaviorByClassName(className);
-}
+/// In metres and in degrees: more than floats lose on the way through a parent's pose, and less than anyone sees.
+constexpr float Rounding = 1e-4f;
 
 bool IsLine(const Renderer& renderer) {
     return dynamic_cast<const LineRenderer*>(&renderer);
@@ -30,6 +29,7 @@ void Share(const ZBehavior& model, ZObject& member) {
     ZBehavior* copy = ComponentHelper::AddComponent(member.GetNode(), model.BehaviorClassName());
     if (!copy || !model.HasAttribute(ZBehavior::MultipleAllowed))
         return;
+    copy->AdoptName(model.BehaviorName());
     for (const ZProperty& property : model.Properties()) {
         if (property.multipleBehaviorSharedProperty)
             copy->SetProperty(property.propertyName, property.value);
@@ -89,8 +89,52 @@ void ZBaseBehavior::Impose(Symbol pose, Value value) {
         SetProperty(pose, std::move(value));
 }
 
+Vec3 ZBaseBehavior::PlacedPosition() const {
+    if (!Holder())
+        return GetNode().LocalPosition();
+    const Vec3 world = GetNode().Position();
+    return {home->LocalToWorld().InversePoint(world), world.z - home->Position().z};
+}
+
+Vec3 ZBaseBehavior::PlacedScale() const {
+    return Holder() ? GetNode().Scale() / home->Scale() : GetNode().LocalScale();
+}
+
+void ZBaseBehavior::GlueTo(Node& newHolder) {
+    if (!Holder())
+        home = GetNode().Parent();
+    holder = &newHolder;
+    GetNode().SetParent(holder);
+}
+
+void ZBaseBehavior::Unglue() {
+    if (Holder())
+        GetNode().SetParent(home);
+    holder = nullptr;
+}
+
+void ZBaseBehavior::DropHeldObjects() {
+    const std::vector<Node*>& children = GetNode().Children();
+    for (std::size_t i = children.size(); i-- > 0;) {
+        if (auto* child = children[i]->GetComponent<ZBaseBehavior>())
+            child->Unglue();
+    }
+}
+
 void ZBaseBehavior::CopyPoseToProperties() {
     const Node& node = GetNode();
+    if (Holder()) {
+        // Measuring through the holder rounds, which must not count as a move.
+        const auto note = [this](Symbol name, Vec3 now) {
+            if (IsFinite(now) && glm::distance(Get(name).ToVec3(), now) > Rounding)
+                GetProperty(name)->value = now;
+        };
+        note("Position", PlacedPosition());
+        note("Scale", PlacedScale());
+        if (std::abs(DeltaAngle(Get("Rotation").ToFloat(), node.Angle())) > Rounding)
+            GetProperty("Rotation")->value = node.Angle();
+        return;
+    }
     SetProperty("Position", node.LocalPosition());
     SetProperty("Scale", node.LocalScale());
     SetProperty("Rotation", node.Angle());
@@ -137,7 +181,9 @@ bool ZBaseBehavior::HasSpriteBehavior() {
 
 void ZBaseBehavior::ApplyPosition() {
     Node& node = GetNode();
-    Vec3 position = Get("Position").ToVec3(node.LocalPosition());
+    Vec3 position = Get("Position").ToVec3(PlacedPosition());
+    if (Holder())
+        return node.SetPosition(home->LocalToWorld().Point(position));
     // A sprite's z follows its depth index.
     if (position.z != node.LocalPosition().z && HasSpriteBehavior())
         position.z = node.LocalPosition().z;
@@ -156,8 +202,10 @@ void ZBaseBehavior::ApplyRotation() {
 }
 
 void ZBaseBehavior::ApplyScale() {
-    const Vec2 scale = Get("Scale").ToVec3(GetNode().LocalScale());
-    GetNode().SetLocalScale({glm::min(scale, LargestScale), 1});
+    Vec2 scale = glm::min(Vec2(Get("Scale").ToVec3(PlacedScale())), LargestScale);
+    if (Holder())
+        scale *= Vec2(home->Scale()) / Vec2(holder->Scale());
+    GetNode().SetLocalScale({scale, 1});
     onRescale();
 }
 
@@ -251,6 +299,9 @@ void ZBaseBehavior::ApplyLayer() {
     if (!fromCamera || !toCamera || !parent || !ThisObject())
         return;
 
+    // The pose that Stop has just put back is not to be converted, whichever camera came to show the object in play.
+    if (!behaviorRunning && environmentManager->IsPlaying())
+        fromCamera = toCamera;
     MoveObjectBasedOnLayerChange(*fromCamera, *toCamera, layer, *parent);
     environmentManager->SelectedObjectLayerChange(*this, *fromCamera, *toCamera);
     for (ZBehavior* behavior : ThisObject()->Behaviors())
@@ -261,6 +312,8 @@ void ZBaseBehavior::ApplyLayer() {
 void ZBaseBehavior::MoveObjectBasedOnLayerChange(const Camera& fromCamera, const Camera& toCamera, int newLayer,
                                                  Node& newParent) {
     Node& node = GetNode();
+    // They keep their own layer and their spot, and are picked up again.
+    DropHeldObjects();
     if (ZSavedStateManager::IsSceneLoading()) {
         // The saved pose is already measured from the new parent.
         node.SetParent(&newParent, Node::Keep::LocalPose);
@@ -268,11 +321,7 @@ void ZBaseBehavior::MoveObjectBasedOnLayerChange(const Camera& fromCamera, const
         node.SetParent(&newParent);
         node.SetPosition(Vec3(SameSpotOnScreen(node.Position(), fromCamera, toCamera), 0));
     }
-    // An object that is carried keeps its own layer.
-    if (HasBehavior(ThisObject(), "ZJoinBehavior"))
-        node.SetLayer(newLayer);
-    else
-        node.SetLayerRecursively(newLayer);
+    node.SetLayerRecursively(newLayer);
 }
 
 Vec2 ZBaseBehavior::SameSpotOnScreen(Vec2 point, const Camera& fromCamera, const Camera& toCamera) {

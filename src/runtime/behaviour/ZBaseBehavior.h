@@ -44,13 +44,26 @@ public:
     float Rotation() const;
 
     void SetPosition(Vec3 position) { Impose("Position", position); }
-    void SetPositionX(float x) { SetComponent("Position", GetNode().LocalPosition(), 0, x); }
-    void SetPositionY(float y) { SetComponent("Position", GetNode().LocalPosition(), 1, y); }
-    void SetPositionZ(float z) { SetComponent("Position", GetNode().LocalPosition(), 2, z); }
+    void SetPositionX(float x) { SetComponent("Position", PlacedPosition(), 0, x); }
+    void SetPositionY(float y) { SetComponent("Position", PlacedPosition(), 1, y); }
+    void SetPositionZ(float z) { SetComponent("Position", PlacedPosition(), 2, z); }
     void SetScale(Vec3 scale) { Impose("Scale", scale); }
-    void SetScaleX(float x) { SetComponent("Scale", GetNode().LocalScale(), 0, std::min(x, LargestScale)); }
-    void SetScaleY(float y) { SetComponent("Scale", GetNode().LocalScale(), 1, std::min(y, LargestScale)); }
+    void SetScaleX(float x) { SetComponent("Scale", PlacedScale(), 0, std::min(x, LargestScale)); }
+    void SetScaleY(float y) { SetComponent("Scale", PlacedScale(), 1, std::min(y, LargestScale)); }
     void SetRotation(float degrees) { Impose("Rotation", degrees); }
+
+    /// The node's pose as "Position" and "Scale" measure it: from its parent, or, while another object holds it, from
+    /// the parent that it had before. So neither holding nor letting go changes what is saved.
+    Vec3 PlacedPosition() const;
+    Vec3 PlacedScale() const;
+
+    /// The object that this one is glued to as a child, if any.
+    Node* Holder() const { return holder && holder == GetNode().Parent() ? holder.Get() : nullptr; }
+    /// These keep the pose in the world.
+    void GlueTo(Node& newHolder);
+    void Unglue();
+    /// Unglues the objects that this one holds.
+    void DropHeldObjects();
 
     /// Copies the node's pose into the properties, here and on the objects below this one.
     void SetBasePropertiesToCurrentState();
@@ -143,6 +156,9 @@ private:
     /// "Scale" when play started.
     Vec2 originalSize{1};
     Symbol oldGroup;
+    Handle<Node> holder;
+    /// The parent from before the object was held.
+    Handle<Node> home;
     std::vector<Handle<Renderer>> rends;
     Handle<Camera> sceneUICamera;
     Handle<ZCameraBehavior> cam;

@@ -104,12 +104,17 @@ ZProperty Other(Symbol label) {
     return Editor(ZPropertyGUI::List, label).With(ObjectsAndClasses);
 }
 
+Vec3 Placed(const Component& object) {
+    const auto* base = object.GetNode().GetComponent<ZBaseBehavior>();
+    return base ? base->PlacedPosition() : object.GetNode().LocalPosition();
+}
+
 float X(const Component& object) {
-    return object.GetNode().LocalPosition().x;
+    return Placed(object).x;
 }
 
 float Y(const Component& object) {
-    return object.GetNode().LocalPosition().y;
+    return Placed(object).y;
 }
 
 /// Of the object's picture as it lies on the screen.
@@ -290,7 +295,7 @@ void ZBaseBehavior::AddConditions() {
 }
 
 void ZBaseBehavior::Move(Vec2 metres) {
-    SetPosition(GetNode().LocalPosition() + Vec3(metres, 0));
+    SetPosition(PlacedPosition() + Vec3(metres, 0));
 }
 
 void ZBaseBehavior::Translate(Vec2 metresAlongOwnAxes) {
@@ -323,7 +328,7 @@ void ZBaseBehavior::SetPositionToObject(const ZSceneObject& other) {
 
 void ZBaseBehavior::Grow(float percent) {
     // Of the unit size, not of the present one: games rely on it.
-    SetScale(GetNode().LocalScale() + Vec3(Vec2(percent / 100), 0));
+    SetScale(PlacedScale() + Vec3(Vec2(percent / 100), 0));
 }
 
 void ZBaseBehavior::SetScalePercent(float percent) {

@@ -114,6 +114,9 @@ public:
     virtual void ObjectAddedToScene(const Definition* /*definition*/) {}
     /// After its object was made from a library asset.
     virtual void ObjectAddedToScene(const std::string& /*assetUuid*/, const std::string& /*name*/) {}
+    /// The name that it has in the document, or on the object that is copied. A behaviour that makes up its own name
+    /// takes this one instead, since sentences know it by that.
+    virtual void AdoptName(Symbol /*name*/) {}
     /// Applies one property's value to the engine.
     virtual void PropertyUpdated(Symbol /*name*/) {}
     /// Each frame of play, before and after the event sentences.

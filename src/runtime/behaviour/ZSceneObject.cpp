@@ -89,6 +89,9 @@ void ZSceneObject::ConfigureRigidbody() {
 }
 
 void ZSceneObject::SetRuntimeDerivied(bool) {
+    // Objects are put in place one by one, and none may drag another along. Holders pick theirs up again afterwards.
+    BaseBehavior().Unglue();
+    BaseBehavior().DropHeldObjects();
     ConfigureRigidbody();
 }
 

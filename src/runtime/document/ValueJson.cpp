@@ -84,10 +84,22 @@ bool HasSavedForm(const Value& value, References references) {
     return value.AsObject<ZObject>() || (references == References::Written && value.AsObject<ZBehavior>());
 }
 
+bool IsLaterNamesake(const ZBehavior& behavior) {
+    if (behavior.BehaviorClassName() != "ZSliderBehavior")
+        return false;
+    const auto& sliders = ZBaseEnviromentManager::GetInstance()->SliderObjects;
+    const auto first = std::ranges::find_if(
+        sliders, [&](const ZBehavior* slider) { return slider && slider->BehaviorName() == behavior.BehaviorName(); });
+    return first != sliders.end() && *first != &behavior;
+}
+
 void WriteBehavior(JsonWriter& writer, const ZBehavior& behavior, References references) {
     writer.BeginObject();
     writer.Key("Behavior Class Name").Text(behavior.BehaviorClassName().View());
     writer.Key("Behavior Name").Text(behavior.BehaviorName().View());
+    // Copies of a slider share its name. A reference without this means the first of them.
+    if (references == References::Omitted && IsLaterNamesake(behavior))
+        writer.Key("Object Name").Text(behavior.GetNode().Name());
     writer.Key("Version").Text(fmt::to_string(fmt::join(behavior.Version(), ".")));
     writer.Key("Behavior Properties").BeginArray();
     for (const ZProperty& property : behavior.Properties()) {
@@ -256,7 +268,10 @@ ZBehavior* FindLinkedBehavior(const Json& behaviorInfo) {
 }
 
 ZBehavior* FindLinkedSliderBehavior(const Json& behaviorInfo) {
-    return FindNamed(ZBaseEnviromentManager::GetInstance()->SliderObjects, behaviorInfo);
+    const std::string objectName = JsonText(behaviorInfo, "Object Name");
+    return FindNamed(ZBaseEnviromentManager::GetInstance()->SliderObjects, behaviorInfo, [&](const ZBehavior& slider) {
+        return objectName.empty() || slider.GetNode().Name() == objectName;
+    });
 }
 
 ZBehavior* FindLinkedCounterBehavior(const Json& behaviorInfo) {

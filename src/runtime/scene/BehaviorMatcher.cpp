@@ -18,19 +18,22 @@ ZBehavior* BehaviorMatcher::Find(Symbol name, Symbol className) {
                std::ranges::count(names, behavior.BehaviorName()) == 0;
     };
     ZBehavior* named = object.FindBehavior(isNamed);
-    return Take(named ? named : object.FindBehavior(isSpare));
+    return Take(named ? named : object.FindBehavior(isSpare), name);
 }
 
 ZBehavior* BehaviorMatcher::FindOrAdd(Symbol name, Symbol className) {
     if (ZBehavior* found = Find(name, className))
         return found;
     // Not `AddBehavior`, which would give one more to every member of the object's class.
-    return object.HasRoomFor(className) ? Take(ComponentHelper::AddComponent(object.GetNode(), className)) : nullptr;
+    return object.HasRoomFor(className) ? Take(ComponentHelper::AddComponent(object.GetNode(), className), name) : nullptr;
 }
 
-ZBehavior* BehaviorMatcher::Take(ZBehavior* behavior) {
-    if (behavior)
-        taken.push_back(behavior);
+ZBehavior* BehaviorMatcher::Take(ZBehavior* behavior, Symbol name) {
+    if (!behavior)
+        return nullptr;
+    taken.push_back(behavior);
+    if (!name.Empty() && name != behavior->BehaviorName())
+        behavior->AdoptName(name);
     return behavior;
 }
 

@@ -18,7 +18,7 @@ public:
     ZBehavior* FindOrAdd(Symbol name, Symbol className);
 
 private:
-    ZBehavior* Take(ZBehavior* behavior);
+    ZBehavior* Take(ZBehavior* behavior, Symbol name);
 
     ZObject& object;
     std::vector<Symbol> names;

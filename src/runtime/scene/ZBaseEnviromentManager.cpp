@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/values/Strings.h"
+#include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/behaviour/ZInputBehavior.h"
 #include "runtime/events/ZEventManager.h"
@@ -147,6 +148,10 @@ void ZBaseEnviromentManager::RemoveObject(ZObject* obj, bool soft, bool sort, bo
     if (const auto entry = std::find(objectList.rbegin(), objectList.rend(), obj); entry != objectList.rend())
         objectList.erase(std::prev(entry.base()));
 
+    if (placed) {
+        placed->BaseBehavior().Unglue();
+        placed->BaseBehavior().DropHeldObjects();
+    }
     if (placed && obj->createdAtRuntime && usePool && !isCleaningPools)
         return ObjectsPoolManager::I().ReturnCloneToPool(*placed);
 
