@@ -1,5 +1,7 @@
 #include "behaviours/Behaviors.h"
 
+#include "behaviours/motion/controls/ControlBehaviors.h"
+#include "behaviours/motion/joints/JointBehaviors.h"
 #include "behaviours/display/DisplayBehaviors.h"
 #include "behaviours/motion/MotionBehaviors.h"
 
@@ -8,6 +10,8 @@ namespace zavvo {
 void RegisterBehaviors() {
     RegisterMotionBehaviors();
     RegisterDisplayBehaviors();
+    RegisterControlBehaviors();
+    RegisterJointBehaviors();
 }
 
 } // namespace zavvo
