@@ -1,9 +1,9 @@
 #include "behaviours/Behaviors.h"
 
-#include "behaviours/motion/controls/ControlBehaviors.h"
-#include "behaviours/motion/joints/JointBehaviors.h"
 #include "behaviours/display/DisplayBehaviors.h"
 #include "behaviours/motion/MotionBehaviors.h"
+#include "behaviours/motion/controls/ControlBehaviors.h"
+#include "behaviours/motion/joints/JointBehaviors.h"
 
 namespace zavvo {
 

@@ -66,7 +66,8 @@ TEST_F(Controls, DepthIndexBecomesASortingOrder) {
     auto& button = Drop<ZButtonBehavior>("Button");
     auto& slider = Drop<ZSliderBehavior>("Slider");
     auto& input = Drop<ZTextInputBehavior>("Input");
-    const Case cases[] = {{-5, 0, 0}, {150.f, 100, 100}, {41.5f, 42, 100}, {"30|", 30, 100}, {"deep", 30, 100}, {7, 7, 7}};
+    const Case cases[] = {{-5, 0, 0},       {150.f, 100, 100}, {41.5f, 42, 100},
+                          {"30|", 30, 100}, {"deep", 30, 100}, {7, 7, 7}};
     for (const auto& [depth, ofButton, ofOthers] : cases) {
         for (ZSceneObject* object : Scene().SceneObjects())
             Set(BehaviorOf<ControlBehavior>(*object), "Depth Index", depth);

@@ -25,7 +25,8 @@ ZBehavior* BehaviorMatcher::FindOrAdd(Symbol name, Symbol className) {
     if (ZBehavior* found = Find(name, className))
         return found;
     // Not `AddBehavior`, which would give one more to every member of the object's class.
-    return object.HasRoomFor(className) ? Take(ComponentHelper::AddComponent(object.GetNode(), className), name) : nullptr;
+    return object.HasRoomFor(className) ? Take(ComponentHelper::AddComponent(object.GetNode(), className), name)
+                                        : nullptr;
 }
 
 ZBehavior* BehaviorMatcher::Take(ZBehavior* behavior, Symbol name) {

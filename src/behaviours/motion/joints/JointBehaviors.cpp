@@ -1,10 +1,10 @@
 #include "behaviours/motion/joints/JointBehaviors.h"
 
-#include "behaviours/motion/joints/ZHingeJointBehavior.h"
 #include "behaviours/motion/joints/ZElbowJointBehavior.h"
-#include "behaviours/motion/joints/ZStrutBehavior.h"
-#include "behaviours/motion/joints/ZRubberbandJointBehavior.h"
+#include "behaviours/motion/joints/ZHingeJointBehavior.h"
 #include "behaviours/motion/joints/ZJoinBehavior.h"
+#include "behaviours/motion/joints/ZRubberbandJointBehavior.h"
+#include "behaviours/motion/joints/ZStrutBehavior.h"
 #include "runtime/behaviour/ComponentHelper.h"
 
 namespace zavvo {
