@@ -24,8 +24,10 @@ std::optional<KeyCode> KeyOf(std::string_view control) {
 /// Where the left and the right probe start: just within the sides, so as to miss a wall, and a little beyond the top
 /// (`end` 1) or the bottom (-1).
 std::array<Vec2, 2> ProbeOrigins(const Rect& bounds, float end) {
+    // Rays find a wall by its skin too, and a round body sinks into that on impact.
+    constexpr float Inset = 0.2f;
     const Vec2 middle = bounds.Center() + Vec2(0, end * 0.55f * bounds.height);
-    const Vec2 aside(bounds.width / 2 - 0.1f, 0);
+    const Vec2 aside(bounds.width / 2 - Inset, 0);
     return {middle - aside, middle + aside};
 }
 

@@ -119,6 +119,18 @@ TEST_F(ControlPad, PadsShareAJoystickThatLastsAsLongAsOneOfThem) {
     EXPECT_EQ(Scene().JoystickObjects.size(), 1u);
 }
 
+TEST_F(ControlPad, ALoadedAndRestartedGameHasJustTheJoystickThatItChose) {
+    Set(pad, "Default Controls", ZVirtualJoystick::RightName);
+    Reload();
+    Play(UntilControlsAppear);
+    System().RestartScene();
+    Step(UntilControlsAppear + 2);
+    EXPECT_EQ(Joystick(), nullptr);
+    EXPECT_TRUE(Joystick(ZVirtualJoystick::RightName)->GetNode().IsActive());
+    Press(KeyCode::LeftArrow);
+    EXPECT_EQ(VelocityOf(Find("Hero")), Vec2(-25, 0));
+}
+
 TEST_F(ControlPad, StoppingAtOnceLeavesNothingToFallInTheEditor) {
     Give(hero, "ZPhysicsBehavior");
     Give(hero, "ZJumpBehavior");

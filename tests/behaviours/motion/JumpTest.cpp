@@ -47,6 +47,26 @@ TEST_F(Jump, SpaceJumpsFromTheGroundOnlyWhateverTheSize) {
     EXPECT_TRUE(Ask(jump, "FinishedJump"));
 }
 
+TEST_F(Jump, AWallIsNoGround) {
+    for (const char* shape : {"Box", "Circle"}) {
+        OpenScene(Mode::Player);
+        Add("Wall", {1, 0}, {1, 100});
+        ZSceneObject& hero = AddJumper("Hero", 0);
+        Set(hero, "Collider", shape);
+        Give(hero, "Z8DirectionMoveBehavior");
+        Play(UntilControlsAppear);
+        Press(KeyCode::D);
+        int framesOnGround = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            framesOnGround += Ask(JumpOf(hero), "TouchingGround");
+        }
+        Release(KeyCode::D);
+        EXPECT_NEAR(PositionOf(hero).x, 0.25, 0.03) << shape;
+        EXPECT_EQ(framesOnGround, 0) << shape;
+    }
+}
+
 TEST_F(Jump, PassesUpThroughPlatformAndLandsOnIt) {
     ZSceneObject& hero = AddJumper("Hero", 0);
     Set(JumpOf(hero), "SetHeight", 100.f);
