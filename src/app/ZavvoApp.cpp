@@ -15,7 +15,7 @@ ZavvoApp::ZavvoApp(LaunchOptions launchOptions) : options(std::move(launchOption
 }
 
 bool ZavvoApp::Open() {
-    if (!window.Load("Zavvo.App", "Main"))
+    if (!window.Load())
         return false;
     window.show();
     return true;

@@ -1,6 +1,7 @@
 #include "ui/viewport/GameWindow.h"
 
 #include "engine/Engine.h"
+#include "ui/stack/ScreenStack.h"
 
 namespace zavvo {
 
@@ -11,9 +12,19 @@ GameWindow::GameWindow() {
             [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
 }
 
-bool GameWindow::Load(QString module, const QString& type) {
-    setSource(QUrl(QString("qrc:/qt-project.org/imports/%1/%2.qml").arg(module.replace('.', '/'), type)));
+bool GameWindow::Load() {
+    setSource(QUrl("qrc:/qt-project.org/imports/Zavvo/Ui/Shell.qml"));
     return status() == Ready;
+}
+
+QQuickItem* GameWindow::TypingField() const {
+    QQuickItem* item = activeFocusItem();
+    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) ? item : nullptr;
+}
+
+void GameWindow::EndTypingOutside(QPointF scenePoint) {
+    if (QQuickItem* field = TypingField(); field && !field->contains(field->mapFromScene(scenePoint)))
+        field->setFocus(false);
 }
 
 void GameWindow::StartClock() {
@@ -29,6 +40,8 @@ void GameWindow::SetPaused(bool value) {
 }
 
 bool GameWindow::event(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+        EndTypingOutside(static_cast<QPointerEvent*>(event)->point(0).scenePosition());
     const bool handled = QQuickView::event(event);
     if (event->type() == QEvent::FocusIn) {
         Engine::Current().NotifyFocus(true);
@@ -44,9 +57,15 @@ bool GameWindow::event(QEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    ScreenStack* const stack = ScreenStack::Current();
+    if (stack)
+        stack->KeepFocusInReach();
+    const bool typing = TypingField() != nullptr;
     event->ignore();
     QQuickView::keyPressEvent(event);
-    if (!event->isAccepted())
+    if (stack && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
+        stack->KeepFocusInReach(event);
+    if (!event->isAccepted() && !(stack && stack->Claim(*event)) && !typing)
         keys.Press(*event);
 }
 

@@ -13,8 +13,8 @@ class GameWindow : public QQuickView {
 public:
     GameWindow();
 
-    /// Fills the window with an item of a QML module, as in ("Zavvo.App", "Main"). False when it has errors.
-    bool Load(QString module, const QString& type);
+    /// Fills the window with the viewport and the scene's panels. False when their QML has errors.
+    bool Load();
 
     /// From now on the engine is stepped by real time, except while the window is minimised. Until then the caller
     /// steps it.
@@ -27,6 +27,10 @@ protected:
 
 private:
     void SetPaused(bool value);
+    /// The text field that has the focus, if one has.
+    QQuickItem* TypingField() const;
+    /// Buttons take no focus, yet what was typed has to be in before their click counts.
+    void EndTypingOutside(QPointF scenePoint);
 
     GameLoop loop;
     KeyForwarder keys;

@@ -1,0 +1,9 @@
+import QtQuick
+
+Button {
+    objectName: "close"
+    kind: Button.Flat
+    glyph: "close"
+    tip: qsTrId("btn_close")
+    cancels: true
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// The base of all that is clicked: a rounded surface with hover, pressed, disabled and focus looks.
+T.AbstractButton {
+    id: control
+
+    // An NB_Button or NB_Toggle, if code keeps the state. Otherwise handle `clicked`.
+    property var widget: null
+    property bool selected: widget?.isOn ?? false
+    // The tooltip, and the accessible name of a control without text.
+    property string tip
+    // Whether Enter, or Escape, presses it while its panel is in front.
+    property bool confirms: false
+    property bool cancels: false
+    property color color: "transparent"
+    property color borderColor: "transparent"
+    property int borderWidth: 0
+    property real radius: Theme.radius
+
+    implicitWidth: Math.max(Theme.touch, Math.ceil(implicitContentWidth) + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.touch, Math.ceil(implicitContentHeight) + topPadding + bottomPadding)
+    text: widget?.text ?? ""
+    font: Theme.body
+    visible: widget?.active ?? true
+    enabled: widget?.interactable ?? true
+    opacity: enabled || !(parent?.enabled ?? true) ? 1 : Theme.disabledOpacity
+    hoverEnabled: enabled
+    // A click leaves the keyboard with the game.
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text || tip
+    Accessible.checked: selected
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    onClicked: widget?.Press()
+
+    background: Rectangle {
+        radius: control.radius
+        color: Theme.touched(control.color, control.hovered, control.down)
+        border.color: control.borderColor
+        border.width: control.borderWidth
+
+        FocusRing {
+            around: control.radius
+            visible: control.visualFocus
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: control.tip !== "" && control.hovered && !control.down && control.visible
+
+        sourceComponent: Item {
+            ToolTip {
+                text: control.tip
+                Component.onCompleted: visible = true
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/windows/QVL_Panel.h"
+
+namespace zavvo {
+
+struct HttpResponse;
+
+/// The window "HandlePanel", where someone who has just signed up chooses a public name. Older accounts skip it.
+class HandlePanel final : public QVL_Panel {
+    Q_OBJECT
+    Q_PROPERTY(bool loading MEMBER loading NOTIFY changed)
+    Q_PROPERTY(QString currentHandle MEMBER currentHandle NOTIFY changed)
+
+public:
+    Q_INVOKABLE void ChangeHandle(const QString& handleInput);
+    Q_INVOKABLE void OnCloseClick();
+
+signals:
+    void changed();
+
+private:
+    void OnEnable() override;
+    void OnReply(const HttpResponse* response);
+    void OnUserStatusChanged(bool signedIn);
+    void SetLoading(bool value);
+
+    bool loading = false;
+    QString currentHandle;
+};
+
+} // namespace zavvo

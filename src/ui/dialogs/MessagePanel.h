@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/windows/QVL_Panel.h"
+
+namespace zavvo {
+
+/// The shared message with one button. Fill the static fields, which are localization keys, and open the window
+/// "MessagePanel"; or call `Show`, which does both. The fields return to their defaults when the dialog has closed.
+class MessagePanel final : public QVL_Panel {
+    Q_OBJECT
+    Q_PROPERTY(QString titleKey MEMBER titleKey NOTIFY changed)
+    Q_PROPERTY(QString messageKey MEMBER messageKey NOTIFY changed)
+    Q_PROPERTY(QString hintKey MEMBER hintKey NOTIFY changed)
+    Q_PROPERTY(QString commitKey MEMBER commitKey NOTIFY changed)
+
+public:
+    static inline std::string title;
+    static inline std::string message;
+    static inline std::string hint;
+    static inline std::string commit = "btn_ok";
+    static inline std::function<void()> OnOKClick;
+
+    static void Show(std::string titleKey, std::string messageKey, bool modal = true, std::function<void()> onOk = {});
+
+    Q_INVOKABLE void OnButtonOKClick();
+
+signals:
+    void changed();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    QString titleKey, messageKey, hintKey, commitKey;
+};
+
+} // namespace zavvo

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Layouts
+
+DialogFrame {
+    required property var controller
+    readonly property bool trouble: controller.titleKey === "lbl_oops"
+
+    panel: controller
+    title: qsTrId(controller.titleKey)
+    glyph: trouble ? "sentiment_dissatisfied" : "info"
+    glyphColor: trouble ? Theme.whenInk : Theme.brand
+    closable: false
+
+    buttons: Button {
+        objectName: "ok"
+        Layout.minimumWidth: Theme.tileWidth
+        kind: Button.Main
+        text: qsTrId(controller.commitKey)
+        confirms: true
+        cancels: true
+        onClicked: controller.OnButtonOKClick()
+    }
+
+    Paragraph {
+        objectName: "message"
+        text: qsTrId(controller.messageKey)
+        font: Theme.large
+    }
+    Paragraph {
+        objectName: "hint"
+        text: qsTrId(controller.hintKey)
+        color: Theme.soft
+        visible: text !== ""
+    }
+}

@@ -1,0 +1,44 @@
+#include "ui/dialogs/SharedDialogs.h"
+
+#include "runtime/ports/DialogPort.h"
+#include "ui/dialogs/MessagePanel.h"
+#include "ui/dialogs/YesNoPanel.h"
+#include "ui/pages/NB_WindowManager.h"
+#include "ui/windows/QVL_WindowManager.h"
+
+namespace zavvo {
+namespace {
+
+const std::string Message = "MessagePanel";
+
+/// Stands on the message's node, to close the message's page with it.
+class SharedDialogs final : public Component, public DialogPort {
+    void OnCreate() override { Plug(); }
+    void OnDestroy() override { Unplug(); }
+    void OnDisable() override {
+        if (NB_WindowManager::Inited())
+            NB_WindowManager::ForceClose(Message, "Close");
+    }
+
+    void ShowMessage(const std::string& title, const std::string& message, Answer onOk) override {
+        MessagePanel::Show(title, message, true, std::move(onOk));
+    }
+    void AskYesNo(const std::string& title, const std::string& message, Answer onYes, Answer onNo) override {
+        YesNoPanel::Ask(title, message, std::move(onYes), std::move(onNo));
+    }
+    void OpenWindow(const std::string& name) override { QVL_WindowManager::I().OpenWindow(name); }
+};
+
+} // namespace
+
+void AddSharedDialogs() {
+    AddWindow<YesNoPanel>("YesNoPanel", Tier::Alerts);
+    AddWindow<MessagePanel>(Message, Tier::Alerts).GetNode().AddComponent<SharedDialogs>();
+
+    Node& page = Node::Create("MessagePage");
+    page.AddComponent<NB_WindowEvents>().OnBeforeOpen.Subscribe(
+        [](NB_Window&) { QVL_WindowManager::I().OpenWindow(Message, {.modal = true}); });
+    NB_WindowManager::I().AddPage(Message, {&page.AddComponent<NB_Window>()});
+}
+
+} // namespace zavvo

@@ -1,0 +1,7 @@
+import QtQuick
+
+Label {
+    property string stringId
+
+    text: qsTrId(stringId)
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Label {
+    font: Theme.heading
+    Accessible.role: Accessible.Heading
+}

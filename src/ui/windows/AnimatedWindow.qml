@@ -1,0 +1,26 @@
+import QtQuick
+
+// Shows its children in the pose of a QVL_CanvasWindow. Without one it is a plain item.
+Item {
+    id: root
+
+    property var window: null
+    readonly property vector3d angles: window?.angles ?? Qt.vector3d(0, 0, 0)
+
+    visible: window?.shown ?? true
+    opacity: window?.opacity ?? 1
+    scale: window?.scale ?? 1
+    rotation: -angles.z
+    transform: [
+        Scale {
+            origin.x: root.width / 2
+            origin.y: root.height / 2
+            xScale: Math.cos(root.angles.y * Math.PI / 180)
+            yScale: Math.cos(root.angles.x * Math.PI / 180)
+        },
+        Translate {
+            x: root.window?.offset.x ?? 0
+            y: root.window?.offset.y ?? 0
+        }
+    ]
+}
