@@ -13,6 +13,8 @@ T.AbstractButton {
     // Whether Enter, or Escape, presses it while its panel is in front.
     property bool confirms: false
     property bool cancels: false
+    // The interface sound of a click, from 1 to 22; 0 is none.
+    property int sound: 0
     property color color: "transparent"
     property color borderColor: "transparent"
     property int borderWidth: 0
@@ -34,7 +36,11 @@ T.AbstractButton {
     Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
-    onClicked: widget?.Press()
+    onClicked: {
+        if (sound > 0)
+            Sounds.Play(sound);
+        widget?.Press();
+    }
 
     background: Rectangle {
         radius: control.radius

@@ -1,0 +1,139 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "platform/graphics/Texture.h"
+#include "support/screen/ScreenTest.h"
+#include "ui/widgets/NB_DefaultControls.h"
+#include "ui/widgets/NB_Dropdown.h"
+#include "ui/widgets/NB_Slider.h"
+#include "ui/widgets/NB_Toggle.h"
+
+#include <QFile>
+
+namespace zavvo {
+namespace {
+
+using testing::ElementsAre;
+
+class Controls : public ScreenTest {
+protected:
+    void SetUp() override {
+        slider.SetMaxValue(100);
+        slider.autoUpdateValueText = true;
+        slider.stringFormat = "{0}%";
+        slider.Set(50.9f);
+        QFile source(":/Gallery.qml");
+        ASSERT_TRUE(source.open(QFile::ReadOnly));
+        ui.ShowQml(source.readAll(), {{"toggle", QVariant::fromValue(&toggle)},
+                                      {"slider", QVariant::fromValue(&slider)},
+                                      {"dropdown", QVariant::fromValue(&dropdown)},
+                                      {"picture", QVariant::fromValue(picture)}});
+    }
+
+    QObject owner;
+    NB_Toggle& toggle = NB_DefaultControls::CreateToggle(owner);
+    NB_Dropdown& dropdown = NB_DefaultControls::CreateDropdown(owner);
+    NB_Slider slider;
+    TexturePtr picture = Texture::Create(Image(40, 30, {40, 200, 255, 255}));
+    std::vector<std::string> heard;
+};
+
+TEST_F(Controls, GalleryHoldsAtEverySizeAndFollowsAChangingPicture) {
+    ui.ShotAtEverySize("gallery");
+    ui.MoveTo(ui.PointOf("options"));
+    ASSERT_TRUE(ui.StepUntil([&] { return ui.FindAll("=Options").size() == 1; }));
+    ui.Key(Qt::Key_Tab);
+    picture->SetImage(Image(40, 30, {255, 0, 0, 255}));
+    ui.Step();
+    EXPECT_EQ(ui.Grab().pixelColor(ui.PointOf("tile1", {0.5, 0.4})), Qt::red);
+    ui.Shot("gallery-tip");
+}
+
+TEST_F(Controls, ASwitchTellsAClickFromCodeAndIgnoresOtherButtons) {
+    toggle.onValueChanged.Subscribe([&](bool on) { heard.emplace_back(on ? "on" : "off"); });
+    toggle.onToggleClick.Subscribe([&] { heard.emplace_back("click"); });
+    ui.Click("switch");
+    ui.ClickAt(ui.PointOf("switch"), Qt::RightButton);
+    toggle.Set(true);
+    toggle.Set(true);
+    EXPECT_TRUE(ui.Get("switch").property("selected").toBool());
+    toggle.SetInteractable(false);
+    ui.Click("switch");
+    EXPECT_THAT(heard, ElementsAre("off", "click", "on"));
+}
+
+TEST_F(Controls, ASliderFollowsThePointerAndTheKeysAndEndsOnlyADrag) {
+    int ends = 0;
+    slider.OnDragEnded.Subscribe([&] { ++ends; });
+    EXPECT_TRUE(ui.Shows("slider/=50%"));
+    ui.ClickAt(ui.PointOf("slider/track", {0.52, 0.5}));
+    EXPECT_EQ(slider.GetValue(), 50.9f);
+    ui.ClickAt(ui.PointOf("slider/track", {0.25, 0.5}));
+    EXPECT_NEAR(slider.GetValue(), 23, 1);
+    EXPECT_EQ(ends, 0);
+
+    ui.Drag(ui.PointOf("slider/track", {0.25, 0.5}), {900, 500});
+    EXPECT_EQ(slider.GetValue(), 100);
+    EXPECT_EQ(ends, 1);
+
+    ui.Get("slider").forceActiveFocus();
+    ui.Key(Qt::Key_Left);
+    EXPECT_EQ(slider.GetValue(), 90);
+    slider.SetDirection(NB_Slider::Direction::RightToLeft);
+    ui.Key(Qt::Key_Left);
+    EXPECT_EQ(slider.GetValue(), 100);
+}
+
+TEST_F(Controls, ADropdownOpensChoosesAndClosesByPointerOrKeys) {
+    dropdown.onValueChanged.Subscribe([&](int index) { heard.push_back(std::to_string(index)); });
+    EXPECT_EQ(ui.TextOf("dropdown"), "Option A");
+    ui.Click("dropdown");
+    ui.Shot("dropdown");
+    ui.Click("Item 2: Option C");
+    EXPECT_EQ(ui.TextOf("dropdown"), "Option C");
+    ui.Click("dropdown");
+    EXPECT_FALSE(dropdown.IsShown());
+
+    ui.Settle();
+    ui.Click("dropdown");
+    ui.Key(Qt::Key_Up);
+    ui.Key(Qt::Key_Return);
+    ui.Settle();
+    ui.Click("dropdown");
+    ui.Click("switch");
+    EXPECT_FALSE(dropdown.IsShown());
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_THAT(heard, ElementsAre("2", "1"));
+}
+
+TEST_F(Controls, KeysAreTheGamesUnlessAFieldHasThem) {
+    const auto reachesGame = [&] {
+        ui.KeyDown(Qt::Key_Up);
+        const bool held = Input::IsHeld(KeyCode::UpArrow);
+        ui.KeyUp(Qt::Key_Up);
+        return held;
+    };
+    ui.Fill("field", "Лис");
+    EXPECT_EQ(ui.TextOf("field"), "Лис");
+    EXPECT_FALSE(reachesGame());
+    ui.Fill("area", "Jump over it");
+    EXPECT_EQ(ui.TextOf("area"), "Jump ove");
+    EXPECT_FALSE(reachesGame());
+    ui.Click("button2");
+    EXPECT_TRUE(reachesGame());
+}
+
+TEST_F(Controls, ThePointerReachesTheGameOnlyBesideTheCards) {
+    Node::Create("Camera").AddComponent<Camera>();
+    ui.Step();
+    for (const auto& [point, reaches] : {std::pair(QPoint(4, 400), true), {QPoint(18, 400), false}}) {
+        ui.Press(point);
+        EXPECT_EQ(Input::IsHeld(KeyCode::Mouse0), reaches);
+        ui.Release(point);
+    }
+    ui.Wheel(ui.PointOf("grid"), -2);
+    EXPECT_EQ(Input::Axis("Mouse ScrollWheel"), 0);
+    EXPECT_TRUE(ui.StepUntil([&] { return ui.Get("grid").property("contentY").toReal() > 20; }));
+}
+
+} // namespace
+} // namespace zavvo
