@@ -24,8 +24,8 @@ endfunction()
 # zavvo_qml_layer(NAME URI uri [PUBLIC libraries...] [PRIVATE libraries...] [PRECOMPILE headers...])
 # A layer that is also a QML module, which every QML engine of a program that links it can import. The module holds the
 # classes marked QML_ELEMENT and the .qml and .js files in and under the current folder. It is flat: the files see one
-# another without imports, and no two files or marked headers may share a name. Configure again after adding
-# "pragma Singleton" to an existing file.
+# another without imports (the classes only by importing the module), and no two files or marked headers may share a
+# name. Configure again after adding "pragma Singleton" to an existing file.
 function(zavvo_qml_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "PUBLIC;PRIVATE;PRECOMPILE")
     set(target zavvo_${name})

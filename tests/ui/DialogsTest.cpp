@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(Dialogs, ADeleteQuestionRunsItsYesOnceAndTheNextHasTheNormalButtons) {
-    YesNoPanel::Ask("lbl_oops", "Delete this game for good?", [&] { ++answers; }, {}, YesNoPanel::Buttons::Delete);
+    YesNoPanel::Ask(
+        "lbl_oops", "Delete this game for good?", [&] { ++answers; }, {}, YesNoPanel::Buttons::Delete);
     ui.ShotAtEverySize("question");
     EXPECT_EQ(ui.TextOf("YesNoPanel/yes"), Localization::GetString("btn_delete"));
     EXPECT_EQ(ui.TextOf("YesNoPanel/no"), "Cancel");

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zavvo.Ui
 
 // A line of a list or menu: an icon or a picture, a name, and a count or other detail at the end.
 Pressable {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Zavvo.Ui
 
 // The base of all that is clicked: a rounded surface with hover, pressed, disabled and focus looks.
 T.AbstractButton {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zavvo.Ui
 
 // A cell of a grid: an icon or a picture over a name.
 Pressable {

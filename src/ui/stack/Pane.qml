@@ -1,4 +1,5 @@
 import QtQuick
+import Zavvo.Ui
 
 // One panel or window of the screen stack.
 Item {

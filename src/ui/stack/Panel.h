@@ -14,7 +14,8 @@ namespace zavvo {
 enum class Tier { Stage, Chrome, Windows, Dialogs, Alerts };
 
 /// What a screen is made of: a component whose properties and operations a QML file of the same name shows.
-template <class T> concept Controller = std::derived_from<T, Component> && std::derived_from<T, QObject>;
+template <class T>
+concept Controller = std::derived_from<T, Component> && std::derived_from<T, QObject>;
 
 /// Puts a controller's face into the window, as large as the window, for as long as its node is active. The face is
 /// built when it is first shown. Without a window nothing is shown, and the controller works all the same.

@@ -1,4 +1,5 @@
 import QtQuick
+import Zavvo.Ui
 
 // All that the window holds: the game, the scene's panels over it, and the pickers.
 Rectangle {

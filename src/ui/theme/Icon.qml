@@ -1,4 +1,5 @@
 import QtQuick
+import Zavvo.Ui
 
 // A glyph of Material Icons by its name, or the icon that the icon table has for a resource path.
 Item {

@@ -12,7 +12,8 @@ QString KeyOf(const QString& path) {
 const QHash<QString, QStringList>& Rows() {
     static const QHash<QString, QStringList> rows = [] {
         QHash<QString, QStringList> read;
-        for (const QString& line : QString::fromStdString(Resources::LoadText("Icons/table").value_or("")).split('\n')) {
+        for (const QString& line :
+             QString::fromStdString(Resources::LoadText("Icons/table").value_or("")).split('\n')) {
             if (const QStringList cells = line.trimmed().split(','); cells.size() > 1)
                 read.insert(KeyOf(cells.front()), cells.mid(1));
         }

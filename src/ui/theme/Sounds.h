@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Guarded.h"
 #include "services/audio/AudioManager.h"
 
 #include <QQmlEngine>

@@ -40,7 +40,8 @@ WindowClips WindowClips::Pop() {
 }
 
 WindowClips WindowClips::Slide(float right, float up) {
-    return With(With(Fade(), QVL_ClipProperty::AnchoredPositionX, right, 0), QVL_ClipProperty::AnchoredPositionY, up, 0);
+    return With(With(Fade(), QVL_ClipProperty::AnchoredPositionX, right, 0), QVL_ClipProperty::AnchoredPositionY, up,
+                0);
 }
 
 } // namespace zavvo

@@ -68,7 +68,7 @@ void ScrollIntoView(const QQuickItem& item, QPointF point) {
 ScreenDriver::ScreenDriver(GameWindow& window) : window(window) {
     previousHandler = qInstallMessageHandler(FailOnQmlWarning);
     if (!window.rootObject() && !window.Load())
-        ADD_FAILURE() << "The window cannot be loaded";
+        throw std::runtime_error("The window cannot be loaded");
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 60'000));
     // Other tests' windows share the display, so this one is told that it has the keyboard instead of taking it.
@@ -234,11 +234,12 @@ void ScreenDriver::ShotAtEverySize(const QString& name) {
 
 QQuickItem& ScreenDriver::ShowQml(const QString& source, const QVariantMap& properties) {
     QQmlComponent component(window.engine());
-    component.setData(("import QtQuick; import QtQuick.Layouts; import Zavvo.Ui; " + source).toUtf8(),
+    component.setData(("import QtQuick\nimport QtQuick.Layouts\nimport Zavvo.Ui\n" + source).toUtf8(),
                       QUrl("qrc:/Test.qml"));
     QVariantMap initial = properties;
     initial.insert("parent", QVariant::fromValue(window.rootObject()));
-    auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(initial));
+    auto* item =
+        qobject_cast<QQuickItem*>(component.isReady() ? component.createWithInitialProperties(initial) : nullptr);
     if (!item)
         throw std::runtime_error(component.errorString().toStdString());
     item->setParent(window.rootObject());
