@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zavvo {
+
+/// Registers the effect behaviours and their templates.
+void RegisterParticleBehaviors();
+
+} // namespace zavvo

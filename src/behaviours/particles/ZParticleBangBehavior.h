@@ -1,0 +1,21 @@
+#pragma once
+
+#include "behaviours/particles/ZParticleChoiceBehavior.h"
+
+namespace zavvo {
+
+/// An impact: a short burst that is fired at play start or by an action, and never loops.
+class ZParticleBangBehavior final : public ZParticleChoiceBehavior {
+public:
+    ZParticleBangBehavior();
+
+    void PropertyUpdated(Symbol name) override;
+    void RuntimeToggledLogic() override;
+
+private:
+    void BehaviorSetup() override;
+    void OnObjectSelected() override { PlayParticleSystemRecursivelyOnce(); }
+    void OnObjectDeselected() override { StopParticleSystemRecursively(); }
+};
+
+} // namespace zavvo

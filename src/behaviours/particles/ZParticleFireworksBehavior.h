@@ -1,0 +1,25 @@
+#pragma once
+
+#include "behaviours/particles/ZParticleBaseBehavior.h"
+
+namespace zavvo {
+
+/// A firework display: a fountain at the object, and a child that keeps setting off bursts around it.
+class ZParticleFireworksBehavior final : public ZParticleBaseBehavior {
+public:
+    /// The sorting order of the bursts to come.
+    int sr = 0;
+
+private:
+    static constexpr std::string_view templatePath = "Particles/Prefabs/Firework_Effect_Show_1";
+
+    void BehaviorSetup() override;
+    void UpdateSortOrderFromSprite() override;
+    void RunParticleSystemRecursively() override;
+    void StopParticleSystemRecursively() override;
+
+    /// Carries the `ParticleLooping`.
+    Handle<Node> fireworkChild;
+};
+
+} // namespace zavvo

@@ -1,0 +1,83 @@
+#include "behaviours/particles/ZParticleParameterizableBehavior.h"
+
+namespace zavvo {
+
+void ZParticleParameterizableBehavior::BehaviorSetup() {
+    ZParticleBaseBehavior::BehaviorSetup();
+    IdentifyEffect("ZParticleParameterizableBehavior", "Particles", "Behaviors/b_particles.png");
+
+    AddActive();
+    AddOffset(VectorField("lbl_dsp_offset", Vec3(0)));
+    AddFlowDirection();
+    AddLooping();
+    AddSetting("Affected By Gravity", Toggle("lbl_dsp_gravity_part", false), "SetAffectedByGravity",
+               "lbl_dsp_set_gravity_part");
+    AddSetting("Color", ColorPicker("lbl_dsp_starting_color", defaultColor), "SetColor", "lbl_dsp_set_starting_color");
+    AddProperty("Ending Color", Editor(ZPropertyGUI::ToggleParticlesColor, "lbl_dsp_ending_color_part", defaultColor));
+    AddAction("SetEndingColor", ColorPicker("lbl_dsp_set_ending_color_part", defaultColor), Sets("Ending Color"));
+    AddSetting("Size Of Particles", Slider("lbl_dsp_starting_size_part", 8.f), "SetSizeOfParticles",
+               "lbl_dsp_set_starting_size_part");
+    AddSetting("Ending Size Of Particles", Slider("lbl_dsp_ending_size_part", 15.f), "SetEndingSizeOfParticles",
+               "lbl_dsp_set_ending_size_part");
+    AddSetting("Lifetime Of Particles", Slider("lbl_dsp_lifetime_part", 59.f), "SetLifetimeOfParticles",
+               "lbl_dsp_set_lifetime_part");
+    AddSetting("Number Of Particles", Slider("lbl_dsp_num_part", 9.f), "SetNumberOfParticles", "lbl_dsp_set_num_part");
+    AddSetting("Speed Of Particles", Slider("lbl_dsp_speed_part", 33.f), "SetSpeedOfParticles",
+               "lbl_dsp_set_speed_part");
+    AddSetting("Emission Arc Size", Slider("lbl_dsp_emission_arc_size", 3.f), "SetEmissionArcSize",
+               "lbl_dsp_set_emission_arc_size");
+    AddSetting("Glow", Toggle("lbl_dsp_glow_part", false), "SetGlow", "lbl_dsp_set_glow_part");
+    AddSortOrder();
+
+    FindOrCreateEffectObject(templatePath);
+}
+
+void ZParticleParameterizableBehavior::PropertyUpdated(Symbol name) {
+    ZParticleBaseBehavior::PropertyUpdated(name);
+    if (!RootSystem())
+        return;
+    ParticleSettings& settings = RootSystem()->settings;
+    const Value& value = Get(name);
+    const auto share = [&] { return value.ToFloat() / 100; };
+    const auto opaque = [&] { return value.ToColor(defaultColor).WithAlpha(1); };
+
+    if (name == "Looping") {
+        isLooping = value.ToBool();
+        settings.emission.loop = isLooping;
+        PlayEffect();
+    } else if (name == "Affected By Gravity") {
+        settings.motion.force.y = value.ToBool() ? -9.81f : 0;
+    } else if (name == "Color") {
+        settings.look.color.First() = opaque();
+        if (endingColorSameAsStartingColor)
+            settings.look.color.Last() = opaque();
+    } else if (name == "Ending Color") {
+        settings.look.color.Last() = opaque();
+    } else if (name == "Size Of Particles") {
+        settings.look.size.First() = share();
+    } else if (name == "Ending Size Of Particles") {
+        settings.look.size.Last() = share();
+    } else if (name == "Lifetime Of Particles") {
+        settings.start.lifetime = share() * maxParticleLifeTime;
+    } else if (name == "Number Of Particles") {
+        settings.emission.rate = share() * maxParticles;
+    } else if (name == "Speed Of Particles") {
+        settings.start.speed = share() * maxParticleSpeed;
+    } else if (name == "Emission Arc Size") {
+        settings.shape.arc = share() * 360;
+    } else if (name == "Glow") {
+        SetRootGlow(value.ToBool());
+    }
+}
+
+Color ZParticleParameterizableBehavior::GetStartingColor() const {
+    return RootSystem() ? RootSystem()->settings.look.color.First() : defaultColor;
+}
+
+void ZParticleParameterizableBehavior::SetEndingColorSameAsStartingColor(bool same) {
+    endingColorSameAsStartingColor = same;
+    if (same)
+        SetProperty("Ending Color", GetStartingColor());
+}
+
+} // namespace zavvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "behaviours/particles/ZParticleBaseBehavior.h"
+
+namespace zavvo {
+
+/// "Particles": an emitter whose rate, speed, sizes and colours the user sets, each in percent of a fixed maximum.
+class ZParticleParameterizableBehavior final : public ZParticleBaseBehavior {
+public:
+    /// What the inspector compares "Ending Color" with.
+    Color GetStartingColor() const;
+    /// While this is on, as it is at first, a new "Color" holds from birth to death.
+    void SetEndingColorSameAsStartingColor(bool same);
+
+    void PropertyUpdated(Symbol name) override;
+
+private:
+    static constexpr std::string_view templatePath = "Particles/Prefabs/Particles_Effect";
+    /// Particles a second, seconds, and world units a second.
+    static constexpr float maxParticles = 300;
+    static constexpr float maxParticleLifeTime = 5;
+    static constexpr float maxParticleSpeed = 20;
+    static constexpr Color defaultColor{0, 0, 1, 1};
+
+    void BehaviorSetup() override;
+
+    bool endingColorSameAsStartingColor = true;
+};
+
+} // namespace zavvo

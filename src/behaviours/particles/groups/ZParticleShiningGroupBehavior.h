@@ -1,0 +1,20 @@
+#pragma once
+
+#include "behaviours/particles/groups/ZParticleGroupBehavior.h"
+
+namespace zavvo {
+
+/// Stars, lights, sparkles, portals and magic.
+class ZParticleShiningGroupBehavior final : public ZParticleGroupBehavior {
+public:
+    ZParticleShiningGroupBehavior();
+
+    void PropertyUpdated(Symbol name) override;
+
+private:
+    void BehaviorSetup() override;
+    std::string ChosenTemplate() const override;
+    void EffectSwitched() override { UpdateDuration(); }
+};
+
+} // namespace zavvo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "behaviours/particles/groups/ZParticleRepeatingGroupBehavior.h"
+
+namespace zavvo {
+
+/// Ten shapes in four colours.
+class ZParticleTouchGroupBehavior final : public ZParticleRepeatingGroupBehavior {
+public:
+    ZParticleTouchGroupBehavior();
+
+    void PropertyUpdated(Symbol name) override;
+    void RuntimeToggledLogic() override;
+
+private:
+    void BehaviorSetup() override;
+    bool HasChoice() const override;
+    std::string ChosenTemplate() const override;
+};
+
+} // namespace zavvo
