@@ -1,3 +1,4 @@
+#include "../Allocations.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -34,8 +35,13 @@ void SimulateAndRecordParticles(benchmark::State& state) {
     };
     for (int i = 0; i < 150; ++i)
         frame();
-    for (auto _ : state)
+    std::size_t allocated = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocations;
         frame();
+        allocated += allocations - before;
+    }
+    state.counters["allocations"] = {static_cast<double>(allocated), benchmark::Counter::kAvgIterations};
     state.counters["particles"] = static_cast<double>(picture.vertices.size()) / 4;
     state.counters["batches"] = static_cast<double>(picture.batches.size());
 }

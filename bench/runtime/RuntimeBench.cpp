@@ -1,25 +1,7 @@
+#include "../Allocations.h"
 #include "support/GameBuilder.h"
 
-#include <atomic>
-
 #include <benchmark/benchmark.h>
-
-namespace {
-std::atomic<std::size_t> allocations = 0;
-}
-
-// Counting, so that a benchmark can show that a frame allocates nothing.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    void* memory = std::malloc(size);
-    return memory ? memory : throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace zavvo {
 namespace {
