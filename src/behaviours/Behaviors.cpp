@@ -4,6 +4,7 @@
 #include "behaviours/motion/MotionBehaviors.h"
 #include "behaviours/motion/controls/ControlBehaviors.h"
 #include "behaviours/motion/joints/JointBehaviors.h"
+#include "behaviours/particles/ParticleBehaviors.h"
 
 namespace zavvo {
 
@@ -12,6 +13,7 @@ void RegisterBehaviors() {
     RegisterDisplayBehaviors();
     RegisterControlBehaviors();
     RegisterJointBehaviors();
+    RegisterParticleBehaviors();
 }
 
 } // namespace zavvo

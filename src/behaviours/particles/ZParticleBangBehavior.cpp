@@ -4,10 +4,8 @@ namespace zavvo {
 namespace {
 
 constexpr NamedEffect Impacts[] = {
-    {"Bang", "Particles/Prefabs/Impact_Bang_1"},
-    {"Poof", "Particles/Prefabs/Impact_Poof_1"},
-    {"Splat", "Particles/Prefabs/Impact_Splat_1"},
-    {"Zap", "Particles/Prefabs/Impact_Zap_1"},
+    {"Bang", "Particles/Prefabs/Impact_Bang_1"},     {"Poof", "Particles/Prefabs/Impact_Poof_1"},
+    {"Splat", "Particles/Prefabs/Impact_Splat_1"},   {"Zap", "Particles/Prefabs/Impact_Zap_1"},
     {"Splash", "Particles/Prefabs/Impact_Splash_1"},
 };
 

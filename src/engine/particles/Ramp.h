@@ -21,7 +21,9 @@ public:
     T& Last() { return keys.back(); }
     const T& Last() const { return keys.back(); }
 
-    T Largest() const { return std::ranges::max(keys, {}, [](T key) { return std::abs(key); }); }
+    T Largest() const {
+        return std::ranges::max(keys, {}, [](T key) { return std::abs(key); });
+    }
 
     /// `life` is from 0 to 1.
     T At(float life) const {

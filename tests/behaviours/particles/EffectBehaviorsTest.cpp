@@ -114,7 +114,7 @@ TEST_F(Effects, SurviveAnyValue) {
         for (const Value& value : {Value(0), Value(-1.f), Value(1e30f), Value(-3e38f), Value("Poof"), Value()}) {
             for (const ZProperty& action : effect.Actions())
                 effect.InvokeMethod(action.propertyName, value);
-            effect.InvokeMethod("SetEffectActive", true);
+            effect.SetProperty("Active", true);
             Step(2);
             VerticesDrawn();
             EXPECT_LE(effect.RootSystem() ? effect.RootSystem()->Particles().size() : 0, ParticleSystem::MaxParticles);

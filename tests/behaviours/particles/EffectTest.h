@@ -4,6 +4,7 @@
 #include "behaviours/particles/ZParticleBaseBehavior.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "runtime/behaviour/ComponentHelper.h"
 #include "support/GameTest.h"
 
 namespace zavvo {
@@ -11,7 +12,7 @@ namespace zavvo {
 class EffectTest : public GameTest {
 protected:
     using Effect = ZParticleBaseBehavior;
-    using Settings = std::initializer_list<std::pair<Symbol, Value>>;
+    using Settings = std::initializer_list<Setting>;
 
     static constexpr Symbol Emitter = "ZParticleParameterizableBehavior";
     static constexpr Symbol Impact = "ZParticleBangBehavior";
@@ -49,7 +50,8 @@ protected:
     static std::size_t VerticesDrawn() {
         Picture picture;
         RenderSystem::Current().Record(picture, 1920, 1080);
-        EXPECT_TRUE(std::ranges::all_of(picture.vertices, [](const Vertex& corner) { return IsFinite(corner.position); }));
+        EXPECT_TRUE(
+            std::ranges::all_of(picture.vertices, [](const Vertex& corner) { return IsFinite(corner.position); }));
         return picture.vertices.size();
     }
 };

@@ -4,14 +4,9 @@ namespace zavvo {
 namespace {
 
 constexpr NamedEffect Surroundings[] = {
-    {"Dust", "Effects/DustMotesLively"},
-    {"Heavy Fog", "Effects/FogHeavy"},
-    {"Lively Fog", "Effects/FogLively"},
-    {"Lava", "Effects/LavaBoiling"},
-    {"WaterFall", "Effects/WaterFall2D"},
-    {"Rain", "Effects/Rain2D"},
-    {"Leaves", "Effects/BlowingLeaves"},
-    {"Starfield", "Effects/StarFieldSimple"},
+    {"Dust", "Effects/DustMotesLively"}, {"Heavy Fog", "Effects/FogHeavy"},        {"Lively Fog", "Effects/FogLively"},
+    {"Lava", "Effects/LavaBoiling"},     {"WaterFall", "Effects/WaterFall2D"},     {"Rain", "Effects/Rain2D"},
+    {"Leaves", "Effects/BlowingLeaves"}, {"Starfield", "Effects/StarFieldSimple"},
 };
 
 } // namespace

@@ -7,15 +7,9 @@ namespace {
 
 /// A colour's name completes each path.
 constexpr NamedEffect Shapes[] = {
-    {"CircleA", "Effects/CircleA_"},
-    {"CircleB", "Effects/CircleB_"},
-    {"Diamond", "Effects/Diamond_"},
-    {"Glitter", "Effects/Glitter_"},
-    {"Leaf", "Effects/Leaf_"},
-    {"Pentagon", "Effects/Pentagon_"},
-    {"Shine", "Effects/Shine_"},
-    {"Square", "Effects/Square_"},
-    {"Star", "Effects/Star_"},
+    {"CircleA", "Effects/CircleA_"},   {"CircleB", "Effects/CircleB_"}, {"Diamond", "Effects/Diamond_"},
+    {"Glitter", "Effects/Glitter_"},   {"Leaf", "Effects/Leaf_"},       {"Pentagon", "Effects/Pentagon_"},
+    {"Shine", "Effects/Shine_"},       {"Square", "Effects/Square_"},   {"Star", "Effects/Star_"},
     {"Triangle", "Effects/Triangle_"},
 };
 
@@ -30,7 +24,8 @@ void ZParticleTouchGroupBehavior::BehaviorSetup() {
     IdentifyEffect("ZParticleTouchGroupBehavior", "Touch Effects", "Behaviors/b_touchEffect.png");
 
     AddFrame();
-    AddSetting("Color", Choice("lbl_dsp_color", TextList(colors.begin(), colors.end()), colors.front()), "SetWhichColor", "lbl_dsp_set_color");
+    AddSetting("Color", Choice("lbl_dsp_color", TextList(colors.begin(), colors.end()), colors.front()),
+               "SetWhichColor", "lbl_dsp_set_color");
     AddSize();
     AddFrequency();
     AddSortOrder();
