@@ -1,5 +1,6 @@
 #include "behaviours/display/ZPictureBehavior.h"
 
+#include "behaviours/display/SortingOrder.h"
 #include "behaviours/display/ZSprite.h"
 #include "engine/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr float ScaleInSeconds = 0.5f;
 constexpr float ScaleInStart = 0.8f;
-constexpr int HighestDepth = 100;
-constexpr int BackgroundDepthOffset = -1000;
 
 Node& ChildNamed(Node& parent, const char* name) {
     Node* child = parent.FindChild(name);
@@ -182,8 +181,7 @@ void ZPictureBehavior::ApplyColor() {
 
 void ZPictureBehavior::ApplyDepthIndex() {
     if (const std::optional<int> index = Get("Depth Index").TryInt()) {
-        const std::string* layer = Base() ? Base()->Get("Layer").As<std::string>() : nullptr;
-        ApplyDepth(std::clamp(*index, 0, HighestDepth) + (layer && *layer == "Background" ? BackgroundDepthOffset : 0));
+        ApplyDepth(SortingOrderFor(*index, GetNode()));
     }
     // The object's particle effects stay just behind or in front of its picture.
     GetNode().SendMessage("SpriteUpdated");

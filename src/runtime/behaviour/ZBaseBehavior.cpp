@@ -238,9 +238,9 @@ void ZBaseBehavior::ApplyName() {
         objects, [&](const ZObject* other) { return other && other != ThisObject() && Trim(other->Name()) == name; });
     // A new copy bears its original's name until it joins the list under one of its own.
     if (taken && environmentManager->GetObject(ThisObject()))
-        SetProperty("Name", Trim(GetNode().Name()));
-    else
-        GetNode().SetName(name);
+        return SetProperty("Name", Trim(GetNode().Name()));
+    GetNode().SetName(name);
+    GetNode().SendMessage(RenamedMessage);
 }
 
 void ZBaseBehavior::ApplyClass() {

@@ -27,6 +27,8 @@ public:
     using CameraViewDelegate = std::function<bool()>;
 
     static constexpr float LargestScale = 999;
+    /// Sent to the object's components when it has got another name.
+    static constexpr Symbol RenamedMessage = "OnObjectRenamed";
 
     /// Without white space at its ends.
     std::string Name() const;

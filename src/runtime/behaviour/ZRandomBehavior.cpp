@@ -3,10 +3,6 @@
 #include "engine/math/Random.h"
 #include "engine/values/Numbers.h"
 #include "engine/values/Strings.h"
-#include "runtime/behaviour/ZSceneObject.h"
-#include "runtime/document/ZSavedStateManager.h"
-#include "runtime/events/ZEventManager.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
 
 namespace zavvo {
 
@@ -54,57 +50,6 @@ void ZRandomBehavior::ParseLimit(Symbol limit) {
     // A text field may leave its caret at the end.
     if (const std::optional<float> number = text ? ParseFloat(TrimEnd(*text, "|")) : std::nullopt)
         SetProperty(limit, *number);
-}
-
-bool ZRandomBehavior::IsNameTaken(Symbol name) const {
-    return std::ranges::any_of(GetNode().GetComponents<ZBehavior>(),
-                               [&](const ZBehavior* other) { return other != this && other->BehaviorName() == name; });
-}
-
-std::string ZRandomBehavior::NumberedName(const std::string& stem, int firstNumber) const {
-    for (int number = firstNumber;; ++number) {
-        if (std::string name = stem + std::to_string(number); !IsNameTaken(name))
-            return name;
-    }
-}
-
-void ZRandomBehavior::ApplyName() {
-    const std::string requested = Get("Name").ToText();
-    if (requested.empty() || std::exchange(appliedName, requested) == requested)
-        return;
-
-    const Symbol oldName = std::exchange(behaviorName, IsNameTaken(requested) ? NumberedName(requested, 2) : requested);
-    ChangeCategories(behaviorName);
-
-    // A document has the final names in every place already.
-    if (Setup() && oldName != behaviorName && !ZSavedStateManager::IsSceneLoading())
-        RenameInClassAndSentences(oldName);
-}
-
-void ZRandomBehavior::RenameInClassAndSentences(Symbol oldName) {
-    const Symbol className = ThisSceneObject() ? ThisSceneObject()->Class() : Symbol();
-    const auto* members =
-        environmentManager && className != "None" ? environmentManager->GetObjectClass(className) : nullptr;
-    bool wholeClass = members != nullptr;
-    for (std::size_t i = 0; members && i < members->size(); ++i) {
-        const ZSceneObject* member = (*members)[i];
-        ZBehavior* twin = member && member != ThisSceneObject() ? member->GetBehaviorByName(oldName) : nullptr;
-        // Where a member has the new name already, this behaviour is a fresh copy of that one, and no rename is meant.
-        if (twin && member->GetBehaviorByName(behaviorName))
-            wholeClass = false;
-        else if (twin)
-            twin->SetProperty("Name", appliedName);
-    }
-
-    ZEventManager* events = ZEventManager::GetInstance();
-    if (!events)
-        return;
-    events->ForEachPhrase([&](ZEventBlockPhrase& phrase) {
-        const bool targetsThis = phrase.HasClassTarget() ? wholeClass && phrase.groupName == className
-                                                         : phrase.subscribedObject == ThisObject();
-        if (targetsThis && phrase.behaviorName == oldName && phrase.categoryName == oldName)
-            phrase.behaviorName = phrase.categoryName = behaviorName;
-    });
 }
 
 } // namespace zavvo

@@ -135,6 +135,7 @@ void ZSavedStateManager::LoadZavvo(std::string_view savedJson, std::function<voi
     started = true;
     holdsProject = false;
     Scene().ResetScene();
+    SavedLeaderboardPort::Get().RemoveLeaderboard();
     const auto complete = [self = Handle<ZSavedStateManager>(this), load = ++loadCount,
                            loadingCallback = std::move(loadingCallback)] {
         if (!self || self->loadCount != load)

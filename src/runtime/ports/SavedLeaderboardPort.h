@@ -14,7 +14,7 @@ public:
     virtual ZBehavior* LeaderboardBehavior() { return nullptr; }
     /// Creates or updates it from its saved behaviour object.
     virtual void InitParams(const Json& /*behavior*/) {}
-    /// Undo has gone back to before there was one.
+    /// Before a document is read, which may have none.
     virtual void RemoveLeaderboard() {}
 };
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "behaviours/display/animation/ZTweenBehavior.h"
+
+namespace zavvo {
+
+/// Turns the object to an angle, never taking the short way across 0: from 350 to 10 is 340 degrees.
+class ZTweenAngleBehavior final : public ZTweenBehavior {
+public:
+    void RunTransitionAng() { RunTween({0, 0, GetNode().Angle()}, {0, 0, Get("Angle").ToFloat()}); }
+
+private:
+    void BehaviorSetup() override;
+    void SetQuantity(Vec3 value) override { GetNode().SetAngle(value.z); }
+};
+
+} // namespace zavvo

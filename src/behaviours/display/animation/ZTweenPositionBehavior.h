@@ -1,0 +1,19 @@
+#pragma once
+
+#include "behaviours/display/animation/ZTweenBehavior.h"
+
+namespace zavvo {
+
+/// Glides the object to a place, or to where another object is.
+class ZTweenPositionBehavior final : public ZTweenBehavior {
+public:
+    void RunTransitionPos();
+
+private:
+    void BehaviorSetup() override;
+    void SetQuantity(Vec3 value) override {
+        GetNode().SetLocalPosition({value.x, value.y, GetNode().LocalPosition().z});
+    }
+};
+
+} // namespace zavvo

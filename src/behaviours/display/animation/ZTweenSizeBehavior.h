@@ -1,0 +1,17 @@
+#pragma once
+
+#include "behaviours/display/animation/ZTweenBehavior.h"
+
+namespace zavvo {
+
+/// Grows or shrinks the object to a size.
+class ZTweenSizeBehavior final : public ZTweenBehavior {
+public:
+    void RunTransitionSiz() { RunTween(GetNode().LocalScale(), Get("Size").ToVec3()); }
+
+private:
+    void BehaviorSetup() override;
+    void SetQuantity(Vec3 value) override { GetNode().SetLocalScale(value); }
+};
+
+} // namespace zavvo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "behaviours/display/labels/ZTextBehavior.h"
+
+namespace zavvo {
+
+/// A piece of text that wraps in a box of a chosen width.
+class ZLabelBehavior final : public ZTextBehavior {
+public:
+    std::string Text() const { return Get("Text").ToText(); }
+
+private:
+    void BehaviorSetup() override;
+    void ShowProperty(Symbol name) override;
+    void FitBox() override;
+
+    void ApplyText(std::string_view text);
+    void ApplyAlignment();
+};
+
+} // namespace zavvo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "behaviours/display/labels/WithNumber.h"
+#include "behaviours/display/labels/ZTextBehavior.h"
+
+namespace zavvo {
+
+/// A number shown as text: a score, a count of coins.
+class ZScoreLabelBehavior final : public WithNumber<ZTextBehavior>, public ILeaderboardDataSource {
+public:
+    float LeaderboardValue() override { return CurrentValue(); }
+
+private:
+    void BehaviorSetup() override;
+    void ShowProperty(Symbol name) override;
+    std::optional<int> DepthIndex() override;
+};
+
+} // namespace zavvo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "behaviours/display/labels/WithNumber.h"
+#include "behaviours/display/labels/ZTextBehavior.h"
+
+namespace zavvo {
+
+/// A stopwatch. "Value" is what the clock was last set to; sentences compare and calculate with the clock itself.
+class ZTimerLabelBehavior final : public WithNumber<ZTextBehavior>, public ILeaderboardDataSource {
+public:
+    float CurrentValue() const override { return time; }
+    float LeaderboardValue() override { return time; }
+
+private:
+    void BehaviorSetup() override;
+    void ShowProperty(Symbol name) override;
+    void OnFrame() override;
+
+    /// Seconds.
+    float time = 0;
+};
+
+} // namespace zavvo

@@ -1,0 +1,73 @@
+#include "behaviours/display/leaderboard/ZLeaderboardBehavior.h"
+
+#include "runtime/globals/ZGlobalParametersManager.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+
+namespace zavvo {
+namespace {
+
+const TextList orderMembers{"Higher first", "Lower first"};
+/// Of an object with several, the first in this list gives the score.
+const TextList filterMembers{"ZScoreLabelBehavior", "ZTimerLabelBehavior", "ZScoreBarBehavior"};
+const TextList filterParamMembers{"ZGlobalNumberBehavior", "ZGlobalTimeBehavior"};
+
+} // namespace
+
+void ZLeaderboardBehavior::BehaviorSetup() {
+    Identify(ClassName, "Leaderboard", {1, 0, 0}, ObjectBase);
+    AddCategoryIcon("Leaderboard", "Behaviors/Leaderboard.png");
+
+    // "Active", "Type" and "Value" are only there because saved games have them.
+    AddProperty("Active", Toggle("lbl_dsp_active", false));
+    AddProperty("Source", ObjectChoice("lbl_dsp_source", "None")
+                              .Option("allowNone", true)
+                              .Option("filterOnBehaviors", filterMembers)
+                              .Option("filterOnBehaviorsNames", filterParamMembers)
+                              .Option("allowObjects", true));
+    AddProperty("SourceClass", Plain("SourceClass"));
+    AddProperty("Type", Plain("lbl_dsp_type", "number"));
+    AddProperty("Order", Choice("lbl_dsp_order", orderMembers, orderMembers.front()));
+    AddProperty("Prefix", TextField("lbl_dsp_prefix", "Points"));
+    AddProperty("Value", Plain("lbl_dsp_value", 0.f));
+
+    AddAction("SendScore", Plain("lbl_dsp_send_score"), &ZLeaderboardBehavior::SendScore);
+}
+
+void ZLeaderboardBehavior::PropertyUpdated(Symbol name) {
+    if (name == "Source")
+        ResolveSource(Get(name).ToText());
+}
+
+void ZLeaderboardBehavior::RuntimeToggledLogic() {
+    if (behaviorRunning)
+        isSent = false;
+}
+
+void ZLeaderboardBehavior::ResolveSource(const std::string& name) {
+    if (name == "None" || !environmentManager)
+        return;
+    if (const ZObject* object = environmentManager->GetObject(name)) {
+        for (const std::string& className : filterMembers) {
+            if (ZBehavior* source = object->GetBehaviorByClassName(className))
+                return UseSource(*source);
+        }
+    } else if (ZBehavior* variable = ZGlobalParametersManager::I().GlobalObject()->GetBehaviorByName(name)) {
+        UseSource(*variable);
+    }
+}
+
+void ZLeaderboardBehavior::UseSource(ZBehavior& source) {
+    dataSourceBehavior = dynamic_cast<ILeaderboardDataSource*>(&source);
+    if (!dataSourceBehavior)
+        return;
+    // It belongs to the undo step that chooses the source.
+    const ScopedFlag oneStep = environmentManager->HoldUndo();
+    SetProperty("SourceClass", source.BehaviorClassName().Text());
+}
+
+void ZLeaderboardBehavior::SendScore() {
+    if (!std::exchange(isSent, true) && dataSourceBehavior)
+        environmentManager->CallLeaderboardSending(dataSourceBehavior->LeaderboardValue());
+}
+
+} // namespace zavvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/behaviour/ZBehavior.h"
+
+namespace zavvo {
+
+/// A project's leaderboard: where the score comes from, how scores rank, and the action that offers one.
+class ZLeaderboardBehavior final : public ZBehavior {
+public:
+    static constexpr Symbol ClassName = "ZLeaderboardBehavior";
+
+    /// Only the first call of a run counts.
+    void SendScore();
+
+    void PropertyUpdated(Symbol name) override;
+    void RuntimeToggledLogic() override;
+
+private:
+    void BehaviorSetup() override;
+
+    void ResolveSource(const std::string& name);
+    void UseSource(ZBehavior& source);
+
+    Handle<ILeaderboardDataSource> dataSourceBehavior;
+    bool isSent = false;
+};
+
+} // namespace zavvo
