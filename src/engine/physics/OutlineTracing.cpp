@@ -10,6 +10,8 @@ constexpr int MaxCellsAcross = 512;
 constexpr std::size_t MaxPaths = 64;
 /// How far a simplified path may stray, as a share of the picture's longer side.
 constexpr float Tolerance = 0.008f;
+/// In pixels. Without this limit wheels would float over the hollows of a long hill.
+constexpr float GreatestTolerance = 3;
 /// A path that encloses less than this share of the largest one is a speck.
 constexpr float SpeckShare = 0.002f;
 
@@ -147,7 +149,8 @@ Outline TraceOutline(const Image& image, float pixelsPerUnit) {
     std::ranges::stable_sort(outline, std::greater(), Area);
     outline.resize(std::min(outline.size(), MaxPaths));
 
-    const float tolerance = std::max(Tolerance * std::max(size.x, size.y), static_cast<float>(mask.CellSize()));
+    const float tolerance = std::max(std::min(Tolerance * std::max(size.x, size.y), GreatestTolerance),
+                                     static_cast<float>(mask.CellSize()));
     for (ClosedPath& path : outline) {
         path = SimplifiedKeepingArea(path, tolerance);
         for (Vec2& point : path)
