@@ -94,7 +94,7 @@ void ZCounterBehavior::DisplayValue() {
 void ZCounterBehavior::OrientateDisplay() {
     if (!displayObj)
         return;
-    displayObj->SetLocalScale(Vec3(1.f / Vec2(GetNode().LocalScale()), 1));
+    displayObj->SetLocalScale(Vec3(ZSceneObject::worldScale / Vec2(GetNode().Scale()), 1));
     lbl->GetNode().SetAngle(0);
 }
 
