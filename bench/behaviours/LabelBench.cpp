@@ -1,5 +1,6 @@
 #include "behaviours/Behaviors.h"
 #include "engine/render/RenderSystem.h"
+#include "platform/graphics/Picture.h"
 #include "support/GameBuilder.h"
 
 #include <benchmark/benchmark.h>
