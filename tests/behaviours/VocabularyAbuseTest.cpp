@@ -59,15 +59,16 @@ TEST_P(Abuse, EveryActionAndConditionTakesAnyArgument) {
 
     for (const Value& number : {Value(0.f), Value(-1.f), Value(1e30f), Value(NAN), Value()}) {
         Play(1);
-        // Twice, so that each method also meets what the later ones have done.
-        for (const bool shaped : {true, false}) {
+        // Forwards and backwards, so that each method meets what every other has done.
+        for (const bool shaped : {true, true, false}) {
+            std::ranges::reverse(methods);
             for (const Symbol method : methods) {
                 behavior->InvokeMethod(method, shaped ? Shaped(number, behavior->GetMethodParameters(method)) : number);
                 Step();
                 ASSERT_THAT(TakeErrors(), testing::IsEmpty()) << method.View() << " given " << number;
             }
+            Step(5);
         }
-        Step(5);
         Stop();
         Step(5);
         EXPECT_THAT(PositionOf(Find("Subject")), IsNear(0, 0, 1e-4)) << "after " << number;
@@ -75,6 +76,20 @@ TEST_P(Abuse, EveryActionAndConditionTakesAnyArgument) {
     }
     Reload();
     Play(2);
+}
+
+TEST_P(Abuse, EveryPropertyTakesWhateverADocumentHolds) {
+    ZBehavior& behavior = Place(GetParam());
+    const ZPropertyTable declared = behavior.Properties();
+    for (const ZProperty& property : declared) {
+        for (const Value& value : {Value(0), Value(-1.f), Value(1e30f), Value(Vec3(1e30f)), Value("Other"), Value()}) {
+            behavior.SetProperty(property.propertyName, value);
+            Play(2);
+            Stop();
+            ASSERT_THAT(TakeErrors(), testing::IsEmpty()) << property.propertyName.View() << " holding " << value;
+        }
+        behavior.SetProperty(property.propertyName, property.value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Vocabulary, Abuse, testing::ValuesIn(EveryClass()),

@@ -48,7 +48,7 @@ ZSceneObject* ZBaseEnviromentManager::DuplicateObject(ZSceneObject& objectToDup,
     node.SetPosition(position);
     node.SetAngle(place.Angle());
     if (!cloneAtObj)
-        node.SetLocalScale(place.LocalScale());
+        node.SetLocalScale(objectToDup.BaseBehavior().PlacedScale());
     copy->BaseBehavior().SetBasePropertiesToCurrentState();
 
     // A copy that Stop did not remove would have no state to go back to.
