@@ -3,6 +3,7 @@
 #include "behaviours/motion/controls/ZSliderBehavior.h"
 #include "behaviours/motion/controls/ZTextInputBehavior.h"
 #include "engine/physics/BoxCollider.h"
+#include "services/audio/AudioManager.h"
 #include "support/GameTest.h"
 
 namespace zavvo {
@@ -95,6 +96,27 @@ TEST_F(Controls, ASliderIsDraggedOnlyDuringPlay) {
     EXPECT_TRUE(Ask(slider, "SliderTouched"));
     EXPECT_FALSE(Ask(slider, "SliderTouched"));
     EXPECT_FALSE(slider.Image().Enabled());
+}
+
+TEST_F(Controls, EachPressDuringPlayIsHeardOnce) {
+    auto& button = Drop<ZButtonBehavior>("Go", {0, 1});
+    auto& slider = Drop<ZSliderBehavior>("Speed");
+    Set(button, "Touch Sound", AudioManager::I().SoundNames().front());
+    Set(slider, "Touch Sound", AudioManager::I().SoundNames().front());
+    AudioSource& speaker = *AudioManager::I().GetNode().GetComponent<AudioSource>();
+    for (const bool playing : {false, true, true}) {
+        if (playing)
+            Play(1);
+        for (const ImageWidget* control : {&button.Image(), &std::as_const(slider.Widget().Knob())}) {
+            const Vec2 pixel = PixelOf(*control);
+            PointerDown(pixel);
+            EXPECT_EQ(speaker.IsPlaying(), playing);
+            speaker.Stop();
+            PointerMove(pixel + Vec2(40, 0));
+            PointerUp(pixel + Vec2(40, 0));
+            EXPECT_FALSE(speaker.IsPlaying());
+        }
+    }
 }
 
 TEST_F(Controls, ASlidersValueKeepsToItsRangeAndStopPutsItBack) {
