@@ -33,6 +33,10 @@ public:
         OpenScene(mode);
     }
 
+    /// For a fixture that builds its own scene.
+    struct NoScene {};
+    explicit GameBuilder(NoScene) {}
+
     /// Replaces the scene with a new, empty one. Only the editor records undo steps.
     void OpenScene(Mode mode) {
         mode == Mode::Editor ? history.Plug() : history.Unplug();

@@ -291,6 +291,8 @@ void ZBaseBehavior::ApplyLayer() {
         // While editing, the main camera shows these objects too.
         if (behaviorRunning || !environmentManager->IsMaker())
             layer = ZConstants::SceneUILayer;
+        else
+            toCamera = fromCamera;
     } else if (name == "Background") {
         layer = ZConstants::SceneBGLayer;
     } else if (name != "Scene") {

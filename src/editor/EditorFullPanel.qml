@@ -1,0 +1,13 @@
+import QtQuick
+import Zavvo.Ui
+
+// A page that covers the stage and its toolbar. It brings its own `EditorBar`.
+Rectangle {
+    readonly property bool coversScreen: true
+
+    anchors.fill: parent
+    color: Theme.mist
+
+    PointerShield {
+    }
+}

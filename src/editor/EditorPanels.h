@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/ports/DropPort.h"
+
+/// All that the stage and its toolbar ask of the editor's panels.
+namespace zavvo::EditorPanels {
+
+void ShowInspector(ZSceneObject& object);
+void HideInspector();
+/// Rebuilds the inspector's panel of that kind after a drop on `object`, if that panel is shown.
+void RefreshAfterDrop(DropPort::Kind kind, ZSceneObject& object);
+
+void ToggleGlobalInspector();
+void HideGlobalInspector();
+
+bool IsEventEditorOpen();
+void SetEventEditorOpen(bool open);
+
+void ShowSettings();
+void CloseSettings();
+bool IsProjectSaved();
+void SaveProject();
+/// Leaves the editor, offering to save first.
+void ShowHome();
+
+/// The board's connection panel stays in front of a running game.
+void SetBoardPanelOnTop(bool onTop);
+
+} // namespace zavvo::EditorPanels

@@ -1,0 +1,15 @@
+#include "editor/EditorScene.h"
+
+#include "editor/stage/Stage.h"
+#include "ui/dialogs/SharedDialogs.h"
+
+namespace zavvo {
+
+// A panel adds itself here, and answers the stage's calls in EditorPanels.cpp. Its face sits in an `EditorSidePanel`
+// or an `EditorFullPanel`, at `Tier::Windows`.
+void BuildEditorScene() {
+    AddSharedDialogs();
+    AddStage();
+}
+
+} // namespace zavvo

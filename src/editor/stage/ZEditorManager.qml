@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Layouts
+import Zavvo.Ui
+
+// The editor's frame. During play only the Stop button is left.
+Item {
+    id: frame
+
+    required property var controller
+    // Too narrow for words on the bar's buttons.
+    readonly property bool compact: width < 3 * Theme.panelWidth
+    readonly property rect stageArea: Qt.rect(0, EditorLayout.top, width - EditorLayout.sideWidth, height - EditorLayout.top - Theme.bigTouch - 2 * EditorLayout.inset)
+
+    onStageAreaChanged: controller.SetStageArea(stageArea)
+
+    Item {
+        objectName: "editorContainer"
+        anchors.fill: parent
+        visible: !frame.controller.playing
+
+        EditorBar {
+            RowLayout {
+                Layout.maximumWidth: (parent.width - play.width) / 2 - Theme.gap
+                Layout.fillWidth: false
+                spacing: Theme.gap
+
+                Button {
+                    objectName: "home"
+                    glyph: "home"
+                    tip: qsTrId("btn_editor_home")
+                    onClicked: frame.controller.ShowHome()
+                }
+                Heading {
+                    objectName: "projectTitle"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.tight
+                    Layout.rightMargin: Theme.spacing
+                    font: Theme.subheading
+                    text: frame.controller.title || qsTrId("lbl_editor_untitled")
+                }
+                Button {
+                    objectName: "undo"
+                    glyph: "undo"
+                    tip: qsTrId("btn_editor_undo")
+                    enabled: frame.controller.canUndo
+                    onClicked: frame.controller.Undo()
+                }
+                Button {
+                    objectName: "redo"
+                    glyph: "redo"
+                    tip: qsTrId("btn_editor_redo")
+                    enabled: frame.controller.canRedo
+                    onClicked: frame.controller.Redo()
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "offline"
+                glyph: "cloud_off"
+                iconColor: Theme.danger
+                tip: qsTrId("btn_editor_reconnect")
+                visible: !frame.controller.online
+                onClicked: frame.controller.TryRestoreConnection()
+            }
+            BarButton {
+                objectName: "events"
+                glyph: "bolt"
+                label: qsTrId("btn_editor_events")
+                onClicked: frame.controller.ShowEventEditor()
+            }
+            BarButton {
+                objectName: "world"
+                glyph: "public"
+                label: qsTrId("btn_editor_world")
+                kind: frame.controller.worldOpen ? Button.Tinted : Button.Quiet
+                onClicked: frame.controller.ShowGlobalTabs()
+            }
+            BarButton {
+                objectName: "settings"
+                glyph: "cloud_upload"
+                label: qsTrId("btn_save")
+                kind: Button.Main
+                onClicked: frame.controller.ShowSettings()
+            }
+        }
+        Button {
+            objectName: "library"
+            x: EditorLayout.inset
+            y: parent.height - height - EditorLayout.inset
+            height: Theme.bigTouch
+            kind: Button.Main
+            round: true
+            glyph: "add"
+            text: qsTrId("btn_editor_library")
+            visible: !frame.controller.libraryOpen
+            onClicked: frame.controller.ShowLibrary()
+        }
+        Card {
+            x: parent.width - width - EditorLayout.inset - (EditorLayout.sidePanels.length > 0 ? EditorLayout.sideWidth : 0)
+            y: parent.height - height - EditorLayout.inset
+            width: zoom.width + Theme.gap
+            height: zoom.height + Theme.gap
+
+            Row {
+                id: zoom
+
+                anchors.centerIn: parent
+
+                Button {
+                    objectName: "zoomOut"
+                    kind: Button.Flat
+                    glyph: "remove"
+                    tip: qsTrId("btn_editor_zoom_out")
+                    autoRepeat: true
+                    onClicked: frame.controller.ZoomSceneOut()
+                }
+                Button {
+                    objectName: "frameStage"
+                    width: Theme.bigTouch
+                    horizontalPadding: 0
+                    kind: Button.Flat
+                    text: frame.controller.viewPercent + "%"
+                    tip: qsTrId("btn_editor_frame_stage")
+                    onClicked: frame.controller.FrameStage()
+                }
+                Button {
+                    objectName: "zoomIn"
+                    kind: Button.Flat
+                    glyph: "add"
+                    tip: qsTrId("btn_editor_zoom_in")
+                    autoRepeat: true
+                    onClicked: frame.controller.ZoomSceneIn()
+                }
+            }
+        }
+        Pill {
+            objectName: "zoomIndicator"
+            x: Math.round((frame.stageArea.width - width) / 2)
+            y: EditorLayout.top
+            color: Theme.ink
+            text: frame.controller.zoomText
+            opacity: frame.controller.zoomOpacity
+            visible: opacity > 0
+        }
+    }
+    Button {
+        id: play
+
+        objectName: frame.controller.playing ? "stop" : "play"
+        x: Math.round((parent.width - width) / 2)
+        y: EditorLayout.inset + Theme.gap
+        width: Math.max(implicitWidth, Theme.tileWidth)
+        kind: frame.controller.playing ? Button.Danger : Button.Go
+        round: true
+        glyph: frame.controller.playing ? "stop" : "play_arrow"
+        text: qsTrId(frame.controller.playing ? "btn_editor_stop" : "btn_editor_play")
+        enabled: frame.controller.canStop
+        onClicked: frame.controller.ToggleRunTime()
+    }
+
+    component BarButton: Button {
+        property string label
+
+        text: frame.compact ? "" : label
+        tip: frame.compact ? label : ""
+    }
+}
