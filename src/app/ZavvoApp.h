@@ -6,20 +6,33 @@
 
 namespace zavvo {
 
-/// The whole application, wired together: the engine and its window. Needs the platform's `Application`.
+namespace server {
+class LocalServer;
+}
+
+/// The whole application, wired together: its server, the services, the scenes and the window. Needs the platform's
+/// `Application`.
 class ZavvoApp {
 public:
-    explicit ZavvoApp(LaunchOptions options);
+    /// What the program does: hands the link to an application that is running on the data folder, or else runs one
+    /// until its window is closed. Returns the status to exit with.
+    static int Main(const LaunchOptions& options);
 
-    /// Shows the window, and leaves stepping the engine to the caller. False when the window cannot be built.
+    /// Throws std::runtime_error when the application needs a server of its own and cannot start it.
+    explicit ZavvoApp(const LaunchOptions& options);
+    ~ZavvoApp();
+
+    /// Shows the start scene, and leaves stepping the engine to the caller. False when the window cannot be built.
     bool Open();
     /// Opens the window and runs by real time until it is closed. Returns the status to exit with.
     int Run();
+    /// Comes to the front, and plays the game that the link leads to, if there is one.
+    void OpenLink(std::string link);
 
     GameWindow& Window() { return window; }
 
 private:
-    LaunchOptions options;
+    std::unique_ptr<server::LocalServer> ownServer;
     Engine engine;
     GameWindow window;
 };

@@ -1,0 +1,65 @@
+#include "app/AppScenes.h"
+
+#include "engine/scene/Scenes.h"
+#include "runtime/scene/GameScene.h"
+#include "ui/dialogs/HandlePanel.h"
+#include "ui/dialogs/SharedDialogs.h"
+#include "ui/localization/LocalizationPanel.h"
+#include "ui/options/Help.h"
+#include "ui/options/OptionsPanel.h"
+#include "ui/player/LoadingManager.h"
+#include "ui/startup/StartLoader.h"
+#include "ui/utilities/ScreenModeSwitcher.h"
+#include "ui/utilities/WindowResizeListener.h"
+#include "ui/windows/QVL_WindowManager.h"
+
+namespace zavvo {
+namespace {
+
+/// What every scene but the first has.
+void AddCommonWindows() {
+    WindowResizeListener::Init();
+    Node::Create("Screen").AddComponent<ScreenModeSwitcher>();
+    AddSharedDialogs();
+    AddWindow<HandlePanel>("HandlePanel");
+}
+
+void AddOptions() {
+    AddWindow<OptionsPanel>("OptionsPanel");
+    AddWindow<LocalizationPanel>("LocalizationPanel");
+}
+
+void BuildStartScene() {
+    AddPanel<StartLoader>();
+}
+
+void BuildCommunityScene() {
+    AddCommonWindows();
+    AddOptions();
+    AddPanel<HelpDiscovery>(Tier::Dialogs);
+}
+
+void BuildWorkshopScene() {
+    AddCommonWindows();
+    AddOptions();
+    AddPanel<Help>(Tier::Dialogs);
+    BuildGameScene();
+}
+
+void BuildPlayerScene() {
+    BuildGameScene();
+    AddCommonWindows();
+    AddPanel<LoadingManager>();
+}
+
+} // namespace
+
+void RegisterScenes() {
+    Scenes& scenes = Scenes::I();
+    scenes.Register(StartScene, BuildStartScene);
+    scenes.Register(TransitionManager::CommunityScene, BuildCommunityScene);
+    scenes.Register(TransitionManager::EditorScene, BuildWorkshopScene);
+    scenes.Register(TransitionManager::PlayerScene, BuildPlayerScene);
+}
+
+} // namespace zavvo

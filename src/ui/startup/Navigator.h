@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+
+#include <QObject>
+
+namespace zavvo {
+
+/// For a button that opens a scene by its index.
+class Navigator final : public QObject, public Component {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void NavigateTo(int level) { Scenes::I().Load(level); }
+};
+
+} // namespace zavvo

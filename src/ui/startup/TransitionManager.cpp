@@ -1,0 +1,103 @@
+#include "ui/startup/TransitionManager.h"
+
+#include "engine/scene/Scenes.h"
+#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/infra/CacheProxy.h"
+#include "runtime/scene/ZEnvironmentManager.h"
+#include "services/api/ApiRequest.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
+#include "services/api/records/ListWrapper.h"
+#include "services/assets/AssetsLoader.h"
+#include "ui/ports/NextScenePort.h"
+
+namespace zavvo {
+namespace {
+
+void DeleteAutosave() {
+    for (const std::string_view key : {ZSavedStateManager::AutosaveKey, ZSavedStateManager::AutosaveInfoKey})
+        Guarded("Deleting the autosave", [&] { CacheProxy::Delete(key); });
+}
+
+ProjectHeaders Offered(const std::map<std::string, TransitionManager::Headers>& lists) {
+    ProjectHeaders offered;
+    if (const auto list = lists.find(TransitionManager::ProjectsKey); list != lists.end()) {
+        for (const ApiDataZavvoHeader& header : list->second)
+            offered.push_back(std::make_shared<ApiDataZavvoHeader>(header));
+    }
+    return offered;
+}
+
+} // namespace
+
+void TransitionManager::Loading(std::string_view name) {
+    AssetsLoader::I().OnSceneTransition();
+    Scenes::I().Load(name);
+}
+
+void TransitionManager::LoadMenu() {
+    Loading(UserData::I().LastDiscaverySceneName);
+}
+
+void TransitionManager::LoadWorkshop() {
+    DeleteAutosave();
+    Loading(CommunityScene);
+}
+
+void TransitionManager::LoadProject(const std::string& url) {
+    const ZEnvironmentManager* scene = ZEnvironmentManager::GetInstance();
+    if (scene && scene->IsEditor())
+        NextScenePort::Get().Show([this, url] { LoadNextProject(url); });
+    else
+        LoadNextProject(url);
+}
+
+void TransitionManager::LoadNextProject(const std::string& url) {
+    // The answer may come much later, with a resend, and must not replace a scene that never asked for it.
+    const auto open = [scene = Handle<ZEnvironmentManager>(ZEnvironmentManager::GetInstance())](
+                          HttpRequest&, const HttpResponse* response) {
+        std::optional<ApiDataZavvo> project;
+        if (response && response->IsSuccess())
+            project = ApiDataZavvo::CreateFirst(response->body);
+        if (!scene || !project || !project->header)
+            return;
+        if (scene->IsEditor()) {
+            if (project->header->UserHref != UserData::I().UserHref()) {
+                project->isRemix = true;
+                project->remixSource = project->header->Url;
+            }
+            // The editor would open it in place of the project.
+            DeleteAutosave();
+        }
+        UserData::I().CurrentZavvo = std::move(project);
+        Scenes::I().Load(Scenes::I().ActiveName());
+    };
+    RequestQueue::I().AddRequest(ApiRequest::ZavvoData(open, url), true);
+    RequestQueue::I().Send();
+}
+
+void TransitionManager::SyncOffline(const ApiDataZavvoHeader& header) {
+    Headers list = offlineZavvos ? *offlineZavvos : ReadOfflineList();
+    if (const auto old = std::ranges::find(list, header.Url, &ApiDataZavvoHeader::Url); old != list.end())
+        list.erase(old);
+    list.insert(list.begin(), header);
+    offlineZavvos = list;
+    CacheProxy::Save(ListWrapper{std::move(list)}, OfflineListKey);
+}
+
+TransitionManager::Headers TransitionManager::ReadOfflineList() {
+    Headers list;
+    if (CacheProxy::Exists(OfflineListKey))
+        Guarded(OfflineListKey, [&] { list = CacheProxy::Load<ListWrapper>(OfflineListKey).Unwrap(); });
+    return list;
+}
+
+ProjectHeaders TransitionManager::UserProjects() {
+    return Offered(userProjects);
+}
+
+ProjectHeaders TransitionManager::CommunityProjects() {
+    return Offered(communityProjects);
+}
+
+} // namespace zavvo
