@@ -1,23 +1,122 @@
 #include "app/ZavvoApp.h"
 
+#include "app/AppScenes.h"
+#include "app/QuitSignals.h"
+#include "app/SingleInstance.h"
+#include "behaviours/Behaviors.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Log.h"
 #include "platform/files/Paths.h"
+#include "platform/files/Settings.h"
+#include "platform/media/QtImage.h"
+#include "platform/net/HttpClient.h"
+#include "runtime/infra/Dispatcher.h"
+#include "server/LocalServer.h"
+#include "services/ContentServices.h"
+#include "services/api/ApiConsts.h"
+#include "ui/localization/Localization.h"
+#include "ui/sharing/DeepLinks.h"
+#include "ui/utilities/WindowResizeListener.h"
 
 #include <random>
 
 #include <QGuiApplication>
 
 namespace zavvo {
+namespace {
 
-ZavvoApp::ZavvoApp(LaunchOptions launchOptions) : options(std::move(launchOptions)), engine(std::random_device()()) {
+constexpr const char* OwnPortKey = "server.own_port";
+
+void UseDataFolder(const LaunchOptions& options) {
     if (!options.dataFolder.empty())
         Paths::SetData(options.dataFolder);
+}
+
+std::unique_ptr<server::LocalServer> StartServerAt(int port) {
+    auto own = std::make_unique<server::LocalServer>(
+        server::LocalServer::Options{.dataFolder = Paths::Data() / "server",
+                                     .shareFolder = Paths::Share(),
+                                     .port = port,
+                                     .log = [](std::string_view line) { Log::Warning("Server: {}", line); }});
+    own->Start();
+    return own;
+}
+
+/// On the port of the last run if that is free, because copied links and stored records hold the address.
+std::unique_ptr<server::LocalServer> StartOwnServer() {
+    if (const int lastPort = Settings::GetInt(OwnPortKey); lastPort > 0) {
+        try {
+            return StartServerAt(lastPort);
+        } catch (const std::runtime_error& error) {
+            Log::Info("Trying another port: {}", error.what());
+        }
+    }
+    std::unique_ptr<server::LocalServer> own = StartServerAt(0);
+    Settings::SetInt(OwnPortKey, own->Port());
+    return own;
+}
+
+void SetUpWindow(QWindow& window) {
     window.setTitle("Zavvo");
+    if (const std::optional<Image> icon = Image::Load(Paths::Share() / "Brand/icon.svg"))
+        window.setIcon(QPixmap::fromImage(ToQt(*icon)));
+    window.setMinimumSize({600, 600});
+    window.resize(Settings::GetInt(WindowResizeListener::WidthKey, 1024),
+                  Settings::GetInt(WindowResizeListener::HeightKey, 768));
+}
+
+} // namespace
+
+int ZavvoApp::Main(const LaunchOptions& options) {
+    try {
+        UseDataFolder(options);
+        SingleInstance instance(Paths::Data());
+        if (const auto claim = instance.ClaimOrHandOver(options.link); claim != SingleInstance::Claim::First) {
+            if (claim == SingleInstance::Claim::HandedOver)
+                return 0;
+            throw std::runtime_error("it is already running on " + Paths::Data().string() + ", and does not answer");
+        }
+        ZavvoApp app(options);
+        const QuitSignals quitSignals([&] { app.window.close(); });
+        instance.Listen([&](std::string link) { app.OpenLink(std::move(link)); });
+        return app.Run();
+    } catch (const std::runtime_error& error) {
+        Log::Error("Zavvo cannot start: {}", error.what());
+        return 1;
+    }
+}
+
+ZavvoApp::ZavvoApp(const LaunchOptions& options) : engine(std::random_device()()) {
+    UseDataFolder(options);
+    if (options.serverUrl.empty() && ApiConsts::ConfiguredServer().empty())
+        ownServer = StartOwnServer();
+    ApiConsts::UseServer(ownServer ? ownServer->BaseUrl() : options.serverUrl);
+
+    ContentServices::Start();
+    RegisterBehaviors();
+    RegisterScenes();
+    Node& dispatcher = Node::Create("Dispatcher");
+    dispatcher.KeepAcrossScenes();
+    dispatcher.AddComponent<Dispatcher>();
+    DeepLinks::I().Open(options.link);
+    SetUpWindow(window);
+}
+
+ZavvoApp::~ZavvoApp() {
+    // No answer may reach a half-destroyed application, and no face may outlive its controller.
+    HttpClient::Reset();
+    engine.DestroyScene();
 }
 
 bool ZavvoApp::Open() {
+    Localization::Init();
+    Scenes::I().LoadNow(StartScene);
     if (!window.Load())
         return false;
-    window.show();
+    if (Settings::GetInt(WindowResizeListener::FullscreenKey) != 0)
+        window.showFullScreen();
+    else
+        window.show();
     return true;
 }
 
@@ -26,6 +125,13 @@ int ZavvoApp::Run() {
         return 1;
     window.StartClock();
     return QGuiApplication::exec();
+}
+
+void ZavvoApp::OpenLink(std::string link) {
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.raise();
+    window.requestActivate();
+    DeepLinks::I().Open(std::move(link));
 }
 
 } // namespace zavvo

@@ -7,5 +7,5 @@ int main(int argc, char** argv) {
     if (const int* status = std::get_if<int>(&parsed))
         return *status;
     const Application application(argc, argv, Application::Kind::Windowed);
-    return ZavvoApp(std::get<LaunchOptions>(parsed)).Run();
+    return ZavvoApp::Main(std::get<LaunchOptions>(parsed));
 }

@@ -31,7 +31,9 @@ TEST(ZavvoApp, RunsTheEngineInItsWindowUntilThatIsClosed) {
     const TemporaryFolder folder;
     int quits = 0;
     ZavvoApp app({.dataFolder = folder / "pupil"});
-    Node::Create("Closer").AddComponent<Closer>(app.Window(), quits);
+    Node& closer = Node::Create("Closer");
+    closer.KeepAcrossScenes();
+    closer.AddComponent<Closer>(app.Window(), quits);
     app.Window().resize(800, 600);
 
     EXPECT_EQ(app.Run(), 0);

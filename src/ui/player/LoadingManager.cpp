@@ -42,7 +42,7 @@ ApiDataZavvoHeader CurrentHeader() {
 }
 
 std::string ProjectOrientation() {
-    return Scene().systemBehavior->Get("Orientation").ToString();
+    return Scene().systemBehavior->Get("Orientation").ToText();
 }
 
 /// The device's copy of the project at a server path, if all of its pictures are on the device too.

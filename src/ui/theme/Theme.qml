@@ -54,6 +54,8 @@ QtObject {
     readonly property int tileHeight: 100
     readonly property int panelWidth: 308
     readonly property int dialogWidth: 440
+    readonly property int playerCardWidth: 560
+    readonly property int readingWidth: 760
 
     // Milliseconds.
     readonly property int quick: 100

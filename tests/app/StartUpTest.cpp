@@ -1,0 +1,172 @@
+#include "engine/scene/Scenes.h"
+#include "platform/files/Settings.h"
+#include "runtime/infra/CacheProxy.h"
+#include "services/api/ConnectionProxy.h"
+#include "services/api/UserData.h"
+#include "services/api/records/ListWrapper.h"
+#include "services/library/LibraryManager.h"
+#include "support/GameBuilder.h"
+#include "support/app/AppTest.h"
+#include "ui/localization/Localization.h"
+#include "ui/ports/NextScenePort.h"
+#include "ui/sharing/SharingProxy.h"
+#include "ui/startup/TransitionManager.h"
+
+namespace zavvo {
+namespace {
+
+using testing::ElementsAre;
+
+class StartUp : public AppTest {
+protected:
+    static std::string SceneName() { return Scenes::I().ActiveName(); }
+    static std::vector<std::string> Names(const ProjectHeaders& headers) {
+        std::vector<std::string> names;
+        for (const auto& header : headers)
+            names.push_back(header->Name);
+        return names;
+    }
+    ApiDataZavvoHeader PublishFox(const std::string& user) {
+        return Publish(user, MakeGame("Fox", [] { GameBuilder::Add("Fox"); }));
+    }
+};
+
+TEST_F(StartUp, AFreshComputerReachesTheFeedOnItsOwnServerAndKeepsItsSignIn) {
+    Launch({.user = "ada", .waitForFirstScene = false});
+    EXPECT_EQ(ui->TextOf("loadingText"), "Loading...");
+    ui->Shot("start");
+    WaitForScene("CommunityScene");
+    EXPECT_GT(LibraryManager::I().GetAssetCountForType("image"), 0);
+    EXPECT_TRUE(CacheProxy::Exists("library.txt"));
+    EXPECT_EQ(Settings::GetInt("update_custom_assets"), 1);
+
+    Launch();
+    EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
+}
+
+TEST_F(StartUp, GamesAreOfferedTheUsersProjectsAndThoseOfTheTabsAnsweredLastFirst) {
+    PublishFox("ada");
+    FaultyNetwork& network = Server().network;
+    network.Answer("/tabs?", 200, R"({"objects": [{"name": "A", "url": "/tabs/a"}, {"name": "B", "url": "/tabs/b"}]})");
+    const auto placements = [](const std::string& tab) {
+        return fmt::format(R"({{"objects": [{{"zavvo": {{"text": "{0}1", "href": "/zavvos/{0}1"}}}},
+                                           {{"zavvo": {{"text": "{0}2", "href": "/zavvos/{0}2"}}}}]}})", tab);
+    };
+    network.Answer("tabs/a", 200, placements("a"));
+    network.Answer("tabs/b", 200, placements("b"));
+    Launch({.user = "ada"});
+    EXPECT_THAT(Names(SceneSwitcherPort::Get().UserProjects()), ElementsAre("Fox"));
+    EXPECT_THAT(Names(SceneSwitcherPort::Get().CommunityProjects()),
+                testing::AnyOf(ElementsAre("b1", "b2", "a1", "a2"), ElementsAre("a1", "a2", "b1", "b2")));
+}
+
+TEST_F(StartUp, AListThatTheServerRefusesHoldsNothingUp) {
+    Server().network.Answer("/tabs?", 500);
+    Launch();
+    EXPECT_EQ(SceneName(), "CommunityScene");
+    EXPECT_LT(Time::RealNow(), 20);
+}
+
+TEST_F(StartUp, WithTheServerAwayTheStoredListsServe) {
+    Server();
+    Launch({.user = "ada"});
+    TransitionManager& transitions = TransitionManager::I();
+    for (const char* name : {"Fox", "Cart", "Fox"})
+        transitions.SyncOffline({name, std::string("/zavvos/") + name});
+
+    Quit();
+    Server().network.Drop();
+    Launch();
+    EXPECT_FALSE(ConnectionProxy::IsOnline());
+    EXPECT_THAT(Names(SceneSwitcherPort::Get().UserProjects()), ElementsAre("Fox", "Cart"));
+    EXPECT_GT(LibraryManager::I().GetAssetCountForType("image"), 0);
+}
+
+TEST_F(StartUp, ClosingTheEditorAutosavesAndTheNextStartGoesOnFromThere) {
+    Launch();
+    OpenEditor();
+    GameBuilder::Add("Unsaved");
+    Launch();
+    EXPECT_EQ(SceneName(), "EditorScene");
+    EXPECT_TRUE(GameBuilder::Scene().GetObject("Unsaved"));
+
+    Engine::Current().NotifyPause(true);
+    TransitionManager::I().LoadWorkshop();
+    WaitForScene("CommunityScene");
+    Launch();
+    EXPECT_EQ(SceneName(), "CommunityScene");
+}
+
+TEST_F(StartUp, ASharedLinkPlaysItsGameOnAnotherComputer) {
+    const ApiDataZavvoHeader fox = PublishFox("mika");
+    bool completed = false;
+    As("mika", [&] { SharingProxy::Share(fox, [&] { completed = !clipboard.empty(); }); });
+    EXPECT_TRUE(completed);
+    EXPECT_THAT(clipboard, testing::EndsWith("?id=" + fox.Url.substr(8)));
+
+    Launch({.link = clipboard, .computer = "second"});
+    EXPECT_EQ(SceneName(), "PlayerScene");
+    EXPECT_EQ(ui->TextOf("LoadingManager/title"), "Fox");
+}
+
+TEST_F(StartUp, AMalformedLinkPlaysNothingAndAMissingGameIsSaidSo) {
+    const std::string id = PublishFox("mika").Url.substr(8);
+    Launch({.link = "zavvo://play"});
+    for (const std::string& link : {"zavvo://play?project=" + id.substr(1), "zavvo://edit?project=" + id, id,
+                                    "file:///?id=" + id, "http://host/?project=" + id,
+                                    std::string("zavvo://play?project=a%26_limit%3D1234")}) {
+        app->OpenLink(link);
+        WaitForNetwork();
+        EXPECT_EQ(SceneName(), "CommunityScene") << link;
+        EXPECT_FALSE(ui->Shows("MessagePanel")) << link;
+    }
+
+    Launch({.link = "zavvo://play?project=/zavvos/000000000000"});
+    ASSERT_TRUE(ui->WaitFor("MessagePanel"));
+    EXPECT_EQ(SceneName(), "CommunityScene");
+    EXPECT_EQ(ui->TextOf("MessagePanel/message"), Localization::GetString("dsc_link_no_project"));
+}
+
+TEST_F(StartUp, ALinkNeverCostsUnsavedWork) {
+    const ApiDataZavvoHeader fox = PublishFox("mika");
+    Launch();
+    OpenEditor();
+    const Handle<ZSceneObject> unsaved = &GameBuilder::Add("Unsaved");
+    app->OpenLink("zavvo://play?project=/zavvos/000000000000");
+    ASSERT_TRUE(ui->WaitFor("MessagePanel"));
+    EXPECT_TRUE(unsaved);
+
+    GameBuilder::Play(3);
+    app->OpenLink(LinkTo(fox));
+    WaitForScene("PlayerScene");
+    Launch({.link = LinkTo(fox)});
+    EXPECT_EQ(SceneName(), "PlayerScene");
+    Launch();
+    EXPECT_TRUE(GameBuilder::Scene().GetObject("Unsaved"));
+    EXPECT_EQ(UserData::I().CurrentZavvo->header->Url, "");
+}
+
+TEST_F(StartUp, AGameLeadsToAnotherWhichOnlyTheEditorMakesARemix) {
+    const ApiDataZavvoHeader fox = PublishFox("mika");
+    const ApiDataZavvoHeader menu = Publish("ada", MakeGame("Menu"));
+    const auto follow = [&] {
+        GameBuilder::Scene().LoadProject(fox.Url);
+        ASSERT_TRUE(ui->StepUntil([] { return GameBuilder::Scene().GetObject("Fox"); }));
+    };
+    Launch({.link = LinkTo(menu), .user = "ada"});
+    ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+    follow();
+    EXPECT_EQ(SceneName(), "PlayerScene");
+    EXPECT_FALSE(UserData::I().CurrentZavvo->isRemix);
+
+    OpenEditor();
+    NextScenePort declining;
+    declining.Plug();
+    Engine::Current().NotifyPause(true);
+    follow();
+    EXPECT_TRUE(UserData::I().CurrentZavvo->isRemix);
+    EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, fox.Url);
+}
+
+} // namespace
+} // namespace zavvo
