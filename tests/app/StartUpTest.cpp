@@ -52,8 +52,8 @@ TEST_F(StartUp, GamesAreOfferedTheUsersProjectsAndThoseOfTheTabsAnsweredLastFirs
         return fmt::format(R"({{"objects": [{{"zavvo": {{"text": "{0}1", "href": "/zavvos/{0}1"}}}},
                                            {{"zavvo": {{"text": "{0}2", "href": "/zavvos/{0}2"}}}}]}})", tab);
     };
-    network.Answer("tabs/a", 200, placements("a"));
-    network.Answer("tabs/b", 200, placements("b"));
+    network.Answer("/a&_skip", 200, placements("a"));
+    network.Answer("/b&_skip", 200, placements("b"));
     Launch({.user = "ada"});
     EXPECT_THAT(Names(SceneSwitcherPort::Get().UserProjects()), ElementsAre("Fox"));
     EXPECT_THAT(Names(SceneSwitcherPort::Get().CommunityProjects()),

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zavvo.Ui
 
 DialogFrame {
     id: root

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zavvo.Ui
 
 // The overlay's card: the cover, what is known of the project, and the buttons.
 Card {

@@ -47,9 +47,11 @@ bool KeepUnsavedWork() {
     ZEnvironmentManager* editor = OpenEditor();
     if (!editor)
         return true;
-    if (editor->IsPlaying())
-        editor->ResetPlayer();
-    return !editor->IsPlaying() && ZSavedStateManager::GetInstance()->AutosaveProject();
+    if (editor->IsPlaying()) {
+        editor->UnpauseScene();
+        editor->Stop();
+    }
+    return ZSavedStateManager::GetInstance()->AutosaveProject();
 }
 
 Task ComplainInNextScene(std::string messageKey) {

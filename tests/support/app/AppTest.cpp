@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/files/Credentials.h"
 #include "platform/files/Paths.h"
+#include "platform/media/Image.h"
 #include "platform/net/HttpClient.h"
 #include "platform/system/Desktop.h"
 #include "services/ContentServices.h"
