@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "editor/EditorScene.h"
 #include "engine/scene/Scenes.h"
 #include "runtime/scene/GameScene.h"
 #include "ui/dialogs/HandlePanel.h"
@@ -20,7 +21,6 @@ namespace {
 void AddCommonWindows() {
     WindowResizeListener::Init();
     Node::Create("Screen").AddComponent<ScreenModeSwitcher>();
-    AddSharedDialogs();
     AddWindow<HandlePanel>("HandlePanel");
 }
 
@@ -34,20 +34,22 @@ void BuildStartScene() {
 }
 
 void BuildCommunityScene() {
+    AddSharedDialogs();
     AddCommonWindows();
     AddOptions();
     AddPanel<HelpDiscovery>(Tier::Dialogs);
 }
 
 void BuildWorkshopScene() {
+    BuildEditorScene();
     AddCommonWindows();
     AddOptions();
     AddPanel<Help>(Tier::Dialogs);
-    BuildGameScene();
 }
 
 void BuildPlayerScene() {
     BuildGameScene();
+    AddSharedDialogs();
     AddCommonWindows();
     AddPanel<LoadingManager>();
 }

@@ -50,7 +50,8 @@ TEST_F(StartUp, GamesAreOfferedTheUsersProjectsAndThoseOfTheTabsAnsweredLastFirs
     network.Answer("/tabs?", 200, R"({"objects": [{"name": "A", "url": "/tabs/a"}, {"name": "B", "url": "/tabs/b"}]})");
     const auto placements = [](const std::string& tab) {
         return fmt::format(R"({{"objects": [{{"zavvo": {{"text": "{0}1", "href": "/zavvos/{0}1"}}}},
-                                           {{"zavvo": {{"text": "{0}2", "href": "/zavvos/{0}2"}}}}]}})", tab);
+                                           {{"zavvo": {{"text": "{0}2", "href": "/zavvos/{0}2"}}}}]}})",
+                           tab);
     };
     network.Answer("/a&_skip", 200, placements("a"));
     network.Answer("/b&_skip", 200, placements("b"));
@@ -112,9 +113,9 @@ TEST_F(StartUp, ASharedLinkPlaysItsGameOnAnotherComputer) {
 TEST_F(StartUp, AMalformedLinkPlaysNothingAndAMissingGameIsSaidSo) {
     const std::string id = PublishFox("mika").Url.substr(8);
     Launch({.link = "zavvo://play"});
-    for (const std::string& link : {"zavvo://play?project=" + id.substr(1), "zavvo://edit?project=" + id, id,
-                                    "file:///?id=" + id, "http://host/?project=" + id,
-                                    std::string("zavvo://play?project=a%26_limit%3D1234")}) {
+    for (const std::string& link :
+         {"zavvo://play?project=" + id.substr(1), "zavvo://edit?project=" + id, id, "file:///?id=" + id,
+          "http://host/?project=" + id, std::string("zavvo://play?project=a%26_limit%3D1234")}) {
         app->OpenLink(link);
         WaitForNetwork();
         EXPECT_EQ(SceneName(), "CommunityScene") << link;

@@ -41,7 +41,7 @@ void LeaderboardHolder::Init(std::string_view jsString) {
 
 void LeaderboardHolder::RequestOwnBest(const ApiDataZavvoHeader& header, ScoreType type) {
     const auto show = [self = Handle<LeaderboardHolder>(this), list = listCount, type](HttpRequest&,
-                                                                                      const HttpResponse* response) {
+                                                                                       const HttpResponse* response) {
         if (!self || self->listCount != list || !response || !response->IsSuccess())
             return;
         if (const auto scores = ApiLeaderboardScore::CreateList(response->body); scores && !scores->empty()) {

@@ -100,8 +100,8 @@ HttpRequest::Callback LoadingManager::OnReply(void (LoadingManager::*read)(std::
 }
 
 void LoadingManager::LoadMeta() {
-    RequestQueue::I().AddRequest(ApiRequest::ZavvoData(OnReply(&LoadingManager::OnZavvoDataLoaded), CurrentHeader().Url),
-                                 true);
+    RequestQueue::I().AddRequest(
+        ApiRequest::ZavvoData(OnReply(&LoadingManager::OnZavvoDataLoaded), CurrentHeader().Url), true);
 }
 
 void LoadingManager::OnZavvoDataLoaded(std::optional<std::string_view> reply) {
@@ -119,7 +119,8 @@ void LoadingManager::OnZavvoDataLoaded(std::optional<std::string_view> reply) {
 
 void LoadingManager::LoadCover() {
     const ApiDataZavvoHeader header = CurrentHeader();
-    RequestQueue::I().AddRequest(ApiRequest::ZavvoUser(OnReply(&LoadingManager::OnAuthorLoaded), header.UserHref), true);
+    RequestQueue::I().AddRequest(ApiRequest::ZavvoUser(OnReply(&LoadingManager::OnAuthorLoaded), header.UserHref),
+                                 true);
 
     const std::string file = header.ImageUrl.substr(header.ImageUrl.rfind('/') + 1);
     if (file.empty())
@@ -204,7 +205,7 @@ Task LoadingManager::WaitForLoading(std::string json) {
         ShowWarnings();
     } catch (const std::exception& error) {
         Log::Warning("{} cannot be played: {}", CurrentHeader().Url, error.what());
-        GiveUp("dsc_project_unreadable");
+        GiveUp("dsc_project_unplayable");
     }
 }
 

@@ -27,7 +27,8 @@ struct LinkProperties {
 /// and leave by the clipboard.
 class DeepLinks final : public EngineSystem {
 public:
-    using Session = std::function<void(const LinkContent&, const LinkProperties&, const std::optional<std::string>& error)>;
+    using Session =
+        std::function<void(const LinkContent&, const LinkProperties&, const std::optional<std::string>& error)>;
 
     /// The metadata that holds a project's server path, and the control parameter that holds its web address.
     static constexpr const char* ProjectKey = "project";

@@ -160,7 +160,8 @@ void StartLoader::RequestTabs() {
 void StartLoader::RequestPlacements(const std::string& tabUrl) {
     const auto read = [](std::string_view reply) {
         TransitionManager::Headers batch;
-        for (const ApiDataPlacement& placement : ApiDataPlacement::CreateList(reply).value_or(std::vector<ApiDataPlacement>()))
+        for (const ApiDataPlacement& placement :
+             ApiDataPlacement::CreateList(reply).value_or(std::vector<ApiDataPlacement>()))
             batch.emplace_back(placement.zavvoText, placement.zavvoHref);
         TransitionManager::Headers& all = TransitionManager::I().communityProjects[TransitionManager::ProjectsKey];
         all.insert(all.begin(), batch.begin(), batch.end());
