@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editor/inspector/widgets/inputs/HsvColorPicker.h"
+#include "engine/scene/Component.h"
+#include "ui/widgets/NB_Toggle.h"
+
+namespace zavvo {
+
+/// The colour of the scene's background. It reads the colour whenever its node is activated.
+class PropertyBackgroundColor final : public QObject, public Component {
+    Q_OBJECT
+    Q_PROPERTY(zavvo::HsvColorPicker* colorPicker MEMBER colorPicker CONSTANT)
+    Q_PROPERTY(zavvo::NB_Toggle* tintToggle MEMBER tintToggle CONSTANT)
+
+public:
+    /// Shows the colour that the background has now.
+    void Refresh();
+    void UpdateCallback(Color color);
+    /// White, and no picture.
+    Q_INVOKABLE void Reset();
+
+    HsvColorPicker* const colorPicker = new HsvColorPicker(this);
+    /// Only opens and closes the picker.
+    NB_Toggle* const tintToggle = new NB_Toggle(this);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { Refresh(); }
+};
+
+} // namespace zavvo

@@ -1,0 +1,95 @@
+#include "editor/inspector/widgets/PropertyList.h"
+
+#include "engine/values/Strings.h"
+#include "runtime/globals/ZGlobalParametersManager.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "ui/localization/Localization.h"
+
+namespace zavvo {
+namespace {
+
+void RemoveFirst(TextList& names, std::string_view name) {
+    if (const auto found = std::ranges::find(names, Trim(name)); found != names.end())
+        names.erase(found);
+}
+
+} // namespace
+
+void PropertyList::OnCreate() {
+    dropdown->onValueChanged.Subscribe(this, [this](int) { UpdateCallback(); });
+}
+
+void PropertyList::Bind() {
+    const TextList* listed = Option("listMembers").As<TextList>();
+    members = listed ? *listed : TextList();
+    if (HasOption("useSceneObjects"))
+        std::ranges::move(ObjectNames(), std::back_inserter(members));
+    std::erase(members, "");
+
+    TextList labels;
+    std::ranges::transform(members, std::back_inserter(labels), Localization::GetString);
+    dropdown->ClearOptions();
+    dropdown->AddOptions(labels);
+
+    const std::string stored = Stored().ToText();
+    auto index = std::ranges::find(members, stored) - members.begin();
+    if (index == std::ssize(members))
+        index = std::ranges::find(labels, Localization::GetString(stored)) - labels.begin();
+    const bool found = index < std::ssize(members);
+    if (!found && !members.empty())
+        Normalize(members.front());
+    const ScopedFlag quiet(binding);
+    dropdown->SetValue(found ? static_cast<int>(index) : 0);
+}
+
+Value PropertyList::GetValue() const {
+    return dropdown->GetValue() < std::ssize(members) ? members[dropdown->GetValue()] : Value();
+}
+
+void PropertyList::UpdateCallback() {
+    if (binding)
+        return;
+    Write(GetValue());
+    SaveState();
+}
+
+TextList PropertyList::ObjectNames() const {
+    const ZBaseEnviromentManager& scene = *ZBaseEnviromentManager::GetInstance();
+    TextList names;
+    if (HasOption("allowNone"))
+        names.emplace_back("None");
+    for (ZObject* object : scene.ObjectList()) {
+        const bool offered = object && (HasOption("allowObjects") || Cast<ZSceneObject>(object));
+        if (offered && !scene.groupManager.IsObjectGrouped(object))
+            AddNamesOf(*object, names);
+    }
+
+    if (const ZObject* self = behavior->ThisObject(); self && HasOption("removeSelf"))
+        RemoveFirst(names, self->Name());
+    if (const Node* parent = behavior->GetNode().Parent();
+        parent && parent != scene.rootObject && HasOption("removeParent"))
+        RemoveFirst(names, parent->Name());
+    if (behavior->BehaviorClassName() == "ZLeaderboardBehavior") {
+        for (const std::string& name : ZGlobalParametersManager::I().GetRandomGlobalBehaviorNames())
+            RemoveFirst(names, name);
+    }
+    return names;
+}
+
+void PropertyList::AddNamesOf(const ZObject& object, TextList& names) const {
+    const TextList* byObject = Option("filterOnBehaviors").As<TextList>();
+    const TextList* byBehavior = Option("filterOnBehaviorsNames").As<TextList>();
+    const std::string objectName(Trim(object.Name()));
+    if (!byObject && !byBehavior)
+        names.push_back(objectName);
+    for (const std::string& className : byObject ? *byObject : TextList()) {
+        if (object.GetBehaviorByClassName(className))
+            names.push_back(objectName);
+    }
+    for (const std::string& className : byBehavior ? *byBehavior : TextList()) {
+        for (const ZBehavior* each : object.GetBehaviorsByClassName(className))
+            names.emplace_back(Trim(each->BehaviorName().View()));
+    }
+}
+
+} // namespace zavvo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "editor/inspector/widgets/PropertyItem.h"
+#include "ui/widgets/NB_Dropdown.h"
+
+namespace zavvo {
+
+/// One of a list of texts, or of the names of the scene's objects. A value that is not in the list gives way to the
+/// first entry.
+class PropertyList final : public PropertyItem {
+    Q_OBJECT
+    Q_PROPERTY(zavvo::NB_Dropdown* dropdown MEMBER dropdown CONSTANT)
+
+public:
+    Value GetValue() const override;
+    /// Whoever subscribes is told after the property has been written, and also when `Init` moves the choice.
+    NB_Dropdown& Dropdown() const { return *dropdown; }
+    /// Untranslated, as they are stored.
+    const TextList& Members() const { return members; }
+
+private:
+    void OnCreate() override;
+    void Bind() override;
+    void UpdateCallback();
+    TextList ObjectNames() const;
+    void AddNamesOf(const ZObject& object, TextList& names) const;
+
+    NB_Dropdown* dropdown = new NB_Dropdown(this);
+    TextList members;
+    bool binding = false;
+};
+
+} // namespace zavvo

@@ -1,0 +1,6 @@
+import QtQuick
+
+TintedPicker {
+    objectName: controller.name
+    title: controller.title
+}
