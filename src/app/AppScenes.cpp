@@ -20,7 +20,8 @@ namespace {
 /// What every scene but the first has.
 void AddCommonWindows() {
     WindowResizeListener::Init();
-    Node::Create("Screen").AddComponent<ScreenModeSwitcher>();
+    const bool editor = Scenes::I().ActiveName() == TransitionManager::EditorScene;
+    Node::Create("Screen").AddComponent<ScreenModeSwitcher>().forceLandscape = editor;
     AddWindow<HandlePanel>("HandlePanel");
 }
 
@@ -41,10 +42,10 @@ void BuildCommunityScene() {
 }
 
 void BuildWorkshopScene() {
+    AddPanel<Help>(Tier::Dialogs);
     BuildEditorScene();
     AddCommonWindows();
     AddOptions();
-    AddPanel<Help>(Tier::Dialogs);
 }
 
 void BuildPlayerScene() {

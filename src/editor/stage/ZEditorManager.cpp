@@ -22,6 +22,8 @@
 #include "services/api/UserData.h"
 #include "services/audio/AudioManager.h"
 #include "ui/dialogs/MessagePanel.h"
+#include "ui/options/Help.h"
+#include "ui/options/OptionsPanel.h"
 #include "ui/dialogs/YesNoPanel.h"
 #include "ui/pages/NB_WindowManager.h"
 #include "ui/windows/QVL_WindowManager.h"
@@ -254,6 +256,14 @@ void ZEditorManager::SetUndoActive(bool enabled) {
 
 void ZEditorManager::SetRedoActive(bool enabled) {
     Show(isLastAction, !enabled);
+}
+
+void ZEditorManager::ShowOptions() {
+    OptionsPanel::OpenPanel();
+}
+
+QObject* ZEditorManager::HelpView() {
+    return FindSceneInstance<Help>();
 }
 
 void ZEditorManager::ShowHome() {

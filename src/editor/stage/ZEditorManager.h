@@ -33,6 +33,7 @@ class ZEditorManager final : public QObject, public Component, public EditorPort
     /// The indicator of the game's own zoom; it is hidden at opacity 0.
     Q_PROPERTY(QString zoomText MEMBER zoomText NOTIFY zoomIndicatorChanged)
     Q_PROPERTY(float zoomOpacity MEMBER zoomOpacity NOTIFY zoomIndicatorChanged)
+    Q_PROPERTY(QObject* help READ HelpView CONSTANT)
 
 public:
     enum class EditorTool { None, Pan, Move, Rotate, Scale };
@@ -69,6 +70,8 @@ public:
 
     // The toolbar.
 
+    Q_INVOKABLE void ShowOptions();
+    static QObject* HelpView();
     void InitialState() override;
     Q_INVOKABLE void ToggleRunTime() override;
     Q_INVOKABLE void Undo();

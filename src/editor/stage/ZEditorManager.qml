@@ -86,6 +86,8 @@ Item {
             }
         }
         Button {
+            id: library
+
             objectName: "library"
             x: EditorLayout.inset
             y: parent.height - height - EditorLayout.inset
@@ -97,7 +99,34 @@ Item {
             visible: !frame.controller.libraryOpen
             onClicked: frame.controller.ShowLibrary()
         }
+        Row {
+            x: library.x + library.width + Theme.gap
+            y: library.y + (library.height - height) / 2
+            spacing: Theme.gap
+            // In a narrow window a side panel pushes the zoom buttons here.
+            visible: library.visible && x + width < zoomCard.x
+
+            Button {
+                objectName: "options"
+                kind: Button.Paper
+                round: true
+                glyph: "settings"
+                tip: qsTrId("lbl_options")
+                onClicked: frame.controller.ShowOptions()
+            }
+            Button {
+                objectName: "help"
+                kind: Button.Paper
+                round: true
+                glyph: "help_outline"
+                tip: qsTrId("btn_help")
+                visible: frame.controller.help?.buttonShown ?? false
+                onClicked: frame.controller.help.LoadCurr()
+            }
+        }
         Card {
+            id: zoomCard
+
             x: parent.width - width - EditorLayout.inset - (EditorLayout.sidePanels.length > 0 ? EditorLayout.sideWidth : 0)
             y: parent.height - height - EditorLayout.inset
             width: zoom.width + Theme.gap

@@ -223,6 +223,7 @@ void LoadingManager::ShowWarnings() {
 }
 
 void LoadingManager::OnProjectWasLoaded() {
+    Scene().ShowCover(true);
     landscape = ProjectOrientation() == "Landscape";
     state = State::Ready;
     loaded = true;

@@ -23,6 +23,7 @@ Item {
     Scrim {
         objectName: "loadingScreen"
         visible: root.controller.loadingScreen
+        color: root.controller.loaded ? Theme.scrim : Theme.night
 
         Button {
             id: back
