@@ -22,9 +22,9 @@
 #include "services/api/UserData.h"
 #include "services/audio/AudioManager.h"
 #include "ui/dialogs/MessagePanel.h"
+#include "ui/dialogs/YesNoPanel.h"
 #include "ui/options/Help.h"
 #include "ui/options/OptionsPanel.h"
-#include "ui/dialogs/YesNoPanel.h"
 #include "ui/pages/NB_WindowManager.h"
 #include "ui/windows/QVL_WindowManager.h"
 

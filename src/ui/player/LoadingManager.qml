@@ -15,6 +15,8 @@ Item {
         x: Theme.margin
         y: Theme.margin
         kind: Button.Paper
+        borderColor: Theme.line
+        borderWidth: Theme.outline
         glyph: "pause"
         tip: qsTrId("btn_pause")
         visible: !root.controller.loadingScreen
@@ -44,7 +46,7 @@ Item {
             kind: Button.Paper
             glyph: "emoji_events"
             iconColor: Theme.whenInk
-            text: qsTrId("lbl_highestscores")
+            text: qsTrId("lbl_top_scores")
             visible: root.narrow && root.hasScores
             onClicked: root.scores.ShowWindow()
         }
