@@ -1,5 +1,6 @@
 #include "runtime/infra/CacheProxy.h"
 #include "services/api/ApiRequest.h"
+#include "services/api/ConnectionProxy.h"
 #include "services/api/UserData.h"
 #include "services/assets/LocalAssetCache.h"
 #include "support/GameBuilder.h"
@@ -183,6 +184,25 @@ TEST_F(Player, WithTheServerAwayOnlyACompleteCopyOnTheDevicePlays) {
     LocalAssetCache::ClearAssetsCache();
     OpenPlayer(ApiDataZavvo::Create(header));
     ExpectWayBackAfter("dsc_project_no_offline");
+}
+
+TEST_F(Player, AConnectionThatComesBackLoadsNoSecondTimeAndTheGameStaysPlayable) {
+    const ApiDataZavvoHeader header = Publish("mika", FoxGame());
+    Launch({.link = LinkTo(header)});
+    WaitUntilReady();
+    CacheProxy::Save(*UserData::I().CurrentZavvo, header.Url.substr(1));
+    const Handle<ZSceneObject> fox = &Game::Find("Fox");
+
+    Server().network.Drop();
+    ASSERT_TRUE(ui->StepUntil([] { return !ConnectionProxy::IsOnline(); }));
+    Server().network.Mend();
+    ASSERT_TRUE(ui->WaitFor("progress"));
+    ui->Click("play");
+    ui->Click("pause");
+    WaitForNetwork();
+    ui->Settle();
+    EXPECT_TRUE(fox && ui->Shows("replay"));
+    EXPECT_FALSE(ui->Shows("progress") || ui->Shows("MessagePanel"));
 }
 
 TEST_F(Player, AGameThatIsGoneOrBrokenSaysSoAndLeadsBack) {

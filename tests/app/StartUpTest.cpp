@@ -44,7 +44,7 @@ TEST_F(StartUp, AFreshComputerReachesTheFeedOnItsOwnServerAndKeepsItsSignIn) {
     EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
 }
 
-TEST_F(StartUp, GamesAreOfferedTheUsersProjectsAndThoseOfTheTabsAnsweredLastFirst) {
+TEST_F(StartUp, GamesAreOfferedTheUsersProjectsAndThoseOfEachTabInOrder) {
     PublishFox("ada");
     FaultyNetwork& network = Server().network;
     network.Answer("/tabs?", 200, R"({"objects": [{"name": "A", "url": "/tabs/a"}, {"name": "B", "url": "/tabs/b"}]})");
@@ -142,7 +142,8 @@ TEST_F(StartUp, ALinkNeverCostsUnsavedWork) {
     WaitForScene("PlayerScene");
     Launch({.link = LinkTo(fox)});
     EXPECT_EQ(SceneName(), "PlayerScene");
-    Launch();
+    OpenEditor(UserData::I().CurrentZavvo);
+    EXPECT_EQ(ui->TextOf("MessagePanel/message"), Localization::GetString("dsc_work_kept"));
     EXPECT_TRUE(GameBuilder::Scene().GetObject("Unsaved"));
     EXPECT_EQ(UserData::I().CurrentZavvo->header->Url, "");
 }

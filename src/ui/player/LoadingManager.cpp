@@ -223,7 +223,6 @@ void LoadingManager::ShowWarnings() {
 }
 
 void LoadingManager::OnProjectWasLoaded() {
-    Scene().ShowCover(true);
     landscape = ProjectOrientation() == "Landscape";
     state = State::Ready;
     loaded = true;

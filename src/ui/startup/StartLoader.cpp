@@ -54,12 +54,6 @@ bool KeepUnsavedWork() {
     return ZSavedStateManager::GetInstance()->AutosaveProject();
 }
 
-Task ComplainInNextScene(std::string messageKey) {
-    while (Scenes::I().IsLoadPending())
-        co_await Wait::NextFrame();
-    MessagePanel::Show("lbl_oops", std::move(messageKey));
-}
-
 } // namespace
 
 void StartLoader::OnCreate() {
@@ -196,7 +190,7 @@ void StartLoader::PlayProject(const std::string& url) {
             // The editor is where its user wants to be, and has a history that a new load would lose.
             if (!OpenEditor())
                 NextScene();
-            transitions->StartTask(ComplainInNextScene(response ? "dsc_link_no_project" : "dsc_no_connection"));
+            transitions->TellInNextScene("lbl_oops", response ? "dsc_link_no_project" : "dsc_no_connection");
         } else if (!KeepUnsavedWork()) {
             MessagePanel::Show("lbl_oops", "dsc_link_save_first");
         } else {

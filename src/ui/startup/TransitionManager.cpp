@@ -9,6 +9,7 @@
 #include "services/api/UserData.h"
 #include "services/api/records/ListWrapper.h"
 #include "services/assets/AssetsLoader.h"
+#include "ui/dialogs/MessagePanel.h"
 #include "ui/ports/NextScenePort.h"
 
 namespace zavvo {
@@ -28,11 +29,28 @@ ProjectHeaders Offered(const std::map<std::string, TransitionManager::Headers>& 
     return offered;
 }
 
+Task ShowAfterLoad(std::string titleKey, std::string messageKey) {
+    while (Scenes::I().IsLoadPending())
+        co_await Wait::NextFrame();
+    MessagePanel::Show(std::move(titleKey), std::move(messageKey));
+}
+
 } // namespace
 
 void TransitionManager::Loading(std::string_view name) {
     AssetsLoader::I().OnSceneTransition();
     Scenes::I().Load(name);
+}
+
+void TransitionManager::LoadEditor() {
+    Loading(EditorScene);
+    // A link has interrupted some work, which comes before the project that was asked for.
+    if (Scenes::I().ActiveName() != EditorScene && CacheProxy::Exists(ZSavedStateManager::AutosaveKey))
+        TellInNextScene("lbl_work_kept", "dsc_work_kept");
+}
+
+void TransitionManager::TellInNextScene(std::string titleKey, std::string messageKey) {
+    StartTask(ShowAfterLoad(std::move(titleKey), std::move(messageKey)));
 }
 
 void TransitionManager::LoadMenu() {

@@ -22,13 +22,15 @@ public:
     static constexpr const char* OfflineListKey = "projects.txt";
 
     /// These two open `UserData`'s current project; the editor opens the autosave instead if there is one.
-    void LoadEditor() { Loading(EditorScene); }
+    void LoadEditor();
     void LoadPlayer() { Loading(PlayerScene); }
     void LoadMenu();
     /// Leaves the editor for good: the autosave is deleted.
     void LoadWorkshop();
     /// Loads the open scene again with the project at a server path. The editor first offers to save.
     void LoadProject(const std::string& url) override;
+    /// Shows a message once the scene that is being loaded, if one is, has opened.
+    void TellInNextScene(std::string titleKey, std::string messageKey);
 
     /// Puts a saved project first in the offline list, which is read first if it is unset, and stores the list.
     /// Throws FileError.
