@@ -2,14 +2,31 @@ pragma Singleton
 import QtQuick
 import Zavvo.Ui
 
-// Where things sit in the editor: a bar along the top, side panels on the right, and the stage in the rest.
+// Where things sit in the editor: a bar along the top, side panels on the right (in an upright window, across its
+// lower half), and the stage in the rest.
 QtObject {
     // Between the window's edge and the cards, and between one card and the next.
     readonly property int inset: Theme.spacing
     // The first row of pixels under the bar that a panel may use.
     readonly property int top: 2 * inset + Theme.barHeight
-    // What a side panel takes of the window's width.
+    // What a side panel takes of the width of a window that is not upright.
     readonly property int sideWidth: Theme.panelWidth + inset
     // Those that show. They keep the list themselves.
     property var sidePanels: []
+    readonly property bool sidePanelShown: sidePanels.length > 0
+
+    // Where a side panel sits in a window of that size.
+    function panelArea(width, height) {
+        const upright = height > width;
+        const x = upright ? inset : width - sideWidth;
+        const y = upright ? Math.round(height / 2) : top;
+        return Qt.rect(x, y, width - x - inset, height - y - inset);
+    }
+
+    // What lies under the bar, beside or above a side panel if there is one.
+    function freeArea(width, height, withPanel) {
+        const panel = panelArea(width, height);
+        const upright = height > width;
+        return Qt.rect(0, top, withPanel && !upright ? panel.x : width, (withPanel && upright ? panel.y : height) - top);
+    }
 }

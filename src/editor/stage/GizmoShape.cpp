@@ -11,7 +11,7 @@ constexpr QSizeF SmallestFrame(36, 36);
 /// A little more than a handle's radius.
 constexpr qreal Reach = 22;
 constexpr QPointF SizerOffset(14, 14);
-constexpr QPointF KnobOffset(0, 44);
+constexpr QPointF KnobOffset(0, 46);
 
 QPointF Clamped(QPointF point, const QRectF& area) {
     return {std::clamp(point.x(), area.left(), area.right()), std::clamp(point.y(), area.top(), area.bottom())};

@@ -110,7 +110,10 @@ void StagePointer::Press(QPointF point) {
     if (pressedPart == GizmoPart::None && !pressedObject)
         return background->OnPointerDown();
     background->ForgetTap();
-    if (pressedPart != GizmoPart::None && pressedPart != GizmoPart::Frame) {
+    framePressed = pressedPart == GizmoPart::Frame;
+    if (framePressed) {
+        gizmo.OnPress(true);
+    } else if (pressedPart != GizmoPart::None) {
         state = State::OnGizmo;
         gizmo.BeginGesture(pressedPart, point);
     }
@@ -145,6 +148,8 @@ void StagePointer::Click() {
 
 void StagePointer::Finish(State next) {
     const State ended = std::exchange(state, next);
+    if (std::exchange(framePressed, false))
+        editor->GetObjectManipulator().OnPress(false);
     if (ended == State::OnGizmo || ended == State::PinchingObject)
         editor->GetObjectManipulator().EndGesture();
     else if (ended == State::OnDesk)

@@ -54,6 +54,7 @@ private:
     double pressTime = 0;
     GizmoPart pressedPart = GizmoPart::None;
     Handle<ZSceneObject> pressedObject;
+    bool framePressed = false;
     /// The distance between two fingers.
     float span = 0;
 };

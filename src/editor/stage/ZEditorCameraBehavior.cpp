@@ -17,6 +17,8 @@ using EditorTool = ZEditorManager::EditorTool;
 
 /// The desk that shows on each side of a framed stage, in points.
 constexpr qreal StageMargin = 32;
+/// Of the line around the stage, at any zoom.
+constexpr qreal EdgeWidth = 2;
 
 ZBaseEnviromentManager& Scene() {
     return *Handle<ZBaseEnviromentManager>(ZBaseEnviromentManager::GetInstance());
@@ -63,8 +65,18 @@ void ZEditorCameraBehavior::RuntimeToggledLogic() {
 
 void ZEditorCameraBehavior::OnFrame() {
     ZCameraBehavior::OnFrame();
-    if (framed && !behaviorRunning)
+    if (behaviorRunning)
+        return;
+    if (framed)
         KeepStageFramed();
+    FitStageEdge();
+}
+
+void ZEditorCameraBehavior::FitStageEdge() const {
+    const Rect stage = Scene().Background()->GetComponent<Renderer>()->Bounds();
+    const QSizeF shown = StageSpace::WorldToWindow(stage).size();
+    if (Node* edge = Scene().Background()->FindChild("Edge"))
+        edge->SetLocalScale({1 + 2 * EdgeWidth / shown.width(), 1 + 2 * EdgeWidth / shown.height(), 1});
 }
 
 void ZEditorCameraBehavior::ApplyView() {

@@ -52,6 +52,7 @@ private:
     QRectF StageArea() const;
     void SetLevelAround(QPointF point, float level);
     void KeepStageFramed();
+    void FitStageEdge() const;
     void PanBy(Vec2 worldUnits);
     void ApplyView();
 

@@ -9,7 +9,6 @@
 #include "editor/stage/ZSelectionManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "platform/files/Paths.h"
 #include "runtime/document/ZSavedStateManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
@@ -26,6 +25,7 @@
 #include "ui/options/Help.h"
 #include "ui/options/OptionsPanel.h"
 #include "ui/pages/NB_WindowManager.h"
+#include "ui/startup/TransitionManager.h"
 #include "ui/windows/QVL_WindowManager.h"
 
 namespace zavvo {
@@ -290,7 +290,7 @@ void ZEditorManager::ShowEventEditor() {
 }
 
 void ZEditorManager::OnBackButton_CLick() {
-    Scenes::I().Load(UserData::I().LastDiscaverySceneName);
+    TransitionManager::I().LoadMenu();
 }
 
 void ZEditorManager::ZoomSceneIn() {
@@ -407,7 +407,7 @@ bool ZEditorManager::Autosave() {
 void ZEditorManager::AutosaveAndReload() {
     // Without the autosave, reloading would throw the work away.
     if (Autosave())
-        Scenes::I().Load(ZEnvironmentManager::EditorSceneName);
+        TransitionManager::I().LoadEditor();
     else
         Show(online, false);
 }
@@ -437,10 +437,7 @@ void ZEditorManager::ReportLoadFailure(const std::string&) {
     // What was read of it must not be saved over the project.
     UserData::I().CurrentZavvo.reset();
     SetAutosaveAside();
-    MessagePanel::Show("lbl_oops", "dsc_project_unreadable", true, [self = Handle<ZEditorManager>(this)] {
-        if (self)
-            Scenes::I().Load(ZEnvironmentManager::EditorSceneName);
-    });
+    MessagePanel::Show("lbl_oops", "dsc_project_unreadable", true, [] { TransitionManager::I().LoadEditor(); });
 }
 
 ZSceneObject* ZEditorManager::ObjectUnderPointer() {

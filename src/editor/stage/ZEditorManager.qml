@@ -9,7 +9,12 @@ Item {
     required property var controller
     // Too narrow for words on the bar's buttons.
     readonly property bool compact: width < 3 * Theme.panelWidth
-    readonly property rect stageArea: Qt.rect(0, EditorLayout.top, width - EditorLayout.sideWidth, height - EditorLayout.top - Theme.bigTouch - 2 * EditorLayout.inset)
+    readonly property rect room: EditorLayout.freeArea(width, height, EditorLayout.sidePanelShown)
+    // Leaves a side panel's place free even while none shows, so that selecting never moves the stage.
+    readonly property rect stageArea: {
+        const free = EditorLayout.freeArea(width, height, true);
+        return Qt.rect(free.x, free.y, free.width, free.height - Theme.bigTouch - EditorLayout.inset);
+    }
 
     onStageAreaChanged: controller.SetStageArea(stageArea)
 
@@ -36,6 +41,7 @@ Item {
                     Layout.leftMargin: Theme.tight
                     Layout.rightMargin: Theme.spacing
                     font: Theme.subheading
+                    visible: frame.width > 2 * Theme.panelWidth + Theme.tileWidth
                     text: frame.controller.title || qsTrId("lbl_editor_untitled")
                 }
                 Button {
@@ -90,7 +96,7 @@ Item {
 
             objectName: "library"
             x: EditorLayout.inset
-            y: parent.height - height - EditorLayout.inset
+            y: frame.room.bottom - height - EditorLayout.inset
             height: Theme.bigTouch
             kind: Button.Main
             round: true
@@ -127,8 +133,8 @@ Item {
         Card {
             id: zoomCard
 
-            x: parent.width - width - EditorLayout.inset - (EditorLayout.sidePanels.length > 0 ? EditorLayout.sideWidth : 0)
-            y: parent.height - height - EditorLayout.inset
+            x: frame.room.right - width - EditorLayout.inset
+            y: frame.room.bottom - height - EditorLayout.inset
             width: zoom.width + Theme.gap
             height: zoom.height + Theme.gap
 
@@ -180,7 +186,7 @@ Item {
         objectName: frame.controller.playing ? "stop" : "play"
         x: Math.round((parent.width - width) / 2)
         y: EditorLayout.inset + Theme.gap
-        width: Math.max(implicitWidth, Theme.tileWidth)
+        width: frame.compact ? implicitWidth : Math.max(implicitWidth, Theme.tileWidth)
         kind: frame.controller.playing ? Button.Danger : Button.Go
         round: true
         glyph: frame.controller.playing ? "stop" : "play_arrow"

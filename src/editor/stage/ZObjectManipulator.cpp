@@ -137,6 +137,11 @@ void ZObjectManipulator::Hover(QPointF point) {
     Show(cursor, CursorOver(PartAt(point), false));
 }
 
+void ZObjectManipulator::OnPress(bool isDown) {
+    if (currentSelectedObject)
+        currentSelectedObject->GetNode().SendMessage("OnPress", isDown);
+}
+
 void ZObjectManipulator::BeginGesture(GizmoPart part, QPointF point) {
     if (!currentSelectedObject)
         return;
@@ -149,12 +154,10 @@ void ZObjectManipulator::BeginGesture(GizmoPart part, QPointF point) {
     editor->selectedTool = ZEditorManager::EditorTool::None;
     Show(cursor, CursorOver(part, true));
     Show(gesture, part);
-    if (IsMovingJoiner()) {
+    if (IsMovingJoiner())
         editor->blockPan = true;
-    } else {
-        currentSelectedObject->GetNode().SendMessage("OnPress", true);
+    else
         currentSelectedObject->GetNode().SendMessage("OnObjectManipulatorGestureBegan");
-    }
 }
 
 void ZObjectManipulator::ContinueGesture(QPointF point) {
@@ -182,7 +185,6 @@ void ZObjectManipulator::EndGesture() {
         OnJoinerReleased();
     } else if (ended != GizmoPart::None && currentSelectedObject) {
         currentSelectedObject->GetNode().SendMessage("OnObjectManipulatorGestureEnded");
-        currentSelectedObject->GetNode().SendMessage("OnPress", false);
     }
     if (std::exchange(poseChanged, false))
         RecordUndoStep();

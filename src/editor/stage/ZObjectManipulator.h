@@ -50,6 +50,8 @@ public:
     /// Chooses the mouse's cursor.
     void Hover(QPointF point);
 
+    /// Tells the object that its frame is pressed or let go; a one-shot effect then shows itself.
+    void OnPress(bool isDown);
     /// A gesture that changed something records one undo step when it ends.
     void BeginGesture(GizmoPart part, QPointF point);
     void ContinueGesture(QPointF point);

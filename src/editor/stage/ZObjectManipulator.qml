@@ -13,7 +13,7 @@ Item {
     readonly property color tone: controller.groupMode ? Theme.act : Theme.brand
     readonly property bool knobHeld: controller.rotating || controller.joining
     readonly property bool busy: knobHeld || controller.moving || controller.scaling
-    readonly property rect room: Qt.rect(0, EditorLayout.top, width - (EditorLayout.sidePanels.length > 0 ? EditorLayout.sideWidth : 0), height - EditorLayout.top)
+    readonly property rect room: EditorLayout.freeArea(width, height, EditorLayout.sidePanelShown)
     readonly property bool inSight: frame.right > room.left && frame.left < room.right && frame.bottom > room.top && frame.top < room.bottom
 
     // The left edge of something that is centred on the frame as far as the room allows.
