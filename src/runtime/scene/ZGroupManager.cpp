@@ -150,6 +150,8 @@ void ZGroupManager::AddToGroup(ZObjectGroup& group, ZObject& kob, bool serialize
     RemoveFromAnyGroup(kob, false);
     Admit(group, kob);
     kob.GetNode().SetParent(group.parent);
+    // As reading a document does, so that undo and redo give back the same one.
+    BaseOf(kob.GetNode()).SetColliderEnabled(false);
     RecalculateCenterPointForGroup(group);
     RecordUndoStep(serialize);
 }
