@@ -32,6 +32,10 @@ function(zavvo_qml_layer name)
     zavvo_layer(${name} PUBLIC ${arg_PUBLIC} Qt6::Quick PRIVATE ${arg_PRIVATE}
                 PRECOMPILE <QObject> <QVariant> <QAbstractListModel> <QQmlEngine> <QQuickItem> ${arg_PRECOMPILE})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # By itself, moc is not run again when a header is added.
+    file(GLOB_RECURSE headers *.h)
+    file(CONFIGURE OUTPUT headers.txt CONTENT "${headers}")
+    set_target_properties(${target} PROPERTIES AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/headers.txt)
 
     file(GLOB_RECURSE pages CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml *.js)
     foreach(page IN LISTS pages)
