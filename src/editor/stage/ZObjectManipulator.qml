@@ -22,7 +22,8 @@ Item {
     }
 
     visible: controller.attached
-    onRoomChanged: controller.SetRoom(room)
+    // The Library button and the zoom would cover handles in the lowest row.
+    onRoomChanged: controller.SetRoom(Qt.rect(room.x, room.y, room.width, room.height - Theme.bigTouch - EditorLayout.inset))
 
     MouseArea {
         anchors.fill: parent

@@ -114,12 +114,14 @@ glm::vec2 Viewport::ScreenPoint(QPointF point) const {
 
 void Viewport::PostButton(const QMouseEvent& event, bool down) {
     heldButtons.setFlag(event.button(), down);
-    if (event.button() != Qt::LeftButton)
+    if (event.button() != Qt::LeftButton) {
+        Input::PostPointerMove(ScreenPoint(event.position()));
         Input::PostKey(KeyOf(event.button()), down);
-    else if (down)
+    } else if (down) {
         Input::PostPointerDown(ScreenPoint(event.position()));
-    else
+    } else {
         Input::PostPointerUp(ScreenPoint(event.position()));
+    }
 }
 
 void Viewport::mousePressEvent(QMouseEvent* event) {
@@ -175,6 +177,7 @@ void Viewport::touchUngrabEvent() {
 }
 
 void Viewport::wheelEvent(QWheelEvent* event) {
+    Input::PostPointerMove(ScreenPoint(event->position()));
     Input::PostWheel(static_cast<float>(event->angleDelta().y()) /
                      static_cast<float>(QWheelEvent::DefaultDeltasPerStep));
 }
