@@ -1,5 +1,7 @@
 #include "editor/EditorPanels.h"
 
+#include "editor/events/ZEventManagerUI.h"
+
 namespace zavvo::EditorPanels {
 
 void ShowInspector(ZSceneObject&) {}
@@ -12,11 +14,18 @@ void ToggleGlobalInspector() {}
 
 void HideGlobalInspector() {}
 
-bool IsEventEditorOpen() {
-    return false;
+void ShowEventEditor() {
+    ZEventManagerUI::I().Show(true);
 }
 
-void SetEventEditorOpen(bool) {}
+bool IsEventEditorOpen() {
+    return ZEventManagerUI::Inited() && ZEventManagerUI::I().IsActive();
+}
+
+void SetEventEditorOpen(bool open) {
+    if (ZEventManagerUI::Inited())
+        open ? ZEventManagerUI::I().Show() : ZEventManagerUI::I().Close();
+}
 
 void ShowSettings() {}
 

@@ -13,6 +13,8 @@ void RefreshAfterDrop(DropPort::Kind kind, ZSceneObject& object);
 void ToggleGlobalInspector();
 void HideGlobalInspector();
 
+void ShowEventEditor();
+/// These two are for the document, which says whether the event editor is open.
 bool IsEventEditorOpen();
 void SetEventEditorOpen(bool open);
 

@@ -1,5 +1,6 @@
 #include "editor/EditorScene.h"
 
+#include "editor/events/ZEventManagerUI.h"
 #include "editor/stage/Stage.h"
 #include "ui/dialogs/SharedDialogs.h"
 
@@ -10,6 +11,7 @@ namespace zavvo {
 void BuildEditorScene() {
     AddSharedDialogs();
     AddStage();
+    ZEventManagerUI::AddToScene();
 }
 
 } // namespace zavvo

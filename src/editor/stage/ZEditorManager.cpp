@@ -284,9 +284,7 @@ void ZEditorManager::ShowGlobalTabs() {
 }
 
 void ZEditorManager::ShowEventEditor() {
-    SetSelectedObject(nullptr);
-    PlayClick();
-    EditorPanels::SetEventEditorOpen(true);
+    EditorPanels::ShowEventEditor();
 }
 
 void ZEditorManager::OnBackButton_CLick() {

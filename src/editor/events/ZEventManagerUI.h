@@ -1,0 +1,94 @@
+#pragma once
+
+#include "editor/events/ChipValue.h"
+#include "runtime/events/ZEventSentence.h"
+#include "runtime/infra/Singletons.h"
+#include "ui/stack/ObjectList.h"
+
+#include <QPointer>
+
+namespace zavvo {
+
+class DialogboxPanel;
+class ZBlockUI;
+class ZEventSentenceUI;
+
+/// The event editor: a page with a card for each of the project's sentences. There is no editing copy: every choice
+/// goes straight into `ZEventManager`'s list. Its node is active while it is open.
+class ZEventManagerUI final : public QObject, public LocalSingletonBehaviour<ZEventManagerUI> {
+    Q_OBJECT
+    Q_PROPERTY(zavvo::ObjectList* sentences MEMBER sentences CONSTANT)
+    Q_PROPERTY(bool allHidden READ AllHidden NOTIFY changed)
+    Q_PROPERTY(bool pickerOpen MEMBER pickerOpen NOTIFY pickerOpenChanged)
+    /// For undo and redo.
+    Q_PROPERTY(QObject* editor READ EditorManager CONSTANT)
+
+public:
+    /// Adds the panel and its two windows to the editor's scene.
+    static void AddToScene();
+
+    /// What the user's buttons do: an undo step, and a first sentence for a project that has none.
+    Q_INVOKABLE void Show(bool show);
+    /// Also for a panel that is open, whose sentences have been replaced.
+    void Show();
+    void Close();
+    bool IsActive() const { return GetNode().IsActive(); }
+
+    // The cards.
+
+    ZEventSentenceUI& Card(int index) const;
+    Q_INVOKABLE void AddNewEvent_Click();
+    void DuplicateEvent(const ZEventSentence& eventSentence);
+    /// Once its sentence has left the project.
+    void Remove(ZEventSentenceUI& sentence);
+    bool AllHidden() const;
+    /// Collapses every card, or opens them when all are collapsed.
+    Q_INVOKABLE void HideAll();
+
+    // The picker.
+
+    DialogboxPanel& Picker() const { return *picker; }
+    /// The chip was switched on or off.
+    void SetCurrentBlock(ZBlockUI& block);
+    /// Gives the current chip its value and moves on to the next, or opens the list under `phantomBlock`.
+    void UpdateBlock(const ChipValue& value, Symbol phantomBlock = {});
+    /// Swaps the current chip's list for the raw-value widget.
+    void AddParameterItem();
+    void CloseDialogbox();
+    /// Closes the picker at once and leaves no chip on.
+    void DropPicker();
+
+    static void SaveState();
+    /// Deletes a card, row or tile at the end of the frame, since one of its own operations may be running.
+    static void Discard(QObject& part);
+
+signals:
+    void changed();
+    void pickerOpenChanged();
+    void scrollToBottomRequested();
+
+private:
+    void DoAwake() override { GetNode().SetActive(false); }
+
+    QObject* EditorManager() const;
+    void Refresh(bool scrollToBottom);
+    void RestoreEvents();
+    void AddEvent();
+    void DropCard(ZEventSentenceUI& card);
+    void OpenDialogbox();
+    void SetPickerOpen(bool open);
+
+    Task SwitchStageOff();
+    Task ScrollToBottom();
+    Task CloseUnusedPicker();
+
+    ObjectList* sentences = new ObjectList(this);
+    Handle<DialogboxPanel> picker;
+    bool pickerOpen = false;
+    /// The chip that the picker is for.
+    QPointer<ZBlockUI> currBlock;
+    /// The one chip that is on. The last of a row stays on after its choice, when it is no longer current.
+    QPointer<ZBlockUI> litBlock;
+};
+
+} // namespace zavvo

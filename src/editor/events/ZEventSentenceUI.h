@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/events/ZEventSentence.h"
+#include "ui/stack/ObjectList.h"
+
+namespace zavvo {
+
+class PhraseUI;
+class ZActionUI;
+class ZConditionUI;
+
+/// The card of one sentence, which it edits in place. It always has a condition row and an action row.
+class ZEventSentenceUI final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString name READ Name NOTIFY changed)
+    Q_PROPERTY(bool hidden READ IsHidden NOTIFY changed)
+    Q_PROPERTY(zavvo::ObjectList* conditions MEMBER conditions CONSTANT)
+    Q_PROPERTY(zavvo::ObjectList* actions MEMBER actions CONSTANT)
+
+public:
+    ZEventSentenceUI(std::shared_ptr<ZEventSentence> sentence, QObject* parent);
+
+    /// Shows another sentence, and gives it an empty condition or action if it has none.
+    void Init(std::shared_ptr<ZEventSentence> sentence);
+    ZEventSentence& Sentence() const { return *eventSentence; }
+
+    ZConditionUI& Condition(int index) const;
+    ZActionUI& Action(int index) const;
+    void AddCondition();
+    void AddAction();
+    /// The only row of its kind is emptied instead.
+    void RemoveCondition(ZConditionUI& condition);
+    void RemoveAction(ZActionUI& action);
+    void SwitchChipsOff();
+
+    QString Name() const { return QString::fromStdString(eventSentence->name); }
+    Q_INVOKABLE void UpdateName(const QString& name);
+
+    bool IsHidden() const { return eventSentence->isHidden; }
+    void SetHidden(bool hidden);
+    Q_INVOKABLE void HideSentence() { SetHidden(!IsHidden()); }
+
+    Q_INVOKABLE void DuplicateEvent();
+    /// Asks first.
+    Q_INVOKABLE void RemoveSelf();
+    void ConfirmRemove();
+
+signals:
+    void changed();
+
+private:
+    std::shared_ptr<ZEventSentence> eventSentence;
+    ObjectList* conditions = new ObjectList(this);
+    ObjectList* actions = new ObjectList(this);
+};
+
+} // namespace zavvo
