@@ -17,7 +17,11 @@ bool IsSlider(const ZBehavior& behavior) {
 }
 
 std::string IconOfObject(const ZObject& object) {
-    constexpr std::pair<Symbol, const char*> Kinds[] = {
+    struct Kind {
+        Symbol className;
+        const char* icon;
+    };
+    constexpr Kind Kinds[] = {
         {"ZSystemBehavior", "Behaviors/System"},           {"ZInputBehavior", "Behaviors/Input"},
         {"ZCameraBehavior", "Behaviors/Camera"},           {"ZLabelBehavior", "GUIElements/B_Text"},
         {"ZTextInputBehavior", "GUIElements/B_Input"},     {"ZScoreLabelBehavior", "GUIElements/B_Score"},
@@ -64,7 +68,8 @@ std::optional<ChipLook> LookOfParameter(const Value& value, const ZProperty* des
                                           : Localization::GetString(source->BehaviorName().View()),
                         ChipIcons::OfSource(*source)};
     }
-    std::string text = Localization::GetString(FormatParameterString(value));
+    const std::string words = FormatParameterString(value);
+    std::string text = Localization::GetString(words.empty() ? "lbl_no_text" : words);
     if (const std::string units = descriptor ? descriptor->GetOptionalParameter("units").ToText() : ""; !units.empty())
         text += " " + Localization::GetString(units);
     return ChipLook{text, PictureOfValue(value, descriptor)};

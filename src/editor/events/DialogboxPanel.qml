@@ -50,7 +50,7 @@ Item {
 
                 objectName: "items"
                 x: Math.round((well.width - width) / 2)
-                width: Math.min(well.width, Math.max(1, count) * (pitch + Theme.gap))
+                width: Math.min(well.width, Math.max(1, root.controller.items.count) * (pitch + Theme.gap))
                 height: well.height
                 minimumItemWidth: root.controller.keys ? Theme.touch + Theme.bigIcon : Theme.tileWidth + Theme.margin
                 itemHeight: root.controller.keys ? Theme.touch : Theme.tileHeight + Theme.gap
@@ -71,7 +71,7 @@ Item {
 
                 x: Math.round((well.width - grid.spacing - width - confirm.width - Theme.wideMargin) / 2)
                 y: Math.round((well.height - Theme.margin - height) / 2)
-                width: Math.min(Theme.dialogWidth, well.width - confirm.width - 2 * Theme.wideMargin)
+                width: Math.min(Theme.panelWidth + Theme.touch, well.width - confirm.width - 2 * Theme.wideMargin)
                 height: Math.min(implicitHeight, well.height - Theme.margin)
                 visible: confirm.visible
 

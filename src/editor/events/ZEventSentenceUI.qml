@@ -70,27 +70,25 @@ Rectangle {
         spacing: Theme.gap
         visible: !card.controller.hidden
 
-        Rows {
-            kind: "condition"
+        Repeater {
+            delegate: row
             model: card.controller.hidden ? null : card.controller.conditions
         }
-        Rows {
-            kind: "action"
+        Repeater {
+            delegate: row
             model: card.controller.hidden ? null : card.controller.actions
         }
     }
 
-    component Rows: Repeater {
-        id: rows
-
-        property string kind
+    Component {
+        id: row
 
         Face {
             required property var item
             required property int index
 
-            objectName: rows.kind + index
-            width: parent?.width ?? 0
+            objectName: (item?.isAction ? "action" : "condition") + index
+            width: body.width
             height: implicitHeight
             of: item
         }

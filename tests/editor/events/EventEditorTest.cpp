@@ -1,0 +1,266 @@
+#include "editor/events/PhraseUI.h"
+#include "editor/events/ZEventManagerUI.h"
+#include "editor/events/ZEventSentenceUI.h"
+#include "support/screen/EditorTest.h"
+
+namespace zavvo {
+namespace {
+
+using testing::ElementsAre;
+
+class EventEditor : public EditorTest {
+protected:
+    void Open() {
+        Snapshot();
+        ui.Click("events");
+        ui.Step(2);
+    }
+    /// Taps a chip, and then these items of the picker.
+    void Choose(const QString& chip, std::initializer_list<QString> labels) {
+        ui.Click(chip);
+        ui.Settle();
+        for (const QString& label : labels)
+            Pick(label);
+        ui.Settle();
+    }
+    void Pick(const QString& label) {
+        const QString item = "DialogboxPanel/items/=" + label;
+        for (int turn = 0; turn < 20 && !ui.Shows(item); ++turn)
+            ui.Get("DialogboxPanel/items").setProperty("contentY", turn * 100), ui.Step();
+        ui.Click(item);
+    }
+    std::string Reading(const QString& row) {
+        std::string words;
+        for (const char* chip : {"/object", "/category", "/method", "/parameter"}) {
+            if (ui.Shows(row + chip))
+                words += (words.empty() ? "" : "|") + ui.TextOf(row + chip);
+        }
+        return words;
+    }
+    static TextList Names() {
+        TextList names;
+        for (const auto& sentence : Sentences())
+            names.push_back(sentence->name);
+        return names;
+    }
+    /// Of the first sentence: its methods and operators.
+    static TextList Conditions() {
+        TextList words;
+        for (const auto& block : Sentences().at(0)->conditions)
+            words.push_back(block->AsPhrase() ? block->AsPhrase()->methodName.Text() : block->BlockText());
+        return words;
+    }
+};
+
+TEST_F(EventEditor, AFirstRuleIsWrittenChipByChipAndPlays) {
+    Place("Cat");
+    Open();
+    EXPECT_THAT(Names(), ElementsAre("Event 1"));
+    EXPECT_EQ(ui.TextOf("ZEventManagerUI/title"), "Events (1)");
+    ui.Shot("events-empty");
+
+    Choose("condition0/object", {"System", "Controls", "Key is pressed"});
+    EXPECT_EQ(ui.Get("DialogboxPanel/items").property("count"), 51);
+    ui.Shot("events-keys");
+    Pick("Space");
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows("DialogboxPanel"));
+    EXPECT_EQ(Reading("condition0"), "System|Controls|Key is pressed|Space");
+    EXPECT_THAT(SavedGame().dump(), testing::HasSubstr(R"([{"type":"Stagekit.KeyCode","value":"Space"}])"));
+
+    Choose("action0/object", {"Cat", "Position", "Set X to"});
+    ui.Shot("events-number");
+    ui.Fill("DialogboxPanel/widget/field", "2.5");
+    ui.Click("ConfirmButton");
+    ui.Settle();
+    EXPECT_EQ(Reading("action0"), "Cat|Position|Set X to|2.5");
+
+    ui.Click("ZEventManagerUI/back");
+    ui.Click("play");
+    ui.Step(2);
+    EXPECT_EQ(PositionOf(Find("Cat")).x, 0);
+    ui.Key(Qt::Key_Space);
+    ui.Step(2);
+    EXPECT_FLOAT_EQ(PositionOf(Find("Cat")).x, 2.5f);
+}
+
+TEST_F(EventEditor, ActionsReachTheMembersThatAConditionPickedOut) {
+    ZSceneObject& fox = PlacePicture("heroFox", "Fox");
+    PlacePicture("coin", "Gold").SetClass("Coin");
+    ZGlobalNumberBehavior& score = AddNumber("Score");
+    When(System(), "SceneStart").Do(System(), "SetBackgroundColor", Color(0.3f, 0.7f, 1)).sentence->name = "Sky";
+    When(fox, "CollidedWithObject", Every("Coin")).And(System(), "RanShorterThan", 60.f).Do(score, "Add", 1.f).sentence->name = "Collect a coin";
+    Open();
+    ui.Click("card1/action0/add");
+    Choose("card1/action1/object", {});
+    EXPECT_EQ(Reading("card1/condition0"), "Fox|Sensing|Collides with|any Coin");
+    EXPECT_LT(ui.Get("card1/action1").mapToScene({0, 40}).y(), ui.Get("question").mapToScene({}).y());
+    ui.Shot("events-objects");
+    Pick("that Coin");
+    ui.ShotAtEverySize("events");
+    for (const char* label : {"Looks", "Hide", "Yes"})
+        Pick(label);
+    EXPECT_EQ(Reading("card1/action1"), "that Coin|Looks|Hide|Yes");
+    EXPECT_TRUE(Sentences()[1]->actions[1]->AsPhrase()->affectedObjectEvent);
+    ui.Settle();
+    Choose("card0/action0/parameter", {});
+    ui.Shot("events-color");
+}
+
+TEST_F(EventEditor, ChoosingAnEarlierChipEmptiesTheLaterOnes) {
+    ZSceneObject& cat = Add("Cat");
+    const auto sentence = AtStart().Do(cat, "SetXPosition", 3.f).sentence;
+    const ZEventBlockPhrase& action = *sentence->actions[0]->AsPhrase();
+    Open();
+
+    Choose("action0/method", {"Go to object"});
+    EXPECT_EQ(Reading("action0"), "Cat|Position|Go to object|Choose a value");
+    EXPECT_FALSE(action.IsValid()) << "The number would be taken for the object";
+
+    Choose("action0/object", {"System"});
+    EXPECT_EQ(Reading("action0"), "System|Choose a topic");
+    EXPECT_TRUE(action.methodName.Empty());
+    Pick("System");
+    Pick("Restart the game");
+    ui.Settle();
+    EXPECT_EQ(Reading("action0"), "System|System|Restart the game");
+    EXPECT_TRUE(action.IsValid());
+    EXPECT_FALSE(ui.Shows("DialogboxPanel"));
+}
+
+TEST_F(EventEditor, ThePickerClosesWithItsChip) {
+    AtStart().Do(System(), "RestartScene").Do(System(), "RestartScene");
+    Open();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a second tap", [&] { ui.Click("action1/method"); }},
+        {"Escape", [&] { ui.Key(Qt::Key_Escape); }},
+        {"collapsing", [&] { ui.Click("collapse"), ui.Click("collapse"); }},
+        {"removing the row", [&] { ui.Click("action1/remove"); }},
+    };
+    for (const auto& [way, close] : ways) {
+        Choose("condition0/object", {});
+        Choose("action1/method", {});
+        ASSERT_TRUE(ui.Shows("DialogboxPanel/=Restart the game")) << way;
+        close();
+        ui.Settle();
+        EXPECT_FALSE(ui.Shows("DialogboxPanel")) << way;
+        EXPECT_TRUE(ui.Shows("ZEventManagerUI")) << way;
+    }
+}
+
+TEST_F(EventEditor, RowsKeepTheirOperatorsInPostfixOrder) {
+    AtStart().Or(System(), "SwipeUp").And(System(), "SwipeDown");
+    Open();
+    ui.Click("condition0/remove");
+    EXPECT_THAT(Conditions(), ElementsAre("SwipeUp", "SwipeDown", "And"));
+    EXPECT_FALSE(ui.Shows("condition0/operator"));
+
+    ui.Click("condition1/operator");
+    ui.Click("condition0/add");
+    EXPECT_THAT(Conditions(), ElementsAre("SwipeUp", "SwipeDown", "Or", "", "And"));
+    ui.Click("condition1/remove");
+    ui.Click("condition1/remove");
+    EXPECT_THAT(Conditions(), ElementsAre("SwipeUp"));
+    ui.Click("condition0/remove");
+    EXPECT_THAT(Conditions(), ElementsAre(""));
+    EXPECT_EQ(Reading("condition0"), "Choose an object");
+}
+
+TEST_F(EventEditor, OpeningLeavesAStoredElseAlone) {
+    const auto sentence = AtStart().Or(System(), "SwipeUp").sentence;
+    sentence->conditions[2]->AsOperator()->logicalOperator = ZEventBlockLogicalOp::LogicalOperator::Else;
+    Open();
+    EXPECT_TRUE(ui.Shows("condition1/=OR"));
+    EXPECT_THAT(Conditions(), ElementsAre("SceneStart", "SwipeUp", "Else"));
+}
+
+TEST_F(EventEditor, CopiesAreNumberedAndUndoneWithThePanelOpen) {
+    AtStart().Do(System(), "RestartScene");
+    Open();
+    ui.Fill("card0/name", "Jump");
+    ui.Click("card0/duplicate");
+    ui.Click("card1/duplicate");
+    EXPECT_THAT(Names(), ElementsAre("Jump", "Jump-c1", "Jump-c2"));
+
+    Choose("card2/condition0/method", {});
+    ui.Click("ZEventManagerUI/undo");
+    ui.Settle();
+    EXPECT_THAT(Names(), ElementsAre("Jump", "Jump-c1"));
+    EXPECT_EQ(ui.TextOf("ZEventManagerUI/title"), "Events (2)");
+    EXPECT_FALSE(ui.Shows("DialogboxPanel"));
+
+    Choose("card1/condition0/method", {"All the time"});
+    EXPECT_EQ(Sentences()[1]->conditions[0]->AsPhrase()->methodName.Text(), "EveryFrame");
+    EXPECT_THAT(Conditions(), ElementsAre("SceneStart"));
+}
+
+TEST_F(EventEditor, EveryChoiceIsAnUndoStepAndTheFirstUndoesTheOpening) {
+    Open();
+    Choose("condition0/object", {"System", "Controls", "Key is held", "A"});
+    for (const char* reading : {"System|Controls|Key is held|Choose a value", "System|Controls|Choose what",
+                                "System|Choose a topic", "Choose an object"}) {
+        ui.Click("ZEventManagerUI/undo");
+        EXPECT_EQ(Reading("condition0"), reading);
+    }
+    ui.Click("ZEventManagerUI/undo");
+    EXPECT_FALSE(ui.Shows("ZEventManagerUI"));
+}
+
+TEST_F(EventEditor, DeletingAsksFirst) {
+    Open();
+    const int steps = UndoSteps();
+    ui.Click("card0/delete");
+    ui.Settle();
+    ui.Shot("events-delete");
+    ui.Click("DeleteDialogPanel/cancel");
+    ui.Settle();
+    EXPECT_EQ(UndoSteps(), steps);
+
+    ui.Click("card0/delete");
+    ui.Settle();
+    ui.Click("DeleteDialogPanel/confirm");
+    ui.Settle();
+    EXPECT_EQ(ui.TextOf("ZEventManagerUI/title"), "Events (0)");
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    ui.Shot("events-none");
+}
+
+TEST_F(EventEditor, ALongListScrollsToANewRuleAndCollapses) {
+    for (int i = 0; i < 30; ++i)
+        AtStart().Do(System(), "RestartScene");
+    Open();
+    EXPECT_FALSE(ui.Shows("card20"));
+    ui.Click("card1/duplicate");
+    ui.Step(3);
+    EXPECT_TRUE(ui.Shows("card30/condition0"));
+
+    ui.Click("card30/collapse");
+    ui.Click("hideAll");
+    EXPECT_TRUE(std::ranges::all_of(Sentences(), &ZEventSentence::isHidden));
+    EXPECT_FALSE(ui.Shows("condition0"));
+    ui.Click("hideAll");
+    EXPECT_TRUE(std::ranges::none_of(Sentences(), &ZEventSentence::isHidden));
+}
+
+TEST_F(EventEditor, TheWheelScrollsOverACard) {
+    for (int i = 0; i < 10; ++i)
+        AtStart();
+    Open();
+    ui.Wheel(ui.PointOf("card1/condition0", {0.8, 0.5}), -3);
+    EXPECT_TRUE(ui.StepUntil([&] { return ui.Get("cards").property("contentY").toReal() > 0; }));
+}
+
+TEST_F(EventEditor, TheStageRestsOnlyWhileItIsCovered) {
+    Open();
+    ui.Click("ZEventManagerUI/back");
+    StepSeconds(4);
+    EXPECT_TRUE(Scene().SceneCamera()->Enabled());
+    Open();
+    StepSeconds(4);
+    EXPECT_FALSE(Scene().SceneCamera()->Enabled());
+    ui.Key(Qt::Key_Escape);
+    EXPECT_TRUE(Scene().SceneCamera()->Enabled());
+}
+
+} // namespace
+} // namespace zavvo
