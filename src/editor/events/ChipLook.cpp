@@ -160,9 +160,11 @@ std::optional<ChipLook> LookOfChip(const ZEventBlockPhrase& phrase, BlockType ch
     switch (chip) {
     case BlockType::Object: return ChipLook{Localization::GetString(object->Name()), ChipIcons::OfObject(*object)};
     case BlockType::Behavior: {
-        const auto users = object ? object->GetBehaviorsThatUseCategory(phrase.categoryName) : std::vector<ZBehavior*>();
+        const auto users =
+            object ? object->GetBehaviorsThatUseCategory(phrase.categoryName) : std::vector<ZBehavior*>();
         return ChipLook{Localization::GetString(phrase.categoryName.View()),
-                        users.empty() ? ChipIcons::Missing : ChipIcons::OfCategory(*users.front(), phrase.categoryName)};
+                        users.empty() ? ChipIcons::Missing
+                                      : ChipIcons::OfCategory(*users.front(), phrase.categoryName)};
     }
     case BlockType::Method:
         if (const ZProperty* descriptor = phrase.Descriptor())

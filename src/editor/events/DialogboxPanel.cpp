@@ -39,7 +39,8 @@ void DialogboxPanel::ShowOffers(const ZBlockUI& block, const Offers& offers) {
     const ChipValue held = ReadChip(*block.phrase.phrase, block.blockType);
     for (const Offer& offer : offers) {
         const bool current = !IsEmpty(held) && offer.value == held;
-        const auto add = [self = Handle<DialogboxPanel>(this), mine = filling, offer, current](const TexturePtr& picture) {
+        const auto add = [self = Handle<DialogboxPanel>(this), mine = filling, offer,
+                          current](const TexturePtr& picture) {
             if (self && self->filling == mine)
                 self->items->Append(*new ZDialogBoxItemUI(offer, picture, current, self.Get()));
         };

@@ -187,8 +187,9 @@ Offers ListSources(const ZEventSentence& sentence, const ZEventBlockPhrase& phra
     const auto has = [&](Symbol option) { return !descriptor.GetOptionalParameter(option).IsNull(); };
     if (has("useSceneObjects")) {
         Offers offers = AffectedClasses(sentence, phrase);
-        AddObjects(offers, GetSceneObjects(has("removeSelf"), descriptor.GetOptionalParameter("filterOnBehavior").ToText(),
-                                           Cast<ZSceneObject>(phrase.subscribedObject.Get()), has("removeParent")));
+        AddObjects(offers,
+                   GetSceneObjects(has("removeSelf"), descriptor.GetOptionalParameter("filterOnBehavior").ToText(),
+                                   Cast<ZSceneObject>(phrase.subscribedObject.Get()), has("removeParent")));
         if (has("allowObjectGroups"))
             AddClasses(offers, ClassChoice::Parameter);
         return offers;

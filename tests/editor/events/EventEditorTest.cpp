@@ -89,7 +89,10 @@ TEST_F(EventEditor, ActionsReachTheMembersThatAConditionPickedOut) {
     PlacePicture("coin", "Gold").SetClass("Coin");
     ZGlobalNumberBehavior& score = AddNumber("Score");
     When(System(), "SceneStart").Do(System(), "SetBackgroundColor", Color(0.3f, 0.7f, 1)).sentence->name = "Sky";
-    When(fox, "CollidedWithObject", Every("Coin")).And(System(), "RanShorterThan", 60.f).Do(score, "Add", 1.f).sentence->name = "Collect a coin";
+    When(fox, "CollidedWithObject", Every("Coin"))
+        .And(System(), "RanShorterThan", 60.f)
+        .Do(score, "Add", 1.f)
+        .sentence->name = "Collect a coin";
     Open();
     ui.Click("card1/action0/add");
     Choose("card1/action1/object", {});

@@ -1,5 +1,5 @@
-#include "behaviours/Behaviors.h"
 #include "editor/events/OfferLists.h"
+#include "behaviours/Behaviors.h"
 #include "services/ContentServices.h"
 #include "support/GameTest.h"
 #include "ui/localization/Localization.h"
@@ -27,7 +27,9 @@ protected:
         std::ranges::transform(offers, std::back_inserter(labels), &Offer::label);
         return labels;
     }
-    static ZEventBlockPhrase& LastAction(const SentenceBuilder& rule) { return *rule.sentence->actions.back()->AsPhrase(); }
+    static ZEventBlockPhrase& LastAction(const SentenceBuilder& rule) {
+        return *rule.sentence->actions.back()->AsPhrase();
+    }
     static TextList ParametersOf(const SentenceBuilder& rule) {
         return Labels(OfferLists::LoadParams(*rule.sentence, LastAction(rule)));
     }

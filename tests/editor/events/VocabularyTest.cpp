@@ -22,8 +22,8 @@ protected:
             WriteChip(phrase, BlockType::Object, Value(&object));
             for (const Offer& category : OfferLists::LoadBehaviors(phrase)) {
                 Check(category, object.Name());
-                for (const Offer& inner : category.phantom.Empty() ? Offers{category}
-                                                                   : OfferLists::LoadBehaviors(phrase, category.phantom))
+                for (const Offer& inner :
+                     category.phantom.Empty() ? Offers{category} : OfferLists::LoadBehaviors(phrase, category.phantom))
                     WalkCategory(phrase, inner);
             }
         }
@@ -69,7 +69,8 @@ protected:
         if (!phrase.IsValid())
             faults.insert(name + " cannot be completed");
         rule.sentence->name = name;
-        (phrase.eventType == Type::Action ? rule.sentence->actions : rule.sentence->conditions).push_back(phrase.Copy());
+        (phrase.eventType == Type::Action ? rule.sentence->actions : rule.sentence->conditions)
+            .push_back(phrase.Copy());
     }
 
     void Check(const Offer& offer, const std::string& where) {
@@ -93,9 +94,11 @@ protected:
 
 TEST_F(EventVocabulary, EveryOfferedPhraseReadsWellAndCanBeCompleted) {
     const ScopedFlag noUndo = Scene().HoldUndo();
-    for (const auto& [type, name] :
-         {std::pair(GlobalParamType::Number, "Score"), {GlobalParamType::Time, "Clock"}, {GlobalParamType::Coord, "Home"},
-          {GlobalParamType::Angle, "Aim"}, {GlobalParamType::Text, "Motto"}})
+    for (const auto& [type, name] : {std::pair(GlobalParamType::Number, "Score"),
+                                     {GlobalParamType::Time, "Clock"},
+                                     {GlobalParamType::Coord, "Home"},
+                                     {GlobalParamType::Angle, "Aim"},
+                                     {GlobalParamType::Text, "Motto"}})
         ZGlobalParametersManager::I().AddUserParam(name, type);
     PlacePicture("heroFox", "One");
     PlacePicture("heroFox", "Other").SetClass("Crowd");

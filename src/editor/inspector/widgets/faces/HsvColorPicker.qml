@@ -105,31 +105,34 @@ ColumnLayout {
                 orientation: Gradient.Horizontal
 
                 HueStop {
-                    position: 0
+                    hue: 0
                 }
                 HueStop {
-                    position: 1 / 6
+                    hue: 1 / 6
                 }
                 HueStop {
-                    position: 2 / 6
+                    hue: 2 / 6
                 }
                 HueStop {
-                    position: 3 / 6
+                    hue: 3 / 6
                 }
                 HueStop {
-                    position: 4 / 6
+                    hue: 4 / 6
                 }
                 HueStop {
-                    position: 5 / 6
+                    hue: 5 / 6
                 }
                 HueStop {
-                    position: 1
+                    hue: 1
                 }
             }
         }
     }
 
     component HueStop: GradientStop {
-        color: Qt.hsva(position, 1, 1, 1)
+        property real hue
+
+        position: hue
+        color: Qt.hsva(hue, 1, 1, 1)
     }
 }
