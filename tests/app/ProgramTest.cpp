@@ -15,6 +15,10 @@ class Program : public AppTest {
 protected:
     void Start(QProcess& process, const std::string& link = "") {
         const auto program = Paths::Share() / "../../bin/zavvo";
+        // The program unloads the graphics driver, whose leaks can then not be told from its own.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LSAN_OPTIONS", "detect_leaks=0");
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(ToQt(program.string()), {ToQt(link), "--data", ToQt(Paths::Data().string()), "--server",
                                                ToQt(Server().network.BaseUrl())});
