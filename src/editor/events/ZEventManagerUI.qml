@@ -56,6 +56,11 @@ EditorFullPanel {
         bottomMargin: root.controller.pickerOpen ? EventsLayout.pickerHeight(root.height) : 0
         spacing: Theme.spacing
         model: root.controller.sentences
+        onContentHeightChanged: {
+            // The edited row has wrapped onto another line, or the window has changed its shape.
+            if (!moving && !isNaN(root.scrollOldPos))
+                Qt.callLater(root.revealEditedRow);
+        }
         onMovementStarted: root.scrollOldPos = NaN
 
         delegate: Item {

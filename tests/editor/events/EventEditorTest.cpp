@@ -1,7 +1,12 @@
 #include "editor/events/PhraseUI.h"
 #include "editor/events/ZEventManagerUI.h"
 #include "editor/events/ZEventSentenceUI.h"
+#include "platform/files/Paths.h"
+#include "services/assets/AssetsLoader.h"
 #include "support/screen/EditorTest.h"
+#include "support/server/TestServer.h"
+
+#include <fstream>
 
 namespace zavvo {
 namespace {
@@ -251,6 +256,69 @@ TEST_F(EventEditor, TheWheelScrollsOverACard) {
     Open();
     ui.Wheel(ui.PointOf("card1/condition0", {0.8, 0.5}), -3);
     EXPECT_TRUE(ui.StepUntil([&] { return ui.Get("cards").property("contentY").toReal() > 0; }));
+}
+
+TEST_F(EventEditor, EachKindOfVariableStandsInForAValue) {
+    ZSceneObject& cat = Add("Cat");
+    const std::tuple<const char*, GlobalParamType, SentenceBuilder> uses[] = {
+        {"Score", GlobalParamType::Number, AtStart().Do(cat, "SetXPosition", 0.f)},
+        {"Clock", GlobalParamType::Time, AtStart().Do(cat, "SetXPosition", 0.f)},
+        {"Aim", GlobalParamType::Angle, AtStart().Do(cat, "SetXPosition", 0.f)},
+        {"Home", GlobalParamType::Coord, AtStart().Do(cat, "SetPosition", Vec3(0))},
+        {"Motto", GlobalParamType::Text, AtStart().Do(System(), "LoadURL", "")},
+    };
+    for (const auto& [name, type, rule] : uses)
+        ZGlobalParametersManager::I().AddUserParam(name, type);
+    ui.Resize(1024, 1000);
+    Open();
+    for (int card = 0; const auto& [name, type, rule] : uses)
+        Choose(QString("card%1/action0/parameter").arg(card++), {name});
+    Choose("card0/action0/parameter", {"My own value"});
+    EXPECT_TRUE(ui.Shows("ConfirmButton"));
+
+    Reload();
+    ui.Step(2);
+    for (int card = 0; const auto& [name, type, rule] : uses)
+        EXPECT_EQ(ui.TextOf(QString("card%1/action0/parameter").arg(card++)), name);
+}
+
+TEST_F(EventEditor, APictureThatComesTooLateIsDropped) {
+    ZSceneObject& fox = PlacePicture("heroFox", "Fox");
+    When(fox, "CollidedWithObject", Add("Wall")).Do(fox, "SetHidden", true);
+    const TestServer server;
+    AssetsLoader::I().localFolder.reset();
+
+    // No frame passes, so the server cannot have answered yet.
+    ZEventManagerUI& panel = ZEventManagerUI::I();
+    panel.Show(true);
+    const ZBlockUI& kept = panel.Card(0).Condition(0).Block(BlockType::Object);
+    ZBlockUI& changed = panel.Card(0).Action(0).Block(BlockType::Object);
+    changed.Press();
+    panel.UpdateBlock(Value(System().ThisObject()));
+    ASSERT_FALSE(kept.property("picture").isValid());
+
+    ASSERT_TRUE(ui.StepUntil([&] { return kept.property("picture").isValid(); }));
+    ui.Settle();
+    EXPECT_FALSE(changed.property("picture").isValid());
+    EXPECT_TRUE(ui.Shows("DialogboxPanel/=Background"));
+    EXPECT_FALSE(ui.Shows("DialogboxPanel/=Fox"));
+}
+
+TEST_F(EventEditor, LookingAtASampleGameChangesNothing) {
+    const std::filesystem::path folder = Paths::Share() / "samples";
+    if (!std::filesystem::exists(folder / "samples.json"))
+        GTEST_SKIP() << "This build has no sample games";
+    const Json index = Json::parse(std::ifstream(folder / "samples.json"));
+    for (const Json& game : index.at("games")) {
+        const std::string file = game.at("document");
+        Load(Json::parse(std::ifstream(folder / file)).dump());
+        ui.Step(3);
+        const Json before = SavedGame().at("Scenes").at(0).at("Events");
+        Open();
+        ui.Shot("events-" + QString::fromStdString(game.at("id")));
+        ui.Click("ZEventManagerUI/back");
+        EXPECT_EQ(SavedGame().at("Scenes").at(0).at("Events"), before) << file;
+    }
 }
 
 TEST_F(EventEditor, TheStageRestsOnlyWhileItIsCovered) {

@@ -1,0 +1,60 @@
+#include "CrowdedEditor.h"
+#include "editor/events/ZEventManagerUI.h"
+
+#include <QQuickItem>
+#include <benchmark/benchmark.h>
+
+namespace zavvo {
+namespace {
+
+struct EditorWith200Sentences : CrowdedEditor {
+    EditorWith200Sentences() {
+        for (int i = 0; i < 200; ++i) {
+            GameBuilder::When(GameBuilder::System(), "KeyDown", KeyCode::Space)
+                .And(GameBuilder::System(), "RanLongerThan", 2.f)
+                .Do(*front, "SetXPosition", 1.f)
+                .Do(*front, "SetHidden", false);
+        }
+        Draw();
+    }
+
+    void Draw() {
+        Frame();
+        window.grabWindow();
+    }
+};
+
+QQuickItem* FindItem(const QQuickItem& parent, const QString& name) {
+    for (QQuickItem* child : parent.childItems()) {
+        if (QQuickItem* found = child->objectName() == name ? child : FindItem(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// From the toolbar's button to the drawn cards, the first time, with the undo step that it records.
+void OpenEventEditor(benchmark::State& state) {
+    EditorWith200Sentences editor;
+    for (auto _ : state) {
+        ZEventManagerUI::I().Show(true);
+        editor.Draw();
+    }
+}
+BENCHMARK(OpenEventEditor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+
+/// One drawn frame of scrolling at 1800 pixels a second.
+void ScrollEventEditor(benchmark::State& state) {
+    EditorWith200Sentences editor;
+    ZEventManagerUI::I().Show(true);
+    GameBuilder::StepSeconds(4);
+    editor.Draw();
+    QQuickItem* list = FindItem(*editor.window.contentItem(), "cards");
+    for (auto _ : state) {
+        list->setProperty("contentY", list->property("contentY").toReal() + 60);
+        editor.Draw();
+    }
+}
+BENCHMARK(ScrollEventEditor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(200);
+
+} // namespace
+} // namespace zavvo
