@@ -8,6 +8,13 @@ Item {
     required property var controller
     readonly property color accent: controller.isAction ? Theme.act : Theme.whenInk
 
+    Connections {
+        function onChanged() {
+            grid.positionViewAtBeginning();
+        }
+
+        target: root.controller
+    }
     Card {
         id: sheet
 
@@ -57,10 +64,6 @@ Item {
                 spacing: root.controller.keys ? Theme.gap : Theme.spacing
                 model: root.controller.items
                 delegate: root.controller.keys ? key : tile
-                onCountChanged: {
-                    if (count === 0)
-                        positionViewAtBeginning();
-                }
             }
             EmptyHint {
                 visible: grid.count === 0 && !root.controller.paramItem

@@ -18,6 +18,7 @@ public:
     /// From now on assets come at once from `folder` (ID.png, .gif, .wav or .ogg) or else from the starter library,
     /// and never from a server or the disk cache. An empty path leaves only the starter library.
     void UseFolder(const std::filesystem::path& folder) { localFolder = folder; }
+    void UseServer() { localFolder.reset(); }
 
     /// What failed to load for the scene that is being left will not call back again.
     void OnSceneTransition();

@@ -136,6 +136,21 @@ TEST_F(EventEditor, ChoosingAnEarlierChipEmptiesTheLaterOnes) {
     EXPECT_FALSE(ui.Shows("DialogboxPanel"));
 }
 
+TEST_F(EventEditor, EachListStartsAtItsTop) {
+    for (int i = 10; i < 50; ++i)
+        Add(fmt::format("Brick {}", i));
+    Open();
+    Choose("action0/object", {"Brick 49"});
+    const auto isInSight = [&](const QString& label) {
+        return ui.Get("DialogboxPanel/items/=" + label).mapToItem(&ui.Get("items"), {}).y() >= 0;
+    };
+    EXPECT_TRUE(isInSight("Angle"));
+    Pick("Movement");
+    ui.Shot("events-methods");
+    Pick("Step up by");
+    ui.Shot("events-slider");
+}
+
 TEST_F(EventEditor, ThePickerClosesWithItsChip) {
     AtStart().Do(System(), "RestartScene").Do(System(), "RestartScene");
     Open();
@@ -286,7 +301,7 @@ TEST_F(EventEditor, APictureThatComesTooLateIsDropped) {
     ZSceneObject& fox = PlacePicture("heroFox", "Fox");
     When(fox, "CollidedWithObject", Add("Wall")).Do(fox, "SetHidden", true);
     const TestServer server;
-    AssetsLoader::I().localFolder.reset();
+    AssetsLoader::I().UseServer();
 
     // No frame passes, so the server cannot have answered yet.
     ZEventManagerUI& panel = ZEventManagerUI::I();

@@ -123,6 +123,8 @@ TEST_F(EventVocabulary, EveryOfferedPhraseReadsWellAndCanBeCompleted) {
         behavior->SetProperty("SoundName", "jump");
         Walk(object);
     }
+    for (const Offer& object : OfferLists::LoadObjects({}, ZEventBlockPhrase(Type::Action)))
+        Check(object, "The list of objects");
     EXPECT_GT(seen.size(), 400);
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 
