@@ -56,8 +56,12 @@ void DialogboxPanel::ShowWidget(const ZBlockUI& block) {
     const ZEventBlockPhrase& phrase = *block.phrase.phrase;
     if (const ZProperty* descriptor = phrase.Descriptor()) {
         ZProperty property = descriptor->Copy();
-        if (const Value& held = phrase.FirstParameter(); !held.IsNull() && !held.Is<Handle<Object>>())
+        if (const Value& held = phrase.FirstParameter(); !held.IsNull() && !held.Is<Handle<Object>>()) {
             property.value = held;
+            // With these the fields would show where the object stands now.
+            property.SetOptionalParameter("property_getter_setter_x", {});
+            property.SetOptionalParameter("property_getter_setter_y", {});
+        }
         paramItem = CreatePropertyWidget(property, GetNode(), true);
     }
     emit changed();

@@ -145,10 +145,35 @@ TEST_F(EventEditor, EachListStartsAtItsTop) {
         return ui.Get("DialogboxPanel/items/=" + label).mapToItem(&ui.Get("items"), {}).y() >= 0;
     };
     EXPECT_TRUE(isInSight("Angle"));
-    Pick("Movement");
-    ui.Shot("events-methods");
-    Pick("Step up by");
-    ui.Shot("events-slider");
+}
+
+TEST_F(EventEditor, AWidgetStartsFromTheChipsValue) {
+    ZSceneObject& fox = PlacePicture("heroFox", "Fox");
+    const std::pair<Symbol, Value> actions[] = {{Symbol("SetRotation"), 45.f},
+                                                {Symbol("SetOpacity"), 30.f},
+                                                {Symbol("SetPosition"), Vec3(1.5f, -2, 0)},
+                                                {Symbol("SetColor"), Color(1, 0, 0)}};
+    SentenceBuilder rule = AtStart();
+    for (const auto& [action, value] : actions)
+        rule.Do(fox, action, value);
+    Open();
+    for (int row = 0; const auto& [action, value] : actions) {
+        Choose(QString("action%1/parameter").arg(row), {});
+        if (!ui.Shows("ConfirmButton"))
+            Pick("My own value");
+        ui.Shot("events-" + QString::fromStdString(action.Text()));
+        ui.Click("ConfirmButton");
+        ui.Settle();
+        EXPECT_EQ(rule.sentence->actions[row++]->AsPhrase()->FirstParameter(), value) << action;
+    }
+
+    Choose("action2/method", {"Go to", "My own value"});
+    ui.Fill("widget/x/field", "3");
+    ui.Fill("widget/y/field", "4");
+    ui.Step(3);
+    ui.Key(Qt::Key_Return);
+    ui.Settle();
+    EXPECT_EQ(Reading("action2"), "Fox|Position|Go to|3, 4");
 }
 
 TEST_F(EventEditor, ThePickerClosesWithItsChip) {
