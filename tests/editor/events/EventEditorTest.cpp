@@ -148,7 +148,7 @@ TEST_F(EventEditor, EachListStartsAtItsTop) {
 }
 
 TEST_F(EventEditor, AWidgetStartsFromTheChipsValue) {
-    ZSceneObject& fox = PlacePicture("heroFox", "Fox");
+    ZSceneObject& fox = PlacePicture("heroFox", "Fox", {0.5f, 1});
     const std::pair<Symbol, Value> actions[] = {{Symbol("SetRotation"), 45.f},
                                                 {Symbol("SetOpacity"), 30.f},
                                                 {Symbol("SetPosition"), Vec3(1.5f, -2, 0)},
@@ -168,6 +168,7 @@ TEST_F(EventEditor, AWidgetStartsFromTheChipsValue) {
     }
 
     Choose("action2/method", {"Go to", "My own value"});
+    EXPECT_EQ(ui.TextOf("widget/x/field"), "0.50") << "Where the fox stands";
     ui.Fill("widget/x/field", "3");
     ui.Fill("widget/y/field", "4");
     ui.Step(3);

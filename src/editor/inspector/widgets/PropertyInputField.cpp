@@ -39,6 +39,11 @@ void PropertyInputField::Follow(const std::string& memberName) {
     propertyBinding->Unbind();
     propertyBinding->DataSource = {behavior, memberName};
     propertyBinding->Bind();
+    // A parameter only starts from the member. Following it on would undo whatever is typed.
+    if (isEvent) {
+        propertyBinding->Unbind();
+        propertyBinding->DataSource = {};
+    }
 }
 
 float PropertyInputField::Number() const {
