@@ -1,0 +1,167 @@
+#include "editor/inspector/InspectorManager.h"
+
+#include "behaviours/display/ZPictureBehavior.h"
+#include "editor/EditorPanels.h"
+#include "editor/inspector/classes/ClassesManager.h"
+#include "editor/inspector/panels/AppearanceView.h"
+#include "editor/inspector/panels/PhysicsView.h"
+#include "editor/inspector/panels/PropertyManagers.h"
+#include "editor/inspector/widgets/PropertyItem.h"
+#include "editor/stage/ZEditorManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "runtime/behaviour/ZSceneObject.h"
+#include "services/audio/AudioManager.h"
+#include "ui/widgets/NB_Toggle.h"
+#include "ui/windows/QVL_WindowManager.h"
+
+namespace zavvo {
+namespace {
+
+constexpr const char* TabsWindow = "TabsPanel";
+constexpr const char* ViewWindow = "InspectorPanel";
+constexpr int OpenSound = 5;
+constexpr int TabSound = 18;
+
+InspectorManager::Tab TabFor(DropPort::Kind kind) {
+    using enum InspectorManager::Tab;
+    return kind == DropPort::Kind::Behavior ? Behaviors : kind == DropPort::Kind::Effect ? Effects : Sounds;
+}
+
+TexturePtr PictureOf(const ZSceneObject& object) {
+    const auto* picture = object.GetNode().GetComponent<ZPictureBehavior>();
+    const SpriteRenderer* renderer = picture ? picture->SpriteRend() : nullptr;
+    return renderer && renderer->GetSprite() ? renderer->GetSprite()->texture : nullptr;
+}
+
+} // namespace
+
+void InspectorManager::Add() {
+    AddWindow<InspectorManager>(TabsWindow, Tier::Windows, WindowClips::Slide(40, 0));
+}
+
+template <class T> T& InspectorManager::AddView(Tab tab, Node& window) {
+    T& view = AddWidget<T>(window, TypeName(typeid(T)));
+    view.GetNode().SetActive(false);
+    views[tab] = &view;
+
+    auto* toggle = new NB_Toggle(this);
+    toggle->SetGroup(&tabGroup);
+    toggle->onValueChanged.Subscribe(this, [this, tab](bool show) { ShowTab(show, tab); });
+    tabs->Append(*toggle);
+    return view;
+}
+
+void InspectorManager::DoAwake() {
+    QVL_CanvasWindow& window = QVL_CanvasWindow::Create(ViewWindow, nullptr, WindowClips::None());
+    QVL_WindowManager::I().Windows.emplace_back(&window);
+
+    tabGroup.allowSwitchOff = true;
+    appearance = &AddView<AppearanceView>(Appearance, window.GetNode());
+    AddView<PhysicsView>(Physics, window.GetNode());
+    AddView<BehaviorPropertyManager>(Behaviors, window.GetNode());
+    AddView<EffectPropertyManager>(Effects, window.GetNode());
+    AddView<ClassesManager>(Classes, window.GetNode());
+    AddView<SoundPropertyManager>(Sounds, window.GetNode());
+    Plug();
+}
+
+void InspectorManager::ShowInspector(ZSceneObject& object) {
+    tabGroup.SetAllTogglesOff();
+    obj = &object;
+    FollowObject();
+    QVL_WindowManager::I().OpenWindow(TabsWindow);
+    AudioManager::I().PlaySound(OpenSound);
+    EditorPanels::HideGlobalInspector();
+}
+
+void InspectorManager::HideInspector() {
+    tabGroup.SetAllTogglesOff();
+    if (GetNode().IsActive())
+        QVL_WindowManager::I().CloseWindow(TabsWindow);
+}
+
+void InspectorManager::Close() {
+    if (ZEditorManager* editor = ZEditorManager::GetInstance())
+        Guarded("Closing the inspector", [&] { editor->SetSelectedObject(nullptr); });
+}
+
+void InspectorManager::SetTab(Tab tab, bool show) {
+    static_cast<NB_Toggle*>(tabs->Items().at(tab))->Set(show);
+}
+
+void InspectorManager::ShowTab(bool show, Tab num) {
+    // The tabs can still be clicked while they slide away from an object that is gone.
+    if (show && !obj)
+        return SetTab(num, false);
+
+    if (show) {
+        AudioManager::I().PlaySound(TabSound);
+        QVL_WindowManager::I().OpenWindow(ViewWindow);
+        views[num]->GetNode().SetActive(true);
+        FillView(num);
+    } else {
+        views[num]->GetNode().SetActive(false);
+        if (!tabGroup.AnyTogglesOn())
+            QVL_WindowManager::I().CloseWindow(ViewWindow);
+    }
+    openTab = show ? num : -1;
+    emit viewChanged();
+}
+
+void InspectorManager::FillView(Tab num) {
+    Cast<InspectorView>(views[num])->Init(*obj);
+}
+
+QObject* InspectorManager::View() const {
+    return openTab < 0 ? nullptr : Cast<QObject>(views[openTab]);
+}
+
+QVariant InspectorManager::Picture() const {
+    return QVariant::fromValue(picture);
+}
+
+void InspectorManager::FollowObject() {
+    if (!obj || (title == obj->GetNode().Name() && picture == PictureOf(*obj)))
+        return;
+    title = obj->GetNode().Name();
+    picture = PictureOf(*obj);
+    emit headerChanged();
+}
+
+void InspectorManager::SwapImage(const std::string& assetId) {
+    if (obj)
+        appearance->SwapImage(*obj, assetId);
+}
+
+DynamicPropertyManager& InspectorManager::PanelFor(DropPort::Kind kind) const {
+    return *Cast<DynamicPropertyManager>(views[TabFor(kind)]);
+}
+
+void InspectorManager::RefreshAfterDrop(DropPort::Kind kind, ZSceneObject& object) {
+    if (obj != &object)
+        return;
+    // Physics comes from the library as a behaviour, and has a tab of its own.
+    if (openTab == TabFor(kind) || (openTab == Physics && kind == DropPort::Kind::Behavior))
+        FillView(static_cast<Tab>(openTab));
+}
+
+bool InspectorManager::ShowsAppearanceOf(const ZBehavior& base) const {
+    return openTab == Appearance && obj && &base.GetNode() == &obj->GetNode();
+}
+
+void InspectorManager::ChangeActiveCollider(ZBehavior& base, bool active) {
+    if (ShowsAppearanceOf(base))
+        appearance->ChangeActiveCollider(active);
+}
+
+void InspectorManager::UpdateColliderRows(const ZBehavior& base) {
+    if (ShowsAppearanceOf(base))
+        appearance->UpdateColliderRows();
+}
+
+void InspectorManager::UpdateColliderSizeUI(ZBehavior& base, Vec3 size, const std::string& radius, Vec3 offset) {
+    if (ShowsAppearanceOf(base))
+        appearance->UpdateColliderSizeUI(size, radius, offset);
+}
+
+} // namespace zavvo

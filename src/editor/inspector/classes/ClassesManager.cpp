@@ -1,0 +1,111 @@
+#include "editor/inspector/classes/ClassesManager.h"
+
+#include "editor/inspector/Edits.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "services/audio/AudioManager.h"
+
+namespace zavvo {
+namespace {
+
+constexpr int SaveSound = 15;
+
+ZBaseEnviromentManager& Scene() {
+    return *ZBaseEnviromentManager::GetInstance();
+}
+
+} // namespace
+
+void ClassesManager::Init(ZSceneObject& object) {
+    selectedObj = &object;
+    canJoin = !Scene().groupManager.IsObjectGrouped(&object);
+    for (ClassItem* row : Rows())
+        RemoveRow(*row);
+    for (const auto& objectClass : Scene().ObjectClasses())
+        AddRow(objectClass.name.Text());
+    ShowClassOfObject();
+    Cancel_Click();
+}
+
+void ClassesManager::Enlist(ClassItem& row) {
+    row.SetGroup(&Group);
+    row.onToggleClick.Subscribe(this, [this, &row] {
+        Edits::AsOneUndoStep([&] { selectedObj->SetClass(row.GroupName()); });
+    });
+}
+
+ClassItem& ClassesManager::AddRow(const std::string& name) {
+    auto* row = new ClassItem(name, this);
+    Enlist(*row);
+    row->EditMode(editMode);
+    classItems->Append(*row);
+    return *row;
+}
+
+void ClassesManager::RemoveRow(ClassItem& row) {
+    row.SetGroup(nullptr);
+    classItems->Remove(row);
+    row.deleteLater();
+}
+
+QList<ClassItem*> ClassesManager::Rows() const {
+    QList<ClassItem*> rows;
+    for (QObject* row : classItems->Items())
+        rows.append(static_cast<ClassItem*>(row));
+    return rows;
+}
+
+void ClassesManager::ShowClassOfObject() {
+    const QList<ClassItem*> rows = Rows();
+    const auto found = std::ranges::find(rows, selectedObj ? selectedObj->Class().Text() : "", &ClassItem::GroupName);
+    (found == rows.end() ? defaultClass : *found)->Set(true);
+}
+
+void ClassesManager::SetEditMode(bool on) {
+    editMode = on;
+    for (ClassItem* row : Rows())
+        row->EditMode(on);
+    emit changed();
+}
+
+void ClassesManager::SetNaming(bool on, ClassItem* row) {
+    naming = on;
+    editRow = row;
+    SetEditMode(editMode && !on && classItems->Count() > 0);
+}
+
+void ClassesManager::CreateNew_Click() {
+    SetNaming(true, nullptr);
+}
+
+void ClassesManager::EditClass(ClassItem* group) {
+    SetNaming(true, group);
+}
+
+void ClassesManager::Save_Click(const QString& text) {
+    const std::string name = text.toStdString();
+    if (name.empty() || !naming)
+        return;
+    Edits::AsOneUndoStep([&] {
+        if (editRow) {
+            if (Scene().RenameClass(editRow->GroupName(), name))
+                editRow->SetGroupName(name);
+        } else if (Scene().AddObjectClass(name)) {
+            AddRow(name);
+            selectedObj->SetClass(name);
+        }
+        AudioManager::I().PlaySound(SaveSound);
+    });
+    ShowClassOfObject();
+    Cancel_Click();
+}
+
+void ClassesManager::DeleteClass(ClassItem* group) {
+    if (!group)
+        return;
+    Edits::AsOneUndoStep([&] { Scene().RemoveObjectClass(group->GroupName()); });
+    RemoveRow(*group);
+    ShowClassOfObject();
+    Cancel_Click();
+}
+
+} // namespace zavvo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "editor/inspector/InspectorView.h"
+#include "editor/inspector/classes/ClassItem.h"
+#include "runtime/infra/Singletons.h"
+#include "ui/stack/ObjectList.h"
+#include "ui/widgets/NB_ToggleGroup.h"
+
+#include <QPointer>
+
+namespace zavvo {
+
+/// The Classes tab: chooses the selected object's class, and creates, renames and deletes the scene's classes. Each
+/// command is one undo step.
+class ClassesManager final : public QObject, public LocalSingletonBehaviour<ClassesManager>, public InspectorView {
+    Q_OBJECT
+    Q_PROPERTY(zavvo::ClassItem* defaultClass MEMBER defaultClass CONSTANT)
+    Q_PROPERTY(zavvo::ObjectList* classItems MEMBER classItems CONSTANT)
+    Q_PROPERTY(bool editMode MEMBER editMode NOTIFY changed)
+    /// The name field, Save and Cancel show in place of the other buttons.
+    Q_PROPERTY(bool naming MEMBER naming NOTIFY changed)
+    /// A member of a linked group has no class.
+    Q_PROPERTY(bool canJoin MEMBER canJoin NOTIFY changed)
+
+public:
+    /// Makes the rows anew, since undo, redo and loading replace the classes.
+    void Init(ZSceneObject& object) override;
+
+    Q_INVOKABLE void CreateNew_Click();
+    Q_INVOKABLE void Edit_Click() { SetEditMode(!editMode); }
+    Q_INVOKABLE void EditClass(zavvo::ClassItem* group);
+    Q_INVOKABLE void DeleteClass(zavvo::ClassItem* group);
+    /// A name that is taken changes nothing.
+    Q_INVOKABLE void Save_Click(const QString& text);
+    Q_INVOKABLE void Cancel_Click() { SetNaming(false, nullptr); }
+
+signals:
+    void changed();
+
+private:
+    void DoAwake() override { Enlist(*defaultClass); }
+    void Enlist(ClassItem& row);
+    ClassItem& AddRow(const std::string& name);
+    void RemoveRow(ClassItem& row);
+    void ShowClassOfObject();
+    void SetEditMode(bool on);
+    void SetNaming(bool on, ClassItem* row);
+    QList<ClassItem*> Rows() const;
+
+    NB_ToggleGroup Group;
+    ClassItem* defaultClass = new ClassItem({}, this);
+    ObjectList* classItems = new ObjectList(this);
+    /// The row that is being renamed.
+    QPointer<ClassItem> editRow;
+    Handle<ZSceneObject> selectedObj;
+    bool editMode = false;
+    bool naming = false;
+    bool canJoin = true;
+};
+
+} // namespace zavvo

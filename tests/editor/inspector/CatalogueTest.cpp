@@ -1,0 +1,111 @@
+#include "InspectorTest.h"
+#include "services/library/LibraryManager.h"
+
+#include <QRegularExpression>
+
+namespace zavvo {
+namespace {
+
+class Catalogue : public InspectorTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// Works the row's control as a user would. False when there is nothing else to choose.
+    bool Work(const QString& row, const ZProperty& property) {
+        switch (property.PropertyGUI()) {
+        case ZPropertyGUI::Bool:
+            ui.Click(row);
+            return true;
+        case ZPropertyGUI::Slider:
+        case ZPropertyGUI::LargeSlider:
+            ui.ClickAt(ui.PointOf(row + "/track", {ui.Get(row).property("position").toReal() < 0.5 ? 0.9 : 0.1, 0.5}));
+            return true;
+        case ZPropertyGUI::List: {
+            const int chosen = ui.Get(row + "/list").property("widget").value<QObject*>()->property("value").toInt();
+            const QVariantList items = ItemsOf(row);
+            const int index = chosen == 0 ? 1 : chosen - 1;
+            if (items.size() > 1)
+                Choose(row, QString("Item %1: %2").arg(index).arg(items[index].toMap()["text"].toString()));
+            return items.size() > 1;
+        }
+        case ZPropertyGUI::Color:
+        case ZPropertyGUI::ToggleParticlesColor:
+            if (!ui.Shows(row + "/hex"))
+                ui.Click(row + "/tint");
+            Enter(row + "/hex", "123456");
+            return true;
+        case ZPropertyGUI::Angle:
+            ui.ClickAt(ui.PointOf(row + "/dial", {0.2, 0.3}));
+            return true;
+        default:
+            Enter(row + "/field", "7");
+            return true;
+        }
+    }
+
+    QVariantList ItemsOf(const QString& row) {
+        return ui.Get(row + "/list").property("widget").value<QObject*>()->property("items").toList();
+    }
+
+    static bool HasRow(const ZProperty& property) {
+        using enum ZPropertyGUI;
+        constexpr ZPropertyGUI Without[] = {Sprite, Sound, Input, Tab, Rect, TwoSliders, TwoAngles, None};
+        return property.showInInspector && property.CategoryName() != "Hidden Flags" &&
+               std::ranges::count(Without, property.PropertyGUI()) == 0;
+    }
+
+    void ExpectNoRawKeys(const QQuickItem& item) {
+        static const QRegularExpression Key("^(lbl|dsc|btn)_|^[a-z]+[A-Z_]|^[A-Z][a-z]+[A-Z]");
+        if (item.isVisible() && item.inherits("QQuickText") && item.property("font").value<QFont>().family() != "Material Icons") {
+            EXPECT_FALSE(item.property("text").toString().contains(Key)) << qPrintable(item.property("text").toString());
+        }
+        for (const QQuickItem* child : item.childItems())
+            ExpectNoRawKeys(*child);
+    }
+};
+
+TEST_P(Catalogue, EveryEntryShowsAWorkingWidgetAndALabelForEachVisibleProperty) {
+    const std::string type = GetParam();
+    LibraryManager::I().Load();
+    const LibraryManager::Entries entries = LibraryManager::I().GetTypeDataList(type);
+    ASSERT_FALSE(entries.empty());
+    Place("Tree", {2, 0});
+    Place("Rock", {2, 1});
+
+    for (const LibraryEntry& entry : entries) {
+        SCOPED_TRACE(entry->name);
+        const DroppedItem dropped{entry->id, entry->name, entry->className, entry->assetType};
+        ZSceneObject& object = type == "guielement" ? Scene().AddObjectToWorldFromDef(dropped, {0, 0}) : PlaceFox();
+        if (type != "guielement")
+            Scene().AddBehaviorToObject(dropped, &object);
+        ZBehavior* behavior = object.GetBehaviorByClassName(entry->className);
+        ASSERT_TRUE(behavior);
+
+        const bool onAppearance = type == "guielement" && entry->className != "ZArduinoBehavior";
+        const bool isPhysics = entry->className == "ZPhysicsBehavior";
+        Open(object, onAppearance ? "appearance" : isPhysics ? "physics" : type == "effects" ? "effects" : "behaviors");
+        ui.Shot("catalogue-" + QString::fromStdString(entry->name));
+        ExpectNoRawKeys(ui.Get("TabsPanel"));
+        if (!onAppearance && !isPhysics) {
+            EXPECT_NE(ui.Get("view/icon").property("path").toString(), "");
+        }
+
+        for (std::size_t slot = 0; slot < behavior->Properties().size(); ++slot) {
+            const ZProperty property = behavior->Properties()[slot];
+            const QString row = QString::fromStdString("view/" + property.propertyName.Text());
+            SCOPED_TRACE(qPrintable(row));
+            if (!HasRow(property) || (isPhysics && !ui.Shows(row)))
+                continue;
+            ASSERT_TRUE(ui.Shows(row));
+            EXPECT_FALSE(property.displayName.Empty());
+            if (Work(row, property)) {
+                EXPECT_NE(behavior->Get(property.propertyName), property.value);
+            }
+        }
+        Editor().RemoveObject();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Catalogue, testing::Values("behavior", "effects", "guielement"),
+                         [](const auto& row) { return row.param; });
+
+} // namespace
+} // namespace zavvo
