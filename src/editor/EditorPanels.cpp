@@ -1,14 +1,22 @@
 #include "editor/EditorPanels.h"
 
 #include "editor/events/ZEventManagerUI.h"
+#include "editor/inspector/InspectorManager.h"
 
 namespace zavvo::EditorPanels {
 
-void ShowInspector(ZSceneObject&) {}
+void ShowInspector(ZSceneObject& object) {
+    InspectorManager::I().ShowInspector(object);
+}
 
-void HideInspector() {}
+void HideInspector() {
+    if (InspectorManager::Inited())
+        InspectorManager::I().HideInspector();
+}
 
-void RefreshAfterDrop(DropPort::Kind, ZSceneObject&) {}
+void RefreshAfterDrop(DropPort::Kind kind, ZSceneObject& object) {
+    InspectorManager::I().RefreshAfterDrop(kind, object);
+}
 
 void ToggleGlobalInspector() {}
 

@@ -1,6 +1,7 @@
 #include "editor/EditorScene.h"
 
 #include "editor/events/ZEventManagerUI.h"
+#include "editor/inspector/InspectorManager.h"
 #include "editor/stage/Stage.h"
 #include "ui/dialogs/SharedDialogs.h"
 
@@ -12,6 +13,7 @@ void BuildEditorScene() {
     AddSharedDialogs();
     AddStage();
     ZEventManagerUI::AddToScene();
+    InspectorManager::Add();
 }
 
 } // namespace zavvo

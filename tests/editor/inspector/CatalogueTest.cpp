@@ -65,8 +65,8 @@ protected:
 TEST_P(Catalogue, EveryEntryShowsAWorkingWidgetAndALabelForEachVisibleProperty) {
     const std::string type = GetParam();
     LibraryManager::I().Load();
+    ASSERT_TRUE(ui.StepUntil([&] { return LibraryManager::I().GetAssetCountForType(type) > 0; }));
     const LibraryManager::Entries entries = LibraryManager::I().GetTypeDataList(type);
-    ASSERT_FALSE(entries.empty());
     Place("Tree", {2, 0});
     Place("Rock", {2, 1});
 

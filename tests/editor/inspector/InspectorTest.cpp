@@ -186,8 +186,8 @@ TEST_F(Inspector, AsksTheLibraryAndShowsWhatIsDropped) {
 
     ui.Click("TabsPanel/appearance");
     ui.Click("swapImage");
-    InspectorManager::I().SwapImage("OTHERID");
-    EXPECT_EQ(fox.GetBehaviorByName("Sprite")->Get("SpriteUUID"), Value("OTHERID"));
+    InspectorManager::I().SwapImage("emojiCactus");
+    EXPECT_EQ(fox.GetBehaviorByName("Sprite")->Get("SpriteUUID"), Value("emojiCactus"));
     EXPECT_EQ(library.asked, "behavior image ");
     EXPECT_EQ(UndoSteps(), steps + 2);
 }
@@ -206,7 +206,7 @@ TEST_F(Inspector, ASoundStopsWhenItsTabIsLeft) {
 }
 
 TEST_F(Inspector, AGifKeepsItsBehaviorAndShowsItsLooksOnlyOnce) {
-    ZSceneObject& gif = Scene().AddObjectToWorldWithUUIDAndPos("", "Gif", {0, 0}, "gif");
+    ZSceneObject& gif = Scene().AddObjectToWorldWithUUIDAndPos("stickerFoxRun", "Gif", {0, 0}, "gif");
     Give(gif, "ZParticleParameterizableBehavior");
     Open(gif, "appearance");
     EXPECT_TRUE(ui.Shows("view/Opacity"));
@@ -232,20 +232,20 @@ TEST_F(Inspector, ClassCommandsAreOneStepEachAndTheRowsFollowUndo) {
     create("Pets");
     create("Foes");
     create("Pets");
-    EXPECT_EQ(cat.Class(), "Foes");
+    EXPECT_EQ(cat.Class().View(), "Foes");
     ui.Click("class Pets/choose");
-    EXPECT_EQ(cat.Class(), "Pets");
+    EXPECT_EQ(cat.Class().View(), "Pets");
     EXPECT_EQ(UndoSteps(), steps + 3);
 
     ui.Click("view/edit");
     ui.Shot("inspector-classes-edit");
     ui.Click("class Pets/rename");
     Enter("className", "Foes");
-    EXPECT_EQ(cat.Class(), "Pets");
+    EXPECT_EQ(cat.Class().View(), "Pets");
     ui.Click("view/edit");
     ui.Click("class Pets/rename");
     Enter("className", "Friends");
-    EXPECT_EQ(cat.Class(), "Friends");
+    EXPECT_EQ(cat.Class().View(), "Friends");
     EXPECT_EQ(UndoSteps(), steps + 4);
 
     // A rename that was cancelled does not turn the next new class into one.

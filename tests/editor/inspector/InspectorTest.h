@@ -24,7 +24,7 @@ protected:
         ui.Fill(field, text);
         ui.Key(Qt::Key_Return);
     }
-    ZSceneObject& PlaceFox() { return PlacePicture("FOXID", "Fox", {-1, 0}); }
+    ZSceneObject& PlaceFox() { return PlacePicture("emojiFox", "Fox", {-1, 0}); }
 };
 
 } // namespace zavvo

@@ -62,7 +62,7 @@ TEST_F(PropertyWidgets, SlidersTurnAPositionIntoAValueAndALabel) {
         {Slider("", 2.f).Range(0, 10).Step(0.1f).Units("km"), 2, 2.5f, 2.5f, "2.50 km"},
         {Slider("", 4.f).Range(0.1f, 7).Step(0.01f).Units("km").Option("mathFunc", "Square"), 2, 3, 9, "9 km"},
         {Slider("", 1.f).Range(0, 50).Units("km").Option("infinite", true), 1, 50, 32767, "infinite"},
-        {Editor(ZPropertyGUI::LargeSlider, "", 100.f), 100, 500, 200, "200%"},
+        {zavvo::Editor(ZPropertyGUI::LargeSlider, "", 100.f), 100, 500, 200, "200%"},
         {Slider("", "no number"), 0, 10, 10, "10%"},
     };
     for (const auto& each : cases) {
@@ -151,10 +151,10 @@ TEST_F(PropertyWidgets, ServingTheEventEditorTheyWriteNothing) {
         return CreatePropertyWidget(descriptor, Node::Create("Rows"), true);
     };
     PropertyItem* height = add("SetHeight", *jump.ActionPropertyInfo("SetHeight"));
-    PropertyItem* area = add("Area", Editor(ZPropertyGUI::Rect, "Area", Rect{1, 2, 3, 4}));
-    PropertyItem* angles = add("Angles", Editor(ZPropertyGUI::TwoAngles, "Angles", 90.f));
+    PropertyItem* area = add("Area", zavvo::Editor(ZPropertyGUI::Rect, "Area", Rect{1, 2, 3, 4}));
+    PropertyItem* angles = add("Angles", zavvo::Editor(ZPropertyGUI::TwoAngles, "Angles", 90.f));
     PropertyItem* color = add("Tint", ColorPicker("Color"));
-    Show({height, area, angles, color, add("Range", Editor(ZPropertyGUI::TwoSliders, "Range")),
+    Show({height, area, angles, color, add("Range", zavvo::Editor(ZPropertyGUI::TwoSliders, "Range")),
           &AddWidget<PropertyBackgroundColor>(Node::Create("Rows"))});
     const Json before = SavedGame();
     const int steps = UndoSteps();
