@@ -1,4 +1,5 @@
 #include "CrowdedEditor.h"
+#include "editor/inspector/InspectorManager.h"
 #include "editor/stage/StageSpace.h"
 #include "editor/stage/ZEditorManager.h"
 
@@ -26,6 +27,28 @@ void DragAmong300Objects(benchmark::State& state) {
         state.SkipWithError("Nothing was dragged");
 }
 BENCHMARK(DragAmong300Objects)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(100);
+
+/// From the selection to the first drawn frame of the inspector: its tabs alone (-1), or with one of them on.
+void InspectAmong300Objects(benchmark::State& state) {
+    CrowdedEditor editor;
+    for (const Symbol name : {Symbol("ZJumpBehavior"), Symbol("Z8DirectionMoveBehavior"), Symbol("ZCounterBehavior"),
+                              Symbol("ZParticleParameterizableBehavior")})
+        editor.front->AddBehavior(name);
+    editor.window.grabWindow();
+    for (auto _ : state) {
+        ZEditorManager::GetInstance()->SetSelectedObject(nullptr);
+        ZEditorManager::GetInstance()->SetSelectedObject(editor.front);
+        if (state.range() >= 0)
+            InspectorManager::I().SetTab(static_cast<InspectorManager::Tab>(state.range()), true);
+        editor.Frame();
+        editor.window.grabWindow();
+    }
+}
+BENCHMARK(InspectAmong300Objects)
+    ->DenseRange(-1, InspectorManager::Effects)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(20);
 
 } // namespace
 } // namespace zavvo

@@ -1,5 +1,6 @@
 #include "InspectorTest.h"
 #include "services/library/LibraryManager.h"
+#include "ui/widgets/NB_Dropdown.h"
 
 #include <QRegularExpression>
 
@@ -19,12 +20,18 @@ protected:
             ui.ClickAt(ui.PointOf(row + "/track", {ui.Get(row).property("position").toReal() < 0.5 ? 0.9 : 0.1, 0.5}));
             return true;
         case ZPropertyGUI::List: {
-            const int chosen = ui.Get(row + "/list").property("widget").value<QObject*>()->property("value").toInt();
-            const QVariantList items = ItemsOf(row);
-            const int index = chosen == 0 ? 1 : chosen - 1;
-            if (items.size() > 1)
-                Choose(row, QString("Item %1: %2").arg(index).arg(items[index].toMap()["text"].toString()));
-            return items.size() > 1;
+            auto* list = ui.Get(row + "/list").property("widget").value<NB_Dropdown*>();
+            if (list->Options().size() < 2)
+                return false;
+            ui.Click(row + "/list");
+            // Some entries hold a slash, which the driver takes for a path.
+            const int other = list->GetValue() == 0 ? 1 : list->GetValue() - 1;
+            const QString text = QString::fromStdString(list->Options()[other].text);
+            if (text.contains('/'))
+                list->Select(other);
+            else
+                ui.Click(QString("Item %1: %2").arg(other).arg(text));
+            return true;
         }
         case ZPropertyGUI::Color:
         case ZPropertyGUI::ToggleParticlesColor:
@@ -36,13 +43,9 @@ protected:
             ui.ClickAt(ui.PointOf(row + "/dial", {0.2, 0.3}));
             return true;
         default:
-            Enter(row + "/field", "7");
+            Enter(row + "/field", QString::number(++lastTyped));
             return true;
         }
-    }
-
-    QVariantList ItemsOf(const QString& row) {
-        return ui.Get(row + "/list").property("widget").value<QObject*>()->property("items").toList();
     }
 
     static bool HasRow(const ZProperty& property) {
@@ -60,6 +63,9 @@ protected:
         for (const QQuickItem* child : item.childItems())
             ExpectNoRawKeys(*child);
     }
+
+    /// Always another number, since some properties follow others.
+    int lastTyped = 10;
 };
 
 TEST_P(Catalogue, EveryEntryShowsAWorkingWidgetAndALabelForEachVisibleProperty) {

@@ -19,6 +19,8 @@ class ClassesManager final : public QObject, public LocalSingletonBehaviour<Clas
     Q_PROPERTY(bool editMode MEMBER editMode NOTIFY changed)
     /// The name field, Save and Cancel show in place of the other buttons.
     Q_PROPERTY(bool naming MEMBER naming NOTIFY changed)
+    /// The class that is being renamed; empty while a new one is named.
+    Q_PROPERTY(QString renamed READ Renamed NOTIFY changed)
     /// A member of a linked group has no class.
     Q_PROPERTY(bool canJoin MEMBER canJoin NOTIFY changed)
 
@@ -33,6 +35,8 @@ public:
     /// A name that is taken changes nothing.
     Q_INVOKABLE void Save_Click(const QString& text);
     Q_INVOKABLE void Cancel_Click() { SetNaming(false, nullptr); }
+
+    QString Renamed() const { return editRow ? editRow->Text() : QString(); }
 
 signals:
     void changed();

@@ -62,6 +62,11 @@ Item {
                 }
             }
         }
+        Label {
+            Layout.fillWidth: true
+            visible: view.controller.renamed !== ""
+            text: qsTrId("lbl_new_name_for") + " " + view.controller.renamed
+        }
         TextField {
             id: name
 
