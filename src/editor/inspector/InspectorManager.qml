@@ -11,7 +11,7 @@ Item {
     readonly property var tabGlyphs: ["palette", "fitness_center", "extension", "auto_awesome", "category", "volume_up"]
 
     EditorSidePanel {
-        height: inspector.open ? parent.height - y - EditorLayout.inset : tabs.y + tabs.height + Theme.spacing
+        height: inspector.open ? area.height : tabs.y + tabs.height + Theme.spacing
 
         RowLayout {
             id: header

@@ -12,9 +12,7 @@ protected:
     /// Works the row's control as a user would. False when there is nothing else to choose.
     bool Work(const QString& row, const ZProperty& property) {
         switch (property.PropertyGUI()) {
-        case ZPropertyGUI::Bool:
-            ui.Click(row);
-            return true;
+        case ZPropertyGUI::Bool: ui.Click(row); return true;
         case ZPropertyGUI::Slider:
         case ZPropertyGUI::LargeSlider:
             ui.ClickAt(ui.PointOf(row + "/track", {ui.Get(row).property("position").toReal() < 0.5 ? 0.9 : 0.1, 0.5}));
@@ -31,6 +29,7 @@ protected:
                 list->Select(other);
             else
                 ui.Click(QString("Item %1: %2").arg(other).arg(text));
+            ui.Step();
             return true;
         }
         case ZPropertyGUI::Color:
@@ -39,10 +38,11 @@ protected:
                 ui.Click(row + "/tint");
             Enter(row + "/hex", "123456");
             return true;
-        case ZPropertyGUI::Angle:
-            ui.ClickAt(ui.PointOf(row + "/dial", {0.2, 0.3}));
-            return true;
+        case ZPropertyGUI::Angle: ui.ClickAt(ui.PointOf(row + "/dial", {0.2, 0.3})); return true;
         default:
+            if (property.value.Is<std::string>() && !property.value.TryFloat()) {
+                EXPECT_EQ(ui.TextOf(row + "/field"), property.value.ToText());
+            }
             Enter(row + "/field", QString::number(++lastTyped));
             return true;
         }
@@ -57,8 +57,10 @@ protected:
 
     void ExpectNoRawKeys(const QQuickItem& item) {
         static const QRegularExpression Key("^(lbl|dsc|btn)_|^[a-z]+[A-Z_]|^[A-Z][a-z]+[A-Z]");
-        if (item.isVisible() && item.inherits("QQuickText") && item.property("font").value<QFont>().family() != "Material Icons") {
-            EXPECT_FALSE(item.property("text").toString().contains(Key)) << qPrintable(item.property("text").toString());
+        if (item.isVisible() && item.inherits("QQuickText") &&
+            item.property("font").value<QFont>().family() != "Material Icons") {
+            EXPECT_FALSE(item.property("text").toString().contains(Key))
+                << qPrintable(item.property("text").toString());
         }
         for (const QQuickItem* child : item.childItems())
             ExpectNoRawKeys(*child);

@@ -94,7 +94,8 @@ TEST_F(Inspector, WhatIsBeingTypedStaysWithItsOwnObject) {
 TEST_F(Inspector, ColliderRowsSuitTheShapeOfTheObjectThatIsShown) {
     const auto rows = [&] {
         QStringList shown;
-        for (const char* row : {"Collider", "Edit Collider", "Center of Collider", "Collider Size", "Collider Radius"}) {
+        for (const char* row :
+             {"Collider", "Edit Collider", "Center of Collider", "Collider Size", "Collider Radius"}) {
             if (ui.Shows(QString("view/") + row))
                 shown << row;
         }
@@ -195,7 +196,9 @@ TEST_F(Inspector, AsksTheLibraryAndShowsWhatIsDropped) {
 TEST_F(Inspector, ASoundStopsWhenItsTabIsLeft) {
     ZSceneObject& fox = PlaceFox();
     const auto* sound = Cast<ZSoundBehavior>(fox.AddBehavior("ZSoundBehavior", AudioManager::I().SoundNames().front()));
-    const auto sounding = [&] { return sound->CurrentAudioData().Source && sound->CurrentAudioData().Source->IsPlaying(); };
+    const auto sounding = [&] {
+        return sound->CurrentAudioData().Source && sound->CurrentAudioData().Source->IsPlaying();
+    };
     Open(fox, "sounds");
     ui.Click("listen");
     EXPECT_TRUE(sounding());

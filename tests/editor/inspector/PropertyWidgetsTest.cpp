@@ -1,3 +1,4 @@
+#include "editor/inspector/widgets/PropertyWidgets.h"
 #include "InspectorTest.h"
 #include "editor/inspector/binding/PropertyBinding.h"
 #include "editor/inspector/widgets/PropertyAngle.h"
@@ -7,7 +8,6 @@
 #include "editor/inspector/widgets/PropertyList.h"
 #include "editor/inspector/widgets/PropertySlider.h"
 #include "editor/inspector/widgets/PropertyText.h"
-#include "editor/inspector/widgets/PropertyWidgets.h"
 #include "ui/stack/ScreenStack.h"
 
 namespace zavvo {
@@ -107,7 +107,8 @@ TEST_F(PropertyWidgets, ATextKeepsClearOfCategoryNames) {
 TEST_F(PropertyWidgets, TheDialStoresFrom90To449InOneStep) {
     AngleInput& dial = *Make<PropertyAngle>(AngleDial("", 405.f)).angleInput;
     EXPECT_EQ(dial.Angle(), 45);
-    for (const auto& [point, stored] : {std::pair{QPointF(0, -9), 90.f}, {{0, 9}, 270.f}, {{9, 0}, 360.f}, {{9, -9}, 405.f}}) {
+    for (const auto& [point, stored] :
+         {std::pair{QPointF(0, -9), 90.f}, {{0, 9}, 270.f}, {{9, 0}, 360.f}, {{9, -9}, 405.f}}) {
         dial.OnDrag(point);
         EXPECT_EQ(Stored(), Value(stored));
     }

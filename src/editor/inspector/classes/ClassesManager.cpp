@@ -28,9 +28,8 @@ void ClassesManager::Init(ZSceneObject& object) {
 
 void ClassesManager::Enlist(ClassItem& row) {
     row.SetGroup(&Group);
-    row.onToggleClick.Subscribe(this, [this, &row] {
-        Edits::AsOneUndoStep([&] { selectedObj->SetClass(row.GroupName()); });
-    });
+    row.onToggleClick.Subscribe(
+        this, [this, &row] { Edits::AsOneUndoStep([&] { selectedObj->SetClass(row.GroupName()); }); });
 }
 
 ClassItem& ClassesManager::AddRow(const std::string& name) {

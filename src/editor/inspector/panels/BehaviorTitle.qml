@@ -37,7 +37,6 @@ Item {
             }
             Row {
                 id: extra
-
             }
             Button {
                 objectName: "delete"

@@ -12,9 +12,18 @@ namespace zavvo {
 namespace {
 
 /// The Appearance tab has these already.
-constexpr Symbol PropertiesGifIgnore[] = {
-    "Color", "Name", "Opacity", "Hidden", "Solid", "Material", "Layer", "Show in EventManager", "Flipped Horizontally",
-    "Flipped Vertically", "Image Orientation", "Collider"};
+constexpr Symbol PropertiesGifIgnore[] = {"Color",
+                                          "Name",
+                                          "Opacity",
+                                          "Hidden",
+                                          "Solid",
+                                          "Material",
+                                          "Layer",
+                                          "Show in EventManager",
+                                          "Flipped Horizontally",
+                                          "Flipped Vertically",
+                                          "Image Orientation",
+                                          "Collider"};
 
 /// Their widgets are for variables and for the parameters of events.
 constexpr ZPropertyGUI KindsWithoutRow[] = {ZPropertyGUI::Rect, ZPropertyGUI::TwoSliders, ZPropertyGUI::TwoAngles};

@@ -9,7 +9,7 @@ namespace zavvo {
 namespace {
 
 constexpr Symbol PhysicsClass = "ZPhysicsBehavior";
-constexpr Symbol Shown[] = {"Gravity",       "Mass",           "Drag", "Angular Drag", "Lock Rotation",
+constexpr Symbol Shown[] = {"Gravity",         "Mass",           "Drag", "Angular Drag", "Lock Rotation",
                             "Lock X Position", "Lock Y Position"};
 
 } // namespace

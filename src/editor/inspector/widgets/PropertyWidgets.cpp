@@ -37,8 +37,10 @@ constexpr std::pair<ZPropertyGUI, PropertyItem& (*)(Node&)> Makers[] = {
 } // namespace
 
 PropertyItem* CreatePropertyWidget(const ZProperty& property, Node& parent, bool isEvent) {
+    // A counter declares its name as a Number.
+    const bool isName = !property.GetOptionalParameter("excludeCategoryNames").IsNull();
     for (const auto& [kind, make] : Makers) {
-        if (kind != property.PropertyGUI())
+        if (kind != (isName ? ZPropertyGUI::Text : property.PropertyGUI()))
             continue;
         PropertyItem& widget = make(parent);
         widget.Init(property.behavior, &property, isEvent);
