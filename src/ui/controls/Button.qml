@@ -21,10 +21,12 @@ Pressable {
     property alias iconPath: icon.path
     // With round ends.
     property bool round: kind === Button.Go
-    property color textColor: selected ? Theme.paper : [Theme.ink, Theme.paper, Theme.paper, Theme.ink, Theme.paper, Theme.brand, Theme.ink, Theme.ink, Theme.paper][kind]
+    // White text would fade away with its fill, so a disabled button loses its colour.
+    readonly property bool greyed: opacity < 1 && !enabled && (selected || [Button.Main, Button.Go, Button.Danger].includes(kind))
+    property color textColor: greyed ? Theme.ink : selected ? Theme.paper : [Theme.ink, Theme.paper, Theme.paper, Theme.ink, Theme.paper, Theme.brand, Theme.ink, Theme.ink, Theme.paper][kind]
     property color iconColor: textColor
 
-    color: selected ? Theme.brand : [Theme.mist, Theme.brand, Theme.go, Theme.when, Theme.danger, Theme.brandTint, "transparent", Theme.paper, Theme.glass][kind]
+    color: greyed ? Theme.muted : selected ? Theme.brand : [Theme.mist, Theme.brand, Theme.go, Theme.when, Theme.danger, Theme.brandTint, "transparent", Theme.paper, Theme.glass][kind]
     radius: round ? height / 2 : Theme.radius
     horizontalPadding: text === "" ? 0 : round ? Theme.wideMargin : Theme.margin
 

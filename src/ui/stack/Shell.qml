@@ -1,7 +1,7 @@
 import QtQuick
 import Zavvo.Ui
 
-// All that the window holds: the game, the scene's panels over it, and the pickers.
+// All that the window holds: the game, and the scene's panels over it.
 Rectangle {
     color: Theme.mist
 

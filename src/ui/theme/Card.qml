@@ -3,6 +3,8 @@ import QtQuick
 // The white surface that panels and bars are made of. The pointer does not pass through it.
 Rectangle {
     property bool raised: true
+    // False for the background of a control, which wants the pointer itself.
+    property alias shielded: shield.visible
 
     color: Theme.paper
     radius: Theme.cardRadius
@@ -18,5 +20,6 @@ Rectangle {
         visible: parent.raised
     }
     PointerShield {
+        id: shield
     }
 }

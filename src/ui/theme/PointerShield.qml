@@ -1,9 +1,8 @@
 import QtQuick
 
 // Keeps clicks, hovering and the wheel from whatever lies behind its parent.
-MouseArea {
+FixScrollRect {
     anchors.fill: parent
     acceptedButtons: Qt.AllButtons
     hoverEnabled: true
-    onWheel: wheel => wheel.accepted = true
 }

@@ -86,6 +86,8 @@ QtObject {
 
     // A control's colour while the pointer is over it or holds it down.
     function touched(color, hovered, down) {
-        return hovered || down ? Qt.tint(color, Qt.alpha(ink, down ? 0.16 : 0.07)) : color;
+        if (!hovered && !down)
+            return color;
+        return color.a === 0 ? Qt.alpha(brand, down ? 0.16 : 0.07) : Qt.tint(color, Qt.alpha(color.hslLightness > 0.85 ? brand : ink, down ? 0.18 : 0.08));
     }
 }

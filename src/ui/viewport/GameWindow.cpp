@@ -1,6 +1,7 @@
 #include "ui/viewport/GameWindow.h"
 
 #include "engine/Engine.h"
+#include "ui/dialogs/FilePicker.h"
 #include "ui/stack/ScreenStack.h"
 
 namespace zavvo {
@@ -14,6 +15,7 @@ GameWindow::GameWindow() {
 
 bool GameWindow::Load() {
     setSource(QUrl("qrc:/qt-project.org/imports/Zavvo/Ui/Shell.qml"));
+    FilePicker::Offer();
     return status() == Ready;
 }
 

@@ -89,6 +89,7 @@ Item {
                         id: footer
 
                         Layout.alignment: Qt.AlignRight
+                        Layout.fillWidth: false
                         Layout.topMargin: Theme.tight
                         Layout.maximumWidth: column.width
                         spacing: Theme.gap

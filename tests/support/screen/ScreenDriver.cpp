@@ -69,6 +69,8 @@ ScreenDriver::ScreenDriver(GameWindow& window) : window(window) {
     previousHandler = qInstallMessageHandler(FailOnQmlWarning);
     if (!window.rootObject() && !window.Load())
         throw std::runtime_error("The window cannot be loaded");
+    // The real pointer and keyboard must have no say.
+    window.setFlags(window.flags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 60'000));
     // Other tests' windows share the display, so this one is told that it has the keyboard instead of taking it.
