@@ -171,6 +171,8 @@ void ScreenDriver::Wheel(QPoint point, int notches) {
     QTest::mouseMove(&window, point);
     QWheelEvent wheel(point, window.mapToGlobal(point), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, {}, {},
                       Qt::NoScrollPhase, false);
+    // Lists ignore a turn that is no later than the last pointer event.
+    wheel.setTimestamp(QTest::lastMouseTimestamp += 100);
     QCoreApplication::sendEvent(&window, &wheel);
     Step();
 }
