@@ -57,6 +57,9 @@ TEST_F(HandleStep, AnOlderAccountSkipsItAndASlowProfileStillReloadsTheFeed) {
     OpenForAccountAged(16);
     // Frames without the network: the profile cannot arrive before the window has closed.
     Step(3);
+    EXPECT_FALSE(QVL_WindowManager::I().IsOpen("HandlePanel"));
+    QVL_WindowManager::I().OpenWindow("HandlePanel", {.modal = true});
+    Step(3);
     EXPECT_FALSE(ui.Shows("HandlePanel") || QVL_WindowManager::I().IsOpen("HandlePanel"));
     EXPECT_TRUE(ui.StepUntil([&] { return builds == 2; }));
 }

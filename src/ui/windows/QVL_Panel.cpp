@@ -21,7 +21,7 @@ void QVL_Panel::OpenPanels() {
 }
 
 void QVL_Panel::ClosePanels(std::function<void()> then, bool force) {
-    if (std::exchange(leaving, true))
+    if (std::exchange(leaving, true) && windowPanel->IsShown())
         return;
     const auto finish = [this, then = std::move(then)] {
         QVL_WindowManager::I().CloseWindow(title, {.force = true});
