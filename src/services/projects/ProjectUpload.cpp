@@ -1,0 +1,54 @@
+#include "services/projects/ProjectUpload.h"
+
+#include "platform/net/HttpClient.h"
+#include "services/api/ApiRequest.h"
+#include "services/api/records/ApiPolicyData.h"
+
+namespace zavvo {
+namespace {
+
+struct Upload {
+    ApiDataZavvo project;
+    bool overwrite;
+    std::function<void(std::optional<ApiDataZavvo>)> done;
+};
+using UploadPtr = std::shared_ptr<Upload>;
+
+HttpRequest::Callback OnSuccess(const UploadPtr& upload, std::function<void(const std::string& reply)> next) {
+    return [upload, next = std::move(next)](HttpRequest&, const HttpResponse* response) {
+        response && response->IsSuccess() ? next(response->body) : upload->done(std::nullopt);
+    };
+}
+
+void SaveZavvoInternal(const UploadPtr& upload, const std::string& key) {
+    const auto finish = [upload](const std::string& reply) {
+        std::optional<ApiDataZavvo> saved = ApiDataZavvo::Create(ParseJson(reply).value_or(Json()));
+        if (!saved || !saved->header)
+            return upload->done(std::nullopt);
+        saved->data = upload->project.data;
+        upload->done(std::move(saved));
+    };
+    HttpClient::Send(ApiRequest::SaveZavvo(OnSuccess(upload, finish), upload->project, key, upload->overwrite));
+}
+
+void UploadScreenshot(const UploadPtr& upload, const std::string& policyReply) {
+    const std::optional<ApiPolicyData> policy = ApiPolicyData::CreateFirst(policyReply);
+    if (!policy)
+        return upload->done(std::nullopt);
+    upload->project.header->ImageUrl.clear();
+    const auto save = [upload, key = policy->key](const std::string&) { SaveZavvoInternal(upload, key); };
+    HttpClient::Send(ApiRequest::UploadScreenshot(OnSuccess(upload, save), upload->project, *policy));
+}
+
+} // namespace
+
+// The requests go round the queue, which forgets what is under way when a screen changes.
+void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done) {
+    const auto upload = std::make_shared<Upload>(std::move(project), overwrite, std::move(done));
+    if (upload->project.header.value().Bitmap.empty())
+        return SaveZavvoInternal(upload, {});
+    const auto next = [upload](const std::string& reply) { UploadScreenshot(upload, reply); };
+    HttpClient::Send(ApiRequest::GetUploadPolicy(OnSuccess(upload, next), "png"));
+}
+
+} // namespace zavvo

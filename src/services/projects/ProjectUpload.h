@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/document/records/ApiDataZavvo.h"
+
+#include <functional>
+
+namespace zavvo {
+
+/// Saves a project to the server: first the cover in its header's `Bitmap`, if it has one, and then the record. With
+/// `overwrite` it replaces the project at its `Url`. Nothing is resent, since that could make the project twice.
+///
+/// `done` runs exactly once, with the project as the server now has it, or with nothing.
+void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done);
+
+} // namespace zavvo
