@@ -3,6 +3,7 @@
 #include "editor/EditorScene.h"
 #include "engine/scene/Scenes.h"
 #include "runtime/scene/GameScene.h"
+#include "screens/account/AccountWindows.h"
 #include "ui/dialogs/HandlePanel.h"
 #include "ui/dialogs/SharedDialogs.h"
 #include "ui/localization/LocalizationPanel.h"
@@ -22,6 +23,7 @@ void AddCommonWindows() {
     WindowResizeListener::Init();
     const bool editor = Scenes::I().ActiveName() == TransitionManager::EditorScene;
     Node::Create("Screen").AddComponent<ScreenModeSwitcher>().forceLandscape = editor;
+    AddAccountWindows();
     AddWindow<HandlePanel>("HandlePanel");
 }
 

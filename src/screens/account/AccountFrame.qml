@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Layouts
+import Zavvo.Ui
+
+// The window of an AccountPanel: its form, the providers' buttons, and the way to the other window.
+Item {
+    id: root
+
+    required property var controller
+    property alias title: frame.title
+    property alias glyph: frame.glyph
+    default property alias form: fields.data
+    // Has the keyboard when the window opens.
+    property Item firstField
+    property alias otherQuestion: question.text
+    property alias otherText: other.text
+    readonly property bool awaitsFacebook: controller.facebookCode !== ""
+
+    signal otherClicked
+
+    function focusFirstField() {
+        if (fields.visible)
+            firstField.forceActiveFocus();
+    }
+
+    Component.onCompleted: focusFirstField()
+
+    data: [
+        Banner {
+            objectName: "background"
+            anchors.fill: parent
+            visible: root.controller.isForce
+        },
+        DialogFrame {
+            id: frame
+
+            anchors.fill: parent
+            panel: root.controller
+            busy: root.controller.loading
+            onDismissed: root.controller.OnCloseClick()
+
+            ColumnLayout {
+                id: fields
+
+                spacing: Theme.spacing
+                visible: !root.awaitsFacebook
+                onVisibleChanged: root.focusFirstField()
+            }
+            RowLayout {
+                spacing: Theme.gap
+                visible: !root.awaitsFacebook && (root.controller.offersGoogle || root.controller.offersFacebook)
+
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTrId("lbl_or_use")
+                    color: Theme.soft
+                }
+                Button {
+                    objectName: "google"
+                    Layout.minimumWidth: Theme.tileWidth
+                    visible: root.controller.offersGoogle
+                    text: qsTrId("btn_google")
+                    // Each does nothing on the other's platform.
+                    onClicked: {
+                        root.controller.OnGoogleSignInClick();
+                        root.controller.OnGoogleCodeClick();
+                    }
+                }
+                Button {
+                    objectName: "facebook"
+                    Layout.minimumWidth: Theme.tileWidth
+                    visible: root.controller.offersFacebook
+                    text: qsTrId("btn_facebook")
+                    onClicked: root.controller.OnFacebookSignInClick()
+                }
+            }
+            ColumnLayout {
+                spacing: Theme.spacing
+                visible: root.awaitsFacebook
+
+                Paragraph {
+                    text: qsTrId("dsc_facebook_code")
+                    font: Theme.large
+                }
+                Heading {
+                    objectName: "facebookCode"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.controller.facebookCode
+                    font: Theme.display
+                    color: Theme.brand
+                }
+                Button {
+                    objectName: "cancelFacebook"
+                    Layout.fillWidth: true
+                    text: qsTrId("btn_cancel")
+                    onClicked: root.controller.OnFacebookCancelClick()
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: Theme.line
+            }
+            RowLayout {
+                spacing: Theme.gap
+
+                Paragraph {
+                    id: question
+
+                    color: Theme.soft
+                }
+                Button {
+                    id: other
+
+                    objectName: "other"
+                    kind: Button.Tinted
+                    onClicked: root.otherClicked()
+                }
+            }
+        }
+    ]
+}

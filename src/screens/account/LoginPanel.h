@@ -1,0 +1,24 @@
+#pragma once
+
+#include "screens/account/AccountPanel.h"
+
+namespace zavvo {
+
+/// The window "LoginPanel", which every screen opens when it needs an account.
+class LoginPanel final : public AccountPanel {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void OnLogInClick();
+    Q_INVOKABLE void OnForgotPasswordClick();
+    Q_INVOKABLE void OnCreateNewClick() { SwitchTo("SignupPanel"); }
+
+private:
+    void OnEnable() override;
+    void OnLogin(const HttpResponse* response);
+    void OnSignedIn() override;
+    void OnTokenRefused() override;
+    void MessagePanel_OkClick() { MarkWrong({"usernameInput", "passwordInput"}); }
+};
+
+} // namespace zavvo

@@ -1,0 +1,45 @@
+#include "screens/account/OAuth.h"
+
+#include "platform/files/Settings.h"
+#include "platform/net/Url.h"
+#include "platform/system/Desktop.h"
+
+#include <fmt/format.h>
+
+namespace zavvo::OAuth {
+namespace {
+
+constexpr const char* OAUTH_ENDPOINT = "server.GoogleOAuthUrl";
+constexpr const char* TOKEN_ENDPOINT = "server.GoogleTokenUrl";
+constexpr const char* CLIENT_ID = "server.GoogleClientId";
+constexpr const char* SECRET_ID = "server.GoogleClientSecret";
+
+/// Asks for the code to be shown, in place of a redirection.
+constexpr const char* OutOfBand = "urn:ietf:wg:oauth:2.0:oob";
+
+} // namespace
+
+bool IsConfigured() {
+    return !Settings::GetString(CLIENT_ID).empty() && !Settings::GetString(SECRET_ID).empty();
+}
+
+void RequestOAuth() {
+    Desktop::OpenUrl(fmt::format("{}?response_type=code&scope=email%20profile&redirect_uri={}&client_id={}",
+                                 Settings::GetString(OAUTH_ENDPOINT, "https://accounts.google.com/o/oauth2/v2/auth"),
+                                 OutOfBand, Url::PercentEncode(Settings::GetString(CLIENT_ID))));
+}
+
+HttpRequestPtr RequestToken(HttpRequest::Callback callback, const std::string& code) {
+    auto request = std::make_shared<HttpRequest>();
+    request->url = Settings::GetString(TOKEN_ENDPOINT, "https://oauth2.googleapis.com/token");
+    request->method = HttpMethod::Post;
+    request->callback = std::move(callback);
+    request->fields = {{"code", code},
+                       {"client_id", Settings::GetString(CLIENT_ID)},
+                       {"client_secret", Settings::GetString(SECRET_ID)},
+                       {"redirect_uri", OutOfBand},
+                       {"grant_type", "authorization_code"}};
+    return request;
+}
+
+} // namespace zavvo::OAuth
