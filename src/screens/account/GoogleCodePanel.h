@@ -4,7 +4,8 @@
 
 namespace zavvo {
 
-/// The window "GoogleCodePanel", over the log-in or sign-up window. It takes the code that Google showed in the browser.
+/// The window "GoogleCodePanel", over the log-in or sign-up window. It takes the code that Google showed in the
+/// browser.
 class GoogleCodePanel final : public SignInPanel {
     Q_OBJECT
     Q_PROPERTY(QString handleInput MEMBER handleInput NOTIFY changed)
