@@ -1,6 +1,7 @@
 #include "editor/EditorPanels.h"
 
 #include "editor/events/ZEventManagerUI.h"
+#include "editor/globals/GlobalInspectorManager.h"
 #include "editor/inspector/InspectorManager.h"
 
 namespace zavvo::EditorPanels {
@@ -18,9 +19,14 @@ void RefreshAfterDrop(DropPort::Kind kind, ZSceneObject& object) {
     InspectorManager::I().RefreshAfterDrop(kind, object);
 }
 
-void ToggleGlobalInspector() {}
+void ToggleGlobalInspector() {
+    GlobalInspectorManager::I().ShowInspector();
+}
 
-void HideGlobalInspector() {}
+void HideGlobalInspector() {
+    if (GlobalInspectorManager::Inited())
+        GlobalInspectorManager::I().HideInspector();
+}
 
 void ShowEventEditor() {
     ZEventManagerUI::I().Show(true);

@@ -1,6 +1,7 @@
 #include "editor/EditorScene.h"
 
 #include "editor/events/ZEventManagerUI.h"
+#include "editor/globals/GlobalInspectorManager.h"
 #include "editor/inspector/InspectorManager.h"
 #include "editor/stage/Stage.h"
 #include "ui/dialogs/SharedDialogs.h"
@@ -14,6 +15,7 @@ void BuildEditorScene() {
     AddStage();
     ZEventManagerUI::AddToScene();
     InspectorManager::Add();
+    GlobalInspectorManager::Add();
 }
 
 } // namespace zavvo

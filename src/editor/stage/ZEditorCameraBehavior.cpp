@@ -106,6 +106,13 @@ void ZEditorCameraBehavior::FrameStage() {
     KeepStageFramed();
 }
 
+void ZEditorCameraBehavior::CenterOn(Vec2 worldPoint) {
+    // A framed stage that is in the middle already stays framed.
+    const QPointF middle = StageArea().center();
+    if (StageSpace::Distance(StageSpace::WorldToWindow(worldPoint), middle) >= 1)
+        PanBy(worldPoint - StageSpace::WindowToWorld(middle));
+}
+
 void ZEditorCameraBehavior::KeepStageFramed() {
     SetProperty("editorOrtSize", std::max(preferredLevel, FittingLevel()));
     const QRectF window = StageSpace::WholeWindow();

@@ -31,6 +31,8 @@ public:
     bool IsPanning() const;
 
     void FrameStage();
+    /// Brings a point of the world to the middle of the stage's area, at the same zoom.
+    void CenterOn(Vec2 worldPoint);
     /// The part of the window to frame the stage in.
     void SetStageArea(const QRectF& area) { stageArea = area; }
     /// The zoom level is part of the document, but undo should leave it alone.

@@ -1,0 +1,152 @@
+#include "editor/globals/variables/GlobalParametersManager.h"
+
+#include "editor/globals/variables/ParameterItems.h"
+#include "editor/inspector/Edits.h"
+#include "runtime/behaviour/ZObject.h"
+#include "runtime/events/ZEventManager.h"
+#include "runtime/globals/ZGlobalParametersManager.h"
+#include "runtime/ports/SavedLeaderboardPort.h"
+#include "services/audio/AudioManager.h"
+#include "ui/localization/Localization.h"
+
+namespace zavvo {
+namespace {
+
+constexpr int SaveSound = 15;
+
+ParameterItem& AddRowFor(GlobalParamType type, Node& container) {
+    switch (type) {
+    case GlobalParamType::Number: return AddWidget<ParameterNumberItem>(container);
+    case GlobalParamType::Coord: return AddWidget<ParameterCoordItem>(container);
+    case GlobalParamType::Angle: return AddWidget<ParameterAngleItem>(container);
+    case GlobalParamType::Time: return AddWidget<ParameterTimeItem>(container);
+    default: return AddWidget<ParameterStringItem>(container);
+    }
+}
+
+/// Phrases and the leaderboard know a variable by its name. A parameter holds the variable itself, and needs no help.
+void Rename(ZGlobalUserBehavior& variable, Symbol name) {
+    const Symbol oldName = variable.BehaviorName();
+    const bool feedsLeaderboard = IsLeaderboardSource(variable);
+    variable.SetBehaviorName(name);
+    variable.FixCategory(name);
+    ZEventManager::GetInstance()->ForEachPhrase([&](ZEventBlockPhrase& phrase) {
+        if (phrase.subscribedObject == variable.ThisObject() && phrase.behaviorName == oldName)
+            phrase.behaviorName = phrase.categoryName = name;
+    });
+    if (feedsLeaderboard)
+        SavedLeaderboardPort::Get().LeaderboardBehavior()->SetProperty("Source", name.Text());
+}
+
+} // namespace
+
+void GlobalParametersManager::OnEnable() {
+    Reset();
+    Setup();
+}
+
+void GlobalParametersManager::Reset() {
+    Cancel_Click();
+    while (parameterItems->Count() > 0)
+        RemoveRow(*static_cast<ParameterItem*>(parameterItems->Items().back()));
+}
+
+void GlobalParametersManager::Setup() {
+    for (ZGlobalUserBehavior* variable : ZGlobalParametersManager::I().GlobalUserParameters())
+        AddParamItem(*variable, 0);
+
+    TextList types;
+    for (const GlobalParamKind& kind : parameterTypes)
+        types.push_back(Localization::GetString(kind.typeName.View()));
+    typeDropdown->ClearOptions();
+    typeDropdown->AddOptions(types);
+}
+
+void GlobalParametersManager::AddParamItem(ZGlobalUserBehavior& param, int index) {
+    ParameterItem& row = AddRowFor(param.Type(), GetNode());
+    row.Init(param);
+    row.SetCollapseUncollapse();
+    row.EditMode(editMode);
+    parameterItems->Insert(index, row);
+}
+
+void GlobalParametersManager::RemoveRow(ParameterItem& item) {
+    if (editRow == &item)
+        Cancel_Click();
+    parameterItems->Remove(item);
+    item.GetNode().Destroy();
+}
+
+void GlobalParametersManager::SwitchEdit() {
+    editMode = !editMode;
+    for (QObject* row : parameterItems->Items())
+        static_cast<ParameterItem*>(row)->EditMode(editMode);
+    emit changed();
+}
+
+void GlobalParametersManager::OpenInput(ParameterItem* row) {
+    if (editMode)
+        SwitchEdit();
+    editRow = row;
+    naming = true;
+    emit changed();
+}
+
+void GlobalParametersManager::Cancel_Click() {
+    editRow = nullptr;
+    naming = false;
+    emit changed();
+}
+
+QString GlobalParametersManager::Renamed() const {
+    return editRow ? editRow->ParameterName() : QString();
+}
+
+bool GlobalParametersManager::IsNameTaken(const QString& typed) const {
+    const ZBehavior* holder =
+        ZGlobalParametersManager::I().GlobalObject()->GetBehaviorByName(typed.trimmed().toStdString());
+    return holder && !(editRow && holder == editRow->GlobalBehavior());
+}
+
+void GlobalParametersManager::Save_Click(const QString& typed) {
+    // Lists show names trimmed, and would not find a variable again by what they show.
+    const std::string name = typed.trimmed().toStdString();
+    if (name.empty() || !naming)
+        return;
+    if (!IsNameTaken(typed)) {
+        Edits::AsOneUndoStep([&] {
+            if (!editRow)
+                return Create(name);
+            Rename(*editRow->GlobalBehavior(), name);
+            editRow->Init(*editRow->GlobalBehavior());
+        });
+    }
+    AudioManager::I().PlaySound(SaveSound);
+    Cancel_Click();
+}
+
+void GlobalParametersManager::Create(const std::string& name) {
+    const auto type = static_cast<GlobalParamType>(typeDropdown->GetValue());
+    if (auto* variable = Cast<ZGlobalUserBehavior>(ZGlobalParametersManager::I().AddUserParam(name, type)))
+        AddParamItem(*variable, 0);
+}
+
+void GlobalParametersManager::DeleteParameter(ParameterItem& item) {
+    const std::string name = item.ParameterName().toStdString();
+    RemoveRow(item);
+    Edits::AsOneUndoStep([&] { ZGlobalParametersManager::I().RemoveParam(name, false); });
+    if (editMode && parameterItems->Count() == 0)
+        SwitchEdit();
+}
+
+void GlobalParametersManager::ChangeParameterType(ParameterItem& item, GlobalParamType type) {
+    const std::string name = item.ParameterName().toStdString();
+    const auto place = static_cast<int>(parameterItems->Items().indexOf(&item));
+    RemoveRow(item);
+    Edits::AsOneUndoStep([&] {
+        if (auto* variable = Cast<ZGlobalUserBehavior>(ZGlobalParametersManager::I().ChangeParamType(name, type)))
+            AddParamItem(*variable, place);
+    });
+}
+
+} // namespace zavvo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "runtime/globals/GlobalParamType.h"
+#include "runtime/infra/Singletons.h"
+#include "ui/stack/ObjectList.h"
+#include "ui/widgets/NB_Dropdown.h"
+
+namespace zavvo {
+
+class ParameterItem;
+class ZGlobalUserBehavior;
+
+/// The World tab that lists the project's variables, newest first, and makes, renames, retypes and deletes them. Each
+/// of those is one undo step.
+class GlobalParametersManager final : public QObject, public LocalSingletonBehaviour<GlobalParametersManager> {
+    Q_OBJECT
+    /// From the top.
+    Q_PROPERTY(zavvo::ObjectList* parameterItems MEMBER parameterItems CONSTANT)
+    Q_PROPERTY(zavvo::NB_Dropdown* typeDropdown MEMBER typeDropdown CONSTANT)
+    Q_PROPERTY(bool editMode MEMBER editMode NOTIFY changed)
+    /// The name input is open.
+    Q_PROPERTY(bool naming MEMBER naming NOTIFY changed)
+    /// The name of the variable that the input renames; empty when it makes a new one.
+    Q_PROPERTY(QString renamed READ Renamed NOTIFY changed)
+
+public:
+    Q_INVOKABLE void CreateNew_Click() { OpenInput(nullptr); }
+    Q_INVOKABLE void Edit_Click() { SwitchEdit(); }
+    Q_INVOKABLE void Cancel_Click();
+    /// An empty name leaves the input open. One that is taken closes it and changes nothing.
+    Q_INVOKABLE void Save_Click(const QString& typed);
+    /// By any variable but the one that is being renamed.
+    Q_INVOKABLE bool IsNameTaken(const QString& typed) const;
+    QString Renamed() const;
+
+    void EditParameter(ParameterItem& item) { OpenInput(&item); }
+    void DeleteParameter(ParameterItem& item);
+    /// The new row takes the place of the old one.
+    void ChangeParameterType(ParameterItem& item, GlobalParamType type);
+
+signals:
+    void changed();
+
+private:
+    void OnEnable() override;
+
+    void Reset();
+    void Setup();
+    void AddParamItem(ZGlobalUserBehavior& param, int index);
+    void RemoveRow(ParameterItem& item);
+    void SwitchEdit();
+    void OpenInput(ParameterItem* row);
+    void Create(const std::string& name);
+
+    ObjectList* parameterItems = new ObjectList(this);
+    NB_Dropdown* typeDropdown = new NB_Dropdown(this);
+    Handle<ParameterItem> editRow;
+    bool editMode = false;
+    bool naming = false;
+};
+
+} // namespace zavvo

@@ -1,0 +1,68 @@
+#include "editor/globals/variables/ParameterItem.h"
+
+#include "editor/globals/variables/GlobalParametersManager.h"
+#include "editor/inspector/Edits.h"
+#include "editor/inspector/widgets/PropertyList.h"
+#include "runtime/infra/ScopedFlag.h"
+#include "runtime/ports/SavedLeaderboardPort.h"
+
+namespace zavvo {
+
+void ParameterItem::OnCreate() {
+    content = &Node::Create("Content", &GetNode());
+    typeList = &AddField<PropertyList>(*content);
+    typeList->Dropdown().onValueChanged.Subscribe(this, [this](int index) { ParameterTypeChanged(index); });
+}
+
+void ParameterItem::Init(ZGlobalUserBehavior& variable) {
+    globalBehavior = &variable;
+    name = QString::fromStdString(variable.BehaviorName().Text());
+    paramType = static_cast<int>(variable.Type());
+
+    // The list must not write "Type": undo would stop at a variable whose type and class disagree.
+    const ScopedFlag quiet(binding);
+    typeList->Init(&variable, variable.GetProperty("Type"), true);
+    typeList->Dropdown().SetValue(paramType);
+    emit changed();
+}
+
+void ParameterItem::ParameterTypeChanged(int index) {
+    if (!binding)
+        GlobalParametersManager::I().ChangeParameterType(*this, static_cast<GlobalParamType>(index));
+}
+
+void ParameterItem::SetCollapseUncollapse() {
+    isCollapsed = globalBehavior->Get("IsHiddenInEditor").ToBool();
+    content->SetActive(!isCollapsed);
+    emit changed();
+}
+
+void ParameterItem::CollapseUnCollapse() {
+    Edits::AsOneUndoStep([&] {
+        globalBehavior->SetProperty("IsHiddenInEditor", !isCollapsed);
+        SetCollapseUncollapse();
+        if (!isCollapsed)
+            Init(*globalBehavior);
+    });
+}
+
+void ParameterItem::EditMode(bool on) {
+    editMode = on;
+    emit changed();
+}
+
+void ParameterItem::Delete_Click() {
+    GlobalParametersManager::I().DeleteParameter(*this);
+}
+
+void ParameterItem::Edit_Click() {
+    GlobalParametersManager::I().EditParameter(*this);
+}
+
+bool IsLeaderboardSource(const ZGlobalUserBehavior& variable) {
+    const ZBehavior* leaderboard = SavedLeaderboardPort::Get().LeaderboardBehavior();
+    const std::string source = leaderboard ? leaderboard->Get("Source").ToText() : "None";
+    return source != "None" && source == variable.BehaviorName().View();
+}
+
+} // namespace zavvo

@@ -1,0 +1,7 @@
+import QtQuick
+
+WidgetRows {
+    required property var controller
+
+    model: controller.fields
+}
