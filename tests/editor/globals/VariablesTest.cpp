@@ -53,7 +53,8 @@ TEST_F(VariablesTab, ListsNewestFirstAndRetypesAndDeletesInOneStepEach) {
     EXPECT_THAT(Rows(), ElementsAre("D", "C", "B", "A"));
 
     const Json before = SavedGame();
-    for (const auto& [label, type] : {std::pair{"Time", "Time"}, {"Place", "Coord"}, {"Angle", "Angle"}, {"Text", "Text"}}) {
+    for (const auto& [label, type] :
+         {std::pair{"Time", "Time"}, {"Place", "Coord"}, {"Angle", "Angle"}, {"Text", "Text"}}) {
         Choose("variable B/Type/list", label);
         EXPECT_EQ(KindOf(Variable<ZGlobalUserBehavior>("B").Type()).typeName.Text(), type);
         EXPECT_THAT(Rows(), ElementsAre("D", "C", "B", "A"));
@@ -157,6 +158,12 @@ TEST_F(VariablesTab, RulesAndTheLeaderboardFollowARename) {
     EXPECT_EQ(Variable("Stars").currValue(), 3);
     EXPECT_EQ(Variable("Lives").currValue(), 3);
     EXPECT_EQ(ZLeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Stars");
+
+    Stop();
+    Give(Place("Stars"), "ZScoreLabelBehavior");
+    Open("variables");
+    Rename("Stars", "Gems");
+    EXPECT_EQ(ZLeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Stars") << "The label's name";
 }
 
 } // namespace

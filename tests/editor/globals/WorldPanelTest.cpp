@@ -60,6 +60,15 @@ TEST_F(WorldPanel, SetsTheScreenAndFollowsUndo) {
     EXPECT_TRUE(Editor().CanRedo());
 }
 
+TEST_F(WorldPanel, ABackgroundColourIsOneStep) {
+    Open("scenes");
+    ui.Drag(ui.PointOf("backgroundColor", {0.2, 0.3}), ui.PointOf("backgroundColor", {0.5, 0.3}));
+    EXPECT_NE(Scene().CurrentBackgroundColor(), Color::White());
+    EXPECT_EQ(UndoSteps(), 1);
+    ClickUndo();
+    EXPECT_EQ(Scene().CurrentBackgroundColor(), Color::White());
+}
+
 TEST_F(WorldPanel, TheStickMovesTheCameraInBothAxesAsOneStepEach) {
     PlacePicture("heroFox", "Fox");
     Open();

@@ -5,6 +5,7 @@
 #include "editor/inspector/widgets/PropertyList.h"
 #include "runtime/infra/ScopedFlag.h"
 #include "runtime/ports/SavedLeaderboardPort.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
 
 namespace zavvo {
 
@@ -62,7 +63,9 @@ void ParameterItem::Edit_Click() {
 bool IsLeaderboardSource(const ZGlobalUserBehavior& variable) {
     const ZBehavior* leaderboard = SavedLeaderboardPort::Get().LeaderboardBehavior();
     const std::string source = leaderboard ? leaderboard->Get("Source").ToText() : "None";
-    return source != "None" && source == variable.BehaviorName().View();
+    // An object of the same name comes first.
+    return source != "None" && source == variable.BehaviorName().View() &&
+           !ZBaseEnviromentManager::GetInstance()->GetObject(source);
 }
 
 } // namespace zavvo
