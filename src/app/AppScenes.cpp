@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "runtime/scene/GameScene.h"
 #include "screens/account/AccountWindows.h"
+#include "screens/library/LibraryPanel.h"
 #include "ui/dialogs/HandlePanel.h"
 #include "ui/dialogs/SharedDialogs.h"
 #include "ui/localization/LocalizationPanel.h"
@@ -46,6 +47,7 @@ void BuildCommunityScene() {
 void BuildWorkshopScene() {
     AddPanel<Help>(Tier::Dialogs);
     BuildEditorScene();
+    LibraryPanel::Add();
     AddCommonWindows();
     AddOptions();
 }

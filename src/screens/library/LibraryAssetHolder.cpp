@@ -1,0 +1,34 @@
+#include "screens/library/LibraryAssetHolder.h"
+
+#include "screens/library/AudioPreviewer.h"
+#include "screens/library/SortByName.h"
+#include "services/library/LibraryManager.h"
+
+namespace zavvo {
+
+void LibraryAssetHolder::UpdateItems(std::string assetType, std::string assetCategory) {
+    AudioPreviewer::StopCurrent();
+    const LibraryManager& library = LibraryManager::I();
+    beginResetModel();
+    assetDataList = assetCategory.empty() ? library.GetTypeDataList(assetType)
+                                          : library.GetCategoryDataList(assetType, assetCategory);
+    SortByName(assetDataList, [](const LibraryEntry& entry) { return entry->name; });
+    endResetModel();
+    lastType = std::move(assetType);
+    lastCategory = std::move(assetCategory);
+    emit OnUpdateItems();
+}
+
+int LibraryAssetHolder::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(assetDataList.size());
+}
+
+QVariant LibraryAssetHolder::data(const QModelIndex& index, int role) const {
+    return index.isValid() && role == Qt::UserRole ? QVariant::fromValue(assetDataList[index.row()]) : QVariant();
+}
+
+bool LibraryAssetHolder::IsColorShown() const {
+    return lastType == "background" || lastCategory == LibraryManager::USER_BACKS;
+}
+
+} // namespace zavvo

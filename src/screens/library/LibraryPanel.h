@@ -1,0 +1,66 @@
+#pragma once
+
+#include "editor/ports/LibraryPort.h"
+#include "runtime/infra/Singletons.h"
+#include "screens/library/LibraryAssetHolder.h"
+#include "screens/library/LibraryGroupHolder.h"
+
+namespace zavvo {
+
+/// The asset library's window: a column of types, a search field and a grid of entries, which `LibraryDrag` carries
+/// into the scene. The inspector opens it locked to the types that its button can use.
+class LibraryPanel final : public QObject, public LocalSingletonBehaviour<LibraryPanel>, public LibraryPort {
+    Q_OBJECT
+    Q_PROPERTY(zavvo::LibraryAssetHolder* assetHolder MEMBER assetHolder CONSTANT)
+    Q_PROPERTY(zavvo::LibraryGroupHolder* groupHolder MEMBER groupHolder CONSTANT)
+    Q_PROPERTY(QObject* backgroundColor MEMBER backgroundColor CONSTANT)
+    Q_PROPERTY(QString filter MEMBER filter NOTIFY filterChanged)
+
+public:
+    static constexpr const char* WindowName = "LibraryPanel";
+
+    /// Adds the library to the editor's scene.
+    static void Add();
+
+    void OnOpen_Click();
+    Q_INVOKABLE void OnClose_Click();
+    void OnAddBehavior_Click() override { OpenLocked("behavior", {"behavior"}, false); }
+    void OnAddEffect_Click() override { OpenLocked("effects", {"effects"}, false); }
+    void OnAddSound_Click() override { OpenLocked("sfx", {"sfx", "uploads"}, false); }
+    void OnSwapImage_Click() override { OpenLocked("image", {"shape", "image", "uploads"}, true); }
+    void OpenCategoryOnLibraryPanel(const std::string& type, const std::string& category);
+    void ReopenAfterDrag();
+
+    /// Searches the type that the grid shows.
+    Q_INVOKABLE void OnFilterInputValue_Changed(const QString& text);
+    Q_INVOKABLE void OnFilterReset_Click() { OnFilterInputValue_Changed({}); }
+
+signals:
+    void filterChanged();
+
+private:
+    void DoAwake() override;
+    void DoDestroy() override { Unplug(); }
+    void OnFrame() override;
+    void OnDisable() override;
+    void OpenLibrary() override { OnOpen_Click(); }
+
+    void Open(bool dragToPanelMode, bool swapImageMode);
+    void OpenLocked(const std::string& type, QStringList usable, bool swapImageMode);
+    /// Filters the catalogue by `text`, and shows what is left of a type or a category.
+    void Show(const QString& text, const std::string& type, const std::string& category, bool unfold);
+
+    LibraryAssetHolder* assetHolder = new LibraryAssetHolder(this);
+    LibraryGroupHolder* groupHolder = new LibraryGroupHolder(*assetHolder, this);
+    QObject* backgroundColor = nullptr;
+    QString filter;
+    /// The types of the lock, and the one that it opens; empty without a lock.
+    QStringList lockAssets;
+    std::string lockType;
+    bool isHasConnection = true;
+    bool IsFirstLaunch = true;
+    /// The catalogue has changed since it was listed, as it does at signing in.
+    bool outdated = false;
+};
+
+} // namespace zavvo

@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Layouts
+import Zavvo.Editor
+import Zavvo.Ui
+
+Item {
+    id: library
+
+    required property var controller
+    readonly property var assets: controller.assetHolder
+    // Half of what they measure on the reference canvas.
+    readonly property size cell: Qt.size(172, 132)
+    readonly property int cellGap: 10
+
+    Card {
+        x: EditorLayout.inset
+        y: EditorLayout.top
+        width: Math.min(types.width + 2 * (library.cell.width + library.cellGap + Theme.gap), parent.width - 2 * x)
+        height: parent.height - y - EditorLayout.inset
+
+        Heading {
+            x: Theme.smallIcon
+            y: Theme.spacing
+            width: types.width - x
+            height: Theme.touch
+            text: qsTrId("btn_editor_library")
+        }
+        ScrollColumn {
+            id: types
+
+            x: Theme.gap
+            y: Theme.touch + Theme.wideMargin
+            width: Theme.controlWidth + Theme.handle
+            height: parent.height - y - Theme.spacing
+            spacing: 0
+
+            Repeater {
+                model: library.controller.groupHolder.groups
+
+                LibraryTypeItem {
+                    required property var modelData
+
+                    Layout.fillWidth: true
+                    Layout.rightMargin: Theme.tight
+                    group: modelData
+                    holder: library.controller.groupHolder
+                    category: library.assets.category
+                }
+            }
+        }
+        ColumnLayout {
+            x: types.x + types.width + Theme.gap
+            y: Theme.spacing
+            width: parent.width - x
+            height: parent.height - y - Theme.gap
+            spacing: Theme.gap
+
+            RowLayout {
+                Layout.rightMargin: library.cellGap
+                Layout.bottomMargin: Theme.tight
+                spacing: Theme.gap
+
+                TextField {
+                    objectName: "filter"
+                    Layout.fillWidth: true
+                    rightPadding: Theme.touch
+                    round: true
+                    glyph: "search"
+                    placeholderText: qsTrId("lbl_library_search")
+                    text: library.controller.filter
+                    onTextEdited: library.controller.OnFilterInputValue_Changed(text)
+
+                    Button {
+                        objectName: "clearFilter"
+                        anchors.right: parent.right
+                        kind: Button.Flat
+                        round: true
+                        glyph: "backspace"
+                        iconColor: Theme.soft
+                        tip: qsTrId("btn_library_clear_search")
+                        visible: library.controller.filter !== ""
+                        onClicked: library.controller.OnFilterReset_Click()
+                    }
+                }
+                CloseButton {
+                    onClicked: library.controller.OnClose_Click()
+                }
+            }
+            Face {
+                Layout.fillWidth: true
+                Layout.rightMargin: library.cellGap
+                Layout.preferredHeight: implicitHeight
+                of: library.assets.colorShown ? library.controller.backgroundColor : null
+                visible: library.assets.colorShown
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                ScrollGrid {
+                    id: grid
+
+                    objectName: "grid"
+                    anchors.fill: parent
+                    minimumItemWidth: Theme.tileWidth + Theme.wideMargin
+                    itemHeight: library.cell.height
+                    spacing: library.cellGap
+                    reuseItems: true
+                    // Cells that are being made ahead would ask for icons, and be cancelled by every letter of a search.
+                    cacheBuffer: 0
+                    model: library.assets
+
+                    delegate: LibraryCell {
+                        width: grid.itemWidth
+                        height: grid.itemHeight
+                    }
+                }
+                EmptyHint {
+                    glyph: "search_off"
+                    text: qsTrId("dsc_library_nothing_found")
+                    visible: grid.count === 0
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.rightMargin: library.cellGap
+                text: qsTrId(["behavior", "effects", "sfx", "music"].includes(library.assets.type) ? "dsc_library_drag_on_object" : "dsc_library_drag")
+                font: Theme.small
+                color: Theme.soft
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+}

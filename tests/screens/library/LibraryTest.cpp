@@ -1,0 +1,235 @@
+#include "editor/stage/StageSpace.h"
+#include "editor/stage/ZObjectHighlighter.h"
+#include "screens/library/LibraryAssetItem.h"
+#include "services/library/LibraryManager.h"
+#include "support/GameBuilder.h"
+#include "support/app/AppTest.h"
+
+#include <QTest>
+
+namespace zavvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A new project in the whole application, with the library open.
+class Library : public AppTest {
+protected:
+    static constexpr QPoint Left{200, 380};
+    static constexpr QPoint Right{620, 380};
+
+    Library() {
+        Launch();
+        OpenEditor();
+        ui->Settle();
+        ui->Click("OrientationPanel/landscape");
+        ui->Settle();
+        LibraryDataCommon cat = *LibraryManager::I().GetCategoryDataList("image", "Heroes").front();
+        cat.name = "Cat";
+        LibraryManager::I().AddLibraryItem("image", "Pets", std::make_shared<LibraryDataCommon>(cat));
+        Press("library");
+    }
+
+    void Press(const QString& name) {
+        ui->Click(name);
+        ui->Settle();
+    }
+
+    void Search(const QString& type, const QString& text) {
+        if (ui->Shows("clearFilter"))
+            ui->Click("clearFilter");
+        ui->Click("type " + type);
+        ui->Fill("LibraryPanel/filter", text);
+    }
+
+    QPoint Ready(const QString& name) {
+        EXPECT_TRUE(
+            ui->StepUntil([&] { return ui->Shows("entry " + name) && !ui->Shows("entry " + name + "/spinner"); }));
+        return ui->PointOf("entry " + name);
+    }
+
+    void PickUp(const QString& name) {
+        ui->Press(Ready(name));
+        ui->Step(24);
+    }
+
+    void DropAt(QPoint point) {
+        ui->MoveTo(point);
+        ui->Release(point);
+        WaitForNetwork();
+        ui->Settle();
+    }
+
+    void Carry(const QString& type, const QString& name, QPoint to) {
+        Search(type, name);
+        PickUp(name);
+        DropAt(to);
+    }
+
+    void Inspect(QPoint point, const QString& tab) {
+        Press("LibraryPanel/close");
+        ui->ClickAt(point);
+        ui->Settle();
+        Press("TabsPanel/" + tab);
+    }
+
+    static std::vector<std::string> Objects() {
+        std::vector<std::string> names;
+        for (const ZSceneObject* object : GameBuilder::Scene().SceneObjects())
+            names.push_back(object->GetNode().Name());
+        return names;
+    }
+
+    static std::string Background() { return GameBuilder::System().Get("BackgroundImageUUID").ToText(); }
+};
+
+TEST_F(Library, PicturesBecomeObjectsExceptOverTheTrashAndOutliveARestart) {
+    Carry("image", "Cat", Left);
+    PickUp("Cat");
+    EXPECT_FALSE(ui->Shows("LibraryPanel"));
+    ui->MoveTo(Right);
+    ui->Shot("library-drag");
+    DropAt(Right);
+    EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
+    const QPointF placed = StageSpace::WorldToWindow(GameBuilder::Find("Cat 2").GetNode().Position());
+    EXPECT_LT(StageSpace::Distance(placed, Right), 1);
+
+    PickUp("Cat");
+    DropAt(ui->PointOf("trash"));
+    EXPECT_FALSE(ui->Shows("trash"));
+    Carry("background", "Meadow", Left);
+    EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
+    Carry("guielement", "Label", {400, 300});
+    ui->Click("undo");
+    EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
+    EXPECT_EQ(Background(), "backgroundMeadow");
+
+    Launch();
+    WaitForScene("EditorScene");
+    WaitForNetwork();
+    EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
+    EXPECT_EQ(Background(), "backgroundMeadow");
+}
+
+TEST_F(Library, ABehaviourAnEffectAndASoundGoToTheObjectUnderThePointer) {
+    Carry("image", "Cat", Left);
+    Carry("image", "Cat", Right);
+    const std::size_t plain = GameBuilder::Find("Cat").Behaviors().size();
+
+    Search("behavior", "Jump");
+    PickUp("Jump");
+    ui->MoveTo(Left);
+    ui->Settle();
+    EXPECT_TRUE(ZObjectHighlighter::I().Visible());
+    ui->Shot("library-highlight");
+    DropAt({400, 380});
+    EXPECT_FALSE(ZObjectHighlighter::I().Visible());
+
+    Carry("behavior", "Jump", Right);
+    Carry("effects", "Fire", Right);
+    Carry("sfx", "Boing", Right);
+    Carry("sfx", "Boing", Right);
+    EXPECT_EQ(GameBuilder::Find("Cat").Behaviors().size(), plain);
+    EXPECT_EQ(GameBuilder::Find("Cat 2").Behaviors().size(), plain + 3);
+
+    Inspect(Right, "behaviors");
+    EXPECT_TRUE(ui->Shows("TabsPanel/=Jump"));
+    EXPECT_FALSE(ui->Shows("dropHint"));
+    Press("TabsPanel/effects");
+    EXPECT_TRUE(ui->Shows("TabsPanel/=Fire"));
+    Press("TabsPanel/sounds");
+    EXPECT_TRUE(ui->Shows("TabsPanel/=Boing"));
+}
+
+TEST_F(Library, TheInspectorOpensItLockedAndTakesTheDropWhereverItLands) {
+    Carry("image", "Cat", Left);
+    Inspect(Left, "behaviors");
+    Press("TabsPanel/add");
+    EXPECT_FALSE(ui->Get("type image").isEnabled());
+    ui->Shot("library-locked");
+    ui->Fill("LibraryPanel/filter", "jump");
+    PickUp("Jump");
+    EXPECT_TRUE(ui->Shows("dropHint"));
+    DropAt(Right);
+    EXPECT_TRUE(ui->Shows("TabsPanel/=Jump"));
+
+    Press("TabsPanel/appearance");
+    Press("swapImage");
+    EXPECT_TRUE(ui->Get("type shape").isEnabled());
+    EXPECT_FALSE(ui->Get("type background").isEnabled());
+    Carry("image", "Owl", Right);
+    EXPECT_THAT(Objects(), ElementsAre("Cat"));
+    EXPECT_THAT(GameBuilder::Save(), testing::HasSubstr("emojiOwl"));
+
+    // Play closes the library without its close button, which would have ended the swapping.
+    Press("play");
+    Press("stop");
+    Press("library");
+    Carry("image", "Owl", Right);
+    EXPECT_THAT(Objects(), ElementsAre("Cat", "Owl"));
+}
+
+TEST_F(Library, TypesUnfoldAndTheSearchStaysInItsType) {
+    EXPECT_FALSE(ui->Shows("category Animals"));
+    ui->Click("type image");
+    ui->Click("category Animals");
+    EXPECT_LT(Ready("Bee").x(), Ready("Butterfly").x());
+    Ready("Dolphin");
+    ui->ShotAtEverySize("library");
+
+    ui->Fill("LibraryPanel/filter", "PIZZAS");
+    EXPECT_TRUE(ui->Shows("emptyHint"));
+    ui->Key(Qt::Key_Backspace);
+    EXPECT_TRUE(ui->Shows("entry Pizza"));
+    EXPECT_FALSE(ui->Shows("type shape"));
+    ui->Click("clearFilter");
+    EXPECT_EQ(ui->TextOf("LibraryPanel/filter"), "");
+
+    for (const QString type : {"shape", "background", "guielement", "effects", "sfx"}) {
+        ui->Click("type " + type);
+        EXPECT_TRUE(ui->StepUntil([&] { return !ui->Shows("grid/spinner"); }));
+        EXPECT_EQ(ui->Shows("backgroundColor"), type == "background");
+        ui->Shot("library-" + type);
+    }
+}
+
+TEST_F(Library, OnlyAHoldPicksUpAndAFingerDragsLikeTheMouse) {
+    const QPoint cell = ui->PointOf("grid", {0.25, 0.5});
+    ASSERT_TRUE(ui->StepUntil([&] { return !ui->Shows("grid/spinner"); }));
+    ui->ClickAt(cell);
+    ui->Settle();
+    EXPECT_FALSE(ui->Shows("trash"));
+
+    Search("image", "Cat");
+    const QPoint cat = Ready("Cat");
+    ui->Drag(cat, Right);
+    ui->Settle();
+    EXPECT_THAT(Objects(), ElementsAre("Cat")) << "A quick drag to the side is no scrolling";
+
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(&app->Window(), screen.get()).press(0, cat);
+    ui->Step(24);
+    QTest::touchEvent(&app->Window(), screen.get()).move(0, Left);
+    QTest::touchEvent(&app->Window(), screen.get()).release(0, Left);
+    ui->Settle();
+    EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
+}
+
+TEST_F(Library, OneSoundIsPreviewedAtATimeUntilTheListChanges) {
+    Search("sfx", "Power");
+    ui->Click("entry Power Up/startPreview");
+    ui->Click("entry Power Down/startPreview");
+    EXPECT_TRUE(ui->Shows("entry Power Up/startPreview"));
+    EXPECT_TRUE(ui->WaitFor("entry Power Down/startPreview"));
+    EXPECT_FALSE(ui->Shows("trash"));
+
+    auto* preview = ui->Get("entry Power Up").findChild<AudioPreviewer*>();
+    preview->StartPlayback();
+    EXPECT_TRUE(preview->IsPlaying());
+    ui->Click("clearFilter");
+    EXPECT_THAT(ui->FindAll("stopPreview"), IsEmpty());
+}
+
+} // namespace
+} // namespace zavvo
