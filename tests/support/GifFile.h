@@ -104,31 +104,31 @@ private:
         std::vector<uint8_t> data;
         int size = codeSize + 1;
         size_t bitCount = 0;
-        const auto emit = [&](int code) {
+        const auto writeCode = [&](int code) {
             for (int bit = 0; bit < size; ++bit, ++bitCount) {
                 data.resize(bitCount / 8 + 1);
                 data.back() |= (code >> bit & 1) << bitCount % 8;
             }
         };
 
-        emit(clear);
+        writeCode(clear);
         for (size_t i = 0; i < indices.size();) {
             int code = indices[i++];
             for (; i < indices.size() && table.contains({code, indices[i]}); ++i)
                 code = table[{code, indices[i]}];
-            emit(code);
+            writeCode(code);
             const int next = clear + 2 + int(table.size());
             if (next < 4096) {
                 if (i < indices.size())
                     table[{code, indices[i]}] = next;
                 size += next == 1 << size;
             } else if (clearWhenFull) {
-                emit(clear);
+                writeCode(clear);
                 table.clear();
                 size = codeSize + 1;
             }
         }
-        emit(clear + 1);
+        writeCode(clear + 1);
         return data;
     }
 

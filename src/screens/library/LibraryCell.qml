@@ -7,6 +7,7 @@ Tile {
     id: tile
 
     required property var entry
+    property bool editing: false
     readonly property var preview: cell.audioPreviewer
 
     objectName: "entry " + cell.name
@@ -14,7 +15,10 @@ Tile {
     iconPath: cell.iconPath
     picture: cell.picture
     selected: cell.selected
-    onPressed: cell.OnPointerDown(tile, Qt.point(pressX, pressY))
+    onPressed: {
+        if (!editing)
+            cell.OnPointerDown(tile, Qt.point(pressX, pressY));
+    }
     onReleased: cell.OnPointerUp()
     onCanceled: cell.OnPointerUp()
     GridView.onPooled: preview.StopPlayback()
@@ -36,7 +40,7 @@ Tile {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.gap
-        active: tile.preview.enabledPreview
+        active: tile.preview.enabledPreview && !tile.editing
 
         sourceComponent: Button {
             readonly property bool busy: tile.preview.playing || tile.preview.loading
@@ -49,6 +53,15 @@ Tile {
             onClicked: busy ? tile.preview.StopPlayback() : tile.preview.StartPlayback()
         }
     }
+    Icon {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.gap
+        glyph: "edit"
+        color: Theme.brand
+        visible: tile.editing
+    }
+
     ProgressBar {
         x: Theme.spacing
         y: Theme.tight

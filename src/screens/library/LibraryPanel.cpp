@@ -6,6 +6,8 @@
 #include "editor/stage/ZEditorManager.h"
 #include "screens/library/AudioPreviewer.h"
 #include "screens/library/LibraryDrag.h"
+#include "screens/upload/LibrarySelectGifPanel.h"
+#include "screens/upload/LibraryUploadAssetsPanel.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/audio/AudioManager.h"
 #include "services/library/LibraryManager.h"
@@ -22,6 +24,7 @@ constexpr int OpenSound = 9;
 void LibraryPanel::Add() {
     AddWindow<LibraryPanel>(WindowName, Tier::Windows, WindowClips::Slide(-40, 0));
     LibraryDrag::Init();
+    LibraryUploadAssetsPanel::Add();
 }
 
 void LibraryPanel::DoAwake() {
@@ -88,6 +91,19 @@ void LibraryPanel::OnFilterInputValue_Changed(const QString& text) {
     const bool backToLock = text.isEmpty() && !lockType.empty();
     Show(text, backToLock ? lockType : assetHolder->LastType(), "", true);
     groupHolder->LockTypes(backToLock ? lockAssets : QStringList());
+}
+
+void LibraryPanel::OnUploadArtwork_Click() {
+    LibraryUploadAssetsPanel::I().OpenPanel();
+}
+
+void LibraryPanel::OpenGiphySelector() {
+    LibrarySelectGifPanel::Show();
+}
+
+void LibraryPanel::EditAsset(const QVariant& entry) {
+    if (const auto data = entry.value<LibraryEntry>())
+        LibraryUploadAssetsPanel::I().EditAsset(data);
 }
 
 void LibraryPanel::Show(const QString& text, const std::string& type, const std::string& category, bool unfold) {

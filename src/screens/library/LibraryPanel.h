@@ -35,6 +35,11 @@ public:
     Q_INVOKABLE void OnFilterInputValue_Changed(const QString& text);
     Q_INVOKABLE void OnFilterReset_Click() { OnFilterInputValue_Changed({}); }
 
+    Q_INVOKABLE void OnUploadArtwork_Click();
+    Q_INVOKABLE void OpenGiphySelector();
+    /// Opens one of the user's uploads, a `LibraryEntry`, to be changed or deleted.
+    Q_INVOKABLE void EditAsset(const QVariant& entry);
+
 signals:
     void filterChanged();
 

@@ -11,6 +11,12 @@ Item {
     // Half of what they measure on the reference canvas.
     readonly property size cell: Qt.size(172, 132)
     readonly property int cellGap: 10
+    // A click on one of the user's uploads opens it, where otherwise a hold picks it up.
+    property bool editing: false
+    readonly property string listed: assets.type + "/" + assets.category
+
+    onListedChanged: editing = false
+    onVisibleChanged: editing = false
 
     Card {
         x: EditorLayout.inset
@@ -31,7 +37,7 @@ Item {
             x: Theme.gap
             y: Theme.touch + Theme.wideMargin
             width: Theme.controlWidth + Theme.handle
-            height: parent.height - y - Theme.spacing
+            height: adding.y - y - Theme.gap
             spacing: 0
 
             Repeater {
@@ -48,6 +54,34 @@ Item {
                 }
             }
         }
+        Column {
+            id: adding
+
+            x: types.x
+            y: parent.height - height - Theme.spacing
+            width: types.width - Theme.tight
+            spacing: Theme.gap
+
+            Button {
+                objectName: "stickers"
+                width: parent.width
+                kind: Button.Tinted
+                glyph: "emoji_emotions"
+                text: qsTrId("btn_library_stickers")
+                enabled: library.controller.groupHolder.lock.length === 0
+                onClicked: library.controller.OpenGiphySelector()
+            }
+
+            Button {
+                objectName: "upload"
+                width: parent.width
+                kind: Button.Main
+                glyph: "cloud_upload"
+                text: qsTrId("btn_library_upload")
+                onClicked: library.controller.OnUploadArtwork_Click()
+            }
+        }
+
         ColumnLayout {
             x: types.x + types.width + Theme.gap
             y: Theme.spacing
@@ -86,6 +120,16 @@ Item {
                     onClicked: library.controller.OnClose_Click()
                 }
             }
+            Switch {
+                objectName: "editUploads"
+                Layout.fillWidth: true
+                Layout.rightMargin: library.cellGap
+                text: qsTrId("btn_library_change")
+                selected: library.editing
+                visible: library.assets.type === "uploads" && grid.count > 0
+                onClicked: library.editing = !library.editing
+            }
+
             Face {
                 Layout.fillWidth: true
                 Layout.rightMargin: library.cellGap
@@ -113,6 +157,11 @@ Item {
                     delegate: LibraryCell {
                         width: grid.itemWidth
                         height: grid.itemHeight
+                        editing: library.editing
+                        onClicked: {
+                            if (editing)
+                                library.controller.EditAsset(entry);
+                        }
                     }
                 }
                 EmptyHint {
@@ -124,7 +173,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 Layout.rightMargin: library.cellGap
-                text: qsTrId(["behavior", "effects", "sfx", "music"].includes(library.assets.type) ? "dsc_library_drag_on_object" : "dsc_library_drag")
+                text: qsTrId(library.editing ? "dsc_library_change" : ["behavior", "effects", "sfx", "music"].includes(library.assets.type) ? "dsc_library_drag_on_object" : "dsc_library_drag")
                 font: Theme.small
                 color: Theme.soft
                 horizontalAlignment: Text.AlignHCenter

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "screens/upload/LibraryUploadTab.h"
+
+namespace zavvo {
+
+/// The tab that makes a picture or a background of a PNG or JPEG file.
+class LibraryUploadArtworkPanel final : public LibraryUploadTab {
+    Q_OBJECT
+    Q_PROPERTY(bool background MEMBER backgroundToggle NOTIFY kindChanged)
+
+public:
+    /// The longest sides that are stored, in pixels.
+    static constexpr int IMG_MAX_SIZE = 1920;
+    static constexpr int TMB_MAX_SIZE = 170;
+
+    using LibraryUploadTab::LibraryUploadTab;
+
+    Q_INVOKABLE void SelectImage();
+
+    /// The picture in proportion, with no side longer than `maxSize` or shorter than a pixel.
+    static Image ScaleTexture(const Image& source, int maxSize);
+
+signals:
+    void kindChanged();
+
+private:
+    void OnImageLoad(const std::filesystem::path& imgPath);
+
+    void Reset() override;
+    std::vector<AssetGroup> Groups() const override { return {AssetGroup::kImagePreview, AssetGroup::kImageFull}; }
+    std::vector<File> FilesToUpload() const override;
+    std::string AssetType() const override { return backgroundToggle ? "background" : "image"; }
+    void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const override;
+    void ShowInLibrary() const override;
+
+    bool backgroundToggle = false;
+    std::string thumbnail;
+};
+
+} // namespace zavvo

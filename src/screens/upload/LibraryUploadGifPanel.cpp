@@ -1,0 +1,56 @@
+#include "screens/upload/LibraryUploadGifPanel.h"
+
+#include "behaviours/display/ZGifBehavior.h"
+#include "platform/files/Files.h"
+#include "runtime/behaviour/ZSceneObject.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "screens/library/LibraryPanel.h"
+#include "screens/upload/LibrarySelectGifPanel.h"
+#include "services/gif/NBGifDecoder.h"
+#include "services/library/LibraryManager.h"
+
+namespace zavvo {
+
+TexturePtr LibraryUploadGifPanel::FirstFrame(std::string_view gif) {
+    NBGifDecoder decoder;
+    if (decoder.ReadGif(gif) == NBGifDecoder::Status::Ok)
+        decoder.ReadOneFrame();
+    return decoder.Frames().empty() ? nullptr : Texture::Create(decoder.Frames().front().Image);
+}
+
+void LibraryUploadGifPanel::ShowSticker(std::string rawGif, TexturePtr gifPreview) {
+    tex = std::move(gifPreview);
+    Keep(std::move(rawGif), "GiphyGif");
+}
+
+void LibraryUploadGifPanel::SelectGifFromDevice() {
+    Browse("btn_upload_pick_gif", {"gif"}, "lastFolder",
+           [this](const std::filesystem::path& file) { OnGifLoad(file); });
+}
+
+void LibraryUploadGifPanel::SelectGifFromGiphy() {
+    LibrarySelectGifPanel::Show();
+}
+
+void LibraryUploadGifPanel::OnGifLoad(const std::filesystem::path& imgPath) {
+    std::string bytes = Files::Read(imgPath).value_or("");
+    TexturePtr frame = FirstFrame(bytes);
+    if (!frame)
+        return Refuse("dsc_upload_not_gif");
+    tex = std::move(frame);
+    Keep(std::move(bytes), imgPath.stem());
+}
+
+void LibraryUploadGifPanel::RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const {
+    for (ZSceneObject* object : scene.SceneObjects()) {
+        auto* gif = dynamic_cast<ZGifBehavior*>(object->GetBehaviorByClassName("ZGifBehavior"));
+        if (gif && gif->Get("GifUUID").ToText() == id)
+            gif->SetSpriteForObject("");
+    }
+}
+
+void LibraryUploadGifPanel::ShowInLibrary() const {
+    LibraryPanel::I().OpenCategoryOnLibraryPanel(LibraryManager::UploadsType, LibraryManager::USER_GIF);
+}
+
+} // namespace zavvo

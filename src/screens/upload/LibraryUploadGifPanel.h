@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/upload/LibraryUploadTab.h"
+
+namespace zavvo {
+
+/// The tab that makes an animated picture of a GIF file or a sticker. The file is stored as it is.
+class LibraryUploadGifPanel final : public LibraryUploadTab {
+    Q_OBJECT
+
+public:
+    using LibraryUploadTab::LibraryUploadTab;
+
+    void ShowSticker(std::string rawGif, TexturePtr gifPreview);
+
+    Q_INVOKABLE void SelectGifFromDevice();
+    Q_INVOKABLE void SelectGifFromGiphy();
+
+    /// Null for bytes that are no GIF, or one of an absurd size.
+    static TexturePtr FirstFrame(std::string_view gif);
+
+private:
+    void OnGifLoad(const std::filesystem::path& imgPath);
+
+    std::vector<AssetGroup> Groups() const override { return {AssetGroup::kGif}; }
+    std::vector<File> FilesToUpload() const override { return {{picked, "gif", "image/gif"}}; }
+    std::string AssetType() const override { return "gif"; }
+    void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const override;
+    void ShowInLibrary() const override;
+};
+
+} // namespace zavvo

@@ -1,0 +1,213 @@
+#include "platform/files/Files.h"
+#include "platform/system/Desktop.h"
+#include "runtime/behaviour/ZSceneObject.h"
+#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "services/library/LibraryManager.h"
+#include "support/SampleAssets.h"
+#include "support/app/AppTest.h"
+#include "ui/localization/Localization.h"
+
+namespace zavvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// A signed-in user's new project, with the library open.
+class Uploads : public AppTest {
+protected:
+    Uploads() {
+        Server();
+        Launch({.user = "ada"});
+        OpenEditor();
+        ui->Settle();
+        Press("OrientationPanel/landscape");
+        Press("library");
+    }
+
+    void Press(const QString& name) {
+        ui->Click(name);
+        ui->Settle();
+    }
+
+    void Pick(const std::string& name, const std::string& bytes) {
+        Files::Write(folder.Path() / name, bytes);
+        Desktop::Current().pick = [file = folder.Path() / name](const Desktop::Picker&, Desktop::Picked done) {
+            done(file);
+        };
+        Press("pick");
+    }
+
+    void WaitForChain() {
+        ASSERT_TRUE(ui->StepUntil([&] { return !ui->Shows("UploadBlocker"); }));
+        ui->Settle();
+    }
+
+    void Finish() {
+        ui->Click("finish");
+        WaitForChain();
+    }
+
+    void Dismiss(const std::string& messageKey) {
+        EXPECT_TRUE(ui->Shows("MessagePanel/=" + Localized(messageKey))) << messageKey;
+        ui->Key(Qt::Key_Return);
+        ui->Settle();
+        ui->Settle();
+    }
+
+    void Edit(const QString& name) {
+        Press("editUploads");
+        Press("entry " + name);
+    }
+
+    static LibraryManager::Entries Mine() { return LibraryManager::I().GetTypeDataList("uploads"); }
+
+    static HttpResponse Download(const std::string& url) {
+        const auto request = std::make_shared<HttpRequest>();
+        request->url = url;
+        return TestServer::Fetch(request);
+    }
+
+    static std::vector<int> SizeOf(const std::string& url) {
+        const Image image = Image::Decode(Download(url).body).value();
+        return {image.width, image.height};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Uploads, APictureIsScaledStoredRenamedUsedAndDeleted) {
+    Press("upload");
+    ui->Shot("upload-empty");
+    Pick("cat.png", SamplePng(4000, 3000, {255, 160, 0, 255}));
+    ui->Shot("upload-picture");
+    ui->Click("finish");
+    ui->Shot("upload-progress");
+    WaitForChain();
+    ASSERT_THAT(Mine(), SizeIs(1));
+    const LibraryEntry cat = Mine().front();
+    EXPECT_THAT(SizeOf(cat->iconUrl), ElementsAre(170, 127));
+    EXPECT_THAT(SizeOf(cat->textureUrl), ElementsAre(1920, 1440));
+    ui->Shot("upload-library");
+
+    Edit("cat");
+    ui->Fill("UploadPanel/name", "Tom");
+    Finish();
+    ASSERT_THAT(Mine(), SizeIs(1));
+    EXPECT_EQ(Mine().front()->textureUrl, cat->textureUrl);
+    EXPECT_EQ(Mine().front()->iconUrl, cat->iconUrl);
+
+    ASSERT_TRUE(ui->StepUntil([&] { return ui->Shows("entry Tom") && !ui->Shows("entry Tom/spinner"); }));
+    ui->Press(ui->PointOf("entry Tom"));
+    ui->Step(24);
+    ui->MoveTo({620, 380});
+    ui->Release({620, 380});
+    WaitForNetwork();
+    ui->Settle();
+    const auto objects = ZBaseEnviromentManager::GetInstance()->SceneObjects();
+    ASSERT_THAT(objects, SizeIs(1));
+    const ZBehavior& sprite = *objects.front()->GetBehaviorByClassName("ZSpriteBehavior");
+    EXPECT_EQ(sprite.Get("SpriteUUID").ToText(), cat->id);
+
+    Edit("Tom");
+    Press("UploadPanel/delete");
+    Press("YesNoPanel/yes");
+    ui->Settle();
+    WaitForChain();
+    EXPECT_THAT(Mine(), IsEmpty());
+    EXPECT_EQ(sprite.Get("SpriteUUID").ToText(), "");
+}
+
+TEST_F(Uploads, AFailedStepSaysSoAndTheSamePickCanBeSentAgain) {
+    Press("upload");
+    Pick("cat.png", SamplePng(100, 80));
+    for (const char* step : {"GET /signed_policies", "POST /zavvo/", "POST /assets"}) {
+        SCOPED_TRACE(step);
+        Server().network.Answer(step, 500);
+        Finish();
+        Dismiss("dsc_upload_failed");
+        Server().network.Mend();
+    }
+    Finish();
+    EXPECT_THAT(Mine(), SizeIs(1));
+}
+
+TEST_F(Uploads, OnlyAValidPickOfThisOpeningIsKept) {
+    Press("upload");
+    Pick("cat.png", SamplePng(10, 10));
+    Press("UploadPanel/cancel");
+    Press("library");
+    Press("upload");
+
+    const std::tuple<const char*, const char*, std::string, const char*> rows[] = {
+        {"tab0", "fake.png", "not a picture", "dsc_upload_not_picture"},
+        {"tab1", "fake.wav", "not a sound", "dsc_audio_mp3_error"},
+        {"tab1", "long.wav", SampleWav(120), "dsc_audio_file_too_big"},
+        {"tab2", "fake.gif", SamplePng(10, 10), "dsc_upload_not_gif"},
+    };
+    for (const auto& [tab, name, bytes, message] : rows) {
+        Press(tab);
+        Pick(name, bytes);
+        Dismiss(message);
+        EXPECT_FALSE(ui->Get("finish").isEnabled()) << name;
+    }
+}
+
+TEST_F(Uploads, ASoundIsHeardFirstAndStoredAsItIs) {
+    Press("upload");
+    Press("tab1");
+    Pick("drums.wav", SampleWav(10));
+    ui->Click("listen");
+    EXPECT_EQ(ui->TextOf("listen"), "Stop");
+    ui->Shot("upload-sound");
+    Finish();
+    ASSERT_THAT(Mine(), SizeIs(1));
+    EXPECT_TRUE(ui->Shows("entry drums"));
+    EXPECT_TRUE(Download(Mine().front()->textureUrl).body == SampleWav(10));
+}
+
+TEST_F(Uploads, AStickerIsFoundAndStoredByteForByte) {
+    const auto cells = [&] { return ui->Get("stickerGrid").property("count").toInt(); };
+    Press("stickers");
+    WaitForNetwork();
+    ui->Settle();
+    EXPECT_THAT(Server().network.Requests("/v1/stickers/trending"),
+                ElementsAre(HasSubstr("limit=128&offset=0&rating=g")));
+    EXPECT_EQ(cells(), 16);
+    ui->Shot("stickers");
+    ui->Wheel(ui->PointOf("stickerGrid"), -10);
+    ASSERT_TRUE(ui->WaitFor("loadMore"));
+    EXPECT_GT(cells(), 16);
+
+    // The first search is still under way when the second is entered.
+    const std::string gif = SampleGif(3);
+    const Json image{{"url", TestServer::Upload(gif, "gif")}};
+    const Json found{{"images", {{"fixed_height", image}, {"downsized_still", image}}}};
+    Server().network.Delay("q=a&");
+    Server().network.Answer("q=cat%20%26%20dog&", 200, WriteJson({{"data", Json::array({found, found})}}));
+    for (const char* text : {"a", "cat & dog"}) {
+        ui->Fill("LibrarySelectGifPanel/search", text);
+        ui->Key(Qt::Key_Return);
+    }
+    ASSERT_TRUE(ui->StepUntil([&] { return cells() > 0; }));
+    Server().network.Mend();
+    WaitForNetwork();
+    EXPECT_EQ(cells(), 1);
+
+    Press("sticker");
+    WaitForNetwork();
+    ui->Click("LibrarySelectGifPanel/select");
+    ASSERT_TRUE(ui->WaitFor("finish"));
+    ui->Settle();
+    ui->Shot("upload-gif");
+    Finish();
+    ASSERT_THAT(Mine(), SizeIs(1));
+    const HttpResponse stored = Download(Mine().front()->textureUrl);
+    EXPECT_EQ(stored.contentType, "image/gif");
+    EXPECT_TRUE(stored.body == gif);
+}
+
+} // namespace
+} // namespace zavvo
