@@ -1,6 +1,7 @@
 #include "screens/upload/LibraryUploadAssetsPanel.h"
 
 #include "screens/library/LibraryPanel.h"
+#include "screens/upload/LibraryGifPreviewPanel.h"
 #include "screens/upload/LibrarySelectGifPanel.h"
 #include "screens/upload/LibraryUploadArtworkPanel.h"
 #include "screens/upload/LibraryUploadAudioPanel.h"
@@ -17,6 +18,7 @@ void LibraryUploadAssetsPanel::Add() {
     auto& blocker = AddWindow<LibraryUploadBlocker>(LibraryUploadBlocker::WindowName);
     AddWindow<LibraryUploadAssetsPanel>(WindowName, Tier::Dialogs, WindowClips::None(), blocker);
     AddWindow<LibrarySelectGifPanel>(LibrarySelectGifPanel::WindowName);
+    AddWindow<LibraryGifPreviewPanel>(LibraryGifPreviewPanel::WindowName);
 }
 
 bool LibraryUploadAssetsPanel::RequireUser() {

@@ -5,6 +5,7 @@
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 #include "screens/library/LibraryPanel.h"
+#include "screens/upload/LibraryGifPreviewPanel.h"
 #include "screens/upload/LibrarySelectGifPanel.h"
 #include "services/gif/NBGifDecoder.h"
 #include "services/library/LibraryManager.h"
@@ -30,6 +31,16 @@ void LibraryUploadGifPanel::SelectGifFromDevice() {
 
 void LibraryUploadGifPanel::SelectGifFromGiphy() {
     LibrarySelectGifPanel::Show();
+}
+
+void LibraryUploadGifPanel::Watch() {
+    if (auto* preview = FindSceneInstance<LibraryGifPreviewPanel>())
+        preview->Show(picked.empty() ? startGif : picked);
+}
+
+void LibraryUploadGifPanel::ShowStored(const AssetData& asset) {
+    LibraryUploadTab::ShowStored(asset);
+    startGif = asset.rawBytes;
 }
 
 void LibraryUploadGifPanel::OnGifLoad(const std::filesystem::path& imgPath) {

@@ -15,6 +15,7 @@ public:
 
     Q_INVOKABLE void SelectGifFromDevice();
     Q_INVOKABLE void SelectGifFromGiphy();
+    Q_INVOKABLE void Watch();
 
     /// Null for bytes that are no GIF, or one of an absurd size.
     static TexturePtr FirstFrame(std::string_view gif);
@@ -22,11 +23,16 @@ public:
 private:
     void OnGifLoad(const std::filesystem::path& imgPath);
 
+    void Reset() override { startGif.clear(); }
+    void ShowStored(const AssetData& asset) override;
     std::vector<AssetGroup> Groups() const override { return {AssetGroup::kGif}; }
     std::vector<File> FilesToUpload() const override { return {{picked, "gif", "image/gif"}}; }
     std::string AssetType() const override { return "gif"; }
     void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const override;
     void ShowInLibrary() const override;
+
+    /// The file of the asset that is being changed.
+    std::string startGif;
 };
 
 } // namespace zavvo

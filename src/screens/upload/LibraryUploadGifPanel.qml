@@ -13,6 +13,19 @@ ColumnLayout {
         tab: gif.controller
         glyph: "animation"
         hint: qsTrId("dsc_upload_gif")
+
+        Button {
+            objectName: "watch"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.gap
+            kind: Button.Paper
+            round: true
+            glyph: "play_arrow"
+            tip: qsTrId("btn_upload_watch")
+            visible: gif.controller.hasFile
+            onClicked: gif.controller.Watch()
+        }
     }
 
     RowLayout {

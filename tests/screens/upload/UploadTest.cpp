@@ -2,6 +2,7 @@
 #include "platform/system/Desktop.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
+#include "services/assets/AssetsManager.h"
 #include "services/library/LibraryManager.h"
 #include "support/SampleAssets.h"
 #include "support/app/AppTest.h"
@@ -62,6 +63,12 @@ protected:
         Press("entry " + name);
     }
 
+    /// Whether the picture in that property comes to differ from the one that it holds now.
+    bool Moves(const QString& name, const char* property) {
+        const auto shown = [&] { return ui->Get(name).property(property).value<TexturePtr>()->GetImage(); };
+        return ui->StepUntil([&, first = shown()] { return shown() != first; });
+    }
+
     static LibraryManager::Entries Mine() { return LibraryManager::I().GetTypeDataList("uploads"); }
 
     static HttpResponse Download(const std::string& url) {
@@ -118,6 +125,28 @@ TEST_F(Uploads, APictureIsScaledStoredRenamedUsedAndDeleted) {
     WaitForChain();
     EXPECT_THAT(Mine(), IsEmpty());
     EXPECT_EQ(sprite.Get("SpriteUUID").ToText(), "");
+}
+
+TEST_F(Uploads, ANewFileReplacesTheOldOneOnTheServerAndTheDevice) {
+    const auto cachedWidth = [&] {
+        int width = 0;
+        AssetsManager::I().GetAssetData(Mine().at(0)->id, AssetGroup::kImageFull,
+                                        [&](const AssetDataPtr& asset) { width = asset->texture2D->Width(); });
+        EXPECT_TRUE(ui->StepUntil([&] { return width > 0; }));
+        return width;
+    };
+    Press("upload");
+    Pick("cat.png", SamplePng(100, 80));
+    Finish();
+    EXPECT_EQ(cachedWidth(), 100);
+
+    Edit("cat");
+    Pick("line.png", SamplePng(1, 4000));
+    Finish();
+    ASSERT_THAT(Mine(), SizeIs(1));
+    EXPECT_EQ(Mine().front()->name, "cat");
+    EXPECT_THAT(SizeOf(Mine().front()->iconUrl), ElementsAre(1, 170));
+    EXPECT_EQ(cachedWidth(), 1);
 }
 
 TEST_F(Uploads, AFailedStepSaysSoAndTheSamePickCanBeSentAgain) {
@@ -197,11 +226,15 @@ TEST_F(Uploads, AStickerIsFoundAndStoredByteForByte) {
     EXPECT_EQ(cells(), 1);
 
     Press("sticker");
-    WaitForNetwork();
+    EXPECT_TRUE(Moves("sticker", "picture"));
     ui->Click("LibrarySelectGifPanel/select");
     ASSERT_TRUE(ui->WaitFor("finish"));
     ui->Settle();
-    ui->Shot("upload-gif");
+    ui->ShotAtEverySize("upload-gif");
+    Press("watch");
+    EXPECT_TRUE(Moves("largeGif", "source"));
+    ui->Shot("upload-watch");
+    Press("LibraryGifPreviewPanel/close");
     Finish();
     ASSERT_THAT(Mine(), SizeIs(1));
     const HttpResponse stored = Download(Mine().front()->textureUrl);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/graphics/Texture.h"
+#include "ui/windows/QVL_Panel.h"
+
+#include <QSize>
+#include <QVariant>
+
+namespace zavvo {
+
+class NBGifPlayer;
+
+/// A window that plays one GIF large.
+class LibraryGifPreviewPanel final : public QVL_Panel {
+    Q_OBJECT
+    Q_PROPERTY(QSize size MEMBER size NOTIFY sizeChanged)
+    Q_PROPERTY(QVariant picture MEMBER picture NOTIFY frameShown)
+
+public:
+    static constexpr const char* WindowName = "LibraryGifPreviewPanel";
+
+    /// Does nothing for bytes that are no GIF.
+    void Show(std::string_view gifBytes);
+    Q_INVOKABLE void Close() { ClosePanels({}, true); }
+
+signals:
+    void sizeChanged();
+    void frameShown();
+
+private:
+    void OnCreate() override;
+
+    Handle<NBGifPlayer> gifPlayer;
+    QSize size;
+    QVariant picture;
+};
+
+} // namespace zavvo
