@@ -47,6 +47,7 @@ bool HeldPointer::MoveTo(QPointF point) {
 void HeldPointer::End(bool released) {
     if (source)
         source->removeEventFilter(this);
+    source = nullptr;
     ended(released);
 }
 

@@ -17,6 +17,7 @@ public:
     void Follow(QWindow& window, QPointF from);
     /// From now until the release, no item sees the pointer move.
     void Capture() { captured = true; }
+    bool IsHeld() const { return !source.isNull(); }
     QPointF Position() const { return position; }
 
     Event<> moved;

@@ -68,6 +68,8 @@ void LibraryDrag::DoAwake() {
 }
 
 void LibraryDrag::AssetItemSelected(LibraryAssetItem& item) {
+    if (!pointer.IsHeld())
+        return item.OnPointerUp();
     AudioManager::I().PlaySound(PickUpSound);
     currData = item.Data();
     currItem = &item;

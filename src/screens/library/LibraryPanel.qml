@@ -8,9 +8,6 @@ Item {
 
     required property var controller
     readonly property var assets: controller.assetHolder
-    // Half of what they measure on the reference canvas.
-    readonly property size cell: Qt.size(172, 132)
-    readonly property int cellGap: 10
     // A click on one of the user's uploads opens it, where otherwise a hold picks it up.
     property bool editing: false
     readonly property string listed: assets.type + "/" + assets.category
@@ -21,7 +18,7 @@ Item {
     Card {
         x: EditorLayout.inset
         y: EditorLayout.top
-        width: Math.min(types.width + 2 * (library.cell.width + library.cellGap + Theme.gap), parent.width - 2 * x)
+        width: Math.min(types.width + 2 * (Theme.cellWidth + Theme.cellGap + Theme.gap), parent.width - 2 * x)
         height: parent.height - y - EditorLayout.inset
 
         Heading {
@@ -90,7 +87,7 @@ Item {
             spacing: Theme.gap
 
             RowLayout {
-                Layout.rightMargin: library.cellGap
+                Layout.rightMargin: Theme.cellGap
                 Layout.bottomMargin: Theme.tight
                 spacing: Theme.gap
 
@@ -123,7 +120,7 @@ Item {
             Switch {
                 objectName: "editUploads"
                 Layout.fillWidth: true
-                Layout.rightMargin: library.cellGap
+                Layout.rightMargin: Theme.cellGap
                 text: qsTrId("btn_library_change")
                 selected: library.editing
                 visible: library.assets.type === "uploads" && grid.count > 0
@@ -132,7 +129,7 @@ Item {
 
             Face {
                 Layout.fillWidth: true
-                Layout.rightMargin: library.cellGap
+                Layout.rightMargin: Theme.cellGap
                 Layout.preferredHeight: implicitHeight
                 of: library.assets.colorShown ? library.controller.backgroundColor : null
                 visible: library.assets.colorShown
@@ -147,8 +144,8 @@ Item {
                     objectName: "grid"
                     anchors.fill: parent
                     minimumItemWidth: Theme.tileWidth + Theme.wideMargin
-                    itemHeight: library.cell.height
-                    spacing: library.cellGap
+                    itemHeight: Theme.cellHeight
+                    spacing: Theme.cellGap
                     reuseItems: true
                     // Cells that are being made ahead would ask for icons, and be cancelled by every letter of a search.
                     cacheBuffer: 0
@@ -172,7 +169,7 @@ Item {
             }
             Label {
                 Layout.fillWidth: true
-                Layout.rightMargin: library.cellGap
+                Layout.rightMargin: Theme.cellGap
                 text: qsTrId(library.editing ? "dsc_library_change" : ["behavior", "effects", "sfx", "music"].includes(library.assets.type) ? "dsc_library_drag_on_object" : "dsc_library_drag")
                 font: Theme.small
                 color: Theme.soft

@@ -52,6 +52,10 @@ QtObject {
     readonly property int controlWidth: 160
     readonly property int tileWidth: 120
     readonly property int tileHeight: 100
+    // Of the library's grid.
+    readonly property int cellWidth: 172
+    readonly property int cellHeight: 132
+    readonly property int cellGap: 10
     readonly property int panelWidth: 308
     readonly property int dialogWidth: 440
     readonly property int playerCardWidth: 560

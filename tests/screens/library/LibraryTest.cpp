@@ -142,6 +142,25 @@ TEST_F(Library, ABehaviourAnEffectAndASoundGoToTheObjectUnderThePointer) {
     EXPECT_TRUE(ui->Shows("TabsPanel/=Boing"));
 }
 
+TEST_F(Library, ASongDroppedOnAMemberOfAGroupGoesToTheGroup) {
+    Carry("image", "Cat", Left);
+    Carry("image", "Cat", Right);
+    ZGroupManager& groups = GameBuilder::Scene().groupManager;
+    const std::shared_ptr<ZObjectGroup> group = groups.CreateGroup();
+    for (const char* name : {"Cat", "Cat 2"})
+        groups.AddToGroup(*group, GameBuilder::Find(name), false);
+
+    ui->Click("clearFilter");
+    ui->Click("type sfx");
+    ui->Click("category Songs");
+    const LibraryEntry song = LibraryManager::I().GetTypeDataList("music").front();
+    PickUp(QString::fromStdString(song->name));
+    DropAt(Left);
+    const ZBehavior* sound = group->parent->GetComponent<ZSceneObject>()->GetBehaviorByClassName("ZSoundBehavior");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->Get("AudioUUID").ToText(), song->id);
+}
+
 TEST_F(Library, TheInspectorOpensItLockedAndTakesTheDropWhereverItLands) {
     Carry("image", "Cat", Left);
     Inspect(Left, "behaviors");
@@ -200,8 +219,12 @@ TEST_F(Library, OnlyAHoldPicksUpAndAFingerDragsLikeTheMouse) {
     ui->ClickAt(cell);
     ui->Settle();
     EXPECT_FALSE(ui->Shows("trash"));
+    ui->Drag(cell, cell - QPoint(0, 240));
+    EXPECT_GT(ui->Get("grid").property("contentY").toReal(), 0);
+    EXPECT_THAT(Objects(), IsEmpty());
 
     Search("image", "Cat");
+    EXPECT_TRUE(ui->Get("grid").property("atYBeginning").toBool());
     const QPoint cat = Ready("Cat");
     ui->Drag(cat, Right);
     ui->Settle();
