@@ -62,6 +62,14 @@ Tile {
         visible: tile.editing
     }
 
+    // A button that the pointer has left is not told when the grid takes that pointer.
+    Connections {
+        function onDragStarted() {
+            cell.OnPointerUp();
+        }
+
+        target: tile.GridView.view
+    }
     ProgressBar {
         x: Theme.spacing
         y: Theme.tight
