@@ -68,8 +68,7 @@ void LibraryGroupHolder::UpdateGroupItems(const std::string& type, const std::st
     LibraryManager::Names sortedList;
     for (const std::string& listed : library.GetTypesList()) {
         // GIFs are reached through the uploads.
-        const bool shown = listed != "gif" && library.GetAssetCountForType(listed) > 0;
-        if (shown && std::ranges::count(sortedList, GroupOf(listed)) == 0)
+        if (listed != "gif" && std::ranges::count(sortedList, GroupOf(listed)) == 0)
             sortedList.push_back(GroupOf(listed));
     }
     std::ranges::stable_sort(sortedList, {}, [](const std::string& each) { return LookOf(each).orderIndex; });

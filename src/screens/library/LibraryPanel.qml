@@ -162,8 +162,8 @@ Item {
                     }
                 }
                 EmptyHint {
-                    glyph: "search_off"
-                    text: qsTrId("dsc_library_nothing_found")
+                    glyph: library.controller.filter === "" ? "cloud_upload" : "search_off"
+                    text: qsTrId(library.controller.filter === "" ? "dsc_library_empty" : "dsc_library_nothing_found")
                     visible: grid.count === 0
                 }
             }
