@@ -18,7 +18,7 @@ Item {
     Card {
         x: EditorLayout.inset
         y: EditorLayout.top
-        width: Math.min(types.width + 2 * (Theme.cellWidth + Theme.cellGap + Theme.gap), parent.width - 2 * x)
+        width: Math.min(types.width + Theme.tight + 2 * (Theme.cellWidth + Theme.cellGap + Theme.gap), parent.width - 2 * x)
         height: parent.height - y - EditorLayout.inset
 
         Heading {
@@ -80,7 +80,7 @@ Item {
         }
 
         ColumnLayout {
-            x: types.x + types.width + Theme.gap
+            x: types.x + types.width + Theme.spacing
             y: Theme.spacing
             width: parent.width - x
             height: parent.height - y - Theme.gap
