@@ -2,6 +2,7 @@
 
 #include "editor/EditorScene.h"
 #include "engine/scene/Scenes.h"
+#include "hardware/board/Board.h"
 #include "runtime/scene/GameScene.h"
 #include "screens/account/AccountWindows.h"
 #include "screens/library/LibraryPanel.h"
@@ -57,6 +58,7 @@ void BuildPlayerScene() {
     AddSharedDialogs();
     AddCommonWindows();
     AddPanel<LoadingManager>();
+    AddBoardPanels();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "behaviours/Behaviors.h"
 #include "engine/scene/Scenes.h"
+#include "hardware/board/Board.h"
 #include "platform/Log.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
@@ -94,6 +95,7 @@ ZavvoApp::ZavvoApp(const LaunchOptions& options) : engine(std::random_device()()
 
     ContentServices::Start();
     RegisterBehaviors();
+    RegisterBoardBehavior();
     RegisterScenes();
     Node& dispatcher = Node::Create("Dispatcher");
     dispatcher.KeepAcrossScenes();

@@ -3,6 +3,7 @@
 #include "editor/events/ZEventManagerUI.h"
 #include "editor/globals/GlobalInspectorManager.h"
 #include "editor/inspector/InspectorManager.h"
+#include "hardware/board/ArduinoConnectionManager.h"
 
 namespace zavvo::EditorPanels {
 
@@ -53,6 +54,9 @@ void SaveProject() {}
 
 void ShowHome() {}
 
-void SetBoardPanelOnTop(bool) {}
+void SetBoardPanelOnTop(bool onTop) {
+    if (ArduinoConnectionManager::Inited())
+        onTop ? ArduinoConnectionManager::I().MoveOnTop() : ArduinoConnectionManager::I().MoveToBack();
+}
 
 } // namespace zavvo::EditorPanels

@@ -4,6 +4,7 @@
 #include "editor/globals/GlobalInspectorManager.h"
 #include "editor/inspector/InspectorManager.h"
 #include "editor/stage/Stage.h"
+#include "hardware/board/Board.h"
 #include "ui/dialogs/SharedDialogs.h"
 
 namespace zavvo {
@@ -13,6 +14,7 @@ namespace zavvo {
 void BuildEditorScene() {
     AddSharedDialogs();
     AddStage();
+    AddBoardPanels();
     ZEventManagerUI::AddToScene();
     InspectorManager::Add();
     GlobalInspectorManager::Add();

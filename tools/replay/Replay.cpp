@@ -2,6 +2,7 @@
 
 #include "behaviours/Behaviors.h"
 #include "engine/render/Screen.h"
+#include "hardware/board/Board.h"
 #include "runtime/behaviour/ComponentHelper.h"
 #include "runtime/document/ZSavedStateManager.h"
 #include "runtime/scene/GameScene.h"
@@ -31,6 +32,7 @@ ZBehavior* Specimen(Symbol className) {
 
 Replay::Replay(const Options& options) : engine(options.seed) {
     RegisterBehaviors();
+    RegisterBoardBehavior();
     ContentServices::StartWithoutServer(options.assets);
     Screen::SetSize(options.width, options.height);
     BuildGameScene();

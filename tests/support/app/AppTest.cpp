@@ -1,6 +1,7 @@
 #include "support/app/AppTest.h"
 
 #include "behaviours/Behaviors.h"
+#include "hardware/board/Board.h"
 #include "platform/Application.h"
 #include "platform/files/Credentials.h"
 #include "platform/files/Paths.h"
@@ -96,6 +97,7 @@ ApiDataZavvo AppTest::MakeGame(const std::string& name, const std::function<void
     const Engine engine;
     ContentServices::StartWithoutServer();
     RegisterBehaviors();
+    RegisterBoardBehavior();
     const GameBuilder builder;
     if (build)
         build();

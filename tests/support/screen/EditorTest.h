@@ -4,6 +4,7 @@
 #include "editor/EditorScene.h"
 #include "editor/stage/StageSpace.h"
 #include "editor/stage/ZEditorManager.h"
+#include "hardware/board/Board.h"
 #include "services/ContentServices.h"
 #include "services/api/UserData.h"
 #include "support/GameBuilder.h"
@@ -26,6 +27,7 @@ protected:
     explicit EditorTest(std::function<void()> buildScene = BuildEditorScene) : GameBuilder(NoScene()) {
         ContentServices::StartWithoutServer();
         RegisterBehaviors();
+        RegisterBoardBehavior();
         Scenes::I().Register("EditorScene", std::move(buildScene));
         OpenEditor();
         QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});

@@ -1,0 +1,18 @@
+#include "hardware/board/ArduinoConnectPanel.h"
+
+#include "hardware/board/ArduinoConnectionManager.h"
+#include "hardware/board/BoardWindows.h"
+#include "ui/windows/QVL_WindowManager.h"
+
+namespace zavvo {
+
+void ArduinoConnectPanel::Connect(const QString& port) {
+    Close();
+    ArduinoConnectionManager::I().Connect(port.trimmed().toStdString());
+}
+
+void ArduinoConnectPanel::Close() {
+    QVL_WindowManager::I().CloseWindow(BoardWindows::Connect, {.force = true});
+}
+
+} // namespace zavvo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <QObject>
+
+namespace zavvo {
+
+/// Takes the name of a port that the picker does not list.
+class ArduinoConnectPanel final : public QObject, public Component {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QString GuessName() const { return "COM3"; }
+    Q_INVOKABLE void Connect(const QString& port);
+    Q_INVOKABLE void Close();
+};
+
+} // namespace zavvo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "hardware/firmata/Arduino.h"
+#include "runtime/infra/Singletons.h"
+
+#include <QObject>
+
+namespace zavvo {
+
+class BluetoothAdapter;
+
+/// The status button of a game that holds a board. It has the user pick a device, waits for the board to answer, checks
+/// that it is an Uno with our firmware, and opens a panel about whatever is wrong.
+class ArduinoConnectionManager final : public QObject, public LocalSingletonBehaviour<ArduinoConnectionManager> {
+    Q_OBJECT
+    Q_PROPERTY(bool shown READ HasClient NOTIFY changed)
+    Q_PROPERTY(bool onTop MEMBER onTop NOTIFY changed)
+    Q_PROPERTY(int status READ Status NOTIFY changed)
+    Q_PROPERTY(int angle MEMBER angle NOTIFY changed)
+
+public:
+    enum class ArduinoState { Offline, Connecting, Online };
+
+    ArduinoConnectionManager();
+    ~ArduinoConnectionManager() override;
+
+    /// Takes the client over, and asks the user for a device.
+    void Init(Pinfolk::Arduino* arduino);
+    void Reinit();
+    /// Closes the client and hides the button.
+    void Deinit();
+    bool HasClient() const { return arduinoController != nullptr; }
+    ArduinoState State() const { return state; }
+
+    void MoveOnTop();
+    void MoveToBack();
+
+    Q_INVOKABLE void ShowPanel();
+    void HandleOnDevicePicked(const std::string& device);
+    void Connect(const std::string& port);
+    void Cancel();
+    static void OpenBrowser();
+    /// Flashes our firmware through the port that was picked last. Blocks for some seconds.
+    void UploadSketch();
+
+signals:
+    void changed();
+
+private:
+    void OnPhysicsStep() override { CheckConnection(); }
+    void DoDestroy() override;
+
+    int Status() const { return static_cast<int>(state); }
+    void SetState(ArduinoState value);
+    Pinfolk::Arduino* WatchedClient() const;
+    void CheckConnection();
+    void HandleOnDeviceOff();
+
+    Task WaitForTimeout();
+    void StopWaiting();
+    void CapabilitiesReceived(const std::vector<Pinfolk::Arduino::Pin>& pins);
+    void SketchVersionReceived(int majorVersion, int minorVersion);
+    void StopBoardCheck();
+    Task Rotate();
+
+    Handle<Pinfolk::Arduino> arduinoController;
+    std::unique_ptr<BluetoothAdapter> adapter;
+    ArduinoState state = ArduinoState::Offline;
+    TaskHandle waiting;
+    TaskHandle rotating;
+    /// The wait and the board check each start once for every `Init`.
+    bool isTimeoutSet = false;
+    bool isRequestSended = false;
+    /// The user has picked a device, which has not answered yet.
+    bool startProgress = false;
+    bool shouldStop = false;
+    bool onTop = false;
+    /// Of the button's icon, in degrees clockwise.
+    int angle = 0;
+};
+
+} // namespace zavvo

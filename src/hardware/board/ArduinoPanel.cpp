@@ -1,0 +1,50 @@
+#include "hardware/board/ArduinoPanel.h"
+
+#include "hardware/board/ArduinoConnectionManager.h"
+#include "ui/options/Help.h"
+#include "ui/windows/QVL_WindowManager.h"
+
+namespace zavvo {
+
+void ArduinoPanel::OnEnable() {
+    const Pinfolk::Arduino* client = Pinfolk::Arduino::instance;
+    port = client ? QString::fromStdString(client->PortName) : QString();
+    hasHelp = Help::Inited();
+    uploading = false;
+    emit changed();
+}
+
+void ArduinoPanel::Close() {
+    QVL_WindowManager::I().CloseWindow(window.toStdString(), {.force = true});
+}
+
+void ArduinoPanel::Cancel() {
+    ArduinoConnectionManager::I().Cancel();
+    Close();
+}
+
+void ArduinoPanel::ChooseDevice() {
+    Cancel();
+    ArduinoConnectionManager::I().Reinit();
+}
+
+void ArduinoPanel::OpenBrowser() {
+    ArduinoConnectionManager::OpenBrowser();
+}
+
+void ArduinoPanel::UploadSketch() {
+    if (std::exchange(uploading, true))
+        return;
+    emit changed();
+    // The upload closes this window, which would end a task of its own.
+    ArduinoConnectionManager::I().StartTask(UploadOnceDrawn());
+}
+
+Task ArduinoPanel::UploadOnceDrawn() {
+    // Nothing is drawn during the upload, so the panel has to say so first.
+    co_await Wait::RealSeconds(0.2f);
+    Close();
+    ArduinoConnectionManager::I().UploadSketch();
+}
+
+} // namespace zavvo

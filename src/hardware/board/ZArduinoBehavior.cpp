@@ -1,0 +1,240 @@
+#include "hardware/board/ZArduinoBehavior.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "hardware/board/ArduinoConnectionManager.h"
+#include "hardware/board/Board.h"
+#include "runtime/behaviour/ComponentHelper.h"
+#include "runtime/behaviour/ZColliderBehavior.h"
+
+namespace zavvo {
+namespace {
+
+using Pinfolk::Arduino;
+using Pinfolk::PinMode;
+using Options = std::shared_ptr<const ZProperty::Options>;
+
+/// Pins 0 and 1 carry the link itself.
+constexpr int FirstPin = 2;
+constexpr int LastDigitalPin = 13;
+constexpr int FirstAnalogPin = 14;
+constexpr int LastAnalogPort = 5;
+constexpr int FirstI2cPort = 4;
+constexpr int PinsPerPort = 8;
+constexpr std::array PwmPins{3, 5, 6, 9, 10, 11};
+constexpr float MaxSetVol = 255;
+constexpr float MaxGetVol = 1023;
+constexpr int RebootSeconds = 10;
+
+Options Members(TextList members) {
+    return SharedOptions({{"listMembers", std::move(members)}});
+}
+
+Options UpTo(float highest) {
+    return SharedOptions(
+        {{"lowerBound", 0.f}, {"upperBound", highest}, {"stepSize", 1.f}, {"units", std::string(" units")}});
+}
+
+const Options HighLow = Members({"HIGH", "LOW"});
+const Options ModesPwm = Members({"INPUT", "OUTPUT", "PWM", "SERVO"});
+const Options ModesDigital = Members({"INPUT", "OUTPUT", "SERVO"});
+const Options ModesAnalog = Members({"INPUT", "OUTPUT", "ANALOG", "SERVO"});
+const Options ModesAnalogI2c = Members({"INPUT", "OUTPUT", "ANALOG", "SERVO", "I2C"});
+const Options ReadRange = UpTo(MaxGetVol);
+const Options WriteRange = UpTo(MaxSetVol);
+
+Symbol Numbered(std::string_view name, int number) {
+    return Symbol(fmt::format("{}{}", name, number));
+}
+
+/// The property that holds what was last written to a pin.
+Symbol VoltageOf(int pin) {
+    return Numbered("PinVoltage", pin);
+}
+
+ZProperty ListOf(Symbol label, const Options& members, std::string value) {
+    return Editor(ZPropertyGUI::List, label, std::move(value)).With(members);
+}
+
+std::optional<PinMode> ModeNamed(std::string_view name) {
+    using enum PinMode;
+    constexpr std::pair<std::string_view, PinMode> Modes[] = {{"INPUT", INPUT}, {"OUTPUT", OUTPUT}, {"ANALOG", ANALOG},
+                                                              {"PWM", PWM},     {"SERVO", SERVO},   {"I2C", I2C}};
+    for (const auto& [text, mode] : Modes) {
+        if (text == name)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void RegisterBoardBehavior() {
+    ComponentHelper::Register<ZArduinoBehavior>("ZArduinoBehavior");
+}
+
+void ZArduinoBehavior::BehaviorSetup() {
+    Identify("ZArduinoBehavior", "Arduino", {1, 0, 0}, Hidden);
+    for (int pin = 1; pin <= LastDigitalPin; ++pin)
+        AddCategoryIcon(Numbered("PIN ", pin), "GUIElements/Pin.png");
+    for (int port = 0; port <= LastAnalogPort; ++port)
+        AddCategoryIcon(Numbered("Analog Port ", port), "GUIElements/analog-port.png");
+    AddCategoryIcon("Setup", "GUIElements/setup.png");
+
+    AddProperty("sortOff", Plain("", true).Category("meta"));
+    AddCondition("IsConnected", Plain("lbl_dsp_ard_connect").Category("Setup"), &ZArduinoBehavior::IsConnected);
+    for (int pin = FirstPin; pin <= LastDigitalPin; ++pin)
+        AddDigitalPin(pin);
+    for (int port = 0; port <= LastAnalogPort; ++port)
+        AddAnalogPort(port);
+
+    setupTask = StartTask(ArduinoSetup());
+}
+
+void ZArduinoBehavior::AddDigitalPin(int pin) {
+    const bool hasPwm = std::ranges::count(PwmPins, pin) > 0;
+    UseCategory(Numbered("PIN ", pin));
+    AddCondition(Numbered("GetPin", pin), ListOf("lbl_dsp_get_vol", HighLow, "HIGH"),
+                 [this, pin](const std::string& level) { return DigitalRead(pin, level); });
+    if (hasPwm) {
+        const Symbol voltage = VoltageOf(pin);
+        AddProperty(voltage, Plain({}, 0.f).Category(voltage).With(WriteRange));
+        AddComparisons("PinAnalog", pin, WriteRange, [this, voltage] { return Get(voltage).ToFloat(); });
+        AddAnalogWrites(pin, "lbl_dsp_set_analog");
+    }
+    AddSetMode(pin, hasPwm ? ModesPwm : ModesDigital);
+    AddSetPin(pin);
+}
+
+void ZArduinoBehavior::AddAnalogPort(int port) {
+    const int pin = FirstAnalogPin + port;
+    UseCategory(Numbered("Analog Port ", port));
+    AddComparisons("Analog", port, ReadRange,
+                   [this, port] { return static_cast<float>(arduinoController->analogRead(port)); });
+    AddAnalogWrites(pin, "lbl_dsp_set_port_vol");
+    AddSetMode(pin, port >= FirstI2cPort ? ModesAnalogI2c : ModesAnalog);
+    AddSetPin(pin);
+    AddProperty(VoltageOf(pin), Plain({}, 0.f).Category(VoltageOf(pin)));
+}
+
+void ZArduinoBehavior::AddComparisons(std::string_view family, int number, Options range, std::function<float()> read) {
+    const auto add = [&](std::string_view name, Symbol label, auto compare) {
+        AddCondition(Numbered(fmt::format("{}{}", family, name), number), Slider(label, 0.f).With(range),
+                     [this, read, compare](float value) { return arduinoController && compare(read(), value); });
+    };
+    add("LessThan", "lbl_dsp_ls_analog", std::less());
+    add("Equal", "lbl_dsp_eq_analog", std::equal_to());
+    add("GreaterThan", "lbl_dsp_gr_analog", std::greater());
+}
+
+void ZArduinoBehavior::AddAnalogWrites(int pin, Symbol setLabel) {
+    const auto add = [&](std::string_view name, Symbol label, const Options& range, float (*next)(float, float)) {
+        AddAction(Numbered(name, pin), Slider(label, 0.f).With(range),
+                  [this, pin, next, voltage = VoltageOf(pin)](float value) {
+                      AnalogWrite(pin, voltage, next(Get(voltage).ToFloat(), value));
+                  });
+    };
+    add("SetAnalog", setLabel, WriteRange, [](float, float value) { return value; });
+    add("IncAnalog", "lbl_dsp_add_vol", WriteRange, [](float now, float value) { return now + value; });
+    add("DecAnalog", "lbl_dsp_sub_vol", WriteRange, [](float now, float value) { return now - value; });
+    add("IncAnalogPercent", "lbl_dsp_inc_vol", {}, [](float now, float value) { return now + value / 100 * now; });
+    add("DecAnalogPercent", "lbl_dsp_dec_vol", {}, [](float now, float value) { return now - value / 100 * now; });
+}
+
+void ZArduinoBehavior::AddSetMode(int pin, Options modes) {
+    AddAction(Numbered("SetModePin", pin), ListOf("lbl_dsp_set_mode", modes, "OUTPUT"),
+              [this, pin](const std::string& mode) { SetMode(pin, mode); });
+}
+
+void ZArduinoBehavior::AddSetPin(int pin) {
+    AddAction(Numbered("SetPin", pin), ListOf("lbl_dsp_set_vol", HighLow, "HIGH"),
+              [this, pin](const std::string& level) { DigitalWrite(pin, level); });
+}
+
+Task ZArduinoBehavior::ArduinoSetup() {
+    // The client has a node of its own, since undo replaces the board's.
+    if (!Arduino::instance)
+        Node::Create("Arduino").AddComponent<Arduino>().RebootDelay = RebootSeconds;
+    arduinoController = Arduino::instance;
+    arduinoController->SetEnabled(true);
+    if (!rend)
+        ShowBoard();
+
+    while (!ArduinoConnectionManager::Inited())
+        co_await Wait::NextFrame();
+    if (!ArduinoConnectionManager::I().HasClient())
+        ArduinoConnectionManager::I().Init(arduinoController);
+    isInit = true;
+}
+
+void ZArduinoBehavior::ShowBoard() {
+    Node& picture = Node::Create("Board", &GetNode());
+    rend = &picture.AddComponent<SpriteRenderer>(Resources::LoadSprite("Textures Imported/GUIElements/arduino_uno"));
+    rend->SetSortingLayer(SortingLayer::Foreground);
+    rend->SetEnabled(!behaviorRunning);
+    GetNode().SetLocalScale({0.2f, 0.2f, 1});
+    if (auto* base = GetNode().GetComponent<ZColliderBehavior>())
+        base->ObjectSizeChanged({4, 3.54f, 1});
+}
+
+void ZArduinoBehavior::RuntimeToggledLogic() {
+    if (rend)
+        rend->SetEnabled(!behaviorRunning);
+    if (behaviorRunning && !isInit && !setupTask.IsRunning())
+        setupTask = StartTask(ArduinoSetup());
+    lastState = false;
+}
+
+void ZArduinoBehavior::OnDestroy() {
+    ZBehavior::OnDestroy();
+    if (!ArduinoConnectionManager::Inited())
+        return;
+    // Undo destroys the board and makes it anew, which must not cost the connection.
+    ArduinoConnectionManager::I().CallLater(0, [] {
+        if (!Node::FindComponent<ZArduinoBehavior>())
+            ArduinoConnectionManager::I().Deinit();
+    });
+}
+
+bool ZArduinoBehavior::IsConnected() {
+    const bool connected = arduinoController && arduinoController->Connected;
+    return !std::exchange(lastState, connected) && connected;
+}
+
+bool ZArduinoBehavior::DigitalRead(int pin, const std::string& level) const {
+    return arduinoController && level == (arduinoController->digitalRead(pin) == Arduino::HIGH ? "HIGH" : "LOW");
+}
+
+void ZArduinoBehavior::DigitalWrite(int pin, const std::string& level) {
+    if (arduinoController)
+        arduinoController->digitalWrite(pin, level == "HIGH" ? Arduino::HIGH : Arduino::LOW);
+}
+
+void ZArduinoBehavior::AnalogWrite(int pin, Symbol voltage, float value) {
+    if (!arduinoController || std::isnan(value))
+        return;
+    const float clamped = std::clamp(value, 0.f, MaxSetVol);
+    SetProperty(voltage, clamped);
+    arduinoController->analogWrite(pin, static_cast<int>(clamped));
+}
+
+void ZArduinoBehavior::SetMode(int pin, const std::string& name) {
+    if (!arduinoController)
+        return;
+    Arduino& board = *arduinoController;
+    const int channel = pin - FirstAnalogPin;
+    board.reportDigital(pin / PinsPerPort, false);
+    if (channel >= 0)
+        board.reportAnalog(channel, false);
+
+    const std::optional<PinMode> mode = ModeNamed(name);
+    if (!mode)
+        return;
+    board.pinMode(pin, *mode);
+    if (mode == PinMode::INPUT)
+        board.reportDigital(pin / PinsPerPort, true);
+    else if (mode == PinMode::ANALOG && channel >= 0)
+        board.reportAnalog(channel, true);
+}
+
+} // namespace zavvo

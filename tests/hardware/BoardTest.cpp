@@ -1,0 +1,207 @@
+#include "hardware/board/Board.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "hardware/board/ArduinoConnectionManager.h"
+#include "hardware/simulation/SimulatedBoard.h"
+#include "hardware/simulation/SimulatedSerialSystem.h"
+#include "support/GameBuilder.h"
+#include "support/LogCapture.h"
+#include "support/screen/ScreenTest.h"
+#include "ui/dialogs/SharedDialogs.h"
+#include "ui/windows/QVL_WindowManager.h"
+
+namespace zavvo {
+namespace {
+
+using namespace std::chrono_literals;
+using enum ArduinoConnectionManager::ArduinoState;
+
+/// What must outlive the engine.
+struct Bench {
+    LogCapture log;
+    SimulatedBoard chip;
+    SerialPeer peer;
+    SimulatedSerialSystem serial;
+};
+
+/// A game with a board object, whose device picker has just opened.
+struct Board : Bench, ScreenTest, GameBuilder {
+    Board() : GameBuilder(Mode::Editor) {
+        RegisterBoardBehavior();
+        AddSharedDialogs();
+        AddBoardPanels();
+        Scene().AddObjectToWorldFromDef({"board", "Arduino UNO", "ZArduinoBehavior", "guielement"}, {0, 0});
+        Snapshot();
+    }
+    ~Board() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
+
+    static ZBehavior& Uno() { return *Find("Arduino UNO").GetBehaviorByClassName("ZArduinoBehavior"); }
+    static auto State() { return ArduinoConnectionManager::I().State(); }
+    static bool IsOpen(std::string_view window) { return QVL_WindowManager::I().IsOpen(window); }
+
+    void Run(float seconds) {
+        for (int frame = 0; frame < seconds * 30; ++frame) {
+            serial.Run(33333us);
+            GameBuilder::Step();
+        }
+        ui.Step();
+    }
+
+    void Pick(SerialPeer& device) {
+        serial.Plug("ttyACM0", device);
+        Run(1.5f);
+        ui.Shot("board-picker");
+        ui.Click("ArduinoDevicePicker/device");
+        Run(1);
+    }
+
+    /// Connects to a device that answers only the questions about its version and its pins.
+    void ConnectToPeer(const std::string& version, int pins) {
+        peer.onReceive = [=, this](const Bytes& message) {
+            if (message == FromHex("F9"))
+                peer.Say("F9" + version);
+            if (message == FromHex("F0 6B F7"))
+                peer.Say(fmt::format("F06C{}F7", fmt::join(std::vector<std::string>(pins, "01017F"), "")));
+        };
+        Pick(peer);
+        Run(11);
+        peer.TakeHeard();
+    }
+};
+
+TEST_F(Board, ABlankBoardIsFlashedComesOnlineAndObeysSentences) {
+    Pick(chip);
+    EXPECT_EQ(State(), Connecting);
+    ui.Shot("board-wait");
+    ui.Click("ArduinoWaitPanel/upload");
+    Pick(chip);
+    Run(12);
+    ASSERT_EQ(State(), Online);
+    for (const char* window : {"ArduinoWaitPanel", "ArduinoUploadPanel", "ArduinoCompabilityPanel", "MessagePanel"})
+        EXPECT_FALSE(IsOpen(window)) << window;
+
+    When(Uno(), "IsConnected").Do(Uno(), "SetModePin16", "ANALOG").Do(Uno(), "SetModePin2", "INPUT");
+    When(System(), "KeyDown", KeyCode::Space).Do(Uno(), "SetPin13", "HIGH");
+    When(Uno(), "AnalogGreaterThan2", 500.f).Do(Uno(), "SetPin12", "HIGH");
+    When(Uno(), "GetPin2", "HIGH").Do(Uno(), "SetPin8", "HIGH");
+    const auto lit = [&] {
+        Run(0.5f);
+        return std::array{chip.IsDrivenHigh(13), chip.IsDrivenHigh(12), chip.IsDrivenHigh(8)};
+    };
+    chip.SetInput(2, false);
+    chip.SetVoltage(2, 2);
+    Play();
+    EXPECT_EQ(lit(), (std::array{false, false, false}));
+    Tap(KeyCode::Space);
+    EXPECT_EQ(lit(), (std::array{true, false, false}));
+    chip.SetVoltage(2, 3);
+    EXPECT_EQ(lit(), (std::array{true, true, false}));
+    chip.SetInput(2, true);
+    EXPECT_EQ(lit(), (std::array{true, true, true}));
+}
+
+TEST_F(Board, ActionsSendTheirMessagesOnceConnected) {
+    EXPECT_EQ(Uno().Conditions().size(), 49);
+    EXPECT_EQ(Uno().Actions().size(), 96);
+    EXPECT_EQ(Uno().Properties().size(), 13);
+    Do(Uno(), "SetPin13", "HIGH");
+    ConnectToPeer("0205", 20);
+    Play();
+
+    struct Row {
+        Symbol action;
+        Value argument;
+        std::string sent;
+    };
+    const Row rows[] = {
+        {"SetModePin13", "OUTPUT", "D1 00 F4 0D 01"},
+        {"SetModePin2", "INPUT", "D0 00 F4 02 00 D0 01"},
+        {"SetModePin16", "ANALOG", "D2 00 C2 00 F4 10 02 C2 01"},
+        {"SetModePin4", "nonsense", "D0 00"},
+        {"SetPin7", "high", "90 00 00"},
+        {"SetAnalog9", 300.f, "E9 7F 01"},
+        {"IncAnalog9", 1e30f, "E9 7F 01"},
+        {"SetAnalog6", 100.f, "E6 64 00"},
+        {"IncAnalogPercent6", 50.f, "E6 16 01"},
+        {"DecAnalogPercent6", 50.f, "E6 4B 00"},
+        {"DecAnalog6", 80.f, "E6 00 00"},
+    };
+    for (const auto& [action, argument, sent] : rows) {
+        Do(Uno(), action, argument);
+        EXPECT_EQ(peer.TakeHeard(), sent) << action.Text();
+    }
+    EXPECT_TRUE(Ask(Uno(), "PinAnalogEqual9", 255.f));
+    EXPECT_FALSE(Ask(Uno(), "PinAnalogLessThan9", 255.f));
+
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_TRUE(Ask(Uno(), "IsConnected"));
+        EXPECT_FALSE(Ask(Uno(), "IsConnected"));
+        EXPECT_FALSE(Uno().GetNode().GetComponentInTree<SpriteRenderer>()->Enabled());
+        Stop();
+        Play();
+    }
+}
+
+TEST_F(Board, AnOldFirmwareIsOfferedTheUploadAndAFailedOneSaysSo) {
+    ConnectToPeer("0204", 20);
+    ui.Shot("board-upload");
+    ui.Click("ArduinoUploadPanel/upload");
+    Run(1);
+    ui.Shot("board-upload-failed");
+    EXPECT_TRUE(IsOpen("MessagePanel"));
+    EXPECT_FALSE(IsOpen("ArduinoDevicePicker"));
+    EXPECT_EQ(State(), Offline);
+}
+
+TEST_F(Board, OneWithOtherPinsIsCalledIncompatible) {
+    ConnectToPeer("0204", 22);
+    EXPECT_TRUE(IsOpen("ArduinoCompabilityPanel"));
+    EXPECT_FALSE(IsOpen("ArduinoUploadPanel"));
+}
+
+TEST_F(Board, ASilentOneIsGivenUpAfterElevenWaits) {
+    Pick(peer);
+    Run(215);
+    EXPECT_TRUE(IsOpen("ArduinoWaitPanel"));
+    Run(6);
+    EXPECT_FALSE(IsOpen("ArduinoWaitPanel"));
+}
+
+TEST_F(Board, CancellingOrPullingTheCableEndsTheWait) {
+    Pick(peer);
+    ui.Click("ArduinoWaitPanel/cancel");
+    Run(25);
+    EXPECT_FALSE(peer.isOpen);
+    EXPECT_FALSE(IsOpen("ArduinoWaitPanel"));
+
+    ui.Click("boardStatus");
+    ui.Settle();
+    ui.Shot("board-off");
+    ui.Click("ArduinoOffPanel/choose");
+    Pick(peer);
+    EXPECT_TRUE(IsOpen("ArduinoWaitPanel"));
+    serial.Remove("ttyACM0");
+    Run(1);
+    EXPECT_TRUE(IsOpen("ArduinoDeviceOffPanel"));
+    EXPECT_FALSE(IsOpen("ArduinoWaitPanel"));
+    EXPECT_EQ(State(), Offline);
+}
+
+TEST_F(Board, UndoKeepsTheConnectionUntilTheBoardItselfGoes) {
+    ConnectToPeer("0205", 20);
+    Add("Cat");
+    Snapshot();
+    Undo();
+    Run(1);
+    ui.Shot("board-online");
+    EXPECT_EQ(State(), Online);
+    EXPECT_FALSE(IsOpen("ArduinoDevicePicker"));
+
+    Find("Arduino UNO").GetNode().Destroy();
+    Run(1);
+    EXPECT_FALSE(peer.isOpen);
+    EXPECT_FALSE(ui.Shows("boardStatus"));
+}
+
+} // namespace
+} // namespace zavvo
