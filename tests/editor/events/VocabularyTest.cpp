@@ -117,7 +117,7 @@ TEST_F(EventVocabulary, EveryOfferedPhraseReadsWellAndCanBeCompleted) {
         ZBehavior* behavior = object.AddBehavior(className, "jump");
         ASSERT_NE(behavior, nullptr) << className;
         // What is drawn by itself, as a label is, never shares an object with a sprite.
-        if (behavior->GetProperty("Depth Index"))
+        if (behavior->GetProperty("Depth Index") || className == "ZArduinoBehavior")
             object.GetBehaviorByClassName("ZSpriteBehavior")->Destroy();
         behavior->ObjectAddedToScene(nullptr);
         behavior->SetProperty("SoundName", "jump");
