@@ -161,6 +161,16 @@ TEST_F(Library, ASongDroppedOnAMemberOfAGroupGoesToTheGroup) {
     EXPECT_EQ(sound->Get("AudioUUID").ToText(), song->id);
 }
 
+TEST_F(Library, ASecondBoardIsRefused) {
+    Carry("guielement", "Arduino UNO", Left);
+    EXPECT_FALSE(ui->Shows("ArduinoDropPanel"));
+    PickUp("Arduino UNO");
+    DropAt(Right);
+    EXPECT_TRUE(ui->Shows("ArduinoDropPanel"));
+    EXPECT_THAT(Objects(), ElementsAre("Arduino UNO"));
+    ui->Shot("library-board");
+}
+
 TEST_F(Library, TheInspectorOpensItLockedAndTakesTheDropWhereverItLands) {
     Carry("image", "Cat", Left);
     Inspect(Left, "behaviors");
