@@ -187,6 +187,37 @@ TEST_F(Board, CancellingOrPullingTheCableEndsTheWait) {
     EXPECT_EQ(State(), Offline);
 }
 
+TEST_F(Board, ASavedGameConnectsAgainInAnotherSceneByATypedPortName) {
+    When(Uno(), "IsConnected").Do(Uno(), "SetAnalog9", 1.f);
+    ConnectToPeer("0205", 20);
+    const std::string game = Save();
+    OpenScene(Mode::Player);
+    EXPECT_FALSE(peer.isOpen);
+
+    AddBoardPanels();
+    Load(game);
+    Play();
+    ui.Settle();
+    ui.Click("typeName");
+    ui.Settle();
+    ui.Fill("portName", "ttyACM0");
+    ui.Click("ArduinoConnectPanel/connect");
+    Run(12);
+    EXPECT_THAT(peer.TakeHeard(), testing::HasSubstr("E9 01 00"));
+}
+
+TEST_F(Board, NoArgumentUpsetsIt) {
+    ConnectToPeer("0205", 20);
+    Play();
+    for (const Value& argument : {Value(), Value(0.f), Value(-1), Value(1e30f), Value(-3e38f), Value("SERVO")}) {
+        for (const ZPropertyTable* methods : {&Uno().Conditions(), &Uno().Actions()}) {
+            for (const ZProperty& method : *methods)
+                Uno().InvokeMethod(method.propertyName, argument);
+        }
+        EXPECT_THAT(Uno().Get("PinVoltage19").ToFloat(), testing::AllOf(testing::Ge(0), testing::Le(255)));
+    }
+}
+
 TEST_F(Board, UndoKeepsTheConnectionUntilTheBoardItselfGoes) {
     ConnectToPeer("0205", 20);
     Add("Cat");
