@@ -3,6 +3,7 @@
 #include "editor/events/ZEventManagerUI.h"
 #include "editor/globals/GlobalInspectorManager.h"
 #include "editor/inspector/InspectorManager.h"
+#include "editor/project/SettingsManagerUI.h"
 #include "hardware/board/ArduinoConnectionManager.h"
 
 namespace zavvo::EditorPanels {
@@ -42,17 +43,26 @@ void SetEventEditorOpen(bool open) {
         open ? ZEventManagerUI::I().Show() : ZEventManagerUI::I().Close();
 }
 
-void ShowSettings() {}
-
-void CloseSettings() {}
-
-bool IsProjectSaved() {
-    return false;
+void ShowSettings() {
+    SettingsManagerUI::I().Show();
 }
 
-void SaveProject() {}
+void CloseSettings() {
+    if (SettingsManagerUI::Inited())
+        SettingsManagerUI::I().Close();
+}
 
-void ShowHome() {}
+bool IsProjectSaved() {
+    return SettingsManagerUI::I().IsSaved();
+}
+
+void SaveProject() {
+    SettingsManagerUI::I().OnSaveClick();
+}
+
+void ShowHome() {
+    SettingsManagerUI::I().ShowHome();
+}
 
 void SetBoardPanelOnTop(bool onTop) {
     if (ArduinoConnectionManager::Inited())

@@ -3,6 +3,7 @@
 #include "editor/events/ZEventManagerUI.h"
 #include "editor/globals/GlobalInspectorManager.h"
 #include "editor/inspector/InspectorManager.h"
+#include "editor/project/SettingsManagerUI.h"
 #include "editor/stage/Stage.h"
 #include "hardware/board/Board.h"
 #include "ui/dialogs/SharedDialogs.h"
@@ -15,6 +16,7 @@ void BuildEditorScene() {
     AddSharedDialogs();
     AddStage();
     AddBoardPanels();
+    SettingsManagerUI::AddToScene();
     ZEventManagerUI::AddToScene();
     InspectorManager::Add();
     GlobalInspectorManager::Add();

@@ -20,6 +20,7 @@
 #include "services/api/RequestQueue.h"
 #include "services/api/UserData.h"
 #include "services/audio/AudioManager.h"
+#include "services/projects/DeviceProjects.h"
 #include "ui/dialogs/MessagePanel.h"
 #include "ui/dialogs/YesNoPanel.h"
 #include "ui/options/Help.h"
@@ -412,7 +413,7 @@ void ZEditorManager::AutosaveAndReload() {
 
 void ZEditorManager::LogEdit() {
     const ApiDataZavvoHeader* header = CurrentHeader();
-    if (!header || header->Url.empty())
+    if (!header || !DeviceProjects::IsOnServer(header->Url))
         return;
     RequestQueue::I().AddRequest(ApiRequest::LogEdit([](auto&&...) {}, *header), true);
     RequestQueue::I().Send();

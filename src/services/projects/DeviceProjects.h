@@ -10,6 +10,9 @@
 namespace zavvo::DeviceProjects {
 
 bool IsTemporary(std::string_view url);
+inline bool IsOnServer(std::string_view url) {
+    return !url.empty() && !IsTemporary(url);
+}
 /// The last part of the url, which names the project's files.
 std::string IdOf(std::string_view url);
 

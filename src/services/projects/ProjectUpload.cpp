@@ -4,6 +4,8 @@
 #include "services/api/ApiRequest.h"
 #include "services/api/records/ApiPolicyData.h"
 
+#include <utility>
+
 namespace zavvo {
 namespace {
 
@@ -28,7 +30,14 @@ void SaveZavvoInternal(const UploadPtr& upload, const std::string& key) {
         saved->data = upload->project.data;
         upload->done(std::move(saved));
     };
-    HttpClient::Send(ApiRequest::SaveZavvo(OnSuccess(upload, finish), upload->project, key, upload->overwrite));
+    const auto reply = [upload, key, usual = OnSuccess(upload, finish)](HttpRequest& request,
+                                                                        const HttpResponse* response) {
+        // A project that was deleted elsewhere while it was being edited here could otherwise never be saved again.
+        if (response && response->status == 404 && std::exchange(upload->overwrite, false))
+            return SaveZavvoInternal(upload, key);
+        usual(request, response);
+    };
+    HttpClient::Send(ApiRequest::SaveZavvo(reply, upload->project, key, upload->overwrite));
 }
 
 void UploadScreenshot(const UploadPtr& upload, const std::string& policyReply) {

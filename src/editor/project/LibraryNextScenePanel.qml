@@ -1,0 +1,5 @@
+import Zavvo.Editor
+
+SavePrompt {
+    message: qsTrId("dsc_save_before_next")
+}

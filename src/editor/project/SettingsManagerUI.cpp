@@ -1,0 +1,355 @@
+#include "editor/project/SettingsManagerUI.h"
+
+#include "editor/EditorPanels.h"
+#include "editor/project/HomePanel.h"
+#include "editor/project/LibraryNextScenePanel.h"
+#include "editor/project/ProjectExport.h"
+#include "editor/stage/ZEditorCameraBehavior.h"
+#include "editor/stage/ZEditorManager.h"
+#include "platform/Log.h"
+#include "platform/QtText.h"
+#include "platform/files/Files.h"
+#include "platform/system/Device.h"
+#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/infra/CacheProxy.h"
+#include "runtime/ports/SavedLeaderboardPort.h"
+#include "runtime/scene/ZEnvironmentManager.h"
+#include "services/api/ApiRequest.h"
+#include "services/api/ConnectionProxy.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
+#include "services/api/records/ApiLeaderboardScore.h"
+#include "services/audio/AudioManager.h"
+#include "services/projects/DeviceProjects.h"
+#include "services/projects/ProjectUpload.h"
+#include "ui/dialogs/MessagePanel.h"
+#include "ui/dialogs/YesNoPanel.h"
+#include "ui/localization/Localization.h"
+#include "ui/sharing/SharingProxy.h"
+#include "ui/startup/TransitionManager.h"
+#include "ui/windows/QVL_WindowManager.h"
+
+namespace zavvo {
+namespace {
+
+constexpr const char* Window = "SettingsPanel";
+constexpr int ClickSound = 5;
+constexpr int SaveSound = 7;
+constexpr int HomeSound = 16;
+constexpr int UploadTries = 3;
+constexpr float SecondsBetweenTries = 1;
+
+ZEditorManager& Editor() {
+    return *ZEditorManager::GetInstance();
+}
+
+ZSavedStateManager& Document() {
+    return *ZSavedStateManager::GetInstance();
+}
+
+/// A remix that has not become a project of its own yet, on the server or on this device.
+bool IsUnsavedRemix(const ApiDataZavvo& project) {
+    const std::string& url = project.header->Url;
+    return project.isRemix &&
+           (!DeviceProjects::IsTemporary(url) || project.remixSource.empty() || project.remixSource == url);
+}
+
+/// Where a save may replace the current project; empty when it has to make a new one.
+std::string OwnUrl() {
+    const UserData& user = UserData::I();
+    const std::optional<ApiDataZavvo>& project = user.CurrentZavvo;
+    if (!project || !project->header || IsUnsavedRemix(*project))
+        return {};
+    const std::string& owner = project->header->UserHref;
+    return user.IsUserLoggedIn() && !owner.empty() && owner != user.UserHref() ? "" : project->header->Url;
+}
+
+std::optional<ApiLeaderboardHeader> LeaderboardSettings() {
+    ZBehavior* leaderboard = SavedLeaderboardPort::Get().LeaderboardBehavior();
+    if (!leaderboard)
+        return ApiLeaderboardHeader();
+    if (!leaderboard->Get("SourceClass").ToText().empty())
+        leaderboard->PropertiesUpdated();
+    return ApiLeaderboardHeader::Create(leaderboard->Get("SourceClass").ToText(), leaderboard->Get("Order").ToText(),
+                                        leaderboard->Get("Prefix").ToText());
+}
+
+void KeepOnDevice(const ApiDataZavvo& project, const std::string& cover) {
+    // The cover goes first, so that whoever finds the record finds that too.
+    DeviceProjects::StoreCover(project.header->Url, cover);
+    DeviceProjects::Store(project);
+}
+
+void SendUntilAnswered(HttpRequestPtr request) {
+    RequestQueue::I().AddRequest(std::move(request), true);
+    RequestQueue::I().Send();
+}
+
+void ShowWithThanks(const char* titleKey, const std::string& messageKey) {
+    MessagePanel::commit = "btn_thanks";
+    MessagePanel::Show(titleKey, messageKey);
+}
+
+void CopyMessage() {
+    ShowWithThanks("lbl_share_title", "dsc_share_clipboard");
+}
+
+bool IsBlank(const QString& text, std::string_view placeholderKey) {
+    return text.trimmed().isEmpty() || text == Localized(placeholderKey);
+}
+
+} // namespace
+
+void SettingsManagerUI::AddToScene() {
+    AddWindow<SettingsManagerUI>(Window, Tier::Windows, WindowClips::Slide(40, 0));
+    AddWindow<HomePanel>("HomePanel");
+    AddWindow<LibraryNextScenePanel>("NextScenePanel");
+}
+
+bool SettingsManagerUI::AskToLogIn() {
+    const bool needed = IsOnline() && !UserData::I().IsUserLoggedIn();
+    if (needed)
+        QVL_WindowManager::I().OpenWindow("LoginPanel");
+    return needed;
+}
+
+void SettingsManagerUI::DoAwake() {
+    cover = &Node::Create("Cover").AddComponent<CoverShot>();
+    // By then an autosave has become the current project.
+    cover->CallLater(0, [this] { ReadCurrentProject(); });
+
+    gridToggle->onValueChanged.Subscribe(this, [](bool on) { Editor().EditorCamera().renderGrid = on; });
+    ConnectionProxy::I().ConnectionLost.Subscribe(this, [this] { emit changed(); });
+    ConnectionProxy::I().ConnectionRestore.Subscribe(this, [this] { emit changed(); });
+}
+
+void SettingsManagerUI::ReadCurrentProject() {
+    const std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
+    if (!project || !project->header)
+        return;
+    title = ToQt(project->header->Name + (IsUnsavedRemix(*project) ? " Remix" : ""));
+    description = ToQt(project->header->Description);
+    cover->Fetch(*project->header);
+    emit textChanged();
+}
+
+bool SettingsManagerUI::IsOnline() {
+    return ConnectionProxy::IsOnline();
+}
+
+bool SettingsManagerUI::HasScores() {
+    return IsOnline() && SavedLeaderboardPort::Get().LeaderboardBehavior() && DeviceProjects::IsOnServer(OwnUrl());
+}
+
+bool SettingsManagerUI::CanExport() {
+    return !Device::Current().IsMobile();
+}
+
+void SettingsManagerUI::Show() {
+    AudioManager::I().PlaySound(ClickSound);
+    // Deselecting would close this panel.
+    if (!QVL_WindowManager::I().IsOpen(Window))
+        Editor().SetSelectedObject(nullptr);
+    EditorPanels::HideInspector();
+    isSaved = false;
+    gridToggle->Set(Editor().EditorCamera().renderGrid, false);
+    emit changed();
+    QVL_WindowManager::I().OpenWindow(Window);
+}
+
+void SettingsManagerUI::Close() {
+    if (!QVL_WindowManager::I().IsOpen(Window))
+        return;
+    AudioManager::I().PlaySound(ClickSound);
+    QVL_WindowManager::I().CloseWindow(Window);
+    cover->CloseCover();
+}
+
+void SettingsManagerUI::OnSaveClick() {
+    Editor().isSavedWithLeaderboard = true;
+    OnSave();
+}
+
+void SettingsManagerUI::OnSave(SaveCallback callback) {
+    if (AskToLogIn())
+        return callback ? callback(false) : void();
+    if (callback) {
+        saveCallback = std::move(callback);
+        joinedLate = isSaving && Contents() != savedContents;
+    }
+    if (isSaving)
+        return;
+    isPublish = false;
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        Log::Error("The project could not be saved: {}", error.what());
+        Failed("dsc_save_failed_here");
+    }
+}
+
+void SettingsManagerUI::OnPublish() {
+    if (AskToLogIn() || !IsOnline())
+        return;
+    if (IsBlank(title, "lbl_name_place") || title == Localized("lbl_untitled"))
+        return ShowWithThanks("lbl_oops", "dsc_project_no_name");
+    OnSave();
+    isPublish = isSaving;
+}
+
+void SettingsManagerUI::Save() {
+    // The objects of a running game are not where their maker put them.
+    if (Editor().IsPlaying())
+        ZEnvironmentManager::GetInstance()->Stop();
+    if (cover->StoredScreenshot().empty())
+        cover->SaveScreenshot();
+    cover->CloseCover();
+    CheckLeaderboard();
+
+    isSaving = true;
+    isSaved = false;
+    emit changed();
+    ApiDataZavvo project = MakeRecord();
+    savedContents = Contents();
+    AudioManager::I().PlaySound(SaveSound);
+    if (IsOnline())
+        Upload(project, UploadTries);
+    else
+        SaveOnDevice(std::move(project));
+}
+
+ApiDataZavvo SettingsManagerUI::MakeRecord() {
+    if (IsBlank(title, "lbl_name_place"))
+        title = Localized("lbl_untitled");
+    if (IsBlank(description, "lbl_desc_place"))
+        description.clear();
+    emit textChanged();
+
+    ApiDataZavvo project = UserData::I().CurrentZavvo.value_or(ApiDataZavvo());
+    project.header.emplace(title.toStdString(), description.toStdString(), UserData::I().UserHref(),
+                           cover->StoredScreenshot(), OwnUrl(), LeaderboardSettings());
+    project.data = Document().SaveZavvo();
+    return project;
+}
+
+std::string SettingsManagerUI::Contents() const {
+    Json document = Json::parse(Document().SaveZavvo());
+    document.erase("Modified Timestamp");
+    return fmt::format("{}\n{}\n{}\n{}", title.toStdString(), description.toStdString(), document.dump(),
+                       cover->StoredScreenshot());
+}
+
+void SettingsManagerUI::SaveOnDevice(ApiDataZavvo project) {
+    ApiDataZavvoHeader& header = *project.header;
+    if (header.Url.empty())
+        header.Url = DeviceProjects::NewTemporaryUrl(header.Name);
+    // The list tells the feed which copy is newer, so it changes only once that copy exists.
+    KeepOnDevice(project, header.Bitmap);
+    TransitionManager::I().SyncOffline(header);
+    Saved(project);
+}
+
+void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
+    const auto done = [this, alive = cover, project, triesLeft](const std::optional<ApiDataZavvo>& saved) {
+        if (!alive)
+            return;
+        if (saved)
+            Uploaded(*saved, *project.header);
+        else if (triesLeft > 1)
+            cover->CallLater(SecondsBetweenTries, [this, project, triesLeft] { Upload(project, triesLeft - 1); });
+        else
+            Failed("dsc_save_failed");
+    };
+    UploadProject(project, DeviceProjects::IsOnServer(project.header->Url), done);
+}
+
+void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvoHeader& sent) {
+    // The server has the project, so the save stands even if the disk is full.
+    Guarded("Keeping a copy of the project", [&] {
+        TransitionManager& lists = TransitionManager::I();
+        if (DeviceProjects::IsTemporary(sent.Url)) {
+            DeviceProjects::DeleteTemporary(sent.Url);
+            if (!lists.offlineZavvos)
+                lists.offlineZavvos = TransitionManager::ReadOfflineList();
+            std::erase_if(*lists.offlineZavvos, [&](const auto& header) { return header.Url == sent.Url; });
+        }
+        KeepOnDevice(project, sent.Bitmap);
+        lists.SyncOffline(*project.header);
+    });
+    if (std::exchange(isPublish, false))
+        SharingProxy::Share(*project.header, CopyMessage);
+    Saved(project);
+    Editor().LogEdit();
+}
+
+void SettingsManagerUI::Saved(const ApiDataZavvo& project) {
+    UserData::I().CurrentZavvo = project;
+    // An older autosave would come back after a crash, and pass for another project.
+    if (CacheProxy::Exists(ZSavedStateManager::AutosaveKey))
+        Document().AutosaveProject();
+    isSaving = false;
+    isSaved = true;
+    emit changed();
+
+    if (!saveCallback)
+        cover->TweenShot();
+    else if (std::exchange(joinedLate, false))
+        OnSave();
+    else
+        std::exchange(saveCallback, {})(true);
+}
+
+void SettingsManagerUI::Failed(const char* messageKey) {
+    isSaving = isPublish = joinedLate = false;
+    emit changed();
+    if (saveCallback)
+        std::exchange(saveCallback, {})(false);
+    MessagePanel::Show("lbl_oops", messageKey);
+}
+
+void SettingsManagerUI::CheckLeaderboard() {
+    if (!HasScores())
+        return;
+    const auto reply = [self = Handle<SettingsManagerUI>(this)](HttpRequest&, const HttpResponse* response) {
+        if (!self || !response || !response->IsSuccess())
+            return;
+        if (const auto scores = ApiLeaderboardScore::CreateList(response->body); scores && !scores->empty())
+            self->ShowResetLeaderboardPanel();
+    };
+    SendUntilAnswered(ApiRequest::GetTopLeaderboardScores(reply, *UserData::I().CurrentZavvo->header, 10));
+}
+
+void SettingsManagerUI::ShowResetLeaderboardPanel() {
+    if (!HasScores())
+        return;
+    const auto reset = [header = *UserData::I().CurrentZavvo->header] {
+        SendUntilAnswered(ApiRequest::ResetLeaderboard([](auto&&...) {}, header));
+    };
+    YesNoPanel::Ask("lbl_leaderboard", "dsc_reset_score", [timer = cover, reset] {
+        if (timer)
+            timer->CallLater(0.3f, [reset] { YesNoPanel::Ask("lbl_leaderboard", "dsc_confirm_reset", reset); });
+    });
+}
+
+void SettingsManagerUI::OnExportClick() {
+    const std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
+    if (!project || !project->header || project->header->Url.empty())
+        return MessagePanel::Show("lbl_oops", "dsc_save_before_export");
+    if (std::string reason; !ProjectExport::CheckBanList(reason))
+        return ShowWithThanks("lbl_oops", reason);
+    ProjectExport::Export(*project);
+}
+
+void SettingsManagerUI::ShowHome() {
+    if (Editor().isLastAction && isSaved && Contents() == savedContents)
+        ReturnToDSC();
+    else
+        QVL_WindowManager::I().OpenWindow("HomePanel");
+}
+
+void SettingsManagerUI::ReturnToDSC() {
+    AudioManager::I().PlaySound(HomeSound);
+    cover->CallLater(0, [] { TransitionManager::I().LoadWorkshop(); });
+}
+
+} // namespace zavvo

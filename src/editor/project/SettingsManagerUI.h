@@ -1,0 +1,92 @@
+#pragma once
+
+#include "editor/project/CoverShot.h"
+#include "runtime/document/records/ApiDataZavvo.h"
+#include "runtime/infra/Singletons.h"
+#include "ui/widgets/NB_Toggle.h"
+
+namespace zavvo {
+
+/// The window "SettingsPanel": the project's title, description and cover, and the one road by which a project leaves
+/// the editor, to the server or, without a connection, to this device. It works whether the window is open or not.
+class SettingsManagerUI final : public QObject, public LocalSingletonBehaviour<SettingsManagerUI> {
+    Q_OBJECT
+    Q_PROPERTY(QString title MEMBER title NOTIFY textChanged)
+    Q_PROPERTY(QString description MEMBER description NOTIFY textChanged)
+    Q_PROPERTY(zavvo::CoverShot* cover READ Cover CONSTANT)
+    Q_PROPERTY(zavvo::NB_Toggle* gridToggle MEMBER gridToggle CONSTANT)
+    Q_PROPERTY(bool isSaving MEMBER isSaving NOTIFY changed)
+    Q_PROPERTY(bool isSaved MEMBER isSaved NOTIFY changed)
+    Q_PROPERTY(bool online READ IsOnline NOTIFY changed)
+    Q_PROPERTY(bool hasScores READ HasScores NOTIFY changed)
+    Q_PROPERTY(bool canExport READ CanExport CONSTANT)
+
+public:
+    /// Runs once, when the save has ended or could not begin.
+    using SaveCallback = std::function<void(bool saved)>;
+
+    /// With the prompts that offer to save.
+    static void AddToScene();
+
+    /// Opens the log-in window, and answers true, when the server is there but nobody is signed in.
+    static bool AskToLogIn();
+
+    void Show();
+    Q_INVOKABLE void Close();
+
+    Q_INVOKABLE void OnSaveClick();
+    /// Stops a running game first. While a save runs, no second one starts.
+    void OnSave(SaveCallback callback = {});
+    Q_INVOKABLE void OnPublish();
+    Q_INVOKABLE void OnExportClick();
+    Q_INVOKABLE void ShowResetLeaderboardPanel();
+
+    /// Leaves for the feed, at once if everything is saved and otherwise by way of "HomePanel".
+    void ShowHome();
+    void ReturnToDSC();
+
+    /// A save has finished since the panel was last shown.
+    bool IsSaved() const { return isSaved; }
+    bool IsSaving() const { return isSaving; }
+    CoverShot* Cover() const { return cover; }
+
+signals:
+    void changed();
+    void textChanged();
+
+private:
+    void DoAwake() override;
+    void ReadCurrentProject();
+
+    static bool IsOnline();
+    static bool HasScores();
+    static bool CanExport();
+
+    void Save();
+    ApiDataZavvo MakeRecord();
+    void CheckLeaderboard();
+    void SaveOnDevice(ApiDataZavvo project);
+    void Upload(const ApiDataZavvo& project, int triesLeft);
+    void Uploaded(const ApiDataZavvo& project, const ApiDataZavvoHeader& sent);
+    void Saved(const ApiDataZavvo& project);
+    void Failed(const char* messageKey);
+    /// Everything that a save stores, to compare with what an earlier one stored.
+    std::string Contents() const;
+
+    /// Empty while their placeholders show.
+    QString title;
+    QString description;
+    /// It lives beside the window, and so also keeps time while that is closed and runs no tasks.
+    Handle<CoverShot> cover;
+    NB_Toggle* gridToggle = new NB_Toggle(this);
+    SaveCallback saveCallback;
+    /// As they were when the last save began.
+    std::string savedContents;
+    /// `saveCallback` came during a save that lacks the latest changes, and waits for another.
+    bool joinedLate = false;
+    bool isSaving = false;
+    bool isPublish = false;
+    bool isSaved = false;
+};
+
+} // namespace zavvo

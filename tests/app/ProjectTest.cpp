@@ -1,0 +1,331 @@
+#include "editor/project/ProjectExport.h"
+#include "editor/project/SettingsManagerUI.h"
+#include "editor/stage/ZEditorManager.h"
+#include "engine/render/Camera.h"
+#include "platform/files/Files.h"
+#include "platform/files/Paths.h"
+#include "platform/system/Desktop.h"
+#include "services/api/ApiRequest.h"
+#include "services/api/ConnectionProxy.h"
+#include "services/api/UserData.h"
+#include "services/api/records/ApiLeaderboardScore.h"
+#include "services/projects/DeviceProjects.h"
+#include "support/GameBuilder.h"
+#include "support/app/AppTest.h"
+#include "ui/localization/Localization.h"
+#include "ui/startup/TransitionManager.h"
+#include "ui/windows/QVL_WindowManager.h"
+
+#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
+
+namespace zavvo {
+namespace {
+
+using Game = GameBuilder;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class Project : public AppTest {
+protected:
+    Project() { Server(); }
+
+    static SettingsManagerUI& Panel() { return SettingsManagerUI::I(); }
+    static ApiDataZavvoHeader Current() { return UserData::I().CurrentZavvo.value().header.value(); }
+
+    void Edit(std::optional<ApiDataZavvo> project = std::nullopt) {
+        OpenEditor(std::move(project));
+        ui->Step(3);
+        QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+        ui->Step();
+    }
+    void Begin(const std::string& user = "ada") {
+        Launch({.user = user});
+        Edit();
+    }
+    void Press(const QString& name) {
+        ui->Click(name);
+        ui->Settle();
+    }
+    void PlaceFox() {
+        Game::Scene().AddObjectToWorldWithUUIDAndPos("heroFox", "Fox", {0, 0}, "image");
+        WaitForNetwork();
+        ui->Settle();
+    }
+    void SaveAs(const QString& title) {
+        Press("settings");
+        ui->Fill("titleInput", title);
+        ui->Click("SettingsPanel/save");
+        ASSERT_TRUE(ui->WaitFor("saved"));
+    }
+    void ExpectMessage(const char* key) {
+        ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+        EXPECT_EQ(ui->TextOf("MessagePanel/message"), Localization::GetString(key));
+        ui->Settle();
+        ui->Key(Qt::Key_Return);
+        ui->Settle();
+    }
+    void SetOnline(bool online) {
+        online ? Server().network.Mend() : Server().network.Drop();
+        ASSERT_TRUE(ui->StepUntil([&] { return ConnectionProxy::IsOnline() == online; }));
+        if (!online)
+            ExpectMessage("dsc_no_connection");
+        ui->Step(3);
+    }
+    static std::vector<std::string> NamesOnServer() {
+        const UserData& user = UserData::I();
+        const HttpResponse reply =
+            TestServer::Fetch(ApiRequest::UserZavvos({}, user.UserHref(), user.UserToken(), "-created_at", 50, 0));
+        std::vector<std::string> names;
+        const auto headers = ApiDataZavvoHeader::CreateList(reply.body);
+        for (const ApiDataZavvoHeader& header : headers.value())
+            names.push_back(header.Name);
+        return names;
+    }
+    static ApiDataZavvo OnServer(const std::string& url) {
+        return ApiDataZavvo::CreateFirst(TestServer::Fetch(ApiRequest::ZavvoData({}, url)).body).value();
+    }
+    static void PickNext(const std::filesystem::path& path) {
+        Desktop::Current().pick = [path](const Desktop::Picker&, const Desktop::Picked& done) { done(path); };
+    }
+};
+
+TEST_F(Project, PublishingTakesACoverSavesKeepsCopiesAndCopiesALink) {
+    Begin();
+    PlaceFox();
+    ZLeaderboardManager::I().AddLeaderboard().SetProperty("Prefix", "Berries");
+    ZEditorManager::GetInstance()->SetSelectedObject(&Game::Find("Fox"));
+    Press("settings");
+    Press("publish");
+    ExpectMessage("dsc_project_no_name");
+    ui->Fill("titleInput", "Fox & 100%");
+    ui->Click("publish");
+    ExpectMessage("dsc_share_clipboard");
+    ui->ShotAtEverySize("project-published");
+
+    const ApiDataZavvo saved = OnServer(Current().Url);
+    const std::string& url = saved.header->Url;
+    EXPECT_EQ(saved.header->Name, "Fox & 100%");
+    EXPECT_EQ(saved.header->LeaderboardHeader->leaderboardPrefix, "Berries");
+    EXPECT_THAT(saved.data, HasSubstr("heroFox"));
+    EXPECT_THAT(clipboard, testing::EndsWith(DeviceProjects::IdOf(url)));
+    EXPECT_EQ(DeviceProjects::Load(url).value().data, saved.data);
+    EXPECT_EQ(TransitionManager::ReadOfflineList().at(0).Url, url);
+    const Image cover = Image::Decode(DeviceProjects::Cover(url)).value();
+    EXPECT_EQ(std::pair(cover.width, cover.height), std::pair(320, 240));
+    EXPECT_NE(cover.At(160, 120), cover.At(0, 0)) << "The fox is in the middle";
+
+    Edit(saved);
+    WaitForNetwork();
+    EXPECT_EQ(Image::Decode(Panel().Cover()->StoredScreenshot()), cover);
+    clipboard.clear();
+    SaveAs("Fox 2");
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Fox 2"));
+    EXPECT_THAT(clipboard, IsEmpty());
+}
+
+TEST_F(Project, ARemixOrADeletedProjectIsSavedAsANewOne) {
+    const std::string original = Publish("mika", MakeGame("Maze")).Url;
+    Launch({.user = "ada"});
+    ApiDataZavvo remix = OnServer(original);
+    remix.isRemix = true;
+    remix.remixSource = original;
+    Edit(remix);
+    Press("settings");
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Maze Remix"));
+    EXPECT_EQ(OnServer(original).header->RemixCount, 1);
+
+    ASSERT_TRUE(TestServer::Fetch(ApiRequest::DeleteZavvo({}, Current())).IsSuccess());
+    SaveAs("Back again");
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Back again"));
+}
+
+TEST_F(Project, OfflineEachProjectHasOneFileUntilItIsSavedOnline) {
+    Begin();
+    SetOnline(false);
+    for (const char* object : {"First", "Second"}) {
+        Edit();
+        Game::Add(object);
+        SaveAs("../a/b?tag=c");
+        SaveAs("Renamed");
+    }
+    const std::vector<std::string> urls = DeviceProjects::TemporaryUrls();
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_THAT(DeviceProjects::Load(urls[0]).value().data, HasSubstr("First"));
+    EXPECT_THAT(DeviceProjects::Load(urls[1]).value().data, HasSubstr("Second"));
+    EXPECT_THAT(DeviceProjects::Cover(urls[1]), Not(IsEmpty()));
+
+    SetOnline(true);
+    ui->Click("offline");
+    WaitForScene(TransitionManager::EditorScene);
+    ui->Settle();
+    SaveAs("Online");
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Online"));
+    EXPECT_THAT(DeviceProjects::TemporaryUrls(), ElementsAre(urls[0]));
+    EXPECT_THAT(DeviceProjects::Cover(urls[1]), IsEmpty());
+    EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 2u);
+}
+
+TEST_F(Project, AFailedSaveSaysSoKeepsTheWorkAndGoesNowhere) {
+    Begin();
+    Game::Add("Precious");
+    Press("home");
+    ui->ShotAtEverySize("project-home");
+    Server().network.Answer("POST /zavvos", 500);
+    ui->Click("HomePanel/save");
+    EXPECT_TRUE(ui->Shows("HomePanel/spinner"));
+    ExpectMessage("dsc_save_failed");
+    EXPECT_FALSE(ui->Shows("HomePanel/spinner"));
+    EXPECT_EQ(Server().network.Requests("POST /zavvos").size(), 3u);
+
+    Server().network.Mend();
+    Press("HomePanel/cancel");
+    SaveAs("Kept");
+    ui->Settle();
+    ASSERT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
+    EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
+}
+
+TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
+    Begin();
+    SaveAs("Trip");
+    const std::string url = Current().Url;
+    Game::Add("Late");
+    Game::Snapshot();
+    Press("home");
+    ASSERT_TRUE(ui->Shows("HomePanel/save"));
+    Press("HomePanel/cancel");
+
+    // The save that is under way when the prompt is answered lacks the last change.
+    Server().network.Delay("POST /zavvos");
+    ui->Click("SettingsPanel/save");
+    Game::Add("Later");
+    Press("home");
+    ui->Click("HomePanel/save");
+    Server().network.Mend();
+    WaitForScene(TransitionManager::CommunityScene);
+    EXPECT_THAT(OnServer(url).data, HasSubstr("Later"));
+
+    Edit(OnServer(url));
+    SaveAs("Trip");
+    ui->Click("home");
+    WaitForScene(TransitionManager::CommunityScene);
+}
+
+TEST_F(Project, SignedOutTheLogInWindowOpensAndNothingWaits) {
+    Begin("");
+    Press("home");
+    Press("HomePanel/save");
+    EXPECT_TRUE(QVL_WindowManager::I().IsOpen("LoginPanel"));
+    EXPECT_FALSE(ui->Shows("HomePanel/spinner") || Panel().IsSaving());
+}
+
+TEST_F(Project, AGameThatLoadsAnotherIsOfferedASaveOfItsStartingState) {
+    const auto next = std::make_shared<const ApiDataZavvoHeader>(Publish("ada", MakeGame("Level 2")));
+    Begin();
+    Game::Add("Hero");
+    Game::Always().Do(Game::System(), "LoadScene", Value(next));
+    std::string reason;
+    EXPECT_FALSE(ProjectExport::CheckBanList(reason));
+    EXPECT_EQ(reason, "dsc_export_stop_scene");
+
+    Press("play");
+    Press("NextScenePanel/cancel");
+    EXPECT_FALSE(ui->Shows("NextScenePanel/cancel") || UserData::I().CurrentZavvo);
+
+    Press("play");
+    ui->Click("NextScenePanel/save");
+    ASSERT_TRUE(ui->StepUntil([&] { return UserData::I().CurrentZavvo && Current().Url == next->Url; }));
+    EXPECT_THAT(NamesOnServer(), testing::UnorderedElementsAre("Level 2", Localization::GetString("lbl_untitled")));
+}
+
+TEST_F(Project, ScoresAreClearedOnlyAfterTwoYeses) {
+    Begin();
+    ZLeaderboardManager::I().AddLeaderboard();
+    SaveAs("Race");
+    TestServer::Fetch(ApiRequest::SendLeaderboardScore({}, 7, UserData::I().UserHref(), Current()));
+    const auto scores = [] {
+        const HttpResponse reply = TestServer::Fetch(ApiRequest::GetTopLeaderboardScores({}, Current(), 10));
+        return ApiLeaderboardScore::CreateList(reply.body).value().size();
+    };
+    for (const auto& [answer, left] : {std::pair("YesNoPanel/no", 1u), std::pair("YesNoPanel/yes", 0u)}) {
+        ui->Click("SettingsPanel/save");
+        ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
+        ui->Settle();
+        Press("YesNoPanel/yes");
+        ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
+        ui->Settle();
+        Press(answer);
+        WaitForNetwork();
+        EXPECT_EQ(scores(), left);
+    }
+}
+
+TEST_F(Project, ACoverIsFramedOrPicked) {
+    Begin();
+    PlaceFox();
+    Press("settings");
+    Press("takeCover");
+    CoverShot& cover = *Panel().Cover();
+    const Camera& camera = cover.ScreenShotCam();
+    const Vec2 start = camera.GetNode().Position();
+    const QPoint middle = ui->PointOf("cover");
+    ui->Drag(middle, middle + QPoint(40, 20));
+    EXPECT_LT(glm::distance(Vec2(camera.GetNode().Position()), start + Vec2(-4, 2)), 1e-3f);
+    ui->Shot("project-framing");
+    for (int i = 0; i < 25; ++i)
+        cover.OnZoomOut();
+    EXPECT_NEAR(camera.OrthographicSize(), 46.45f, 1e-3f);
+    for (int i = 0; i < 35; ++i)
+        cover.OnZoomIn();
+    EXPECT_EQ(camera.OrthographicSize(), 2);
+    Press("closeCover");
+    EXPECT_THAT(cover.StoredScreenshot(), IsEmpty());
+    Press("takeCover");
+    Press("saveCover");
+    EXPECT_EQ(Image::Decode(cover.StoredScreenshot()).value().width, 320);
+
+    const TemporaryFolder folder;
+    PickNext(folder / "cover.png");
+    const struct {
+        glm::ivec2 file, cover;
+    } cases[] = {{{1500, 1000}, {1024, 682}}, {{500, 2000}, {256, 1024}}, {{80, 60}, {80, 60}}, {{3000, 1}, {1024, 1}}};
+    for (const auto& sizes : cases) {
+        Files::Write(folder / "cover.png", Image(sizes.file.x, sizes.file.y, {9, 9, 9, 255}).EncodePng());
+        ui->Click("pickCover");
+        const Image picked = Image::Decode(cover.StoredScreenshot()).value();
+        EXPECT_EQ(glm::ivec2(picked.width, picked.height), sizes.cover);
+    }
+}
+
+TEST_F(Project, ExportWritesTheGameAndItsFilesOrSaysThatItCouldNot) {
+    Begin();
+    PlaceFox();
+    const TemporaryFolder folder;
+    const std::filesystem::path resources = folder / "Assets/Resources";
+    PickNext(folder.Path());
+    Press("settings");
+    ui->Click("export");
+    ExpectMessage("dsc_save_before_export");
+
+    SaveAs("Fox");
+    ui->Click("export");
+    ExpectMessage("dsc_export_success");
+    EXPECT_EQ(Files::Read(resources / "project.txt"), UserData::I().CurrentZavvo->data);
+    const Json colliders = Json::parse(Files::Read(resources / "colliders.txt").value());
+    EXPECT_GT(colliders.at("Fox").at("size").at("x").get<float>(), 0);
+    for (const char* path :
+         {"Sprites/heroFox.png", "Sfx", "Gifs", "../NubiPackage.stagepack", "../../ProjectSettings/World/Physics.json"})
+        EXPECT_TRUE(std::filesystem::exists(resources / path)) << path;
+
+    Files::Delete(Paths::Data() / "image_full/heroFox.png");
+    ui->Click("export");
+    ExpectMessage("dsc_export_failed");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("heroFox")));
+}
+
+} // namespace
+} // namespace zavvo
