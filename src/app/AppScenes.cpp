@@ -6,6 +6,9 @@
 #include "runtime/scene/GameScene.h"
 #include "screens/account/AccountWindows.h"
 #include "screens/library/LibraryPanel.h"
+#include "screens/feed/CommunitySceneManager.h"
+#include "screens/feed/WorkshopSceneManager.h"
+#include "screens/feed/ZavvoActionPanel.h"
 #include "ui/dialogs/HandlePanel.h"
 #include "ui/dialogs/SharedDialogs.h"
 #include "ui/localization/LocalizationPanel.h"
@@ -38,11 +41,12 @@ void BuildStartScene() {
     AddPanel<StartLoader>();
 }
 
-void BuildCommunityScene() {
+template <class Feed> void BuildFeedScene() {
     AddSharedDialogs();
     AddCommonWindows();
     AddOptions();
     AddPanel<HelpDiscovery>(Tier::Dialogs);
+    AddPanel<Feed>();
 }
 
 void BuildWorkshopScene() {
@@ -59,6 +63,7 @@ void BuildPlayerScene() {
     AddCommonWindows();
     AddPanel<LoadingManager>();
     AddBoardPanels();
+    ZavvoActionPanel::AddToPlayer();
 }
 
 } // namespace
@@ -66,9 +71,10 @@ void BuildPlayerScene() {
 void RegisterScenes() {
     Scenes& scenes = Scenes::I();
     scenes.Register(StartScene, BuildStartScene);
-    scenes.Register(TransitionManager::CommunityScene, BuildCommunityScene);
+    scenes.Register(TransitionManager::CommunityScene, BuildFeedScene<WorkshopSceneManager>);
     scenes.Register(TransitionManager::EditorScene, BuildWorkshopScene);
     scenes.Register(TransitionManager::PlayerScene, BuildPlayerScene);
+    scenes.Register(DiscaverySceneManager::DiscoveryScene, BuildFeedScene<CommunitySceneManager>);
 }
 
 } // namespace zavvo

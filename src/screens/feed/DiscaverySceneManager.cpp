@@ -1,0 +1,241 @@
+#include "screens/feed/DiscaverySceneManager.h"
+
+#include "engine/scene/Scenes.h"
+#include "platform/QtText.h"
+#include "platform/net/HttpClient.h"
+#include "screens/account/AccountPanel.h"
+#include "screens/feed/FeedWindows.h"
+#include "screens/feed/ZavvoItem.h"
+#include "services/api/ApiRequest.h"
+#include "services/api/ConnectionProxy.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
+#include "services/audio/AudioManager.h"
+#include "ui/dialogs/MessagePanel.h"
+#include "ui/localization/Localization.h"
+#include "ui/options/OptionsPanel.h"
+#include "ui/startup/TransitionManager.h"
+#include "ui/windows/QVL_WindowManager.h"
+
+#include <QDate>
+
+namespace zavvo {
+namespace {
+
+constexpr float PatienceSeconds = 80;
+constexpr int NewProjectSound = 17;
+constexpr int MostTabs = 50;
+const std::string LoadingWindow = "LoadindPanel";
+
+struct FilterItem {
+    const char* label;
+    const char* sort;
+};
+constexpr FilterItem Filters[] = {
+    {"lbl_sort_newest", ApiConsts::SORT_NEWEST},         {"lbl_sort_oldest", ApiConsts::SORT_OLDEST},
+    {"lbl_sort_most_played", ApiConsts::SORT_MOSTVIEWS}, {"lbl_sort_least_played", ApiConsts::SORT_LEASTVIEWS},
+    {"lbl_sort_a_to_z", ApiConsts::SORT_ALPHREV},        {"lbl_sort_z_to_a", ApiConsts::SORT_ALPH},
+    {"lbl_sort_top_picks", ApiConsts::SORT_WEIGHT},      {"lbl_sort_top_picks_last", ApiConsts::SORT_WEIGHTREV},
+};
+
+/// The order outlives the scene.
+struct ChosenOrder final : EngineSystem {
+    int currentFilter = 0;
+};
+
+} // namespace
+
+void DiscaverySceneManager::DoAwake() {
+    Plug();
+    UserData& user = UserData::I();
+    user.LastDiscaverySceneName = Scenes::I().ActiveName();
+    shownUser = user.UserHref();
+    online = ConnectionProxy::IsOnline();
+    date = Localization::I().CurrentCulture().toString(QDate::currentDate(), "dddd, MMMM dd");
+    topPanel = &GetNode().AddComponent<WorkshopTopPanel>();
+    AddWindow<LoadindPanel>(LoadingWindow, Tier::Windows);
+
+    for (const FilterItem& item : Filters)
+        filter->AddOptions(std::vector{Localization::GetString(item.label)});
+    filter->SetValue(Engine::Get<ChosenOrder>().currentFilter);
+    filter->onValueChanged.Subscribe(this, [this](int index) {
+        Engine::Get<ChosenOrder>().currentFilter = index;
+        LoadZavvosPage(pageButtonsHolder->currentPageNum);
+    });
+    pageButtonsHolder->chosen.Subscribe(this, [this](int pageNum) { LoadZavvosPage(pageNum); });
+    ConnectionProxy::I().ConnectionLost.Subscribe(this, [this] { OnConnectionLost(); });
+    ConnectionProxy::I().ConnectionRestore.Subscribe(this, [this] { OnConnectionRestore(); });
+    user.OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool) {
+        if (std::exchange(shownUser, UserData::I().UserHref()) != UserData::I().UserHref())
+            OnUserChanged();
+    });
+}
+
+void DiscaverySceneManager::OnConnectionRestore() {
+    UserData::I().Load();
+}
+
+void DiscaverySceneManager::RequireSignIn() {
+    const bool required = !UserData::I().IsUserLoggedIn() && ConnectionProxy::IsOnline();
+    for (AccountPanel* panel : Node::FindComponents<AccountPanel>())
+        panel->isForce = required;
+    if (required)
+        QVL_WindowManager::I().OpenWindow("LoginPanel", {.force = true, .modal = true});
+}
+
+void DiscaverySceneManager::OnNewClick() {
+    UserData::I().CurrentZavvo.reset();
+    AudioManager::I().PlaySound(NewProjectSound);
+    TransitionManager::I().LoadEditor();
+}
+
+void DiscaverySceneManager::OnSetLang_Click() {
+    QVL_WindowManager::I().OpenWindow("LocalizationPanel");
+}
+
+void DiscaverySceneManager::OnOptionsClick() {
+    OptionsPanel::OpenPanel();
+}
+
+void DiscaverySceneManager::ZavvoSelected(const ZavvoItem& zavvoItem) {
+    UserData::I().CurrentZavvo = ApiDataZavvo::Create(zavvoItem.zavvoHeaderData);
+    TransitionManager::I().LoadPlayer();
+}
+
+void DiscaverySceneManager::SetTabs(std::vector<ApiDataTab> list) {
+    tabsList = std::move(list);
+    currTab = -1;
+    emit tabsChanged();
+    emit changed();
+}
+
+QStringList DiscaverySceneManager::TabNames() const {
+    QStringList names;
+    for (const ApiDataTab& tab : tabsList)
+        names.append(ToQt(tab.name));
+    return names;
+}
+
+bool DiscaverySceneManager::IsSortable() const {
+    return online && currTab >= 0 &&
+           (tabsList[currTab].url == ApiConsts::Tab_MyProjects || tabsList[currTab].url == ApiConsts::Tab_MyLikes);
+}
+
+const char* DiscaverySceneManager::CurrentFilter() {
+    return Filters[Engine::Get<ChosenOrder>().currentFilter].sort;
+}
+
+void DiscaverySceneManager::SelectTab(int index) {
+    if (index < 0 || index >= std::ssize(tabsList))
+        return;
+    currTab = index;
+    pageButtonsHolder->Init(std::max(tabsList[index].placementCount - 1, 0) / numZavvosPerPage + 1);
+}
+
+void DiscaverySceneManager::LoadZavvosPage(int pageNum) {
+    if (currTab < 0)
+        return;
+    ++pagesAskedFor;
+    ShowCards({}, "");
+    LoadZavvos(tabsList[currTab].url, pageNum, numZavvosPerPage);
+}
+
+void DiscaverySceneManager::LoadZavvos(const std::string& tabUrl, int pageNum, int amount) {
+    RequestForPage(
+        [&](auto reply) {
+            return ApiRequest::TabPlacements(reply, tabUrl, ApiConsts::SORT_WEIGHT, amount, amount * (pageNum - 1));
+        },
+        [this](const std::string& reply) { LoadZavvosData(reply, "dsc_empty_tab"); });
+}
+
+void DiscaverySceneManager::LoadZavvosData(const std::string& placementsReply, const char* emptyKey) {
+    const auto placements = ApiDataPlacement::CreateList(placementsReply).value_or(std::vector<ApiDataPlacement>());
+    if (placements.empty())
+        return ShowCards({}, emptyKey);
+    const auto show = [this, placements, emptyKey](const std::string& reply) {
+        const auto headers = ApiDataZavvoHeader::CreateList(reply).value_or(std::vector<ApiDataZavvoHeader>());
+        std::vector<ApiDataZavvoHeader> placed;
+        for (ApiDataPlacement placement : placements) {
+            placement.InitZavvoHeader(headers);
+            if (placement.zavvoHeader)
+                placed.push_back(std::move(*placement.zavvoHeader));
+        }
+        ShowCards(placed, emptyKey);
+    };
+    RequestForPage([&](auto reply) { return ApiRequest::ZavvoHeaders(reply, placements); }, show);
+}
+
+void DiscaverySceneManager::ShowCards(std::span<const ApiDataZavvoHeader> headers, const char* emptyKey) {
+    const QList<QObject*> old = zavvoItemsHolder->Items();
+    zavvoItemsHolder->Clear();
+    qDeleteAll(old);
+    for (const ApiDataZavvoHeader& header : headers)
+        zavvoItemsHolder->Append(*new ZavvoItem(header, this));
+    emptyText = headers.empty() ? emptyKey : "";
+    emit changed();
+}
+
+void DiscaverySceneManager::RequestServerTabs(std::function<void(std::vector<ApiDataTab>)> use) {
+    Request([](auto reply) { return ApiRequest::DiscoveryTabs(reply, ApiConsts::EnvCommunity, MostTabs); },
+            [use = std::move(use)](const std::string& reply) {
+                use(ApiDataTab::CreateList(reply).value_or(std::vector<ApiDataTab>()));
+            });
+}
+
+void DiscaverySceneManager::Request(const BuildRequest& build, ReadReply read) {
+    const auto onReply = [self = Handle<DiscaverySceneManager>(this),
+                          read = std::move(read)](HttpRequest& request, const HttpResponse* response) {
+        if (!self)
+            return;
+        self->LoadingFinished(request.state != HttpRequest::State::TimedOut);
+        if (response && response->IsSuccess())
+            read(response->body);
+    };
+    RequestQueue::I().AddRequest(build(onReply), true);
+    StartLoading();
+}
+
+void DiscaverySceneManager::RequestForPage(const BuildRequest& build, ReadReply read) {
+    Request(build, [this, page = pagesAskedFor, read = std::move(read)](const std::string& reply) {
+        if (page == pagesAskedFor)
+            read(reply);
+    });
+}
+
+void DiscaverySceneManager::StartLoading() {
+    RequestQueue& queue = RequestQueue::I();
+    if (!queue.IsHasRequests())
+        return;
+    QVL_WindowManager::I().OpenWindow(LoadingWindow, {.force = true, .modal = true});
+    paginationPanel = false;
+    emit changed();
+    queue.Send();
+    StartTask(WatchRequest(queue.RequestsInProcessing(), PatienceSeconds));
+}
+
+Task DiscaverySceneManager::WatchRequest(std::vector<HttpRequestPtr> requests, float timeout) {
+    co_await Wait::RealSeconds(timeout);
+    const std::vector<HttpRequestPtr> underWay = RequestQueue::I().RequestsInProcessing();
+    std::erase_if(requests, [&](const HttpRequestPtr& request) { return std::ranges::count(underWay, request) == 0; });
+    for (const HttpRequestPtr& request : requests)
+        HttpClient::Abort(*request);
+    if (!requests.empty())
+        OfferRetry();
+}
+
+void DiscaverySceneManager::LoadingFinished(bool isSuccess) {
+    QVL_WindowManager::I().CloseWindow(LoadingWindow, {.force = true});
+    paginationPanel = isSuccess;
+    emit changed();
+    if (!isSuccess)
+        OfferRetry();
+}
+
+void DiscaverySceneManager::OfferRetry() {
+    MessagePanel::Show("lbl_oops", "dsc_no_connection", true, [self = Handle<DiscaverySceneManager>(this)] {
+        if (self)
+            self->StartLoading();
+    });
+}
+
+} // namespace zavvo

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/net/HttpRequest.h"
+#include "runtime/infra/Singletons.h"
+#include "screens/feed/PageButtonsHolder.h"
+#include "screens/feed/WorkshopTopPanel.h"
+#include "services/api/records/ApiDataPlacement.h"
+#include "services/api/records/ApiDataTab.h"
+#include "ui/ports/FeedPort.h"
+#include "ui/stack/ObjectList.h"
+#include "ui/widgets/NB_Dropdown.h"
+
+namespace zavvo {
+
+class ZavvoItem;
+
+/// What the two feeds share: a strip of tabs over pages of cards, with every request run behind the loading window.
+class DiscaverySceneManager : public QObject, public LocalSingletonBehaviour<DiscaverySceneManager>, private FeedPort {
+    Q_OBJECT
+    Q_PROPERTY(bool isWorkshop READ IsWorkshop CONSTANT)
+    Q_PROPERTY(bool online MEMBER online CONSTANT)
+    Q_PROPERTY(QString date MEMBER date CONSTANT)
+    /// Localization keys.
+    Q_PROPERTY(QStringList tabNames READ TabNames NOTIFY tabsChanged)
+    Q_PROPERTY(int currTab MEMBER currTab NOTIFY changed)
+    /// The key of what an empty page says.
+    Q_PROPERTY(QString emptyText MEMBER emptyText NOTIFY changed)
+    Q_PROPERTY(bool paginationPanel MEMBER paginationPanel NOTIFY changed)
+    /// The tab lists the user's own projects or likes, which can be sorted.
+    Q_PROPERTY(bool sortable READ IsSortable NOTIFY changed)
+    Q_PROPERTY(zavvo::ObjectList* cards MEMBER zavvoItemsHolder CONSTANT)
+    Q_PROPERTY(zavvo::PageButtonsHolder* pageButtonsHolder MEMBER pageButtonsHolder CONSTANT)
+    Q_PROPERTY(zavvo::NB_Dropdown* filter MEMBER filter CONSTANT)
+    Q_PROPERTY(zavvo::WorkshopTopPanel* topPanel MEMBER topPanel CONSTANT)
+
+public:
+    /// The scene of the feed that has only the server's tabs.
+    static constexpr const char* DiscoveryScene = "DiscoveryScene";
+    static constexpr int numZavvosPerPage = 20;
+
+    Q_INVOKABLE void SelectTab(int index) override;
+    Q_INVOKABLE virtual void OnNewClick();
+    /// Goes to the other feed.
+    Q_INVOKABLE virtual void OnSwitchClick() {}
+    Q_INVOKABLE void OnSetLang_Click();
+    Q_INVOKABLE void OnOptionsClick();
+
+    /// Sends what waits in the request queue, behind the loading window.
+    void StartLoading();
+    static void ZavvoSelected(const ZavvoItem& zavvoItem);
+
+signals:
+    void changed();
+    void tabsChanged();
+
+protected:
+    using BuildRequest = std::function<HttpRequestPtr(HttpRequest::Callback)>;
+    using ReadReply = std::function<void(const std::string&)>;
+
+    void DoAwake() override;
+    void DoDestroy() override { Unplug(); }
+
+    virtual bool IsWorkshop() const { return false; }
+    virtual void LoadTabs() {}
+    /// Fills the grid with one page of a tab, here one of the server's.
+    virtual void LoadZavvos(const std::string& tabUrl, int pageNum, int amount);
+    virtual void OnConnectionLost() {}
+    virtual void OnConnectionRestore();
+    /// Someone else is signed in, or nobody.
+    virtual void OnUserChanged() {}
+
+    /// `read` gets a successful reply. A failed request waits for the next `StartLoading`.
+    void Request(const BuildRequest& build, ReadReply read);
+    /// The same, but the reply is dropped when another page has been asked for since.
+    void RequestForPage(const BuildRequest& build, ReadReply read);
+    void RequestServerTabs(std::function<void(std::vector<ApiDataTab>)> use);
+    /// Shows the projects that a reply's placements name.
+    void LoadZavvosData(const std::string& placementsReply, const char* emptyKey);
+    void ShowCards(std::span<const ApiDataZavvoHeader> headers, const char* emptyKey);
+    void SetTabs(std::vector<ApiDataTab> list);
+    static void RequireSignIn();
+    static const char* CurrentFilter();
+
+    std::vector<ApiDataTab> tabsList;
+    int currTab = -1;
+
+private:
+    QStringList TabNames() const;
+    bool IsSortable() const;
+    void LoadZavvosPage(int pageNum);
+    void LoadingFinished(bool isSuccess);
+    void OfferRetry();
+    Task WatchRequest(std::vector<HttpRequestPtr> requests, float timeout);
+
+    ObjectList* zavvoItemsHolder = new ObjectList(this);
+    PageButtonsHolder* pageButtonsHolder = new PageButtonsHolder(this);
+    NB_Dropdown* filter = new NB_Dropdown(this);
+    WorkshopTopPanel* topPanel = nullptr;
+    QString date;
+    QString emptyText;
+    std::string shownUser;
+    bool online = true;
+    bool paginationPanel = true;
+    int pagesAskedFor = 0;
+};
+
+} // namespace zavvo

@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Layouts
+import Zavvo.Ui
+
+Rectangle {
+    id: root
+    required property var controller
+    readonly property bool narrow: width < Theme.readingWidth + Theme.tileWidth
+    readonly property real side: narrow ? Theme.margin : 2 * Theme.margin
+    readonly property real aspect: width / Math.max(height, 1)
+
+    color: Theme.mist
+
+    Banner {
+        id: banner
+        width: parent.width
+        height: tabs.y + tabs.height
+
+        GridLayout {
+            id: head
+            x: root.side
+            y: Theme.wideMargin
+            width: parent.width - 2 * root.side
+            columns: root.narrow ? 1 : 2
+            rowSpacing: Theme.spacing
+
+            ColumnLayout {
+                spacing: Theme.tight
+
+                Heading {
+                    Layout.fillWidth: true
+                    text: qsTrId(root.controller.isWorkshop ? "lbl_my_workshop" : "lbl_community")
+                    font: Theme.display
+                    color: Theme.paper
+                }
+                Label {
+                    objectName: "date"
+                    Layout.fillWidth: true
+                    text: root.controller.online ? root.controller.date : qsTrId("lbl_feed_offline")
+                    color: Theme.veil
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: Theme.gap
+
+                Button {
+                    objectName: "newProject"
+                    kind: Button.Accent
+                    glyph: "add"
+                    text: qsTrId("btn_new_project")
+                    onClicked: root.controller.OnNewClick()
+                }
+                Button {
+                    objectName: "switchFeed"
+                    kind: Button.Glass
+                    glyph: root.controller.isWorkshop ? "public" : "home"
+                    tip: qsTrId(root.controller.isWorkshop ? "lbl_community" : "lbl_my_workshop")
+                    visible: root.controller.online || !root.controller.isWorkshop
+                    onClicked: root.controller.OnSwitchClick()
+                }
+                Button {
+                    objectName: "language"
+                    kind: Button.Glass
+                    glyph: "translate"
+                    tip: qsTrId("lbl_language")
+                    onClicked: root.controller.OnSetLang_Click()
+                }
+                Button {
+                    objectName: "options"
+                    kind: Button.Glass
+                    glyph: "settings"
+                    tip: qsTrId("lbl_options")
+                    onClicked: root.controller.OnOptionsClick()
+                }
+                WorkshopTopPanel {
+                    Layout.maximumWidth: Theme.controlWidth
+                    controller: root.controller.topPanel
+                }
+            }
+        }
+        Flow {
+            id: tabs
+            x: root.side
+            y: head.y + head.height + Theme.margin
+            width: parent.width - 2 * root.side
+            height: Math.max(implicitHeight, Theme.touch)
+            spacing: Theme.tight
+
+            Repeater {
+                model: root.controller.tabNames
+
+                Tab {
+                    required property int index
+                    required property string modelData
+
+                    objectName: modelData
+                    text: qsTrId(modelData)
+                    selected: index === root.controller.currTab
+                    onClicked: root.controller.SelectTab(index)
+                }
+            }
+        }
+    }
+    ScrollGrid {
+        id: grid
+        readonly property int columnCount: root.aspect > 1.6 ? 4 : root.aspect > 1.3 ? 3 : root.aspect > 0.7 ? 2 : 1
+
+        objectName: "cards"
+        x: root.side
+        y: banner.height + Theme.wideMargin
+        width: parent.width - 2 * root.side + spacing
+        height: foot.y - y - Theme.gap
+        spacing: Theme.margin
+        cellWidth: Math.max(1, Math.floor(width / columnCount))
+        itemHeight: Math.round(itemWidth * 9 / 16) + Theme.bigTouch + Theme.margin
+        model: root.controller.cards
+
+        delegate: Face {
+            required property var item
+
+            width: grid.itemWidth
+            height: grid.itemHeight
+            of: item
+        }
+
+        EmptyHint {
+            parent: grid
+            glyph: "sports_esports"
+            text: visible ? qsTrId(root.controller.emptyText) : ""
+            visible: root.controller.emptyText !== ""
+        }
+    }
+    Item {
+        id: foot
+        x: root.side
+        y: parent.height - height - Theme.margin
+        width: parent.width - 2 * root.side
+        height: Theme.touch
+
+        PageButtonsHolder {
+            x: root.narrow && root.controller.sortable ? 0 : Math.round((parent.width - width) / 2)
+            controller: root.controller.pageButtonsHolder
+            visible: root.controller.paginationPanel
+        }
+        Dropdown {
+            objectName: "sort"
+            anchors.right: parent.right
+            width: Theme.controlWidth + Theme.wideMargin
+            name: qsTrId("lbl_sort_by")
+            widget: root.controller.filter
+            visible: root.controller.sortable && root.controller.emptyText === ""
+        }
+    }
+}

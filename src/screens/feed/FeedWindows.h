@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/system/Desktop.h"
+#include "services/api/ApiConsts.h"
+#include "ui/windows/QVL_Panel.h"
+
+namespace zavvo {
+
+/// The window "LoadindPanel": a spinner that keeps the pointer from the feed.
+class LoadindPanel final : public QObject, public Component {
+    Q_OBJECT
+};
+
+/// The window "ForceUpdatePanel": the server knows of a newer version.
+class ForceUpdatePanel final : public QVL_Panel {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void OnForceUpdate() { Desktop::OpenUrl(ApiConsts::Store()); }
+};
+
+} // namespace zavvo

@@ -1,0 +1,22 @@
+import QtQuick
+import Zavvo.Ui
+
+DialogFrame {
+    required property var controller
+
+    panel: controller
+    title: qsTrId("lbl_new_version")
+    glyph: "system_update_alt"
+    buttons: Button {
+        objectName: "update"
+        kind: Button.Main
+        text: qsTrId("btn_get_new_version")
+        confirms: true
+        onClicked: controller.OnForceUpdate()
+    }
+
+    Paragraph {
+        text: qsTrId("dsc_new_version")
+        font: Theme.large
+    }
+}

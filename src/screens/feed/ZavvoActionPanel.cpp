@@ -1,0 +1,130 @@
+#include "screens/feed/ZavvoActionPanel.h"
+
+#include "services/api/ApiRequest.h"
+#include "services/api/ConnectionProxy.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
+#include "services/audio/AudioManager.h"
+#include "services/projects/DeviceProjects.h"
+#include "ui/dialogs/DialogPanel.h"
+#include "ui/dialogs/MessagePanel.h"
+#include "ui/dialogs/YesNoPanel.h"
+#include "ui/player/LoadingManager.h"
+#include "ui/sharing/SharingProxy.h"
+#include "ui/startup/TransitionManager.h"
+#include "ui/windows/QVL_WindowManager.h"
+
+namespace zavvo {
+namespace {
+
+constexpr int RemixSound = 7;
+
+const ApiDataZavvoHeader* CurrentHeader() {
+    const std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
+    return project && project->header ? &*project->header : nullptr;
+}
+
+/// The current project's header; null, and the log-in window opens, while nobody is signed in.
+const ApiDataZavvoHeader* HeaderIfSignedIn() {
+    if (UserData::I().IsUserLoggedIn())
+        return CurrentHeader();
+    QVL_WindowManager::I().OpenWindow("LoginPanel");
+    return nullptr;
+}
+
+void OpenInEditor(bool asRemix) {
+    AudioManager::I().PlaySound(RemixSound);
+    ApiDataZavvo& project = *UserData::I().CurrentZavvo;
+    project.isRemix = asRemix;
+    if (asRemix)
+        project.remixSource = project.header->Url;
+    TransitionManager::I().LoadEditor();
+}
+
+} // namespace
+
+void ZavvoActionPanel::AddToPlayer() {
+    LoadingManager& overlay = LoadingManager::I();
+    overlay.SetActionPanel(overlay.GetNode().AddComponent<ZavvoActionPanel>());
+}
+
+void ZavvoActionPanel::OnCreate() {
+    editButton = LoadingManager::I().editButton;
+    remixButton = LoadingManager::I().remixButton;
+    dialogPanel = &AddPanel<DialogPanel>(Tier::Dialogs);
+    UserData::I().OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool) { Refresh(); });
+    connect(&LoadingManager::I(), &LoadingManager::changed, this, &ZavvoActionPanel::Refresh);
+    Refresh();
+}
+
+void ZavvoActionPanel::Refresh() {
+    const ApiDataZavvoHeader* header = CurrentHeader();
+    published = header && ConnectionProxy::IsOnline() && !DeviceProjects::IsTemporary(header->Url);
+    own = !published || (UserData::I().IsUserLoggedIn() && header->UserHref == UserData::I().UserHref());
+    emit changed();
+}
+
+void ZavvoActionPanel::OnRemixClick() {
+    if (ConnectionProxy::IsOnline() ? HeaderIfSignedIn() : CurrentHeader())
+        OpenInEditor(true);
+}
+
+void ZavvoActionPanel::OnEditClick() {
+    if (CurrentHeader())
+        OpenInEditor(false);
+}
+
+void ZavvoActionPanel::OnLikeClick() {
+    Send(ApiRequest::LikeZavvo, "lbl_thank_you", "dsc_liked");
+}
+
+void ZavvoActionPanel::OnFlagClick() {
+    Send(ApiRequest::FlagZavvo, "dsc_flag", "dsc_flag_not_sent");
+}
+
+void ZavvoActionPanel::Send(Verdict verdict, const char* acceptedKey, const char* refusedKey) {
+    const ApiDataZavvoHeader* header = HeaderIfSignedIn();
+    if (!header)
+        return;
+    const auto tell = [=, note = dialogPanel](HttpRequest&, const HttpResponse* response) {
+        if (note)
+            note->Show(!response ? "dsc_no_connection" : response->IsSuccess() ? acceptedKey : refusedKey);
+    };
+    RequestQueue::I().AddRequest(verdict(tell, *header), false);
+    RequestQueue::I().Send();
+}
+
+void ZavvoActionPanel::Share() {
+    if (const ApiDataZavvoHeader* header = HeaderIfSignedIn()) {
+        SharingProxy::Share(*header, [] {
+            MessagePanel::commit = "btn_thanks";
+            MessagePanel::Show("lbl_share_title", "dsc_share_clipboard");
+        });
+    }
+}
+
+void ZavvoActionPanel::OnDeleteClick() {
+    if (!published)
+        return;
+    YesNoPanel::Ask(
+        "lbl_delete_project", "dsc_delete_project", [header = *CurrentHeader()] { DeleteZavvo(header); }, {},
+        YesNoPanel::Buttons::Delete);
+}
+
+// A failed deletion is not resent: the child has been told that the game is still there.
+void ZavvoActionPanel::DeleteZavvo(const ApiDataZavvoHeader& header) {
+    const Handle<LoadingManager> overlay = LoadingManager::Instance();
+    overlay->ShowLoadingPanel(true);
+    const auto leave = [overlay](HttpRequest&, const HttpResponse* response) {
+        if (!overlay)
+            return;
+        if (response && response->IsSuccess())
+            return overlay->ReturnToMenu();
+        overlay->ShowLoadingPanel(false);
+        MessagePanel::Show("lbl_oops", "dsc_no_connection");
+    };
+    RequestQueue::I().AddRequest(ApiRequest::DeleteZavvo(leave, header), false);
+    RequestQueue::I().Send();
+}
+
+} // namespace zavvo

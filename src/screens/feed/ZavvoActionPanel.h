@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "platform/net/HttpRequest.h"
+#include "ui/widgets/NB_Button.h"
+
+#include <QObject>
+
+namespace zavvo {
+
+struct ApiDataZavvoHeader;
+class DialogPanel;
+
+/// The player's buttons for the current project: edit, share and delete one's own; remix, like, share and flag
+/// someone else's.
+class ZavvoActionPanel final : public QObject, public Component {
+    Q_OBJECT
+    Q_PROPERTY(bool own MEMBER own NOTIFY changed)
+    /// Online, and known to the server.
+    Q_PROPERTY(bool published MEMBER published NOTIFY changed)
+    Q_PROPERTY(zavvo::NB_Button* editButton MEMBER editButton CONSTANT)
+    Q_PROPERTY(zavvo::NB_Button* remixButton MEMBER remixButton CONSTANT)
+
+public:
+    /// Adds one to the scene's overlay.
+    static void AddToPlayer();
+
+    Q_INVOKABLE void OnRemixClick();
+    Q_INVOKABLE void OnEditClick();
+    Q_INVOKABLE void OnLikeClick();
+    Q_INVOKABLE void OnFlagClick();
+    Q_INVOKABLE void Share();
+    Q_INVOKABLE void OnDeleteClick();
+
+signals:
+    void changed();
+
+private:
+    using Verdict = HttpRequestPtr (*)(HttpRequest::Callback, const ApiDataZavvoHeader&);
+
+    void OnCreate() override;
+    void Refresh();
+    void Send(Verdict verdict, const char* acceptedKey, const char* refusedKey);
+    static void DeleteZavvo(const ApiDataZavvoHeader& header);
+
+    Handle<DialogPanel> dialogPanel;
+    NB_Button* editButton = nullptr;
+    NB_Button* remixButton = nullptr;
+    bool own = false;
+    bool published = false;
+};
+
+} // namespace zavvo

@@ -1,0 +1,135 @@
+#include "screens/feed/ProjectSync.h"
+#include "services/api/ApiRequest.h"
+#include "services/api/UserData.h"
+#include "services/projects/DeviceProjects.h"
+#include "support/app/AppTest.h"
+#include "ui/startup/TransitionManager.h"
+
+namespace zavvo {
+namespace {
+
+class Feed : public AppTest {
+protected:
+    void Idle() {
+        for (int round = 0; round < 3; ++round) {
+            WaitForNetwork();
+            ui->Settle();
+        }
+    }
+    void Open(const QString& tab) {
+        Idle();
+        ui->Click(tab);
+        Idle();
+    }
+    void Reopen() {
+        TransitionManager::I().LoadMenu();
+        Idle();
+    }
+    static std::vector<ApiDataZavvoHeader> OnServer() {
+        const UserData& user = UserData::I();
+        const auto request = ApiRequest::UserZavvos({}, user.UserHref(), user.UserToken(), "%2bname", 100, 0);
+        return ApiDataZavvoHeader::CreateList(TestServer::Fetch(request).body).value();
+    }
+};
+
+} // namespace
+
+TEST_F(Feed, PagesOwnProjectsAndOpensOneToPlayAndEdit) {
+    ApiDataZavvo game = MakeGame("Game");
+    for (int i = 1; i <= 21; ++i) {
+        game.header->Name = "Game " + std::to_string(i);
+        Publish("ada", game);
+    }
+    Launch({.user = "ada"});
+    Open("My Projects");
+    EXPECT_EQ(ui->Get("cards").property("count"), 20);
+    ui->ShotAtEverySize("feed");
+    Open("page2");
+    EXPECT_EQ(ui->Get("cards").property("count"), 1);
+
+    ui->Click("card");
+    ASSERT_TRUE(ui->WaitFor("edit"));
+    Open("edit");
+    WaitForScene("EditorScene");
+    EXPECT_FALSE(UserData::I().CurrentZavvo->isRemix);
+}
+
+TEST_F(Feed, AFriendLikesFlagsAndRemixesAGame) {
+    const ApiDataZavvoHeader game = Publish("mika", MakeGame("Fox"));
+    Launch({.link = LinkTo(game), .user = "ada"});
+    ASSERT_TRUE(ui->WaitFor("like"));
+    const auto answerTo = [&](const char* button) {
+        Open(button);
+        const std::string said = ui->TextOf("DialogPanel/message");
+        ui->Key(Qt::Key_Escape);
+        return said;
+    };
+    EXPECT_EQ(answerTo("like"), "Thank you!");
+    EXPECT_EQ(answerTo("like"), "You already like this game.");
+    Server().network.Answer("flags", 500);
+    EXPECT_THAT(answerTo("flag"), testing::HasSubstr("did not get through"));
+    ui->Shot("actions");
+
+    Open("back");
+    Open("My Likes");
+    Open("card");
+    Open("remix");
+    WaitForScene("EditorScene");
+    EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, game.Url);
+}
+
+TEST_F(Feed, AStalledRequestIsGivenUpAndCanBeResent) {
+    Publish("ada", MakeGame("Fox"));
+    Launch({.user = "ada"});
+    Idle();
+    Server().network.Delay("zavvos?");
+    ui->Click("My Projects");
+    Engine::Current().Step(81);
+    ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+    Server().network.Mend();
+    Idle();
+    ui->Key(Qt::Key_Return);
+    EXPECT_TRUE(ui->WaitFor("card"));
+}
+
+TEST_F(Feed, TheNewestCopyWinsOnBothSidesAndAnOfflineProjectIsUploadedOnce) {
+    const ApiDataZavvo game = MakeGame("Made offline");
+    std::vector<std::string> urls;
+    for (const char* name : {"A equal", "B newer here", "C newer there"})
+        urls.push_back(Publish("ada", MakeGame(name)).Url);
+    Launch({.user = "ada"});
+    Idle();
+
+    const auto change = [](const std::string& url, int seconds) {
+        ApiDataZavvo copy = DeviceProjects::Load(url).value();
+        copy.header->Timestamp += seconds;
+        copy.header->Description = "changed here";
+        DeviceProjects::Store(copy);
+    };
+    change(urls[1], 100);
+    change(urls[2], -100);
+    ApiDataZavvo offline = game;
+    offline.header->Url = DeviceProjects::NewTemporaryUrl("Made/offline");
+    DeviceProjects::Store(offline);
+    DeviceProjects::StoreCover(offline.header->Url, game.header->Bitmap);
+
+    Server().network.Drop("POST");
+    Reopen();
+    EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 4u);
+    EXPECT_EQ(DeviceProjects::Load(urls[1])->header->Description, "changed here");
+
+    Server().network.Mend();
+    const auto before = OnServer();
+    ProjectSync::I().SyncProjects(before);
+    ProjectSync::I().SyncProjects(before);
+    Idle();
+    const auto after = OnServer();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0].Timestamp, before[0].Timestamp);
+    EXPECT_EQ(after[1].Description, "changed here");
+    EXPECT_NE(DeviceProjects::Load(urls[2])->header->Description, "changed here");
+    EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty());
+    EXPECT_EQ(DeviceProjects::Load(after[3].Url)->data, game.data);
+}
+
+} // namespace zavvo
