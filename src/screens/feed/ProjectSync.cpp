@@ -15,7 +15,8 @@ namespace {
 
 void StoreList(const ProjectSync::Headers& list) {
     TransitionManager::I().offlineZavvos = list;
-    Guarded("Storing the project list", [&] { CacheProxy::Save(ListWrapper{list}, TransitionManager::OfflineListKey); });
+    Guarded("Storing the project list",
+            [&] { CacheProxy::Save(ListWrapper{list}, TransitionManager::OfflineListKey); });
 }
 
 void ReplaceInList(const std::string& url, const ApiDataZavvoHeader& header) {
@@ -95,7 +96,8 @@ void ProjectSync::Download(const std::string& url) {
     const auto store = [self = Handle<ProjectSync>(this), url](HttpRequest&, const HttpResponse* response) {
         if (!self)
             return;
-        const auto project = response && response->IsSuccess() ? ApiDataZavvo::CreateFirst(response->body) : std::nullopt;
+        const auto project =
+            response && response->IsSuccess() ? ApiDataZavvo::CreateFirst(response->body) : std::nullopt;
         const std::optional<ApiDataZavvo> now = DeviceProjects::Load(url);
         if (project && project->header && project->header->Url == url &&
             (!now || now->header->Timestamp < project->header->Timestamp)) {

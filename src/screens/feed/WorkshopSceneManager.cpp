@@ -84,7 +84,8 @@ void WorkshopSceneManager::OnCommunity_CLick() {
 
 HttpRequestPtr WorkshopSceneManager::OwnProjectsRequest(HttpRequest::Callback reply) {
     const UserData& user = UserData::I();
-    return ApiRequest::UserZavvos(std::move(reply), user.UserHref(), user.UserToken(), CurrentFilter(), MostProjects, 0);
+    return ApiRequest::UserZavvos(std::move(reply), user.UserHref(), user.UserToken(), CurrentFilter(), MostProjects,
+                                  0);
 }
 
 void WorkshopSceneManager::LoadTabs() {
