@@ -39,12 +39,18 @@ Item {
             busy: root.controller.loading
             onDismissed: root.controller.OnCloseClick()
 
-            ColumnLayout {
-                id: fields
-
-                spacing: Theme.spacing
+            // A layout directly inside another keeps a stale height when its wrapped text changes.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: fields.implicitHeight
                 visible: !root.awaitsFacebook
-                onVisibleChanged: root.focusFirstField()
+
+                ColumnLayout {
+                    id: fields
+                    width: parent.width
+                    spacing: Theme.spacing
+                    onVisibleChanged: root.focusFirstField()
+                }
             }
             RowLayout {
                 spacing: Theme.gap
