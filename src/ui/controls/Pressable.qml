@@ -57,12 +57,16 @@ T.AbstractButton {
 
     Loader {
         anchors.fill: parent
-        active: control.tip !== "" && control.hovered && !control.down && control.visible
+        // A delegate that is being pooled or torn down can still be hovered for a moment after it has left
+        // its window, and a tip has nowhere to open then.
+        active: control.tip !== "" && control.hovered && !control.down && control.visible && control.Window.window !== null
 
         sourceComponent: Item {
+            id: anchor
+
             ToolTip {
                 text: control.tip
-                Component.onCompleted: visible = true
+                Component.onCompleted: visible = anchor.Window.window !== null
             }
         }
     }
