@@ -5,6 +5,10 @@
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 namespace zavvo {
 
@@ -37,6 +41,29 @@ TEST(Files, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(Files::Read(folder), std::nullopt);
     EXPECT_LT(abs(DateTime::Now().sinceEpoch - Files::LastWritten(folder / "b/file")->sinceEpoch),
               std::chrono::hours(1));
+}
+
+// A limit on the size of files fails a write as a full disk does. It is set in a child, so that it ends with it.
+TEST(Files, AWriteThatRunsOutOfRoomIsReportedAndKeepsTheOldContent) {
+    const fs::path file = Paths::Data() / "full/game.json";
+    Files::Write(file, "old");
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = 4096, .rlim_max = 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            Files::Write(file, std::string(100'000, 'n'));
+        } catch (const FileError&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write was not reported as failed";
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 }
 
 TEST(Settings, AWipeSparesTheServerKeys) {
