@@ -285,6 +285,7 @@ TEST_F(Board, ASavedGameConnectsAgainInAnotherSceneByATypedPortName) {
     ui.Settle();
     ui.Click("typeName");
     ui.Settle();
+    ui.Shot("board-type-port");
     ui.Fill("portName", "ttyACM0");
     ui.Click("ArduinoConnectPanel/connect");
     Run(12);
