@@ -272,6 +272,16 @@ TEST_F(Board, CancellingOrPullingTheCableEndsTheWait) {
     EXPECT_EQ(State(), Offline);
 }
 
+TEST_F(Board, RemovingTheBoardEndsTheWaitForIt) {
+    Pick(peer);
+    ASSERT_TRUE(IsOpen("ArduinoWaitPanel"));
+    Find("Arduino UNO").GetNode().Destroy();
+    // Longer than one wait, after which a wait that went on would connect again.
+    Run(25);
+    EXPECT_FALSE(IsOpen("ArduinoWaitPanel"));
+    EXPECT_FALSE(peer.isOpen);
+}
+
 TEST_F(Board, ASavedGameConnectsAgainInAnotherSceneByATypedPortName) {
     When(Uno(), "IsConnected").Do(Uno(), "SetAnalog9", 1.f);
     ConnectToPeer("0205", 20);
