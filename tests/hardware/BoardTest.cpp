@@ -142,6 +142,91 @@ TEST_F(Board, ActionsSendTheirMessagesOnceConnected) {
     }
 }
 
+TEST_F(Board, RunsTheFamilyMembersThatTheEditorDoesNotOfferWhenADocumentNamesThem) {
+    When(Uno(), "GetPin12", "HIGH").Do(Uno(), "SetAnalog3", 100.f);
+    ConnectToPeer("0205", 20);
+    std::string game = Save();
+    for (const auto& [offered, unlisted] : {std::pair("GetPin12", "GetPin14"), {"SetAnalog3", "SetAnalog2"}}) {
+        ASSERT_NE(game.find(offered), std::string::npos) << offered;
+        game.replace(game.find(offered), std::string_view(offered).size(), unlisted);
+    }
+    Load(game);
+    Play();
+    Run(0.2f);
+    EXPECT_EQ(peer.TakeHeard(), "");
+    peer.Say("91 40 00");
+    Run(0.2f);
+    EXPECT_THAT(peer.TakeHeard(), testing::StartsWith("E2 64 00"));
+    Stop();
+
+    // Pin 14 is high, 15 low, and 19 high.
+    peer.Say("91 40 00 92 08 00");
+    Run(0.2f);
+    peer.TakeHeard();
+    // Clock, pin 9, low; data, pin 12; clock high: seven 0 bits, then a 1.
+    std::vector<std::string> shifted;
+    for (int bit = 7; bit >= 0; --bit) {
+        const int data = bit == 0 ? 0x10 : 0;
+        shifted.push_back(fmt::format("91 00 00 91 {:02X} 00 91 {:02X} 00", data, data | 0x02));
+    }
+    struct Row {
+        Symbol method;
+        Value argument;
+        std::optional<bool> answer;
+        std::string sent;
+    };
+    const Row rows[] = {
+        {"GetPin14", "HIGH", true, ""},
+        {"GetPin15", "LOW", true, ""},
+        {"GetPin19", "HIGH", true, ""},
+        {"GetPin19", "LOW", false, ""},
+        {"SetAnalog2", 300.f, {}, "E2 7F 01"},
+        {"SetAnalog13", 7.f, {}, "ED 07 00"},
+        // The other digital pins hold no voltage to start from or compare with.
+        {"IncAnalog2", 10.f, {}, ""},
+        {"DecAnalog4", 10.f, {}, ""},
+        {"IncAnalogPercent7", 50.f, {}, ""},
+        {"DecAnalogPercent8", 50.f, {}, ""},
+        {"PinAnalogLessThan2", 100.f, false, ""},
+        {"PinAnalogEqual12", 0.f, false, ""},
+        {"PinAnalogGreaterThan13", -1.f, false, ""},
+        {"ShiftOutRight12", 1.f, {}, fmt::format("{}", fmt::join(shifted, " "))},
+        // Past the ends of the families.
+        {"PinAnalogEqual14", 0.f, {}, ""},
+        {"GetPin20", "LOW", {}, ""},
+        {"SetPin1", "HIGH", {}, ""},
+    };
+    for (const auto& [method, argument, answer, sent] : rows) {
+        EXPECT_EQ(Uno().InvokeMethod(method, argument), answer) << method.Text();
+        EXPECT_EQ(peer.TakeHeard(), sent) << method.Text();
+    }
+    EXPECT_FALSE(Uno().GetProperty("PinVoltage2"));
+}
+
+TEST_F(Board, ShowsOnePictureHoweverOftenTheGameRuns) {
+    const auto pictures = [] { return Uno().GetNode().GetComponentsInTree<SpriteRenderer>(); };
+    for (int run = 0; run < 3; ++run) {
+        Play();
+        Run(0.2f);
+        EXPECT_FALSE(pictures().at(0)->Enabled());
+        Stop();
+        Run(0.2f);
+    }
+    ASSERT_EQ(pictures().size(), 1);
+    EXPECT_TRUE(pictures()[0]->Enabled());
+
+    // Where nothing takes the board over, each run starts its set-up again.
+    const std::string game = Save();
+    OpenScene(Mode::Player);
+    Load(game);
+    for (int run = 0; run < 3; ++run) {
+        Play();
+        Run(0.2f);
+        Stop();
+    }
+    EXPECT_EQ(pictures().size(), 1);
+}
+
 TEST_F(Board, AnOldFirmwareIsOfferedTheUploadAndAFailedOneSaysSo) {
     ConnectToPeer("0204", 20);
     ui.Shot("board-upload");
@@ -187,6 +272,16 @@ TEST_F(Board, CancellingOrPullingTheCableEndsTheWait) {
     EXPECT_EQ(State(), Offline);
 }
 
+TEST_F(Board, RemovingTheBoardEndsTheWaitForIt) {
+    Pick(peer);
+    ASSERT_TRUE(IsOpen("ArduinoWaitPanel"));
+    Find("Arduino UNO").GetNode().Destroy();
+    // Longer than one wait, after which a wait that went on would connect again.
+    Run(25);
+    EXPECT_FALSE(IsOpen("ArduinoWaitPanel"));
+    EXPECT_FALSE(peer.isOpen);
+}
+
 TEST_F(Board, ASavedGameConnectsAgainInAnotherSceneByATypedPortName) {
     When(Uno(), "IsConnected").Do(Uno(), "SetAnalog9", 1.f);
     ConnectToPeer("0205", 20);
@@ -200,6 +295,7 @@ TEST_F(Board, ASavedGameConnectsAgainInAnotherSceneByATypedPortName) {
     ui.Settle();
     ui.Click("typeName");
     ui.Settle();
+    ui.Shot("board-type-port");
     ui.Fill("portName", "ttyACM0");
     ui.Click("ArduinoConnectPanel/connect");
     Run(12);

@@ -6,6 +6,10 @@
 
 namespace zavvo {
 
+QString ArduinoConnectPanel::GuessName() const {
+    return QString::fromStdString(ArduinoConnectionManager::GuessName());
+}
+
 void ArduinoConnectPanel::Connect(const QString& port) {
     Close();
     ArduinoConnectionManager::I().Connect(port.trimmed().toStdString());

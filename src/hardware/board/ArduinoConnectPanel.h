@@ -11,7 +11,7 @@ class ArduinoConnectPanel final : public QObject, public Component {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE QString GuessName() const { return "COM3"; }
+    Q_INVOKABLE QString GuessName() const;
     Q_INVOKABLE void Connect(const QString& port);
     Q_INVOKABLE void Close();
 };

@@ -40,6 +40,8 @@ public:
     void Connect(const std::string& port);
     void Cancel();
     static void OpenBrowser();
+    /// The port name that the panel for typing one starts from.
+    static std::string GuessName() { return "COM3"; }
     /// Flashes our firmware through the port that was picked last. Blocks for some seconds.
     void UploadSketch();
 

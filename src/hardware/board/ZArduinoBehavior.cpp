@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "hardware/board/ArduinoConnectionManager.h"
 #include "hardware/board/Board.h"
+#include "hardware/firmata/ArduinoWrapper.h"
 #include "runtime/behaviour/ComponentHelper.h"
 #include "runtime/behaviour/ZColliderBehavior.h"
 
@@ -52,6 +53,19 @@ Symbol VoltageOf(int pin) {
     return Numbered("PinVoltage", pin);
 }
 
+/// Only the PWM pins and the analog ports have one.
+std::optional<float> VoltageOf(int pin, const ZBehavior& board) {
+    const Symbol name = VoltageOf(pin);
+    if (const ZProperty* voltage = board.Properties().Find(name))
+        return voltage->value.ToFloat();
+    return std::nullopt;
+}
+
+/// `value` is below `vol` when `equ` is negative, equal to it when 0, above it when positive.
+bool Compare(float value, float vol, int equ) {
+    return equ < 0 ? value < vol : equ == 0 ? value == vol : value > vol;
+}
+
 ZProperty ListOf(Symbol label, const Options& members, std::string value) {
     return Editor(ZPropertyGUI::List, label, std::move(value)).With(members);
 }
@@ -87,6 +101,7 @@ void ZArduinoBehavior::BehaviorSetup() {
         AddDigitalPin(pin);
     for (int port = 0; port <= LastAnalogPort; ++port)
         AddAnalogPort(port);
+    AddUnlisted("ShiftOutRight12", false, [this](float val) { ShiftOutRight12(val); });
 
     setupTask = StartTask(ArduinoSetup());
 }
@@ -94,14 +109,15 @@ void ZArduinoBehavior::BehaviorSetup() {
 void ZArduinoBehavior::AddDigitalPin(int pin) {
     const bool hasPwm = std::ranges::count(PwmPins, pin) > 0;
     UseCategory(Numbered("PIN ", pin));
-    AddCondition(Numbered("GetPin", pin), ListOf("lbl_dsp_get_vol", HighLow, "HIGH"),
-                 [this, pin](const std::string& level) { return DigitalRead(pin, level); });
-    if (hasPwm) {
-        const Symbol voltage = VoltageOf(pin);
-        AddProperty(voltage, Plain({}, 0.f).Category(voltage).With(WriteRange));
-        AddComparisons("PinAnalog", pin, WriteRange, [this, voltage] { return Get(voltage).ToFloat(); });
-        AddAnalogWrites(pin, "lbl_dsp_set_analog");
-    }
+    AddGetPin(pin, true);
+    if (hasPwm)
+        AddProperty(VoltageOf(pin), Plain({}, 0.f).Category(VoltageOf(pin)).With(WriteRange));
+    // The other pins take these too when a sentence names them, but, having no voltage, do nothing with them.
+    AddComparisons("PinAnalog", pin, WriteRange, hasPwm, [this, pin](float vol, int equ) {
+        const std::optional<float> voltage = VoltageOf(pin, *this);
+        return arduinoController && voltage && Compare(*voltage, vol, equ);
+    });
+    AddAnalogWrites(pin, "lbl_dsp_set_analog", hasPwm);
     AddSetMode(pin, hasPwm ? ModesPwm : ModesDigital);
     AddSetPin(pin);
 }
@@ -109,32 +125,51 @@ void ZArduinoBehavior::AddDigitalPin(int pin) {
 void ZArduinoBehavior::AddAnalogPort(int port) {
     const int pin = FirstAnalogPin + port;
     UseCategory(Numbered("Analog Port ", port));
-    AddComparisons("Analog", port, ReadRange,
-                   [this, port] { return static_cast<float>(arduinoController->analogRead(port)); });
-    AddAnalogWrites(pin, "lbl_dsp_set_port_vol");
+    AddGetPin(pin, false);
+    AddComparisons("Analog", port, ReadRange, true,
+                   [this, port](float vol, int equ) { return AnalogRead(port, vol, equ); });
+    AddAnalogWrites(pin, "lbl_dsp_set_port_vol", true);
     AddSetMode(pin, port >= FirstI2cPort ? ModesAnalogI2c : ModesAnalog);
     AddSetPin(pin);
     AddProperty(VoltageOf(pin), Plain({}, 0.f).Category(VoltageOf(pin)));
 }
 
-void ZArduinoBehavior::AddComparisons(std::string_view family, int number, Options range, std::function<float()> read) {
-    const auto add = [&](std::string_view name, Symbol label, auto compare) {
-        AddCondition(Numbered(fmt::format("{}{}", family, name), number), Slider(label, 0.f).With(range),
-                     [this, read, compare](float value) { return arduinoController && compare(read(), value); });
-    };
-    add("LessThan", "lbl_dsp_ls_analog", std::less());
-    add("Equal", "lbl_dsp_eq_analog", std::equal_to());
-    add("GreaterThan", "lbl_dsp_gr_analog", std::greater());
+template <class Method>
+void ZArduinoBehavior::AddEntry(bool listed, bool isCondition, Symbol name, ZProperty descriptor, Method method) {
+    if (!listed)
+        AddUnlisted(name, isCondition, std::move(method));
+    else if (isCondition)
+        AddCondition(name, std::move(descriptor), std::move(method));
+    else
+        AddAction(name, std::move(descriptor), std::move(method));
 }
 
-void ZArduinoBehavior::AddAnalogWrites(int pin, Symbol setLabel) {
-    const auto add = [&](std::string_view name, Symbol label, const Options& range, float (*next)(float, float)) {
-        AddAction(Numbered(name, pin), Slider(label, 0.f).With(range),
-                  [this, pin, next, voltage = VoltageOf(pin)](float value) {
-                      AnalogWrite(pin, voltage, next(Get(voltage).ToFloat(), value));
-                  });
+void ZArduinoBehavior::AddGetPin(int pin, bool listed) {
+    AddEntry(listed, true, Numbered("GetPin", pin), ListOf("lbl_dsp_get_vol", HighLow, "HIGH"),
+             [this, pin](const std::string& level) { return DigitalRead(pin, level); });
+}
+
+void ZArduinoBehavior::AddComparisons(std::string_view family, int number, const Options& range, bool listed,
+                                      std::function<bool(float, int)> test) {
+    const auto add = [&](std::string_view name, Symbol label, int equ) {
+        AddEntry(listed, true, Numbered(fmt::format("{}{}", family, name), number), Slider(label, 0.f).With(range),
+                 [test, equ](float vol) { return test(vol, equ); });
     };
-    add("SetAnalog", setLabel, WriteRange, [](float, float value) { return value; });
+    add("LessThan", "lbl_dsp_ls_analog", -1);
+    add("Equal", "lbl_dsp_eq_analog", 0);
+    add("GreaterThan", "lbl_dsp_gr_analog", 1);
+}
+
+void ZArduinoBehavior::AddAnalogWrites(int pin, Symbol setLabel, bool listed) {
+    AddEntry(listed, false, Numbered("SetAnalog", pin), Slider(setLabel, 0.f).With(WriteRange),
+             [this, pin](float value) { AnalogWrite(pin, value); });
+    // The rest start from the voltage that the pin has, and do nothing on a pin without one.
+    const auto add = [&](std::string_view name, Symbol label, const Options& range, float (*next)(float, float)) {
+        AddEntry(listed, false, Numbered(name, pin), Slider(label, 0.f).With(range), [this, pin, next](float value) {
+            if (const std::optional<float> now = VoltageOf(pin, *this))
+                AnalogWrite(pin, next(*now, value));
+        });
+    };
     add("IncAnalog", "lbl_dsp_add_vol", WriteRange, [](float now, float value) { return now + value; });
     add("DecAnalog", "lbl_dsp_sub_vol", WriteRange, [](float now, float value) { return now - value; });
     add("IncAnalogPercent", "lbl_dsp_inc_vol", {}, [](float now, float value) { return now + value / 100 * now; });
@@ -210,12 +245,21 @@ void ZArduinoBehavior::DigitalWrite(int pin, const std::string& level) {
         arduinoController->digitalWrite(pin, level == "HIGH" ? Arduino::HIGH : Arduino::LOW);
 }
 
-void ZArduinoBehavior::AnalogWrite(int pin, Symbol voltage, float value) {
+void ZArduinoBehavior::AnalogWrite(int pin, float value) {
     if (!arduinoController || std::isnan(value))
         return;
     const float clamped = std::clamp(value, 0.f, MaxSetVol);
-    SetProperty(voltage, clamped);
+    SetProperty(VoltageOf(pin), clamped);
     arduinoController->analogWrite(pin, static_cast<int>(clamped));
+}
+
+bool ZArduinoBehavior::AnalogRead(int pin, float vol, int equ) const {
+    return arduinoController && Compare(static_cast<float>(arduinoController->analogRead(pin)), vol, equ);
+}
+
+void ZArduinoBehavior::ShiftOutRight12(float val) {
+    if (arduinoController && std::isfinite(val))
+        ArduinoWrapper::ShiftOutRight(*arduinoController, 12, 9, static_cast<int>(std::clamp(val, -1e9f, 1e9f)));
 }
 
 void ZArduinoBehavior::SetMode(int pin, const std::string& name) {

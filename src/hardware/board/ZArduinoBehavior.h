@@ -19,10 +19,14 @@ private:
     void BehaviorSetup() override;
     void AddDigitalPin(int pin);
     void AddAnalogPort(int port);
-    /// "FAMILYLessThanNUMBER" and its two sisters, which compare what `read` gives with their argument.
-    void AddComparisons(std::string_view family, int number, std::shared_ptr<const ZProperty::Options> range,
-                        std::function<float()> read);
-    void AddAnalogWrites(int pin, Symbol setLabel);
+    /// Offered in the editor when `listed`; otherwise it runs only for the sentences and documents that name it.
+    template <class Method>
+    void AddEntry(bool listed, bool isCondition, Symbol name, ZProperty descriptor, Method method);
+    void AddGetPin(int pin, bool listed);
+    /// "FAMILYLessThanNUMBER" and its two sisters, which pass `test` their argument and how to compare with it.
+    void AddComparisons(std::string_view family, int number, const std::shared_ptr<const ZProperty::Options>& range,
+                        bool listed, std::function<bool(float vol, int equ)> test);
+    void AddAnalogWrites(int pin, Symbol setLabel, bool listed);
     void AddSetMode(int pin, std::shared_ptr<const ZProperty::Options> modes);
     void AddSetPin(int pin);
 
@@ -32,7 +36,11 @@ private:
     bool IsConnected();
     bool DigitalRead(int pin, const std::string& level) const;
     void DigitalWrite(int pin, const std::string& level);
-    void AnalogWrite(int pin, Symbol voltage, float value);
+    void AnalogWrite(int pin, float value);
+    /// Whether the channel's last report is below `vol` (for a negative `equ`), equal to it (0) or above it.
+    bool AnalogRead(int pin, float vol, int equ) const;
+    /// Clocks the whole part of `val` into a shift register on pin 12, clocked by pin 9, highest bit first.
+    void ShiftOutRight12(float val);
     void SetMode(int pin, const std::string& mode);
 
     Handle<Pinfolk::Arduino> arduinoController;

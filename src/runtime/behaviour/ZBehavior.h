@@ -160,6 +160,11 @@ protected:
     }
     void AddCondition(Symbol name, ZProperty descriptor, Equals equals);
     void AddAction(Symbol name, ZProperty descriptor, Sets sets);
+    /// A condition or action that runs when a sentence names it, but that the editor never offers.
+    template <class Method> void AddUnlisted(Symbol name, bool isCondition, Method method) {
+        BoundMethod bound = BindMethod(std::move(method));
+        actionInfos.Add({name, std::move(bound.call), isCondition, bound.parameterType});
+    }
 
     /// Destroys a node or component that the behaviour made: at the end of the frame in a real scene or during play.
     template <class T> void DoDestroy(T* object) const {
