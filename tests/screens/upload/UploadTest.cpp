@@ -1,9 +1,14 @@
+#include "behaviours/display/ZPictureBehavior.h"
+#include "behaviours/display/ZSoundBehavior.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
 #include "platform/files/Files.h"
 #include "platform/system/Desktop.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 #include "services/assets/AssetsManager.h"
 #include "services/library/LibraryManager.h"
+#include "support/GameBuilder.h"
 #include "support/SampleAssets.h"
 #include "support/app/AppTest.h"
 #include "ui/localization/Localization.h"
@@ -61,6 +66,32 @@ protected:
     void Edit(const QString& name) {
         Press("editUploads");
         Press("entry " + name);
+    }
+
+    /// Drags an entry of the open library into the middle of the stage.
+    void DropIntoScene(const QString& name) {
+        const QString entry = "entry " + name;
+        ASSERT_TRUE(ui->StepUntil([&] { return ui->Shows(entry) && !ui->Shows(entry + "/spinner"); }));
+        ui->Press(ui->PointOf(entry));
+        ui->Step(24);
+        ui->MoveTo({620, 380});
+        ui->Release({620, 380});
+        WaitForNetwork();
+        ui->Settle();
+    }
+
+    /// A reply of the sticker service with the animations at these addresses.
+    static std::string StickerReply(const std::vector<std::string>& urls) {
+        Json data = Json::array();
+        for (const std::string& url : urls) {
+            const Json image{{"url", url}, {"width", 60}, {"height", 30}};
+            data.push_back({{"images", {{"fixed_height", image}, {"downsized_still", image}}}});
+        }
+        return WriteJson({{"data", data}, {"pagination", {{"total_count", urls.size()}}}});
+    }
+
+    static const SpritePtr& SpriteOf(const ZSceneObject& object) {
+        return GameBuilder::BehaviorOf<ZPictureBehavior>(object).SpriteRend()->GetSprite();
     }
 
     /// Whether the picture in that property comes to differ from the one that it holds now.
@@ -163,6 +194,27 @@ TEST_F(Uploads, AFailedStepSaysSoAndTheSamePickCanBeSentAgain) {
     EXPECT_THAT(Mine(), SizeIs(1));
 }
 
+TEST_F(Uploads, OthersPlayWithAnUploadedPictureButDoNotFindItInTheirLibrary) {
+    Press("upload");
+    Pick("cat.png", SamplePng(100, 80));
+    Finish();
+    ASSERT_THAT(Mine(), SizeIs(1));
+    GameBuilder::Scene().AddObjectToWorldWithUUIDAndPos(Mine().front()->id, "Cat", {0, 0}, "image");
+    WaitForNetwork();
+    ApiDataZavvo game = ApiDataZavvo::Create(ApiDataZavvoHeader("Cat", ""));
+    game.header->Bitmap = SamplePng(320, 240);
+    game.data = GameBuilder::Save();
+    Quit();
+
+    Launch({.link = LinkTo(Publish("ada", game)), .user = "bea"});
+    ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+    WaitForNetwork();
+    const auto objects = ZBaseEnviromentManager::GetInstance()->SceneObjects();
+    ASSERT_THAT(objects, SizeIs(1));
+    EXPECT_EQ(SpriteOf(*objects.front())->texture->Width(), 100);
+    EXPECT_THAT(Mine(), IsEmpty());
+}
+
 TEST_F(Uploads, OnlyAValidPickOfThisOpeningIsKept) {
     Press("upload");
     Pick("cat.png", SamplePng(10, 10));
@@ -175,6 +227,7 @@ TEST_F(Uploads, OnlyAValidPickOfThisOpeningIsKept) {
         {"tab1", "fake.wav", "not a sound", "dsc_audio_mp3_error"},
         {"tab1", "long.wav", SampleWav(120), "dsc_audio_file_too_big"},
         {"tab2", "fake.gif", SamplePng(10, 10), "dsc_upload_not_gif"},
+        {"tab2", "huge.gif", GifFile(60000, 60000).Add({.indices = {1}}).Finish(), "dsc_upload_not_gif"},
     };
     for (const auto& [tab, name, bytes, message] : rows) {
         Press(tab);
@@ -184,17 +237,41 @@ TEST_F(Uploads, OnlyAValidPickOfThisOpeningIsKept) {
     }
 }
 
-TEST_F(Uploads, ASoundIsHeardFirstAndStoredAsItIs) {
-    Press("upload");
-    Press("tab1");
-    Pick("drums.wav", SampleWav(10));
-    ui->Click("listen");
-    EXPECT_EQ(ui->TextOf("listen"), "Stop");
-    ui->Shot("upload-sound");
-    Finish();
-    ASSERT_THAT(Mine(), SizeIs(1));
-    EXPECT_TRUE(ui->Shows("entry drums"));
-    EXPECT_TRUE(Download(Mine().front()->textureUrl).body == SampleWav(10));
+TEST_F(Uploads, ASoundIsHeardFirstStoredAsItIsAndPlayedInAGame) {
+    const std::tuple<const char*, std::string, const char*, float> sounds[] = {
+        {"drums.wav", SampleWav(10), "audio/wav", 10.f},
+        {"bells.ogg", SampleOgg(2), "audio/ogg", 2.f},
+    };
+    for (const auto& [file, bytes, contentType, seconds] : sounds) {
+        SCOPED_TRACE(file);
+        Press("upload");
+        Press("tab1");
+        Pick(file, bytes);
+        ui->Click("listen");
+        EXPECT_EQ(ui->TextOf("listen"), "Stop");
+        ui->Shot("upload-sound");
+        Finish();
+        const std::string name = std::filesystem::path(file).stem();
+        const LibraryManager::Entries entries = Mine();
+        const auto found = std::ranges::find(entries, name, &LibraryDataCommon::name);
+        ASSERT_NE(found, entries.end());
+        const LibraryEntry mine = *found;
+        EXPECT_TRUE(ui->Shows("entry " + QString::fromStdString(name)));
+        const HttpResponse stored = Download(mine->textureUrl);
+        EXPECT_EQ(stored.contentType, contentType);
+        EXPECT_TRUE(stored.body == bytes);
+
+        ZSceneObject& player = GameBuilder::Add(name + " player");
+        auto& sound = GameBuilder::Give<ZSoundBehavior>(player, "ZSoundBehavior",
+                                                        {{"SoundName", Value(name)}, {"AudioUUID", Value(mine->id)}});
+        GameBuilder::AtStart().Do(sound, "PlaySound");
+        ASSERT_TRUE(ui->StepUntil([&] { return sound.Clip() != nullptr; }));
+        EXPECT_NEAR(sound.Clip()->sound.Seconds(), seconds, 0.01);
+        Press("play");
+        EXPECT_TRUE(sound.CurrentAudioData().Source->IsPlaying());
+        Press("stop");
+        Press("library");
+    }
 }
 
 TEST_F(Uploads, AStickerIsFoundAndStoredByteForByte) {
@@ -208,14 +285,25 @@ TEST_F(Uploads, AStickerIsFoundAndStoredByteForByte) {
     ui->Shot("stickers");
     ui->Wheel(ui->PointOf("stickerGrid"), -10);
     ASSERT_TRUE(ui->WaitFor("loadMore"));
-    EXPECT_GT(cells(), 16);
+    const int shipped = cells();
+    EXPECT_GT(shipped, 16);
+    const std::string more = "&offset=" + std::to_string(shipped) + "&";
+    Server().network.Answer(
+        more, 200,
+        StickerReply({TestServer::Upload(SampleGif(2, 10), "gif"), TestServer::Upload(SampleGif(2, 20), "gif")}));
+    Press("loadMore");
+    WaitForNetwork();
+    ui->Settle();
+    EXPECT_THAT(Server().network.Requests("/v1/stickers/trending"),
+                ElementsAre(HasSubstr("&offset=0&"), HasSubstr(more)));
+    EXPECT_EQ(cells(), shipped + 2);
+    Server().network.Mend();
 
     // The first search is still under way when the second is entered.
     const std::string gif = SampleGif(3);
-    const Json image{{"url", TestServer::Upload(gif, "gif")}};
-    const Json found{{"images", {{"fixed_height", image}, {"downsized_still", image}}}};
+    const std::string url = TestServer::Upload(gif, "gif");
     Server().network.Delay("q=a&");
-    Server().network.Answer("q=cat%20%26%20dog&", 200, WriteJson({{"data", Json::array({found, found})}}));
+    Server().network.Answer("q=cat%20%26%20dog&", 200, StickerReply({url, url}));
     for (const char* text : {"a", "cat & dog"}) {
         ui->Fill("LibrarySelectGifPanel/search", text);
         ui->Key(Qt::Key_Return);
@@ -240,6 +328,13 @@ TEST_F(Uploads, AStickerIsFoundAndStoredByteForByte) {
     const HttpResponse stored = Download(Mine().front()->textureUrl);
     EXPECT_EQ(stored.contentType, "image/gif");
     EXPECT_TRUE(stored.body == gif);
+
+    DropIntoScene("GiphyGif");
+    const auto objects = ZBaseEnviromentManager::GetInstance()->SceneObjects();
+    ASSERT_THAT(objects, SizeIs(1));
+    Press("play");
+    const auto frame = [&] { return SpriteOf(*objects.front())->texture->GetImage(); };
+    EXPECT_TRUE(ui->StepUntil([&, first = frame()] { return frame() != first; }));
 }
 
 } // namespace
