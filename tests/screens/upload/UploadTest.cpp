@@ -180,18 +180,22 @@ TEST_F(Uploads, ANewFileReplacesTheOldOneOnTheServerAndTheDevice) {
     EXPECT_EQ(cachedWidth(), 1);
 }
 
-TEST_F(Uploads, AFailedStepSaysSoAndTheSamePickCanBeSentAgain) {
+TEST_F(Uploads, AFailedStepSaysSoAndTryingAgainMakesOneAsset) {
     Press("upload");
     Pick("cat.png", SamplePng(100, 80));
-    for (const char* step : {"GET /signed_policies", "POST /zavvo/", "POST /assets"}) {
+    const std::pair<const char*, bool> failures[] = {
+        {"GET /signed_policies", false}, {"POST /zavvo/", false}, {"POST /assets", false}, {"POST /assets", true}};
+    for (const auto& [step, answerLost] : failures) {
         SCOPED_TRACE(step);
-        Server().network.Answer(step, 500);
+        answerLost ? Server().network.Lose(step) : Server().network.Answer(step, 500);
         Finish();
         Dismiss("dsc_upload_failed");
         Server().network.Mend();
     }
     Finish();
     EXPECT_THAT(Mine(), SizeIs(1));
+    // The thumbnail once in vain, then each file once.
+    EXPECT_THAT(Server().network.Requests("POST /zavvo/"), SizeIs(3));
 }
 
 TEST_F(Uploads, OthersPlayWithAnUploadedPictureButDoNotFindItInTheirLibrary) {
