@@ -80,14 +80,14 @@ protected:
         ui->Settle();
     }
 
-    /// A reply of the sticker service with the animations at these addresses.
-    static std::string StickerReply(const std::vector<std::string>& urls) {
+    /// A reply of the sticker service with the animations at these addresses, of `total` results in all.
+    static std::string StickerReply(const std::vector<std::string>& urls, std::size_t total = 0) {
         Json data = Json::array();
         for (const std::string& url : urls) {
             const Json image{{"url", url}, {"width", 60}, {"height", 30}};
             data.push_back({{"images", {{"fixed_height", image}, {"downsized_still", image}}}});
         }
-        return WriteJson({{"data", data}, {"pagination", {{"total_count", urls.size()}}}});
+        return WriteJson({{"data", data}, {"pagination", {{"total_count", std::max(total, urls.size())}}}});
     }
 
     static const SpritePtr& SpriteOf(const ZSceneObject& object) {
@@ -120,7 +120,7 @@ TEST_F(Uploads, APictureIsScaledStoredRenamedUsedAndDeleted) {
     Press("upload");
     ui->Shot("upload-empty");
     Pick("cat.png", SamplePng(4000, 3000, {255, 160, 0, 255}));
-    ui->Shot("upload-picture");
+    ui->ShotAtEverySize("upload-picture");
     ui->Click("finish");
     ui->Shot("upload-progress");
     WaitForChain();
@@ -253,7 +253,7 @@ TEST_F(Uploads, ASoundIsHeardFirstStoredAsItIsAndPlayedInAGame) {
         Pick(file, bytes);
         ui->Click("listen");
         EXPECT_EQ(ui->TextOf("listen"), "Stop");
-        ui->Shot("upload-sound");
+        ui->ShotAtEverySize("upload-sound");
         Finish();
         const std::string name = std::filesystem::path(file).stem();
         const LibraryManager::Entries entries = Mine();
@@ -286,21 +286,33 @@ TEST_F(Uploads, AStickerIsFoundAndStoredByteForByte) {
     EXPECT_THAT(Server().network.Requests("/v1/stickers/trending"),
                 ElementsAre(HasSubstr("limit=128&offset=0&rating=g")));
     EXPECT_EQ(cells(), 16);
-    ui->Shot("stickers");
+    ui->ShotAtEverySize("stickers");
+    ui->Wheel(ui->PointOf("stickerGrid"), -10);
+    ASSERT_TRUE(ui->StepUntil([&] { return cells() > 16; }));
+    WaitForNetwork();
+    ui->Settle();
+    EXPECT_FALSE(ui->Shows("loadMore")) << "The server has no more";
+
+    // The same animation at 18 addresses, 17 of which come first.
+    const std::string dance = TestServer::Upload(SampleGif(2, 10), "gif");
+    std::vector<std::string> results;
+    for (int i = 0; i < 18; ++i)
+        results.push_back(dance + "?" + std::to_string(i));
+    Server().network.Answer("q=dance&limit=128&offset=0&", 200, StickerReply({results.begin(), results.end() - 1}, 18));
+    Server().network.Answer("q=dance&limit=128&offset=17&", 200, StickerReply({results.back()}, 18));
+    ui->Fill("LibrarySelectGifPanel/search", "dance");
+    ui->Key(Qt::Key_Return);
+    WaitForNetwork();
+    ui->Settle();
+    EXPECT_EQ(cells(), 16);
     ui->Wheel(ui->PointOf("stickerGrid"), -10);
     ASSERT_TRUE(ui->WaitFor("loadMore"));
-    const int shipped = cells();
-    EXPECT_GT(shipped, 16);
-    const std::string more = "&offset=" + std::to_string(shipped) + "&";
-    Server().network.Answer(
-        more, 200,
-        StickerReply({TestServer::Upload(SampleGif(2, 10), "gif"), TestServer::Upload(SampleGif(2, 20), "gif")}));
+    EXPECT_EQ(cells(), 17);
     Press("loadMore");
     WaitForNetwork();
     ui->Settle();
-    EXPECT_THAT(Server().network.Requests("/v1/stickers/trending"),
-                ElementsAre(HasSubstr("&offset=0&"), HasSubstr(more)));
-    EXPECT_EQ(cells(), shipped + 2);
+    EXPECT_EQ(cells(), 18);
+    EXPECT_FALSE(ui->Shows("loadMore"));
     Server().network.Mend();
 
     // The first search is still under way when the second is entered.
