@@ -180,6 +180,27 @@ TEST_F(Uploads, ANewFileReplacesTheOldOneOnTheServerAndTheDevice) {
     EXPECT_EQ(cachedWidth(), 1);
 }
 
+TEST_F(Uploads, ANewSoundOfAnotherKindReplacesTheOldOneOnTheDevice) {
+    const auto cachedSeconds = [&] {
+        float seconds = 0;
+        AssetsManager::I().GetAssetData(Mine().at(0)->id, AssetGroup::kAudio, [&](const AssetDataPtr& asset) {
+            seconds = asset->audioClip->sound.Seconds();
+        });
+        EXPECT_TRUE(ui->StepUntil([&] { return seconds > 0; }));
+        return seconds;
+    };
+    Press("upload");
+    Press("tab1");
+    Pick("drums.ogg", SampleOgg(2));
+    Finish();
+    EXPECT_FLOAT_EQ(cachedSeconds(), 2);
+
+    Edit("drums");
+    Pick("drums.wav", SampleWav(1));
+    Finish();
+    EXPECT_FLOAT_EQ(cachedSeconds(), 1);
+}
+
 TEST_F(Uploads, AFailedStepSaysSoAndTryingAgainMakesOneAsset) {
     Press("upload");
     Pick("cat.png", SamplePng(100, 80));
