@@ -204,19 +204,31 @@ TEST_F(Uploads, ANewSoundOfAnotherKindReplacesTheOldOneOnTheDevice) {
 TEST_F(Uploads, AFailedStepSaysSoAndTryingAgainMakesOneAsset) {
     Press("upload");
     Pick("cat.png", SamplePng(100, 80));
-    const std::pair<const char*, bool> failures[] = {
-        {"GET /signed_policies", false}, {"POST /zavvo/", false}, {"POST /assets", false}, {"POST /assets", true}};
-    for (const auto& [step, answerLost] : failures) {
-        SCOPED_TRACE(step);
-        answerLost ? Server().network.Lose(step) : Server().network.Answer(step, 500);
+    struct Failure {
+        const char* request;
+        int spared = 0;
+        bool answerLost = false;
+    };
+    // Each try goes on where the one before stopped: the policies and the uploads of the thumbnail and the picture,
+    // then the record, whose answer the last try loses.
+    const Failure failures[] = {{"GET /signed_policies"}, {"POST /zavvo/"}, {"GET /signed_policies", 1},
+                                {"POST /zavvo/"},         {"POST /assets"}, {"POST /assets", 0, true}};
+    for (const auto& [request, spared, answerLost] : failures) {
+        SCOPED_TRACE(request);
+        answerLost ? Server().network.Lose(request) : Server().network.Answer(request, 500, "{}", spared);
         Finish();
         Dismiss("dsc_upload_failed");
         Server().network.Mend();
+        EXPECT_FALSE(ui->Shows("UploadBlocker"));
     }
     Finish();
     EXPECT_THAT(Mine(), SizeIs(1));
-    // The thumbnail once in vain, then each file once.
-    EXPECT_THAT(Server().network.Requests("POST /zavvo/"), SizeIs(3));
+    EXPECT_EQ(Mine().front()->name, "cat");
+    // P a policy and U an upload, tried as P, PU, PUP, PU and PU: no file was stored twice.
+    std::string steps;
+    for (const std::string& line : Server().network.Requests())
+        steps += line.starts_with("GET /signed_policies") ? "P" : line.starts_with("POST /zavvo/") ? "U" : "";
+    EXPECT_EQ(steps, "PPUPUPPUPU");
 }
 
 TEST_F(Uploads, OthersPlayWithAnUploadedPictureButDoNotFindItInTheirLibrary) {

@@ -87,10 +87,11 @@ std::string FaultyNetwork::BaseUrl() const {
     return fmt::format("http://127.0.0.1:{}/", port);
 }
 
-void FaultyNetwork::Answer(std::string pattern, int status, std::string body) {
+void FaultyNetwork::Answer(std::string pattern, int status, std::string body, int spared) {
     Add({Rule::Kind::Answer, std::move(pattern),
          fmt::format("HTTP/1.1 {} Staged\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(),
-                     body)});
+                     body),
+         spared});
 }
 
 void FaultyNetwork::Drop(std::string pattern) {
@@ -125,9 +126,11 @@ void FaultyNetwork::Add(Rule rule) {
     rules.insert(rules.begin(), std::move(rule));
 }
 
-FaultyNetwork::Rule FaultyNetwork::RuleFor(const std::string& line) const {
+FaultyNetwork::Rule FaultyNetwork::RuleFor(const std::string& line) {
     const auto rule = std::ranges::find_if(rules, [&](const Rule& r) { return line.find(r.pattern) != line.npos; });
-    return rule != rules.end() ? *rule : Rule();
+    if (rule == rules.end() || rule->spared-- > 0)
+        return Rule();
+    return *rule;
 }
 
 void FaultyNetwork::Accept() {
