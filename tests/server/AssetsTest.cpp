@@ -14,7 +14,9 @@ TEST_F(ServerAssets, AreCreatedEditedAndStillServedByIdOnceRemoved) {
     Form form = ada.Signs(AssetForm("Cat", "image", Upload("png", "full")));
     form["image_url"] = Upload("png", "thumbnail");
     const std::string cat = Post("/assets", form).Url();
+    EXPECT_EQ(Post("/assets", form).Url(), cat) << "A client that missed the answer asks again";
     form["asset_type"] = "sfx";
+    form["payload"] = AssetForm("Cat", "sfx", Upload("wav", "sound"))["payload"];
     const std::string sound = Post("/assets", form).Url();
 
     const std::string library = "/assets?user.href$in=" + std::string(LibraryAccountHref) + "," + ada.href;

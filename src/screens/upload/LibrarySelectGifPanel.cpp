@@ -89,19 +89,25 @@ void LibrarySelectGifPanel::LoadGifs() {
     url += "?api_key=" + Url::PercentEncode(Settings::GetString("server.StickerKey"));
     if (!search.isEmpty())
         url += "&q=" + Url::PercentEncode(search.toStdString());
-    url += "&limit=" + std::to_string(countElementsLoadAtTime) + "&offset=" + std::to_string(usedGifs.size());
-    Fetch(url + "&rating=" + RATING, [this](const std::string& reply) { OnGetTrendRequestFinished(reply); });
+    const int offset = static_cast<int>(usedGifs.size());
+    url += "&limit=" + std::to_string(countElementsLoadAtTime) + "&offset=" + std::to_string(offset);
+    Fetch(url + "&rating=" + RATING,
+          [this, offset](const std::string& reply) { OnGetTrendRequestFinished(reply, offset); });
 }
 
-void LibrarySelectGifPanel::OnGetTrendRequestFinished(const std::string& reply) {
+void LibrarySelectGifPanel::OnGetTrendRequestFinished(const std::string& reply, int offset) {
     preparationLoadGifs = false;
     const Json list = ParseJson(reply).value_or(Json());
     failed = !JsonMember(list, "data").is_array();
     if (!failed) {
-        const QString total = QString::number(JsonInt(JsonMember(list, "pagination"), "total_count"));
+        const Json& pagination = JsonMember(list, "pagination");
+        const QString total = QString::number(JsonInt(pagination, "total_count"));
         if (!search.isEmpty())
             searchResultText = Localized("lbl_gif_search_result").replace("{0}", total).replace("{1}", search);
-        exhausted = JsonArray(list, "data").empty();
+        // "Load more" would find nothing once the service has given all that it counts.
+        const std::size_t received = JsonArray(list, "data").size();
+        const Json& counted = JsonMember(pagination, "total_count");
+        exhausted = received == 0 || (counted.is_number() && offset + received >= counted.get<double>());
     }
     for (const Json& result : JsonArray(list, "data")) {
         const Json& images = JsonMember(result, "images");

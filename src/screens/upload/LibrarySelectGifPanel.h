@@ -62,7 +62,8 @@ private:
     void OnEnable() override;
     void ClearPage();
     void LoadGifs();
-    void OnGetTrendRequestFinished(const std::string& reply);
+    /// `offset` is the one that the request asked for.
+    void OnGetTrendRequestFinished(const std::string& reply, int offset);
     void LoadGifPreview(LibraryGifItem* cell, const std::string& urlPreview, int triesLeft);
     /// `done` gets no bytes when the request fails, and does not run once the page has been cleared.
     void Fetch(const std::string& url, std::function<void(const std::string& bytes)> done);

@@ -34,9 +34,8 @@ void LibraryUploadAudioPanel::HandleAudio(const std::filesystem::path& file, con
     if (!clip || clip->sound.Frames() == 0)
         return Refuse("Incorrect audio file");
     if (audio.size() >= maxFileSize) {
-        picked.clear();
+        ForgetPick();
         SetClip(nullptr);
-        emit changed();
         return Refuse("dsc_audio_file_too_big");
     }
     currExtension = file.extension().native().substr(1);

@@ -34,8 +34,7 @@ LibraryUploadTab::LibraryUploadTab(LibraryUploadAssetsPanel& panel) : QObject(&p
 void LibraryUploadTab::Show(LibraryEntry data) {
     ++showing;
     currData = std::move(data);
-    picked.clear();
-    pickedName.clear();
+    ForgetPick();
     tex = nullptr;
     nameInput = currData ? ToQt(currData->name) : QString();
     Reset();
@@ -68,8 +67,16 @@ void LibraryUploadTab::Browse(const char* titleKey, std::vector<std::string> ext
 void LibraryUploadTab::Keep(std::string bytes, const std::string& name) {
     picked = std::move(bytes);
     pickedName = name;
+    unfinished = false;
     if (nameInput.isEmpty())
         nameInput = ToQt(name);
+    emit changed();
+}
+
+void LibraryUploadTab::ForgetPick() {
+    picked.clear();
+    pickedName.clear();
+    unfinished = false;
     emit changed();
 }
 
@@ -86,11 +93,14 @@ void LibraryUploadTab::OnButtonFinishClick() {
 
     busy = true;
     panel.Blocker().Show();
-    currUrl = currData ? currData->textureUrl : "";
-    currThumbUrl.reset();
-    if (currData && !currData->iconUrl.empty())
-        currThumbUrl = currData->iconUrl;
-    waiting = picked.empty() ? std::vector<File>() : FilesToUpload();
+    // Trying again goes on where the chain stopped, so that neither a file nor its record is made twice.
+    if (!std::exchange(unfinished, true)) {
+        currUrl = currData ? currData->textureUrl : "";
+        currThumbUrl.reset();
+        if (currData && !currData->iconUrl.empty())
+            currThumbUrl = currData->iconUrl;
+        waiting = picked.empty() ? std::vector<File>() : FilesToUpload();
+    }
     UploadNext();
 }
 
@@ -113,17 +123,16 @@ void LibraryUploadTab::UploadAsset(const std::string& policyReply) {
     if (!policy)
         return Fail();
 
-    File file = std::move(waiting.front());
-    waiting.erase(waiting.begin());
+    const File& file = waiting.front();
     const auto stored = [this, url = ApiConsts::AwsUrl() + policy->key, small = file.isThumbnail](const std::string&) {
         if (small)
             currThumbUrl = url;
         else
             currUrl = url;
+        waiting.erase(waiting.begin());
         UploadNext();
     };
-    const HttpRequestPtr request =
-        ApiRequest::UploadAsset(OnSuccess(stored), std::move(file.bytes), *policy, file.contentType);
+    const HttpRequestPtr request = ApiRequest::UploadAsset(OnSuccess(stored), file.bytes, *policy, file.contentType);
     request->timeout = UploadTimeout;
     if (!file.isThumbnail) {
         request->onUploadProgress = [blocker = Handle<LibraryUploadBlocker>(&panel.Blocker())](std::int64_t sent,
@@ -144,6 +153,7 @@ void LibraryUploadTab::WriteRecord() {
     if (name.empty())
         name = pickedName.empty() ? "Untitled" : pickedName;
     const HttpRequest::Callback written = OnSuccess([this](const std::string&) {
+        unfinished = false;
         if (currData && !picked.empty())
             ForgetCopies();
         ReloadLibrary();
@@ -198,7 +208,6 @@ void LibraryUploadTab::ReloadLibrary() {
 
 void LibraryUploadTab::Fail() {
     busy = false;
-    waiting.clear();
     panel.Blocker().Hide();
     MessagePanel::Show("lbl_oops", "dsc_upload_failed", true, [window = Handle<LibraryUploadAssetsPanel>(&panel)] {
         if (window)

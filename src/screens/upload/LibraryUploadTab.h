@@ -65,6 +65,7 @@ protected:
                 std::function<void(const std::filesystem::path&)> load);
     /// Takes a file that has proved to be what it should.
     void Keep(std::string bytes, const std::string& name);
+    void ForgetPick();
     static void Refuse(const std::string& messageKey);
 
     LibraryUploadAssetsPanel& panel;
@@ -86,7 +87,10 @@ private:
 
     QString nameInput;
     std::string pickedName;
+    /// The files of the pick that storage does not hold yet.
     std::vector<File> waiting;
+    /// A chain of this pick has begun and not yet written its record.
+    bool unfinished = false;
     std::string currUrl;
     std::optional<std::string> currThumbUrl;
     /// Counts the showings, so that a late picture or sound stays out of the next.

@@ -35,10 +35,17 @@ void StoreContent(Connection& db, const Request& request, const std::string& ass
 
 Reply Create(Connection& db, const Request& request) {
     const std::string owner = Caller(db, request);
-    const std::string asset = NewHref("/assets/");
-    db.Run("INSERT INTO assets (url, user, updated_at) VALUES (?, ?, ?)", asset, owner, request.time);
+    // Every upload has a key of its own, so a second record of the same stored file comes from a client that lost the
+    // answer and tried again: it gets the asset that it made.
+    const std::string file = Storage::Adopt(db, FileUrl(request), owner);
+    std::optional<std::string> made;
+    if (file.starts_with(Storage::Root))
+        made = db.Find("SELECT url FROM assets WHERE user = ? AND file_url = ? AND active = 1", owner, file);
+    const std::string asset = made ? *made : NewHref("/assets/");
+    if (!made)
+        db.Run("INSERT INTO assets (url, user, updated_at) VALUES (?, ?, ?)", asset, owner, request.time);
     StoreContent(db, request, asset, owner);
-    return {Collections::Assets.Record(db, request, asset), 201};
+    return {Collections::Assets.Record(db, request, asset), made ? 200 : 201};
 }
 
 Reply Change(Connection& db, const Request& request) {

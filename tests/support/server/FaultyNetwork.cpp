@@ -87,14 +87,19 @@ std::string FaultyNetwork::BaseUrl() const {
     return fmt::format("http://127.0.0.1:{}/", port);
 }
 
-void FaultyNetwork::Answer(std::string pattern, int status, std::string body) {
+void FaultyNetwork::Answer(std::string pattern, int status, std::string body, int spared) {
     Add({Rule::Kind::Answer, std::move(pattern),
          fmt::format("HTTP/1.1 {} Staged\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(),
-                     body)});
+                     body),
+         spared});
 }
 
 void FaultyNetwork::Drop(std::string pattern) {
     Add({Rule::Kind::Drop, std::move(pattern)});
+}
+
+void FaultyNetwork::Lose(std::string pattern) {
+    Add({Rule::Kind::Lose, std::move(pattern)});
 }
 
 void FaultyNetwork::Delay(std::string pattern) {
@@ -121,9 +126,11 @@ void FaultyNetwork::Add(Rule rule) {
     rules.insert(rules.begin(), std::move(rule));
 }
 
-FaultyNetwork::Rule FaultyNetwork::RuleFor(const std::string& line) const {
+FaultyNetwork::Rule FaultyNetwork::RuleFor(const std::string& line) {
     const auto rule = std::ranges::find_if(rules, [&](const Rule& r) { return line.find(r.pattern) != line.npos; });
-    return rule != rules.end() ? *rule : Rule();
+    if (rule == rules.end() || rule->spared-- > 0)
+        return Rule();
+    return *rule;
 }
 
 void FaultyNetwork::Accept() {
@@ -148,10 +155,12 @@ void FaultyNetwork::Serve(int client) {
     std::unique_lock lock(mutex);
     Rule rule = RuleFor(line);
     const int mendedBefore = timesMended;
-    if (rule.kind == Rule::Kind::Pass || rule.kind == Rule::Kind::Delay) {
+    if (rule.kind == Rule::Kind::Pass || rule.kind == Rule::Kind::Lose || rule.kind == Rule::Kind::Delay) {
         lock.unlock();
-        rule.answer = Forward(request, serverPort);
+        const std::string answer = Forward(request, serverPort);
         lock.lock();
+        if (rule.kind != Rule::Kind::Lose)
+            rule.answer = answer;
     }
     requests.push_back(line);
     mended.wait(lock, [&] { return rule.kind != Rule::Kind::Delay || timesMended != mendedBefore; });

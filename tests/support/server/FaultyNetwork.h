@@ -21,11 +21,13 @@ public:
     /// "http://127.0.0.1:PORT/"
     std::string BaseUrl() const;
 
-    /// Answers in the server's place.
-    void Answer(std::string pattern, int status, std::string body = "{}");
+    /// Answers in the server's place, after letting the first `spared` matching requests through.
+    void Answer(std::string pattern, int status, std::string body = "{}", int spared = 0);
     /// Closes the connection without an answer, as also happens while the server is stopped. The client may try such a
     /// request more than once.
     void Drop(std::string pattern = "");
+    /// Lets the request through and closes the connection in place of its answer.
+    void Lose(std::string pattern = "");
     /// Lets the request through and holds its answer back until `Mend`.
     void Delay(std::string pattern = "");
     /// Ends every rule.
@@ -36,15 +38,17 @@ public:
 
 private:
     struct Rule {
-        enum class Kind { Pass, Answer, Drop, Delay };
+        enum class Kind { Pass, Answer, Drop, Lose, Delay };
 
         Kind kind = Kind::Pass;
         std::string pattern;
         std::string answer;
+        int spared = 0;
     };
 
     void Add(Rule rule);
-    Rule RuleFor(const std::string& line) const;
+    /// Counts the request against a rule that spares some.
+    Rule RuleFor(const std::string& line);
     void Accept();
     void Serve(int client);
 
