@@ -7,7 +7,15 @@ ScrollColumn {
 
     required property var controller
 
+    function revealStick() {
+        if (stick.visible)
+            contentY = Math.max(0, implicitHeight - height);
+    }
+
     spacing: Theme.tight
+    // In a short panel the stick would be below its edge.
+    onImplicitHeightChanged: revealStick()
+    onHeightChanged: revealStick()
 
     Switch {
         objectName: "portrait"
@@ -51,6 +59,8 @@ ScrollColumn {
         widget: view.controller.editViewportToggle
     }
     Face {
+        id: stick
+
         objectName: "cameraStick"
         Layout.alignment: Qt.AlignHCenter
         of: view.controller.viewportJoystick

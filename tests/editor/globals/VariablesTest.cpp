@@ -42,6 +42,7 @@ protected:
 TEST_F(VariablesTab, ListsNewestFirstAndRetypesAndDeletesInOneStepEach) {
     for (const char* name : {"A", "B", "C"})
         AddNumber(name);
+    AtStart().Do(Variable("B"), "Add", 1.f).Do(Variable("A"), "SetValue", Variable("B"));
     Snapshot();
     Open("variables");
     EXPECT_THAT(Rows(), ElementsAre("C", "B", "A"));

@@ -71,11 +71,14 @@ TEST_F(WorldPanel, ABackgroundColourIsOneStep) {
 
 TEST_F(WorldPanel, TheStickMovesTheCameraInBothAxesAsOneStepEach) {
     PlacePicture("heroFox", "Fox");
+    // Where the stick would first appear below the panel's edge.
+    ui.Resize(768, 1024);
     Open();
     ui.Click("moveCamera");
+    ui.Settle();
     const int steps = UndoSteps();
-    const QPoint centre = ui.PointOf("cameraStick");
     ui.ShotAtEverySize("world-stick");
+    const QPoint centre = ui.PointOf("cameraStick");
     for (const QPoint tilt : {QPoint(50, 0), QPoint(0, -50)}) {
         ui.Press(centre + tilt);
         ui.Step(29);
