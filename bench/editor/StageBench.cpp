@@ -48,14 +48,14 @@ void InspectAmong300Objects(benchmark::State& state) {
     for (const Symbol name : {Symbol("ZJumpBehavior"), Symbol("Z8DirectionMoveBehavior"), Symbol("ZCounterBehavior"),
                               Symbol("ZParticleParameterizableBehavior")})
         editor.front->AddBehavior(name);
-    editor.window.grabWindow();
+    editor.Draw();
     for (auto _ : state) {
         ZEditorManager::GetInstance()->SetSelectedObject(nullptr);
         ZEditorManager::GetInstance()->SetSelectedObject(editor.front);
         if (state.range() >= 0)
             InspectorManager::I().SetTab(static_cast<InspectorManager::Tab>(state.range()), true);
         editor.Frame();
-        editor.window.grabWindow();
+        editor.Draw();
     }
 }
 BENCHMARK(InspectAmong300Objects)
