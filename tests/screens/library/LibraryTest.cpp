@@ -149,6 +149,14 @@ TEST_F(Library, TypesUnfoldAndTheSearchStaysInItsType) {
     }
 }
 
+TEST_F(Library, InAnUprightWindowItLeavesTheStageInSight) {
+    ui->Resize(600, 960);
+    ui->Settle();
+    const QRectF stage = StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().GameFrameSize()));
+    EXPECT_GT(ui->PointOf("LibraryPanel/filter", {0, 0}).y(), stage.bottom());
+    EXPECT_LE(ui->PointOf("grid", {0, 1}).y(), 960);
+}
+
 TEST_F(Library, OnlyAHoldPicksUpAndAFingerDragsLikeTheMouse) {
     const QPoint cell = ui->PointOf("grid", {0.25, 0.5});
     ASSERT_TRUE(ui->StepUntil([&] { return !ui->Shows("grid/spinner"); }));
