@@ -40,7 +40,7 @@ void DragAmong300Objects(benchmark::State& state) {
     if (drawn != state.iterations())
         state.SkipWithError("The window was not drawn once a frame");
 }
-BENCHMARK(DragAmong300Objects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(DragAmong300Objects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(100);
 
 /// From the selection to the first drawn frame of the inspector: its tabs alone (-1), or with one of them on.
 void InspectAmong300Objects(benchmark::State& state) {
