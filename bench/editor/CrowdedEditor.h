@@ -36,6 +36,12 @@ struct CrowdedEditor {
         Application::Pump();
     }
 
+    /// Draws the window once, as the platform's request for a frame does, without reading it back.
+    void Draw() {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &request);
+    }
+
     Engine engine;
     GameWindow window;
     ZSceneObject* front = nullptr;

@@ -2,10 +2,14 @@
 
 #include "screens/library/LibraryAssetHolder.h"
 #include "screens/library/SortByName.h"
+#include "services/audio/AudioManager.h"
 #include "services/library/LibraryManager.h"
 
 namespace zavvo {
 namespace {
+
+constexpr int TypeSound = 21;
+constexpr int CategorySound = 14;
 
 struct TypeLook {
     std::string_view type;
@@ -97,6 +101,7 @@ std::string LibraryGroupHolder::FirstType() const {
 }
 
 void LibraryGroupHolder::OnToggleClicked(const QString& type) {
+    AudioManager::I().PlaySound(TypeSound);
     isOpened = type != current || !isOpened;
     current = type;
     grid.UpdateItems(type.toStdString(), "");
@@ -104,6 +109,7 @@ void LibraryGroupHolder::OnToggleClicked(const QString& type) {
 }
 
 void LibraryGroupHolder::OnCategoryClicked(const QString& category) {
+    AudioManager::I().PlaySound(CategorySound);
     grid.UpdateItems(TypeOfCategory(current.toStdString(), category.toStdString()), category.toStdString());
 }
 

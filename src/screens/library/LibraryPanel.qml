@@ -16,9 +16,12 @@ Item {
     onVisibleChanged: editing = false
 
     Card {
+        readonly property bool upright: library.height > library.width
+
+        // Like a side panel, it leaves the stage above it in an upright window.
         x: EditorLayout.inset
-        y: EditorLayout.top
-        width: Math.min(types.width + Theme.tight + 2 * (Theme.cellWidth + Theme.cellGap + Theme.gap), parent.width - 2 * x)
+        y: upright ? EditorLayout.panelArea(library.width, library.height).y : EditorLayout.top
+        width: upright ? parent.width - 2 * x : Math.min(types.width + Theme.tight + 2 * (Theme.cellWidth + Theme.cellGap + Theme.gap), parent.width - 2 * x)
         height: parent.height - y - EditorLayout.inset
 
         Heading {
@@ -33,7 +36,7 @@ Item {
 
             x: Theme.gap
             y: Theme.touch + Theme.wideMargin
-            width: Theme.controlWidth + Theme.handle
+            width: Theme.controlWidth + Theme.icon
             height: adding.y - y - Theme.gap
             spacing: 0
 

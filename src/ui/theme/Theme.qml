@@ -53,7 +53,7 @@ QtObject {
     readonly property int tileWidth: 120
     readonly property int tileHeight: 100
     // Of the library's grid.
-    readonly property int cellWidth: 172
+    readonly property int cellWidth: 167
     readonly property int cellHeight: 132
     readonly property int cellGap: 10
     readonly property int panelWidth: 308

@@ -1,9 +1,6 @@
-#include "editor/stage/StageSpace.h"
+#include "LibraryFixture.h"
 #include "editor/stage/ZObjectHighlighter.h"
 #include "screens/library/LibraryAssetItem.h"
-#include "services/library/LibraryManager.h"
-#include "support/GameBuilder.h"
-#include "support/app/AppTest.h"
 
 #include <QTest>
 
@@ -12,77 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// A new project in the whole application, with the library open.
-class Library : public AppTest {
-protected:
-    static constexpr QPoint Left{200, 380};
-    static constexpr QPoint Right{620, 380};
-
-    Library() {
-        Launch();
-        OpenEditor();
-        ui->Settle();
-        ui->Click("OrientationPanel/landscape");
-        ui->Settle();
-        LibraryDataCommon cat = *LibraryManager::I().GetCategoryDataList("image", "Heroes").front();
-        cat.name = "Cat";
-        LibraryManager::I().AddLibraryItem("image", "Pets", std::make_shared<LibraryDataCommon>(cat));
-        Press("library");
-    }
-
-    void Press(const QString& name) {
-        ui->Click(name);
-        ui->Settle();
-    }
-
-    void Search(const QString& type, const QString& text) {
-        if (ui->Shows("clearFilter"))
-            ui->Click("clearFilter");
-        ui->Click("type " + type);
-        ui->Fill("LibraryPanel/filter", text);
-    }
-
-    QPoint Ready(const QString& name) {
-        EXPECT_TRUE(
-            ui->StepUntil([&] { return ui->Shows("entry " + name) && !ui->Shows("entry " + name + "/spinner"); }));
-        return ui->PointOf("entry " + name);
-    }
-
-    void PickUp(const QString& name) {
-        ui->Press(Ready(name));
-        ui->Step(24);
-    }
-
-    void DropAt(QPoint point) {
-        ui->MoveTo(point);
-        ui->Release(point);
-        WaitForNetwork();
-        ui->Settle();
-    }
-
-    void Carry(const QString& type, const QString& name, QPoint to) {
-        Search(type, name);
-        PickUp(name);
-        DropAt(to);
-    }
-
-    void Inspect(QPoint point, const QString& tab) {
-        Press("LibraryPanel/close");
-        ui->ClickAt(point);
-        ui->Settle();
-        Press("TabsPanel/" + tab);
-    }
-
-    static std::vector<std::string> Objects() {
-        std::vector<std::string> names;
-        for (const ZSceneObject* object : GameBuilder::Scene().SceneObjects())
-            names.push_back(object->GetNode().Name());
-        return names;
-    }
-
-    static std::string Background() { return GameBuilder::System().Get("BackgroundImageUUID").ToText(); }
-};
 
 TEST_F(Library, PicturesBecomeObjectsExceptOverTheTrashAndOutliveARestart) {
     Carry("image", "Cat", Left);
@@ -221,6 +147,14 @@ TEST_F(Library, TypesUnfoldAndTheSearchStaysInItsType) {
         EXPECT_EQ(ui->Shows("backgroundColor"), type == "background");
         ui->Shot("library-" + type);
     }
+}
+
+TEST_F(Library, InAnUprightWindowItLeavesTheStageInSight) {
+    ui->Resize(600, 960);
+    ui->Settle();
+    const QRectF stage = StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().GameFrameSize()));
+    EXPECT_GT(ui->PointOf("LibraryPanel/filter", {0, 0}).y(), stage.bottom());
+    EXPECT_LE(ui->PointOf("grid", {0, 1}).y(), 960);
 }
 
 TEST_F(Library, OnlyAHoldPicksUpAndAFingerDragsLikeTheMouse) {

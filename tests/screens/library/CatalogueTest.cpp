@@ -1,5 +1,6 @@
-#include "InspectorTest.h"
-#include "services/library/LibraryManager.h"
+#include "LibraryFixture.h"
+#include "editor/stage/ZEditorManager.h"
+#include "runtime/behaviour/ZBaseBehavior.h"
 #include "ui/widgets/NB_Dropdown.h"
 
 #include <QRegularExpression>
@@ -7,41 +8,44 @@
 namespace zavvo {
 namespace {
 
-class Catalogue : public InspectorTest, public testing::WithParamInterface<const char*> {
+/// Every entry of one type of the catalogue, carried from the library by the pointer, each onto a fox of its own, or
+/// onto the stage for an interface element.
+class Catalogue : public Library, public testing::WithParamInterface<const char*> {
 protected:
     /// Works the row's control as a user would. False when there is nothing else to choose.
     bool Work(const QString& row, const ZProperty& property) {
         switch (property.PropertyGUI()) {
-        case ZPropertyGUI::Bool: ui.Click(row); return true;
+        case ZPropertyGUI::Bool: ui->Click(row); return true;
         case ZPropertyGUI::Slider:
         case ZPropertyGUI::LargeSlider:
-            ui.ClickAt(ui.PointOf(row + "/track", {ui.Get(row).property("position").toReal() < 0.5 ? 0.9 : 0.1, 0.5}));
+            ui->ClickAt(
+                ui->PointOf(row + "/track", {ui->Get(row).property("position").toReal() < 0.5 ? 0.9 : 0.1, 0.5}));
             return true;
         case ZPropertyGUI::List: {
-            auto* list = ui.Get(row + "/list").property("widget").value<NB_Dropdown*>();
+            auto* list = ui->Get(row + "/list").property("widget").value<NB_Dropdown*>();
             if (list->Options().size() < 2)
                 return false;
-            ui.Click(row + "/list");
+            ui->Click(row + "/list");
             // Some entries hold a slash, which the driver takes for a path.
             const int other = list->GetValue() == 0 ? 1 : list->GetValue() - 1;
             const QString text = QString::fromStdString(list->Options()[other].text);
             if (text.contains('/'))
                 list->Select(other);
             else
-                ui.Click(QString("Item %1: %2").arg(other).arg(text));
-            ui.Step();
+                ui->Click(QString("Item %1: %2").arg(other).arg(text));
+            ui->Step();
             return true;
         }
         case ZPropertyGUI::Color:
         case ZPropertyGUI::ToggleParticlesColor:
-            if (!ui.Shows(row + "/hex"))
-                ui.Click(row + "/tint");
+            if (!ui->Shows(row + "/hex"))
+                ui->Click(row + "/tint");
             Enter(row + "/hex", "123456");
             return true;
-        case ZPropertyGUI::Angle: ui.ClickAt(ui.PointOf(row + "/dial", {0.2, 0.3})); return true;
+        case ZPropertyGUI::Angle: ui->ClickAt(ui->PointOf(row + "/dial", {0.2, 0.3})); return true;
         default:
             if (property.value.Is<std::string>() && !property.value.TryFloat()) {
-                EXPECT_EQ(ui.TextOf(row + "/field"), property.value.ToText());
+                EXPECT_EQ(ui->TextOf(row + "/field"), property.value.ToText());
             }
             Enter(row + "/field", QString::number(++lastTyped));
             return true;
@@ -66,49 +70,72 @@ protected:
             ExpectNoRawKeys(*child);
     }
 
+    /// Types into a field and presses Enter.
+    void Enter(const QString& field, const QString& text) {
+        ui->Fill(field, text);
+        ui->Key(Qt::Key_Return);
+    }
+
+    /// Drops the entry where a fox stands, or on the empty stage, and returns what it landed on.
+    ZSceneObject& Drop(const LibraryDataCommon& entry) {
+        const std::size_t before = GameBuilder::Scene().SceneObjects().size();
+        if (GetParam() != std::string("guielement")) {
+            GameBuilder::Scene().AddObjectToWorldWithUUIDAndPos("emojiFox", "Fox", StageSpace::WindowToWorld(Left),
+                                                                "image");
+            WaitForNetwork();
+        }
+        Press("library");
+        Carry(GetParam(), QString::fromStdString(entry.name), Left);
+        EXPECT_EQ(GameBuilder::Scene().SceneObjects().size(), before + 1);
+        return *GameBuilder::Scene().SceneObjects().back();
+    }
+
     /// Always another number, since some properties follow others.
     int lastTyped = 10;
 };
 
-TEST_P(Catalogue, EveryEntryShowsAWorkingWidgetAndALabelForEachVisibleProperty) {
+TEST_P(Catalogue, EveryEntryDropsAndShowsAWorkingWidgetAndALabelForEachVisibleProperty) {
     const std::string type = GetParam();
-    LibraryManager::I().Load();
-    ASSERT_TRUE(ui.StepUntil([&] { return LibraryManager::I().GetAssetCountForType(type) > 0; }));
+    ASSERT_TRUE(ui->StepUntil([&] { return LibraryManager::I().GetAssetCountForType(type) > 0; }));
     const LibraryManager::Entries entries = LibraryManager::I().GetTypeDataList(type);
-    Place("Tree", {2, 0});
-    Place("Rock", {2, 1});
+    Press("LibraryPanel/close");
+    // Joints and the like offer the other objects.
+    GameBuilder::Add("Tree", {2, 0});
+    GameBuilder::Add("Rock", {2, 1});
 
     for (const LibraryEntry& entry : entries) {
         SCOPED_TRACE(entry->name);
-        const DroppedItem dropped{entry->id, entry->name, entry->className, entry->assetType};
-        ZSceneObject& object = type == "guielement" ? Scene().AddObjectToWorldFromDef(dropped, {0, 0}) : PlaceFox();
-        if (type != "guielement")
-            Scene().AddBehaviorToObject(dropped, &object);
+        ZSceneObject& object = Drop(*entry);
         ZBehavior* behavior = object.GetBehaviorByClassName(entry->className);
         ASSERT_TRUE(behavior);
 
         const bool onAppearance = type == "guielement" && entry->className != "ZArduinoBehavior";
         const bool isPhysics = entry->className == "ZPhysicsBehavior";
-        Open(object, onAppearance ? "appearance" : isPhysics ? "physics" : type == "effects" ? "effects" : "behaviors");
-        ui.Shot("catalogue-" + QString::fromStdString(entry->name));
-        ExpectNoRawKeys(ui.Get("TabsPanel"));
+        Inspect(Left, onAppearance        ? "appearance"
+                      : isPhysics         ? "physics"
+                      : type == "effects" ? "effects"
+                                          : "behaviors");
+        ASSERT_EQ(ZEditorManager::GetInstance()->GetSelectedObject(), &object);
+        ui->Shot("catalogue-" + QString::fromStdString(entry->name));
+        ExpectNoRawKeys(ui->Get("TabsPanel"));
         if (!onAppearance && !isPhysics) {
-            EXPECT_NE(ui.Get("view/icon").property("path").toString(), "");
+            EXPECT_NE(ui->Get("view/icon").property("path").toString(), "");
         }
 
         for (std::size_t slot = 0; slot < behavior->Properties().size(); ++slot) {
             const ZProperty property = behavior->Properties()[slot];
             const QString row = QString::fromStdString("view/" + property.propertyName.Text());
             SCOPED_TRACE(qPrintable(row));
-            if (!HasRow(property) || (isPhysics && !ui.Shows(row)))
+            if (!HasRow(property) || (isPhysics && !ui->Shows(row)))
                 continue;
-            ASSERT_TRUE(ui.Shows(row));
+            ASSERT_TRUE(ui->Shows(row));
             EXPECT_FALSE(property.displayName.Empty());
             if (Work(row, property)) {
                 EXPECT_NE(behavior->Get(property.propertyName), property.value);
             }
         }
-        Editor().RemoveObject();
+        ZEditorManager::GetInstance()->RemoveObject();
+        ui->Settle();
     }
 }
 
