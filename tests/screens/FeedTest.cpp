@@ -1,5 +1,6 @@
 #include "screens/feed/ProjectSync.h"
 #include "services/api/ApiRequest.h"
+#include "services/api/ConnectionProxy.h"
 #include "services/api/UserData.h"
 #include "services/projects/DeviceProjects.h"
 #include "support/app/AppTest.h"
@@ -25,6 +26,14 @@ protected:
         TransitionManager::I().LoadMenu();
         Idle();
     }
+    void Like(const std::string& user, const std::vector<ApiDataZavvoHeader>& games) {
+        As(user, [&] {
+            for (const ApiDataZavvoHeader& game : games)
+                ASSERT_TRUE(TestServer::Fetch(ApiRequest::LikeZavvo({}, game)).IsSuccess());
+        });
+    }
+    std::size_t AuthorsAsked() { return Server().network.Requests("users?url").size(); }
+    static std::string Joined() { return "Making games since " + DateTime::Now().FormatLocal("yyyy"); }
     static std::vector<ApiDataZavvoHeader> OnServer() {
         const UserData& user = UserData::I();
         const auto request = ApiRequest::UserZavvos({}, user.UserHref(), user.UserToken(), "%2bname", 100, 0);
@@ -76,6 +85,61 @@ TEST_F(Feed, AFriendLikesFlagsAndRemixesAGame) {
     Open("remix");
     WaitForScene("EditorScene");
     EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, game.Url);
+}
+
+TEST_F(Feed, TheTitleFollowsTheTabAndACardShowsWhoMadeItsGame) {
+    const ApiDataZavvoHeader fox = Publish("mika", MakeGame("Fox"));
+    const ApiDataZavvoHeader cat = Publish("mika", MakeGame("Cat"));
+    Publish("ada", MakeGame("Mine"));
+    Like("ada", {fox, cat});
+    Launch({.user = "ada"});
+    Open("My Likes");
+    EXPECT_EQ(ui->TextOf("feedTitle"), "My Likes");
+
+    const std::size_t asked = AuthorsAsked();
+    Open("authorOf");
+    ASSERT_TRUE(ui->WaitFor("author/userName"));
+    EXPECT_EQ(ui->TextOf("author/userName"), "mika");
+    EXPECT_EQ(ui->TextOf("author/joined"), Joined());
+    EXPECT_EQ(AuthorsAsked(), asked + 1);
+    EXPECT_EQ(ui->FindAll("dimmed").size(), 1);
+    ui->ShotAtEverySize("author");
+    ui->Key(Qt::Key_Escape);
+    ui->Settle();
+    EXPECT_FALSE(ui->Shows("author"));
+    EXPECT_FALSE(ui->Shows("dimmed"));
+
+    // One's own profile comes from the device, even while the server would fail.
+    Server().network.Answer("users?url", 500);
+    Open("My Projects");
+    EXPECT_EQ(ui->TextOf("feedTitle"), "My Projects");
+    Open("authorOf");
+    EXPECT_EQ(ui->TextOf("author/userName"), "ada");
+    EXPECT_EQ(ui->TextOf("author/joined"), Joined());
+    EXPECT_EQ(AuthorsAsked(), asked + 1);
+
+    // Someone else's, then, cannot be shown; the card says so and stops waiting.
+    Open("My Likes");
+    Open("authorOf");
+    ASSERT_TRUE(ui->WaitFor("author/unknown"));
+    EXPECT_FALSE(ui->Shows("author/userName"));
+    ui->Click("author/close");
+    ui->Settle();
+    EXPECT_FALSE(ui->Shows("author"));
+}
+
+TEST_F(Feed, OfflineTheTopBarAndTheAuthorCardShowTheStoredProfile) {
+    Publish("ada", MakeGame("Mine"));
+    Launch({.user = "ada"});
+    Idle();
+    Server().network.Drop();
+    ASSERT_TRUE(ui->StepUntil([] { return !ConnectionProxy::IsOnline(); }));
+    Idle();
+    EXPECT_EQ(ui->TextOf("profile"), "ada");
+    Open("authorOf");
+    EXPECT_EQ(ui->TextOf("author/userName"), "ada");
+    EXPECT_EQ(ui->TextOf("author/joined"), Joined());
+    ui->ShotAtEverySize("offline-author");
 }
 
 TEST_F(Feed, AStalledRequestIsGivenUpAndCanBeResent) {

@@ -24,21 +24,10 @@ Rectangle {
             columns: root.narrow ? 1 : 2
             rowSpacing: Theme.spacing
 
-            ColumnLayout {
-                spacing: Theme.tight
-
-                Heading {
-                    Layout.fillWidth: true
-                    text: qsTrId(root.controller.isWorkshop ? "lbl_my_workshop" : "lbl_community")
-                    font: Theme.display
-                    color: Theme.paper
-                }
-                Label {
-                    objectName: "date"
-                    Layout.fillWidth: true
-                    text: root.controller.online ? root.controller.date : qsTrId("lbl_feed_offline")
-                    color: Theme.veil
-                }
+            WorkshopTitlePanel {
+                Layout.fillWidth: true
+                controller: root.controller.titlePanel
+                note: root.controller.online ? "" : qsTrId("lbl_feed_offline")
             }
             RowLayout {
                 Layout.alignment: Qt.AlignTop
@@ -124,12 +113,46 @@ Rectangle {
             of: item
         }
 
+        // Brings the chosen card into view: to the middle, or to the top where the author's card lies below.
+        function reveal(row) {
+            const top = Math.floor(row / columnCount) * cellHeight;
+            const wanted = columnCount > 1 ? top - (height - cellHeight) / 2 : top;
+            const end = Math.max(0, Math.min(wanted, contentHeight - height));
+            scroll.to = end;
+            scroll.duration = 1000 / Math.max(10, Math.abs(end - contentY) / 70);
+            scroll.restart();
+        }
+
+        NumberAnimation {
+            id: scroll
+
+            target: grid
+            property: "contentY"
+        }
+        Connections {
+            target: root.controller.cards
+
+            function onSelectedChanged() {
+                if (root.controller.cards.selected >= 0)
+                    grid.reveal(root.controller.cards.selected);
+            }
+        }
         EmptyHint {
             parent: grid
             glyph: "sports_esports"
             text: visible ? qsTrId(root.controller.emptyText) : ""
             visible: root.controller.emptyText !== ""
         }
+    }
+    Face {
+        readonly property bool below: grid.columnCount === 1
+        readonly property bool onLeft: root.controller.cards.selected % grid.columnCount >= grid.columnCount / 2
+
+        x: below || onLeft ? root.side : root.width - root.side - width
+        y: below ? foot.y - height - Theme.gap : grid.y
+        width: below ? root.width - 2 * root.side : Math.min(Theme.panelWidth, grid.itemWidth)
+        height: Math.min(implicitHeight, grid.height)
+        of: root.controller.userInfoPanel
     }
     Item {
         id: foot
