@@ -128,6 +128,20 @@ TEST_F(Feed, TheTitleFollowsTheTabAndACardShowsWhoMadeItsGame) {
     EXPECT_FALSE(ui->Shows("author"));
 }
 
+TEST_F(Feed, InPortraitTheTabsAreChosenFromAList) {
+    Publish("ada", MakeGame("Mine"));
+    Launch({.user = "ada"});
+    ui->Resize(768, 1024);
+    Idle();
+    EXPECT_FALSE(ui->Shows("My Likes"));
+    Open("tabChooser");
+    Open("=My Likes");
+    EXPECT_EQ(ui->TextOf("feedTitle"), "My Likes");
+    EXPECT_EQ(ui->TextOf("tabChooser"), "My Likes");
+    EXPECT_TRUE(ui->Shows("emptyHint"));
+    ui->Shot("feed-portrait");
+}
+
 TEST_F(Feed, OfflineTheTopBarAndTheAuthorCardShowTheStoredProfile) {
     Publish("ada", MakeGame("Mine"));
     Launch({.user = "ada"});

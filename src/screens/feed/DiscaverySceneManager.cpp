@@ -62,6 +62,10 @@ void DiscaverySceneManager::DoAwake() {
         Engine::Get<ChosenOrder>().currentFilter = index;
         LoadZavvosPage(pageButtonsHolder->currentPageNum);
     });
+    tabsDropdown->onValueChanged.Subscribe(this, [this](int index) {
+        if (index != currTab)
+            SelectTab(index);
+    });
     pageButtonsHolder->chosen.Subscribe(this, [this](int pageNum) { LoadZavvosPage(pageNum); });
     ConnectionProxy::I().ConnectionLost.Subscribe(this, [this] { OnConnectionLost(); });
     ConnectionProxy::I().ConnectionRestore.Subscribe(this, [this] { OnConnectionRestore(); });
@@ -137,6 +141,11 @@ void DiscaverySceneManager::ZavvoDeselected() {
 void DiscaverySceneManager::SetTabs(std::vector<ApiDataTab> list) {
     tabsList = std::move(list);
     currTab = -1;
+    std::vector<std::string> names;
+    for (const ApiDataTab& tab : tabsList)
+        names.push_back(Localization::GetString(tab.name));
+    tabsDropdown->ClearOptions();
+    tabsDropdown->AddOptions(names);
     emit tabsChanged();
     emit changed();
 }
@@ -161,6 +170,7 @@ void DiscaverySceneManager::SelectTab(int index) {
     if (index < 0 || index >= std::ssize(tabsList))
         return;
     currTab = index;
+    tabsDropdown->SetValue(index);
     UpdateTitles(tabsList[index].name);
     pageButtonsHolder->Init(std::max(tabsList[index].placementCount - 1, 0) / numZavvosPerPage + 1);
 }

@@ -32,6 +32,8 @@ class DiscaverySceneManager : public QObject, public LocalSingletonBehaviour<Dis
     Q_PROPERTY(zavvo::ZavvoItemsHolder* cards MEMBER zavvoItemsHolder CONSTANT)
     Q_PROPERTY(zavvo::PageButtonsHolder* pageButtonsHolder MEMBER pageButtonsHolder CONSTANT)
     Q_PROPERTY(zavvo::NB_Dropdown* filter MEMBER filter CONSTANT)
+    /// The tabs as a list, for portrait.
+    Q_PROPERTY(zavvo::NB_Dropdown* tabChooser MEMBER tabsDropdown CONSTANT)
     Q_PROPERTY(zavvo::WorkshopTopPanel* topPanel MEMBER topPanel CONSTANT)
     Q_PROPERTY(zavvo::WorkshopTitlePanel* titlePanel MEMBER titlePanel CONSTANT)
     Q_PROPERTY(zavvo::UserInfoPanel* userInfoPanel MEMBER userInfoPanel CONSTANT)
@@ -107,6 +109,7 @@ private:
     ZavvoItemsHolder* zavvoItemsHolder = new ZavvoItemsHolder(this);
     PageButtonsHolder* pageButtonsHolder = new PageButtonsHolder(this);
     NB_Dropdown* filter = new NB_Dropdown(this);
+    NB_Dropdown* tabsDropdown = new NB_Dropdown(this);
     WorkshopTopPanel* topPanel = nullptr;
     UserInfoPanel* userInfoPanel = nullptr;
     /// The window that shows the chosen card's author, while it is open.

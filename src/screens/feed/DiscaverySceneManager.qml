@@ -68,13 +68,24 @@ Rectangle {
                 }
             }
         }
+        // In portrait the tabs are chosen from a list, which leaves room for the cards.
+        Dropdown {
+            objectName: "tabChooser"
+            x: root.side
+            y: head.y + head.height + Theme.margin
+            width: Math.min(parent.width - 2 * root.side, Theme.panelWidth)
+            name: qsTrId("lbl_tabs")
+            widget: root.controller.tabChooser
+            visible: root.aspect < 1 && root.controller.tabNames.length > 0
+        }
         Flow {
             id: tabs
             x: root.side
             y: head.y + head.height + Theme.margin
             width: parent.width - 2 * root.side
-            height: Math.max(implicitHeight, Theme.touch)
+            height: visible ? Math.max(implicitHeight, Theme.touch) : Theme.touch + Theme.margin
             spacing: Theme.tight
+            visible: root.aspect >= 1
 
             Repeater {
                 model: root.controller.tabNames
