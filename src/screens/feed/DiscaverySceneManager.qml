@@ -167,17 +167,22 @@ Rectangle {
     }
     Item {
         id: foot
+        // Nothing to page or sort leaves the room to the cards.
+        readonly property bool used: pages.visible && pages.controller.pages.length > 0 || sort.visible
+
         x: root.side
-        y: parent.height - height - Theme.margin
+        y: parent.height - (used ? height + Theme.margin : 0)
         width: parent.width - 2 * root.side
         height: Theme.touch
 
         PageButtonsHolder {
+            id: pages
             x: root.narrow && root.controller.sortable ? 0 : Math.round((parent.width - width) / 2)
             controller: root.controller.pageButtonsHolder
             visible: root.controller.paginationPanel
         }
         Dropdown {
+            id: sort
             objectName: "sort"
             anchors.right: parent.right
             width: Theme.controlWidth + Theme.wideMargin
