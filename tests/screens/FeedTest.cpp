@@ -128,9 +128,15 @@ TEST_F(Feed, TheTitleFollowsTheTabAndACardShowsWhoMadeItsGame) {
     EXPECT_FALSE(ui->Shows("author"));
 }
 
-TEST_F(Feed, InPortraitTheTabsAreChosenFromAList) {
+TEST_F(Feed, TheColumnsFollowTheWindowsShapeAndInPortraitTheTabsAreAList) {
     Publish("ada", MakeGame("Mine"));
     Launch({.user = "ada"});
+    const struct { int width, columns; } shapes[] = {{1700, 4}, {1600, 3}, {1301, 3}, {1300, 2}, {701, 2}, {700, 1}};
+    for (const auto& shape : shapes) {
+        ui->Resize(shape.width, 1000);
+        EXPECT_EQ(ui->Get("cards").property("columnCount"), shape.columns) << shape.width;
+    }
+
     ui->Resize(768, 1024);
     Idle();
     EXPECT_FALSE(ui->Shows("My Likes"));

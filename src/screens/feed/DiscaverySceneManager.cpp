@@ -62,10 +62,7 @@ void DiscaverySceneManager::DoAwake() {
         Engine::Get<ChosenOrder>().currentFilter = index;
         LoadZavvosPage(pageButtonsHolder->currentPageNum);
     });
-    tabsDropdown->onValueChanged.Subscribe(this, [this](int index) {
-        if (index != currTab)
-            SelectTab(index);
-    });
+    tabsDropdown->onValueChanged.Subscribe(this, [this](int num) { LoadZavvoForTab(num); });
     pageButtonsHolder->chosen.Subscribe(this, [this](int pageNum) { LoadZavvosPage(pageNum); });
     ConnectionProxy::I().ConnectionLost.Subscribe(this, [this] { OnConnectionLost(); });
     ConnectionProxy::I().ConnectionRestore.Subscribe(this, [this] { OnConnectionRestore(); });
@@ -173,6 +170,11 @@ void DiscaverySceneManager::SelectTab(int index) {
     tabsDropdown->SetValue(index);
     UpdateTitles(tabsList[index].name);
     pageButtonsHolder->Init(std::max(tabsList[index].placementCount - 1, 0) / numZavvosPerPage + 1);
+}
+
+void DiscaverySceneManager::LoadZavvoForTab(int num) {
+    if (num != currTab)
+        SelectTab(num);
 }
 
 void DiscaverySceneManager::LoadZavvosPage(int pageNum) {

@@ -101,6 +101,8 @@ private:
     void AddAuthorWindow();
     QStringList TabNames() const;
     bool IsSortable() const;
+    /// What the tab chooser does.
+    void LoadZavvoForTab(int num);
     void LoadZavvosPage(int pageNum);
     void LoadingFinished(bool isSuccess);
     void OfferRetry();
