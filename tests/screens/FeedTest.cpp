@@ -87,6 +87,27 @@ TEST_F(Feed, AFriendLikesFlagsAndRemixesAGame) {
     EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, game.Url);
 }
 
+TEST_F(Feed, OwnProjectsAreListedInTheChosenOrder) {
+    for (const char* name : {"Bee", "Ant", "Cat"})
+        Publish("ada", MakeGame(name));
+    Launch({.user = "ada"});
+    Open("My Projects");
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (QQuickItem* card : ui->FindAll("card"))
+            shown.push_back(card->property("text").toString().toStdString());
+        return shown;
+    };
+    EXPECT_THAT(names(), testing::ElementsAre("Cat", "Ant", "Bee"));
+    for (const auto& [order, expected] : {std::pair{"=A to Z", std::vector<std::string>{"Ant", "Bee", "Cat"}},
+                                          std::pair{"=Z to A", std::vector<std::string>{"Cat", "Bee", "Ant"}},
+                                          std::pair{"=Oldest first", std::vector<std::string>{"Bee", "Ant", "Cat"}}}) {
+        Open("sort");
+        Open(order);
+        EXPECT_EQ(names(), expected) << order;
+    }
+}
+
 TEST_F(Feed, TheTitleFollowsTheTabAndACardShowsWhoMadeItsGame) {
     const ApiDataZavvoHeader fox = Publish("mika", MakeGame("Fox"));
     const ApiDataZavvoHeader cat = Publish("mika", MakeGame("Cat"));
