@@ -124,6 +124,9 @@ Rectangle {
             of: item
         }
 
+        // Once the cells have moved.
+        onColumnCountChanged: Qt.callLater(() => root.controller.cards.selected >= 0 ? reveal(root.controller.cards.selected) : returnToBounds())
+
         // Brings the chosen card into view: to the middle, or to the top where the author's card lies below.
         function reveal(row) {
             const top = Math.floor(row / columnCount) * cellHeight;
@@ -161,8 +164,9 @@ Rectangle {
 
         x: below || onLeft ? root.side : root.width - root.side - width
         y: below ? foot.y - height - Theme.gap : grid.y
-        width: below ? root.width - 2 * root.side : Math.min(Theme.panelWidth, grid.itemWidth)
-        height: Math.min(implicitHeight, grid.height)
+        width: below ? root.width - 2 * root.side : grid.itemWidth
+        // Beside the chosen card it covers a whole card of the other side.
+        height: Math.min(below ? implicitHeight : Math.max(implicitHeight, grid.itemHeight), grid.height)
         of: root.controller.userInfoPanel
     }
     Item {

@@ -22,7 +22,7 @@ Card {
         id: column
 
         x: Theme.wideMargin
-        y: Theme.wideMargin
+        y: Math.max(Theme.wideMargin, Math.round((parent.height - implicitHeight) / 2))
         width: parent.width - 2 * Theme.wideMargin
         spacing: Theme.spacing
 
