@@ -55,6 +55,9 @@ TEST_F(Feed, PagesOwnProjectsAndOpensOneToPlayAndEdit) {
     ui->ShotAtEverySize("feed");
     Open("page2");
     EXPECT_EQ(ui->Get("cards").property("count"), 1);
+    Open("sort");
+    Open("=A to Z");
+    EXPECT_EQ(ui->TextOf("card"), "Game 9");
 
     ui->Click("card");
     ASSERT_TRUE(ui->WaitFor("edit"));
