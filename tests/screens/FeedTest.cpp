@@ -186,6 +186,23 @@ TEST_F(Feed, OfflineTheTopBarAndTheAuthorCardShowTheStoredProfile) {
     ui->ShotAtEverySize("offline-author");
 }
 
+TEST_F(Feed, AProfileWhoseDateCannotBeReadLeavesTheStoredCopies) {
+    Publish("ada", MakeGame("Mine"));
+    Launch({.user = "ada"});
+    Idle();
+    Server().network.Answer("users?url", 200, R"({"objects": [{"handle": "someone", "description": "new",
+        "created_at": "soon", "image_url": "", "banner_url": "", "likes_received": 0, "plays_received": 0,
+        "remixes_received": 0}]})");
+    UserData::I().ReloadUser();
+    Idle();
+    ASSERT_EQ(UserData::I().CurrentUser.handle, "someone");
+    EXPECT_EQ(ui->TextOf("profile"), "ada");
+    Open("My Projects");
+    Open("authorOf");
+    EXPECT_EQ(ui->TextOf("author/userName"), "ada");
+    EXPECT_EQ(ui->TextOf("author/joined"), Joined());
+}
+
 TEST_F(Feed, AStalledRequestIsGivenUpAndCanBeResent) {
     Publish("ada", MakeGame("Fox"));
     Launch({.user = "ada"});
