@@ -15,9 +15,8 @@ namespace zavvo {
 void UserInfoPanel::Init(const ApiDataZavvoHeader& data) {
     header = data;
     const int ask = ++asked;
-    if (!ConnectionProxy::IsOnline())
-        return;
-    if (IsOwn())
+    // Offline every project on show is one's own.
+    if (!ConnectionProxy::IsOnline() || IsOwn())
         return LoadFromCache();
 
     userIcon = nullptr;
@@ -55,6 +54,8 @@ void UserInfoPanel::OnCloseClick() {
 
 void UserInfoPanel::OnUserLoaded(const ApiDataUser& user) {
     userData = user;
+    // A resent request may answer after the first one failed.
+    failed = false;
     spiner = true;
     const auto loaded = [self = Handle<UserInfoPanel>(this), ask = asked](const AssetDataPtr& data) {
         if (self && ask == self->asked)
