@@ -15,9 +15,8 @@
 #include "ui/localization/Localization.h"
 #include "ui/options/OptionsPanel.h"
 #include "ui/startup/TransitionManager.h"
+#include "ui/utilities/WindowResizeListener.h"
 #include "ui/windows/QVL_WindowManager.h"
-
-#include <QDate>
 
 namespace zavvo {
 namespace {
@@ -51,9 +50,10 @@ void DiscaverySceneManager::DoAwake() {
     user.LastDiscaverySceneName = Scenes::I().ActiveName();
     shownUser = user.UserHref();
     online = ConnectionProxy::IsOnline();
-    date = Localization::I().CurrentCulture().toString(QDate::currentDate(), "dddd, MMMM dd");
+    SetUpTitle();
     topPanel = &GetNode().AddComponent<WorkshopTopPanel>();
     AddWindow<LoadindPanel>(LoadingWindow, Tier::Windows);
+    AddAuthorWindow();
 
     for (const FilterItem& item : Filters)
         filter->AddOptions(std::vector{Localization::GetString(item.label)});
@@ -62,6 +62,7 @@ void DiscaverySceneManager::DoAwake() {
         Engine::Get<ChosenOrder>().currentFilter = index;
         LoadZavvosPage(pageButtonsHolder->currentPageNum);
     });
+    tabsDropdown->onValueChanged.Subscribe(this, [this](int num) { LoadZavvoForTab(num); });
     pageButtonsHolder->chosen.Subscribe(this, [this](int pageNum) { LoadZavvosPage(pageNum); });
     ConnectionProxy::I().ConnectionLost.Subscribe(this, [this] { OnConnectionLost(); });
     ConnectionProxy::I().ConnectionRestore.Subscribe(this, [this] { OnConnectionRestore(); });
@@ -69,6 +70,25 @@ void DiscaverySceneManager::DoAwake() {
         if (std::exchange(shownUser, UserData::I().UserHref()) != UserData::I().UserHref())
             OnUserChanged();
     });
+}
+
+void DiscaverySceneManager::SetUpTitle() {
+    titlePanel->UpdateTitle(IsWorkshop() ? "lbl_my_workshop" : "lbl_community");
+    const auto orient = [this](float aspectRatio) {
+        aspectRatio < 1 ? titlePanel->InitPortrait() : titlePanel->InitLandscape();
+    };
+    WindowResizeListener& window = WindowResizeListener::I();
+    if (window.AspectRatio() > 0)
+        orient(window.AspectRatio());
+    window.onWindowResized.Subscribe(this, orient);
+}
+
+// A window without a face of its own: the grid shows it beside the chosen card.
+void DiscaverySceneManager::AddAuthorWindow() {
+    QVL_CanvasWindow& authorWindow = QVL_CanvasWindow::Create(UserInfoPanel::WindowName, nullptr, WindowClips::None());
+    QVL_WindowManager::I().Windows.emplace_back(&authorWindow);
+    userInfoPanel = &authorWindow.GetNode().AddComponent<UserInfoPanel>();
+    userInfoPanel->closed.Subscribe(this, [this] { ZavvoDeselected(); });
 }
 
 void DiscaverySceneManager::OnConnectionRestore() {
@@ -102,9 +122,27 @@ void DiscaverySceneManager::ZavvoSelected(const ZavvoItem& zavvoItem) {
     TransitionManager::I().LoadPlayer();
 }
 
+void DiscaverySceneManager::ShowAuthor(ZavvoItem& zavvoItem) {
+    zavvoItemsHolder->SelectZavvo(zavvoItem);
+    userInfoPanel->Init(zavvoItem.zavvoHeaderData);
+    currPanel = UserInfoPanel::WindowName;
+    QVL_WindowManager::I().OpenWindow(currPanel);
+}
+
+void DiscaverySceneManager::ZavvoDeselected() {
+    zavvoItemsHolder->DeselectZavvo();
+    if (!currPanel.empty())
+        QVL_WindowManager::I().CloseWindow(std::exchange(currPanel, ""), {.force = true});
+}
+
 void DiscaverySceneManager::SetTabs(std::vector<ApiDataTab> list) {
     tabsList = std::move(list);
     currTab = -1;
+    std::vector<std::string> names;
+    for (const ApiDataTab& tab : tabsList)
+        names.push_back(Localization::GetString(tab.name));
+    tabsDropdown->ClearOptions();
+    tabsDropdown->AddOptions(names);
     emit tabsChanged();
     emit changed();
 }
@@ -129,7 +167,14 @@ void DiscaverySceneManager::SelectTab(int index) {
     if (index < 0 || index >= std::ssize(tabsList))
         return;
     currTab = index;
+    tabsDropdown->SetValue(index);
+    UpdateTitles(tabsList[index].name);
     pageButtonsHolder->Init(std::max(tabsList[index].placementCount - 1, 0) / numZavvosPerPage + 1);
+}
+
+void DiscaverySceneManager::LoadZavvoForTab(int num) {
+    if (num != currTab)
+        SelectTab(num);
 }
 
 void DiscaverySceneManager::LoadZavvosPage(int pageNum) {
@@ -166,11 +211,8 @@ void DiscaverySceneManager::LoadZavvosData(const std::string& placementsReply, c
 }
 
 void DiscaverySceneManager::ShowCards(std::span<const ApiDataZavvoHeader> headers, const char* emptyKey) {
-    const QList<QObject*> old = zavvoItemsHolder->Items();
-    zavvoItemsHolder->Clear();
-    qDeleteAll(old);
-    for (const ApiDataZavvoHeader& header : headers)
-        zavvoItemsHolder->Append(*new ZavvoItem(header, this));
+    ZavvoDeselected();
+    zavvoItemsHolder->Init(headers);
     emptyText = headers.empty() ? emptyKey : "";
     emit changed();
 }

@@ -3,11 +3,13 @@
 #include "platform/net/HttpRequest.h"
 #include "runtime/infra/Singletons.h"
 #include "screens/feed/PageButtonsHolder.h"
+#include "screens/feed/UserInfoPanel.h"
+#include "screens/feed/WorkshopTitlePanel.h"
 #include "screens/feed/WorkshopTopPanel.h"
+#include "screens/feed/ZavvoItemsHolder.h"
 #include "services/api/records/ApiDataPlacement.h"
 #include "services/api/records/ApiDataTab.h"
 #include "ui/ports/FeedPort.h"
-#include "ui/stack/ObjectList.h"
 #include "ui/widgets/NB_Dropdown.h"
 
 namespace zavvo {
@@ -19,7 +21,6 @@ class DiscaverySceneManager : public QObject, public LocalSingletonBehaviour<Dis
     Q_OBJECT
     Q_PROPERTY(bool isWorkshop READ IsWorkshop CONSTANT)
     Q_PROPERTY(bool online MEMBER online CONSTANT)
-    Q_PROPERTY(QString date MEMBER date CONSTANT)
     /// Localization keys.
     Q_PROPERTY(QStringList tabNames READ TabNames NOTIFY tabsChanged)
     Q_PROPERTY(int currTab MEMBER currTab NOTIFY changed)
@@ -28,10 +29,14 @@ class DiscaverySceneManager : public QObject, public LocalSingletonBehaviour<Dis
     Q_PROPERTY(bool paginationPanel MEMBER paginationPanel NOTIFY changed)
     /// The tab lists the user's own projects or likes, which can be sorted.
     Q_PROPERTY(bool sortable READ IsSortable NOTIFY changed)
-    Q_PROPERTY(zavvo::ObjectList* cards MEMBER zavvoItemsHolder CONSTANT)
+    Q_PROPERTY(zavvo::ZavvoItemsHolder* cards MEMBER zavvoItemsHolder CONSTANT)
     Q_PROPERTY(zavvo::PageButtonsHolder* pageButtonsHolder MEMBER pageButtonsHolder CONSTANT)
     Q_PROPERTY(zavvo::NB_Dropdown* filter MEMBER filter CONSTANT)
+    /// The tabs as a list, for portrait.
+    Q_PROPERTY(zavvo::NB_Dropdown* tabChooser MEMBER tabsDropdown CONSTANT)
     Q_PROPERTY(zavvo::WorkshopTopPanel* topPanel MEMBER topPanel CONSTANT)
+    Q_PROPERTY(zavvo::WorkshopTitlePanel* titlePanel MEMBER titlePanel CONSTANT)
+    Q_PROPERTY(zavvo::UserInfoPanel* userInfoPanel MEMBER userInfoPanel CONSTANT)
 
 public:
     /// The scene of the feed that has only the server's tabs.
@@ -48,6 +53,10 @@ public:
     /// Sends what waits in the request queue, behind the loading window.
     void StartLoading();
     static void ZavvoSelected(const ZavvoItem& zavvoItem);
+    /// Brings the card into view, dims the others and shows who made the project.
+    void ShowAuthor(ZavvoItem& zavvoItem);
+    /// Lights every card and closes what was shown of the chosen one.
+    Q_INVOKABLE void ZavvoDeselected();
 
 signals:
     void changed();
@@ -68,6 +77,8 @@ protected:
     virtual void OnConnectionRestore();
     /// Someone else is signed in, or nobody.
     virtual void OnUserChanged() {}
+    /// A tab has been chosen; `title` is its name's key.
+    virtual void UpdateTitles(const std::string& /*title*/) {}
 
     /// `read` gets a successful reply. A failed request waits for the next `StartLoading`.
     void Request(const BuildRequest& build, ReadReply read);
@@ -83,20 +94,28 @@ protected:
 
     std::vector<ApiDataTab> tabsList;
     int currTab = -1;
+    WorkshopTitlePanel* titlePanel = new WorkshopTitlePanel(this);
 
 private:
+    void SetUpTitle();
+    void AddAuthorWindow();
     QStringList TabNames() const;
     bool IsSortable() const;
+    /// What the tab chooser does.
+    void LoadZavvoForTab(int num);
     void LoadZavvosPage(int pageNum);
     void LoadingFinished(bool isSuccess);
     void OfferRetry();
     Task WatchRequest(std::vector<HttpRequestPtr> requests, float timeout);
 
-    ObjectList* zavvoItemsHolder = new ObjectList(this);
+    ZavvoItemsHolder* zavvoItemsHolder = new ZavvoItemsHolder(this);
     PageButtonsHolder* pageButtonsHolder = new PageButtonsHolder(this);
     NB_Dropdown* filter = new NB_Dropdown(this);
+    NB_Dropdown* tabsDropdown = new NB_Dropdown(this);
     WorkshopTopPanel* topPanel = nullptr;
-    QString date;
+    UserInfoPanel* userInfoPanel = nullptr;
+    /// The window that shows the chosen card's author, while it is open.
+    std::string currPanel;
     QString emptyText;
     std::string shownUser;
     bool online = true;

@@ -24,21 +24,10 @@ Rectangle {
             columns: root.narrow ? 1 : 2
             rowSpacing: Theme.spacing
 
-            ColumnLayout {
-                spacing: Theme.tight
-
-                Heading {
-                    Layout.fillWidth: true
-                    text: qsTrId(root.controller.isWorkshop ? "lbl_my_workshop" : "lbl_community")
-                    font: Theme.display
-                    color: Theme.paper
-                }
-                Label {
-                    objectName: "date"
-                    Layout.fillWidth: true
-                    text: root.controller.online ? root.controller.date : qsTrId("lbl_feed_offline")
-                    color: Theme.veil
-                }
+            WorkshopTitlePanel {
+                Layout.fillWidth: true
+                controller: root.controller.titlePanel
+                note: root.controller.online ? "" : qsTrId("lbl_feed_offline")
             }
             RowLayout {
                 Layout.alignment: Qt.AlignTop
@@ -79,13 +68,24 @@ Rectangle {
                 }
             }
         }
+        // In portrait the tabs are chosen from a list, which leaves room for the cards.
+        Dropdown {
+            objectName: "tabChooser"
+            x: root.side
+            y: head.y + head.height + Theme.margin
+            width: Math.min(parent.width - 2 * root.side, Theme.panelWidth)
+            name: qsTrId("lbl_tabs")
+            widget: root.controller.tabChooser
+            visible: root.aspect < 1 && root.controller.tabNames.length > 0
+        }
         Flow {
             id: tabs
             x: root.side
             y: head.y + head.height + Theme.margin
             width: parent.width - 2 * root.side
-            height: Math.max(implicitHeight, Theme.touch)
+            height: visible ? Math.max(implicitHeight, Theme.touch) : Theme.touch + Theme.margin
             spacing: Theme.tight
+            visible: root.aspect >= 1
 
             Repeater {
                 model: root.controller.tabNames
@@ -124,6 +124,33 @@ Rectangle {
             of: item
         }
 
+        // Once the cells have moved.
+        onColumnCountChanged: Qt.callLater(() => root.controller.cards.selected >= 0 ? reveal(root.controller.cards.selected) : returnToBounds())
+
+        // Brings the chosen card into view: to the middle, or to the top where the author's card lies below.
+        function reveal(row) {
+            const top = Math.floor(row / columnCount) * cellHeight;
+            const wanted = columnCount > 1 ? top - (height - cellHeight) / 2 : top;
+            const end = Math.max(0, Math.min(wanted, contentHeight - height));
+            scroll.to = end;
+            scroll.duration = 1000 / Math.max(10, Math.abs(end - contentY) / 70);
+            scroll.restart();
+        }
+
+        NumberAnimation {
+            id: scroll
+
+            target: grid
+            property: "contentY"
+        }
+        Connections {
+            target: root.controller.cards
+
+            function onSelectedChanged() {
+                if (root.controller.cards.selected >= 0)
+                    grid.reveal(root.controller.cards.selected);
+            }
+        }
         EmptyHint {
             parent: grid
             glyph: "sports_esports"
@@ -131,19 +158,35 @@ Rectangle {
             visible: root.controller.emptyText !== ""
         }
     }
+    Face {
+        readonly property bool below: grid.columnCount === 1
+        readonly property bool onLeft: root.controller.cards.selected % grid.columnCount >= grid.columnCount / 2
+
+        x: below || onLeft ? root.side : root.width - root.side - width
+        y: below ? foot.y - height - Theme.gap : grid.y
+        width: below ? root.width - 2 * root.side : grid.itemWidth
+        // Beside the chosen card it covers a whole card of the other side.
+        height: Math.min(below ? implicitHeight : Math.max(implicitHeight, grid.itemHeight), grid.height)
+        of: root.controller.userInfoPanel
+    }
     Item {
         id: foot
+        // Nothing to page or sort leaves the room to the cards.
+        readonly property bool used: pages.visible && pages.controller.pages.length > 0 || sort.visible
+
         x: root.side
-        y: parent.height - height - Theme.margin
+        y: parent.height - (used ? height + Theme.margin : 0)
         width: parent.width - 2 * root.side
         height: Theme.touch
 
         PageButtonsHolder {
+            id: pages
             x: root.narrow && root.controller.sortable ? 0 : Math.round((parent.width - width) / 2)
             controller: root.controller.pageButtonsHolder
             visible: root.controller.paginationPanel
         }
         Dropdown {
+            id: sort
             objectName: "sort"
             anchors.right: parent.right
             width: Theme.controlWidth + Theme.wideMargin

@@ -27,6 +27,7 @@ private:
     void OnConnectionLost() override;
     void OnConnectionRestore() override;
     void OnUserChanged() override;
+    void UpdateTitles(const std::string& title) override { titlePanel->UpdateTitle(title); }
 
     void OnCommunity_CLick();
     static HttpRequestPtr OwnProjectsRequest(HttpRequest::Callback reply);

@@ -14,18 +14,27 @@
 namespace zavvo {
 namespace {
 
-constexpr const char* NameKey = "user?tag=name";
-
-void StoreProfile(const ApiDataUser& user) {
-    CacheProxy::Save(DateTime::Parse(user.createdAt).value_or(DateTime()), "user?tag=date");
-    CacheProxy::Save(user.description, "user?tag=desc");
-    CacheProxy::Save(user.handle, NameKey);
-    CacheProxy::Save(user.likeCount, "user?tag=likes");
-    CacheProxy::Save(user.playCount, "user?tag=play");
-    CacheProxy::Save(user.remixCount, "user?tag=remix");
+template <class T> std::optional<T> Stored(const char* key) {
+    std::optional<T> value;
+    if (CacheProxy::Exists(key))
+        Guarded(key, [&] { value = CacheProxy::Load<T>(key); });
+    return value;
 }
 
 } // namespace
+
+std::string WorkshopTopPanel::StoredText(const char* key) {
+    return Stored<std::string>(key).value_or("");
+}
+
+std::optional<DateTime> WorkshopTopPanel::StoredDate() {
+    return Stored<DateTime>(DATE);
+}
+
+TexturePtr WorkshopTopPanel::ReadPNGs() {
+    std::optional<Image> avatar = Image::Load(Paths::Data() / AVATAR);
+    return avatar ? Texture::Create(std::move(*avatar)) : nullptr;
+}
 
 void WorkshopTopPanel::OnCreate() {
     UserData::I().OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool) { UpdateProfile(); });
@@ -49,7 +58,6 @@ void WorkshopTopPanel::UpdateProfile() {
     if (user.handle.empty())
         return;
 
-    Guarded("Storing the profile", [&] { StoreProfile(user); });
     const auto show = [self = Handle<WorkshopTopPanel>(this)](const AssetDataPtr& avatar) {
         if (!self || !avatar || !avatar->texture2D)
             return;
@@ -58,13 +66,26 @@ void WorkshopTopPanel::UpdateProfile() {
         Guarded(AVATAR, [&] { Files::Write(Paths::Data() / AVATAR, avatar->texture2D->GetImage().EncodePng()); });
     };
     AssetsManager::I().GetAssetData(user.imageUrl, AssetGroup::kUserIcon, show);
+
+    // A record that cannot be read leaves the copies of the last good one.
+    const std::optional<DateTime> created = DateTime::Parse(user.createdAt);
+    if (!created)
+        return ShowStoredProfile();
+    Guarded("Storing the profile", [&] {
+        CacheProxy::Save(*created, DATE);
+        CacheProxy::Save(user.description, DESC);
+        CacheProxy::Save(user.handle, NAME);
+        CacheProxy::Save(user.likeCount, "user?tag=likes");
+        CacheProxy::Save(user.playCount, "user?tag=play");
+        CacheProxy::Save(user.remixCount, "user?tag=remix");
+    });
 }
 
 void WorkshopTopPanel::ShowStoredProfile() {
-    if (CacheProxy::Exists(NameKey))
-        Guarded(NameKey, [&] { userName = ToQt(CacheProxy::Load<std::string>(NameKey)); });
-    if (std::optional<Image> avatar = Image::Load(Paths::Data() / AVATAR))
-        userIcon = Texture::Create(std::move(*avatar));
+    if (const std::string name = StoredText(NAME); !name.empty())
+        userName = ToQt(name);
+    if (TexturePtr avatar = ReadPNGs())
+        userIcon = std::move(avatar);
     emit changed();
 }
 

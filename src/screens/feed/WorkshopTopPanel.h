@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "platform/DateTime.h"
 #include "platform/graphics/Texture.h"
 
 #include <QObject>
@@ -15,9 +16,19 @@ class WorkshopTopPanel final : public QObject, public Component {
 
 public:
     static constexpr const char* AVATAR = "avatar.png";
+    /// The copies of the profile in `CacheProxy`.
+    static constexpr const char* NAME = "user?tag=name";
+    static constexpr const char* DESC = "user?tag=desc";
+    static constexpr const char* DATE = "user?tag=date";
 
     /// Opens the account's settings page, or the log-in window for nobody.
     Q_INVOKABLE void OnEditProfile_Click();
+
+    /// The stored copy of the avatar; null where there is none.
+    static TexturePtr ReadPNGs();
+    /// A stored copy of a text of the profile, empty where there is none.
+    static std::string StoredText(const char* key);
+    static std::optional<DateTime> StoredDate();
 
 signals:
     void changed();

@@ -21,6 +21,15 @@ void ZavvoItem::OnClick() {
     AnalyticsProxy::ProjectTap();
 }
 
+void ZavvoItem::OnAuthorClick() {
+    DiscaverySceneManager::I().ShowAuthor(*this);
+}
+
+void ZavvoItem::EnableCover(bool val) {
+    if (std::exchange(coverImage, val) != val)
+        emit changed();
+}
+
 void ZavvoItem::LoadCover() {
     const ApiDataZavvoHeader& header = zavvoHeaderData;
     const auto show = [self = Handle<ZavvoItem>(this)](const AssetDataPtr& asset) {

@@ -15,11 +15,16 @@ class ZavvoItem final : public QObject, public Object {
     Q_PROPERTY(QString description MEMBER description CONSTANT)
     Q_PROPERTY(zavvo::TexturePtr previewImage MEMBER previewImage NOTIFY changed)
     Q_PROPERTY(bool loading MEMBER loading NOTIFY changed)
+    /// Dimmed while another card is chosen.
+    Q_PROPERTY(bool coverImage MEMBER coverImage NOTIFY changed)
 
 public:
     ZavvoItem(ApiDataZavvoHeader data, QObject* parent);
 
     Q_INVOKABLE void OnClick();
+    /// Shows who made the project beside its card.
+    Q_INVOKABLE void OnAuthorClick();
+    void EnableCover(bool val);
 
     const ApiDataZavvoHeader zavvoHeaderData;
 
@@ -32,6 +37,7 @@ private:
     QString name, description;
     TexturePtr previewImage;
     bool loading = true;
+    bool coverImage = false;
 };
 
 } // namespace zavvo

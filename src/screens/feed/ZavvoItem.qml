@@ -40,6 +40,16 @@ Pressable {
                 crop: true
                 radius: Theme.radius
             }
+            Button {
+                objectName: "authorOf"
+                x: parent.width - width - Theme.gap
+                y: Theme.gap
+                kind: Button.Paper
+                round: true
+                glyph: "person"
+                tip: qsTrId("btn_who_made_it")
+                onClicked: card.controller.OnAuthorClick()
+            }
         }
         Column {
             id: words
@@ -59,6 +69,16 @@ Pressable {
                 font: Theme.small
                 color: Theme.soft
             }
+        }
+        Rectangle {
+            objectName: "dimmed"
+            x: -card.leftPadding
+            y: -card.topPadding
+            width: card.width
+            height: card.height
+            radius: card.radius
+            color: Theme.veil
+            visible: card.controller.coverImage
         }
     }
 }
