@@ -97,6 +97,10 @@ void FaultyNetwork::Drop(std::string pattern) {
     Add({Rule::Kind::Drop, std::move(pattern)});
 }
 
+void FaultyNetwork::Lose(std::string pattern) {
+    Add({Rule::Kind::Lose, std::move(pattern)});
+}
+
 void FaultyNetwork::Delay(std::string pattern) {
     Add({Rule::Kind::Delay, std::move(pattern)});
 }
@@ -148,11 +152,13 @@ void FaultyNetwork::Serve(int client) {
     std::unique_lock lock(mutex);
     Rule rule = RuleFor(line);
     const int mendedBefore = timesMended;
-    if (rule.kind == Rule::Kind::Pass || rule.kind == Rule::Kind::Delay) {
+    if (rule.kind == Rule::Kind::Pass || rule.kind == Rule::Kind::Lose || rule.kind == Rule::Kind::Delay) {
         lock.unlock();
         rule.answer = Forward(request, serverPort);
         lock.lock();
     }
+    if (rule.kind == Rule::Kind::Lose)
+        rule.answer.clear();
     requests.push_back(line);
     mended.wait(lock, [&] { return rule.kind != Rule::Kind::Delay || timesMended != mendedBefore; });
     lock.unlock();

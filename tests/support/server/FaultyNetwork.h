@@ -26,6 +26,8 @@ public:
     /// Closes the connection without an answer, as also happens while the server is stopped. The client may try such a
     /// request more than once.
     void Drop(std::string pattern = "");
+    /// Lets the request through and closes the connection without its answer.
+    void Lose(std::string pattern = "");
     /// Lets the request through and holds its answer back until `Mend`.
     void Delay(std::string pattern = "");
     /// Ends every rule.
@@ -36,7 +38,7 @@ public:
 
 private:
     struct Rule {
-        enum class Kind { Pass, Answer, Drop, Delay };
+        enum class Kind { Pass, Answer, Drop, Lose, Delay };
 
         Kind kind = Kind::Pass;
         std::string pattern;
