@@ -1,5 +1,7 @@
 #include "behaviours/display/leaderboard/ZLeaderboardManager.h"
 #include "platform/DateTime.h"
+#include "platform/files/Files.h"
+#include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
 #include "screens/feed/DiscaverySceneManager.h"
 #include "screens/feed/ProjectSync.h"
@@ -294,6 +296,21 @@ TEST_F(Feed, APublishedGameIsPlayedScoredLikedAndRemixedOnAnotherComputer) {
     const HttpResponse scores = TestServer::Fetch(ApiRequest::GetTopLeaderboardScores({}, counted, 10));
     EXPECT_EQ(ApiLeaderboardScore::CreateList(scores.body).value().size(), 1u);
     Idle();
+}
+
+TEST_F(Sync, AnUnreadableCopyAndListAreSkippedAndCostNoNewerCopy) {
+    Diverge();
+    for (const std::string& file : {std::string("projects.txt"), "zavvos/" + DeviceProjects::IdOf(urls[0])})
+        Files::Write(Paths::Data() / file, "not a record");
+    Reopen();
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    const auto after = OnServer();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[1].Description, "changed here");
+    EXPECT_NE(DeviceProjects::Load(urls[2]).value().header->Description, "changed here");
+    EXPECT_EQ(after[3].Name, "Made offline");
+    EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 4u);
+    TakeErrors();
 }
 
 TEST_P(SyncInZone, TheNewestCopyWinsOnBothSidesAndAnOfflineProjectIsUploadedOnce) {
