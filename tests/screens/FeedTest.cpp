@@ -266,7 +266,10 @@ TEST_F(Feed, APublishedGameIsPlayedScoredLikedAndRemixedOnAnotherComputer) {
     Idle();
     EXPECT_EQ(ui->TextOf("title"), "Fox");
     EXPECT_EQ(AnswerTo("like"), Localization::GetString("lbl_thank_you"));
-    EXPECT_EQ(AnswerTo("like"), Localization::GetString("dsc_liked"));
+    Open("like");
+    EXPECT_EQ(ui->TextOf("DialogPanel/message"), Localization::GetString("dsc_liked"));
+    ui->Shot("journey-liked");
+    ui->Key(Qt::Key_Escape);
     ui->Click("LoadingManager/play");
     ui->Settle();
     GameBuilder::Scene().CallLeaderboardSending(7);
@@ -274,10 +277,13 @@ TEST_F(Feed, APublishedGameIsPlayedScoredLikedAndRemixedOnAnotherComputer) {
     ui->Click("YesNoPanel/yes");
     ASSERT_TRUE(ui->WaitFor("row1"));
     EXPECT_EQ(ui->TextOf("row1/user") + " " + ui->TextOf("row1/score"), "mika 7");
+    ui->Shot("journey-scores");
 
     Open("back");
     Open("My Likes");
     Open("card");
+    EXPECT_EQ(ui->TextOf("likes"), "1");
+    EXPECT_EQ(ui->TextOf("plays"), "1");
     Open("remix");
     WaitForScene(TransitionManager::EditorScene);
     EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, url);
