@@ -331,12 +331,13 @@ TEST_P(SyncInZone, TheNewestCopyWinsOnBothSidesAndAnOfflineProjectIsUploadedOnce
     EXPECT_EQ(Sent("zavvos?url") - downloads, 1u);
 
     Server().network.Mend();
-    const std::size_t saves = Sent("POST /zavvos");
+    const std::size_t overwrites = Sent("POST /zavvos/"), creations = Sent("POST /zavvos HTTP");
     const auto before = OnServer();
     ProjectSync::I().SyncProjects(before);
     ProjectSync::I().SyncProjects(before);
     Idle();
-    EXPECT_EQ(Sent("POST /zavvos") - saves, 2u) << "One over the server's copy, and one new";
+    EXPECT_EQ(Sent("POST /zavvos/") - overwrites, 1u);
+    EXPECT_EQ(Sent("POST /zavvos HTTP") - creations, 1u);
     EXPECT_EQ(Sent("zavvos?url") - downloads, 1u);
     ExpectTheNewestOnBothSides();
 }
