@@ -62,14 +62,15 @@ protected:
             urls.push_back(Publish("ada", MakeGame(name)).Url);
         Launch({.user = "ada"});
         Idle();
-        const auto change = [](const std::string& url, int seconds) {
+        // By this computer's clock, as a save in the editor would be; a misread zone would be hours out.
+        const auto changeAt = [](const std::string& url, std::chrono::seconds fromNow) {
             ApiDataZavvo copy = DeviceProjects::Load(url).value();
-            copy.header->Timestamp += seconds;
+            copy.header->Timestamp = DateTime::Now().UnixSeconds() + fromNow.count();
             copy.header->Description = "changed here";
             DeviceProjects::Store(copy);
         };
-        change(urls[1], 100);
-        change(urls[2], -100);
+        changeAt(urls[1], std::chrono::minutes(1));
+        changeAt(urls[2], -std::chrono::hours(1));
         ApiDataZavvo offline = madeOffline;
         offline.header->Url = DeviceProjects::NewTemporaryUrl("Made/offline");
         DeviceProjects::Store(offline);
