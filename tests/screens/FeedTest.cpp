@@ -358,13 +358,13 @@ TEST_P(SyncCut, ThePassAfterACutConnectionEndsWithTheNewestOnBothSides) {
     ExpectTheNewestOnBothSides();
 }
 
-// Each request that a pass can make. A lost answer to the first save of a project is left out: the server has made the
-// project, and the client, which cannot tell, makes it again.
+// Each request that a pass can make.
 INSTANTIATE_TEST_SUITE_P(Requests, SyncCut,
                          testing::Values(Cut{false, "GET /zavvos?_exclude"}, Cut{true, "GET /zavvos?_exclude"},
                                          Cut{false, "GET /zavvos?url"}, Cut{true, "GET /zavvos?url"},
                                          Cut{false, "GET /signed_policies"}, Cut{false, "POST /zavvo/"},
                                          Cut{true, "POST /zavvo/"}, Cut{false, "POST /zavvos HTTP"},
-                                         Cut{false, "POST /zavvos/"}, Cut{true, "POST /zavvos/"}));
+                                         Cut{true, "POST /zavvos HTTP"}, Cut{false, "POST /zavvos/"},
+                                         Cut{true, "POST /zavvos/"}));
 
 } // namespace zavvo
