@@ -102,11 +102,16 @@ protected:
 };
 
 class SyncInZone : public Sync, public testing::WithParamInterface<const char*> {};
+
 struct Cut {
-    /// The request is lost on its way, or its answer is.
-    bool answered;
+    /// Whether the server gets the request before the connection breaks. No answer comes back either way.
+    bool reachesServer;
     const char* request;
 };
+
+void PrintTo(const Cut& cut, std::ostream* out) {
+    *out << (cut.reachesServer ? "the answer to " : "") << cut.request;
+}
 
 class SyncCut : public Sync, public testing::WithParamInterface<Cut> {};
 
@@ -347,9 +352,9 @@ TEST_P(SyncInZone, TheNewestCopyWinsOnBothSidesAndAnOfflineProjectIsUploadedOnce
 INSTANTIATE_TEST_SUITE_P(Zones, SyncInZone, testing::Values("UTC0", "NZST-12", "PST8"));
 
 TEST_P(SyncCut, ThePassAfterACutConnectionEndsWithTheNewestOnBothSides) {
-    const auto [answered, request] = GetParam();
+    const auto [reachesServer, request] = GetParam();
     Diverge();
-    answered ? Server().network.Lose(request) : Server().network.Drop(request);
+    reachesServer ? Server().network.Lose(request) : Server().network.Drop(request);
     Reopen();
     EXPECT_GT(Sent(request), 0u) << "The pass makes that request";
     Server().network.Mend();
