@@ -327,5 +327,16 @@ TEST_F(Project, ExportWritesTheGameAndItsFilesOrSaysThatItCouldNot) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("heroFox")));
 }
 
+TEST_F(Project, AGameWithABoardIsRefusedBeforeAFolderIsAskedFor) {
+    Begin();
+    Game::Give(Game::Add("Arduino UNO"), "ZArduinoBehavior");
+    SaveAs("Robot");
+    bool asked = false;
+    Desktop::Current().pick = [&](const Desktop::Picker&, const Desktop::Picked&) { asked = true; };
+    ui->Click("export");
+    ExpectMessage("dsc_export_stop_arduino");
+    EXPECT_FALSE(asked);
+}
+
 } // namespace
 } // namespace zavvo

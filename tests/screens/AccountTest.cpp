@@ -1,6 +1,8 @@
+#include "runtime/infra/CacheProxy.h"
 #include "screens/AccountFixture.h"
 #include "screens/account/LoginPanel.h"
 #include "screens/account/SignUpPanel.h"
+#include "screens/feed/WorkshopSceneManager.h"
 #include "services/api/ApiConsts.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/api/UserData.h"
@@ -63,12 +65,16 @@ TEST_F(Account, SigningUpSendsTheNameInLowerCaseAndTheNameIsThenTaken) {
     EXPECT_TRUE(IsWrong("emailInput") && !IsWrong("usernameInput"));
     EXPECT_THAT(Server().network.Requests("sign-up"), ElementsAre());
 
+    // Even where "My Projects" was shown last.
+    CacheProxy::Save(0, WorkshopSceneManager::LAST_TAB);
     SignUp("Ada.K-1");
     WaitUntilClosed("SignupPanel");
     EXPECT_THAT(Server().network.Requests("sign-up"),
                 ElementsAre(HasSubstr("handle=ada.k-1&password=Se%26cret1&email=ada%40example.org&")));
     EXPECT_EQ(UserData::I().CurrentUser.handle, "ada.k-1");
     EXPECT_FALSE(ui->Shows("HandlePanel"));
+    ASSERT_TRUE(
+        ui->StepUntil([&] { return ui->Shows("Featured") && ui->Get("Featured").property("selected").toBool(); }));
 
     Launch({.computer = "second"});
     Open("SignupPanel");

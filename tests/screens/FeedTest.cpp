@@ -1,10 +1,23 @@
+#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
+#include "platform/DateTime.h"
+#include "platform/files/Files.h"
+#include "platform/files/Paths.h"
+#include "platform/files/Settings.h"
+#include "screens/feed/DiscaverySceneManager.h"
 #include "screens/feed/ProjectSync.h"
+#include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/api/UserData.h"
+#include "services/api/records/ApiLeaderboardScore.h"
 #include "services/projects/DeviceProjects.h"
+#include "support/GameBuilder.h"
+#include "support/TimeZone.h"
 #include "support/app/AppTest.h"
+#include "ui/dialogs/MessagePanel.h"
+#include "ui/localization/Localization.h"
 #include "ui/startup/TransitionManager.h"
+#include "ui/windows/QVL_WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -34,12 +47,82 @@ protected:
     }
     std::size_t AuthorsAsked() { return Server().network.Requests("users?url").size(); }
     static std::string Joined() { return "Making games since " + DateTime::Now().FormatLocal("yyyy"); }
+    /// Presses the button and returns the note that it brings, which it closes.
+    std::string AnswerTo(const QString& button) {
+        Open(button);
+        const std::string said = ui->TextOf("DialogPanel/message");
+        ui->Key(Qt::Key_Escape);
+        return said;
+    }
     static std::vector<ApiDataZavvoHeader> OnServer() {
         const UserData& user = UserData::I();
         const auto request = ApiRequest::UserZavvos({}, user.UserHref(), user.UserToken(), "%2bname", 100, 0);
         return ApiDataZavvoHeader::CreateList(TestServer::Fetch(request).body).value();
     }
 };
+
+/// Three published projects, the same on both sides, newer on the device and newer on the server, and one that was
+/// made offline.
+class Sync : public Feed {
+protected:
+    void Diverge() {
+        madeOffline = MakeGame("Made offline");
+        for (const char* name : {"A equal", "B newer here", "C newer there"})
+            urls.push_back(Publish("ada", MakeGame(name)).Url);
+        Launch({.user = "ada"});
+        Idle();
+        // By this computer's clock, as a save in the editor would be; a misread zone would be hours out.
+        const auto changeAt = [](const std::string& url, std::chrono::seconds fromNow) {
+            ApiDataZavvo copy = DeviceProjects::Load(url).value();
+            copy.header->Timestamp = DateTime::Now().UnixSeconds() + fromNow.count();
+            copy.header->Description = "changed here";
+            DeviceProjects::Store(copy);
+        };
+        changeAt(urls[1], std::chrono::minutes(1));
+        changeAt(urls[2], -std::chrono::hours(1));
+        ApiDataZavvo offline = madeOffline;
+        offline.header->Url = DeviceProjects::NewTemporaryUrl("Made/offline");
+        DeviceProjects::Store(offline);
+        DeviceProjects::StoreCover(offline.header->Url, offline.header->Bitmap);
+    }
+
+    void ExpectTheNewestOnBothSides() {
+        const auto after = OnServer();
+        ASSERT_EQ(after.size(), 4u);
+        EXPECT_EQ(after[0].Description, "");
+        EXPECT_EQ(after[1].Description, "changed here");
+        EXPECT_EQ(after[3].Name, "Made offline");
+        EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty());
+        EXPECT_EQ(DeviceProjects::Load(after[3].Url)->data, madeOffline.data);
+        std::vector<std::pair<std::string, std::int64_t>> listed, onServer;
+        for (const ApiDataZavvoHeader& header : after) {
+            onServer.emplace_back(header.Url, header.Timestamp);
+            EXPECT_EQ(DeviceProjects::Load(header.Url).value().header->Description, header.Description) << header.Name;
+        }
+        for (const ApiDataZavvoHeader& header : TransitionManager::ReadOfflineList())
+            listed.emplace_back(header.Url, header.Timestamp);
+        EXPECT_THAT(listed, testing::UnorderedElementsAreArray(onServer));
+    }
+
+    std::size_t Sent(const std::string& pattern) { return Server().network.Requests(pattern).size(); }
+
+    std::vector<std::string> urls;
+    ApiDataZavvo madeOffline;
+};
+
+class SyncInZone : public Sync, public testing::WithParamInterface<const char*> {};
+
+struct Cut {
+    /// Whether the server gets the request before the connection breaks. No answer comes back either way.
+    bool reachesServer;
+    const char* request;
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) {
+    *out << (cut.reachesServer ? "the answer to " : "") << cut.request;
+}
+
+class SyncCut : public Sync, public testing::WithParamInterface<Cut> {};
 
 } // namespace
 
@@ -70,16 +153,10 @@ TEST_F(Feed, AFriendLikesFlagsAndRemixesAGame) {
     const ApiDataZavvoHeader game = Publish("mika", MakeGame("Fox"));
     Launch({.link = LinkTo(game), .user = "ada"});
     ASSERT_TRUE(ui->WaitFor("like"));
-    const auto answerTo = [&](const char* button) {
-        Open(button);
-        const std::string said = ui->TextOf("DialogPanel/message");
-        ui->Key(Qt::Key_Escape);
-        return said;
-    };
-    EXPECT_EQ(answerTo("like"), "Thank you!");
-    EXPECT_EQ(answerTo("like"), "You already like this game.");
+    EXPECT_EQ(AnswerTo("like"), "Thank you!");
+    EXPECT_EQ(AnswerTo("like"), "You already like this game.");
     Server().network.Answer("flags", 500);
-    EXPECT_THAT(answerTo("flag"), testing::HasSubstr("did not get through"));
+    EXPECT_THAT(AnswerTo("flag"), testing::HasSubstr("did not get through"));
     ui->Shot("actions");
 
     Open("back");
@@ -203,58 +280,221 @@ TEST_F(Feed, AProfileWhoseDateCannotBeReadLeavesTheStoredCopies) {
     EXPECT_EQ(ui->TextOf("author/joined"), Joined());
 }
 
-TEST_F(Feed, AStalledRequestIsGivenUpAndCanBeResent) {
+TEST_F(Feed, AStalledRequestIsGivenUpAfter80SecondsAndCanBeResent) {
     Publish("ada", MakeGame("Fox"));
     Launch({.user = "ada"});
     Idle();
     Server().network.Delay("zavvos?");
     ui->Click("My Projects");
-    Engine::Current().Step(81);
+    Engine::Current().Step(79);
+    ui->Step(3);
+    EXPECT_FALSE(ui->Shows("MessagePanel/message"));
+    Engine::Current().Step(2);
     ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+    EXPECT_EQ(MessagePanel::message, "dsc_no_connection");
     Server().network.Mend();
     Idle();
     ui->Key(Qt::Key_Return);
     EXPECT_TRUE(ui->WaitFor("card"));
 }
 
-TEST_F(Feed, TheNewestCopyWinsOnBothSidesAndAnOfflineProjectIsUploadedOnce) {
-    const ApiDataZavvo game = MakeGame("Made offline");
+TEST_F(Feed, ATabOf101GamesHasSixPagesInTwoGroups) {
     std::vector<std::string> urls;
-    for (const char* name : {"A equal", "B newer here", "C newer there"})
-        urls.push_back(Publish("ada", MakeGame(name)).Url);
+    ApiDataZavvo game = MakeGame("Game");
+    As("mika", [&] {
+        const std::string key = TestServer::Upload(game.header->Bitmap, "png").substr(ApiConsts::AwsUrl().size());
+        for (int i = 1; i <= 101; ++i) {
+            game.header->Name = "Game " + std::to_string(i);
+            const HttpResponse saved = TestServer::Fetch(ApiRequest::SaveZavvo({}, game, key, false));
+            urls.push_back(ApiDataZavvoHeader::Create(ParseJson(saved.body).value()).value().Url);
+        }
+    });
+    Server().PlaceIn("Toys", urls);
+    Launch({.user = "ada"});
+    Open("Toys");
+    EXPECT_EQ(ui->Get("cards").property("count"), 20);
+    for (const char* page : {"page1", "page5", "laterPages"})
+        EXPECT_TRUE(ui->Shows(page)) << page;
+    EXPECT_FALSE(ui->Shows("page6"));
+    ui->Shot("feed-paged");
+
+    Open("laterPages");
+    EXPECT_TRUE(ui->Shows("page6"));
+    EXPECT_FALSE(ui->Shows("page5") || ui->Shows("page7"));
+    EXPECT_EQ(ui->Get("cards").property("count"), 1);
+    Open("earlierPages");
+    Open("page5");
+    EXPECT_EQ(ui->Get("cards").property("count"), 20);
+}
+
+TEST_F(Feed, TheOtherFeedIsReachedByTheSwitchAndLeadsBack) {
     Launch({.user = "ada"});
     Idle();
+    ui->Click("switchFeed");
+    WaitForScene(DiscaverySceneManager::DiscoveryScene);
+    Idle();
+    EXPECT_TRUE(ui->Shows("Featured"));
+    EXPECT_FALSE(ui->Shows("My Projects"));
+    EXPECT_GT(ui->Get("cards").property("count").toInt(), 0);
+    ui->ShotAtEverySize("community");
+    ui->Click("switchFeed");
+    WaitForScene(TransitionManager::CommunityScene);
+    Idle();
+    EXPECT_TRUE(ui->Shows("My Projects"));
+}
 
-    const auto change = [](const std::string& url, int seconds) {
-        ApiDataZavvo copy = DeviceProjects::Load(url).value();
-        copy.header->Timestamp += seconds;
-        copy.header->Description = "changed here";
-        DeviceProjects::Store(copy);
+TEST_F(Feed, TheVersionIsAskedForOnceADayAndANewerOneIsOffered) {
+    Server();
+    Launch({.user = "ada"});
+    Idle();
+    const auto asked = [&](const std::string& stored) {
+        Settings::SetString("versionCheck", stored);
+        const std::size_t before = Server().network.Requests("GET /client_version").size();
+        Reopen();
+        return Server().network.Requests("GET /client_version").size() - before;
     };
-    change(urls[1], 100);
-    change(urls[2], -100);
-    ApiDataZavvo offline = game;
-    offline.header->Url = DeviceProjects::NewTemporaryUrl("Made/offline");
-    DeviceProjects::Store(offline);
-    DeviceProjects::StoreCover(offline.header->Url, game.header->Bitmap);
+    const auto hoursAgo = [](int hours) {
+        return DateTime{DateTime::Now().sinceEpoch - std::chrono::hours(hours)}.ToIso();
+    };
+    EXPECT_EQ(asked(hoursAgo(23)), 0u);
+    EXPECT_EQ(asked(hoursAgo(25)), 1u);
+    EXPECT_EQ(asked("yesterday"), 1u);
+    const std::optional<DateTime> checked = DateTime::Parse(Settings::GetString("versionCheck"));
+    ASSERT_TRUE(checked);
+    EXPECT_LT(DateTime::Now().sinceEpoch - checked->sinceEpoch, std::chrono::minutes(1));
+    EXPECT_FALSE(QVL_WindowManager::I().IsOpen("ForceUpdatePanel"));
 
+    Server().network.Answer("GET /client_version", 200,
+                            R"({"objects": [{"version": )" + std::to_string(ApiConsts::ApiVersionInt.back() + 1) +
+                                "}]}");
+    EXPECT_EQ(asked(""), 1u);
+    EXPECT_TRUE(QVL_WindowManager::I().IsOpen("ForceUpdatePanel"));
+    EXPECT_EQ(Settings::GetString("versionCheck"), "");
+    ui->Shot("feed-new-version");
+}
+
+TEST_F(Feed, APublishedGameIsPlayedScoredLikedAndRemixedOnAnotherComputer) {
+    Server();
+    Launch({.user = "ada"});
+    OpenEditor();
+    ui->Step(3);
+    QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+    GameBuilder::Scene().AddObjectToWorldWithUUIDAndPos("heroFox", "Fox", {0, 0}, "image");
+    ZLeaderboardManager::I().AddLeaderboard().SetProperty("Prefix", "Stars");
+    Idle();
+    ui->Click("settings");
+    ui->Settle();
+    ui->Fill("titleInput", "Fox");
+    ui->Click("publish");
+    ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+    EXPECT_EQ(MessagePanel::message, "dsc_share_clipboard");
+    const std::string link = clipboard;
+    const std::string url = UserData::I().CurrentZavvo->header->Url;
+    ASSERT_THAT(link, testing::EndsWith(DeviceProjects::IdOf(url)));
+
+    Launch({.link = link, .user = "mika", .computer = "second"});
+    ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+    Idle();
+    EXPECT_EQ(ui->TextOf("title"), "Fox");
+    EXPECT_EQ(AnswerTo("like"), Localization::GetString("lbl_thank_you"));
+    Open("like");
+    EXPECT_EQ(ui->TextOf("DialogPanel/message"), Localization::GetString("dsc_liked"));
+    ui->Shot("journey-liked");
+    ui->Key(Qt::Key_Escape);
+    ui->Click("LoadingManager/play");
+    ui->Settle();
+    GameBuilder::Scene().CallLeaderboardSending(7);
+    ui->Settle();
+    ui->Click("YesNoPanel/yes");
+    ASSERT_TRUE(ui->WaitFor("row1"));
+    EXPECT_EQ(ui->TextOf("row1/user") + " " + ui->TextOf("row1/score"), "mika 7");
+    ui->Shot("journey-scores");
+
+    Open("back");
+    Open("My Likes");
+    Open("card");
+    EXPECT_EQ(ui->TextOf("likes"), "1");
+    EXPECT_EQ(ui->TextOf("plays"), "1");
+    Open("remix");
+    WaitForScene(TransitionManager::EditorScene);
+    EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, url);
+    ui->Step(3);
+    QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+    ui->Click("settings");
+    ui->Settle();
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+
+    const ApiDataZavvoHeader counted =
+        ApiDataZavvo::CreateFirst(TestServer::Fetch(ApiRequest::ZavvoData({}, url)).body).value().header.value();
+    EXPECT_EQ(counted.LikeCount, 1);
+    EXPECT_EQ(counted.RemixCount, 1);
+    EXPECT_GE(counted.PlayCount, 1);
+    const HttpResponse scores = TestServer::Fetch(ApiRequest::GetTopLeaderboardScores({}, counted, 10));
+    EXPECT_EQ(ApiLeaderboardScore::CreateList(scores.body).value().size(), 1u);
+    Idle();
+}
+
+TEST_F(Sync, AnUnreadableCopyAndListAreSkippedAndCostNoNewerCopy) {
+    Diverge();
+    for (const std::string& file : {std::string("projects.txt"), "zavvos/" + DeviceProjects::IdOf(urls[0])})
+        Files::Write(Paths::Data() / file, "not a record");
+    Reopen();
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    const auto after = OnServer();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[1].Description, "changed here");
+    EXPECT_NE(DeviceProjects::Load(urls[2]).value().header->Description, "changed here");
+    EXPECT_EQ(after[3].Name, "Made offline");
+    EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 4u);
+    TakeErrors();
+}
+
+TEST_P(SyncInZone, TheNewestCopyWinsOnBothSidesAndAnOfflineProjectIsUploadedOnce) {
+    const TimeZone zone(GetParam());
+    Diverge();
     Server().network.Drop("POST");
+    const std::size_t downloads = Sent("zavvos?url");
     Reopen();
     EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 4u);
     EXPECT_EQ(DeviceProjects::Load(urls[1])->header->Description, "changed here");
+    EXPECT_NE(DeviceProjects::Load(urls[2])->header->Description, "changed here");
+    EXPECT_EQ(Sent("zavvos?url") - downloads, 1u);
 
     Server().network.Mend();
+    const std::size_t overwrites = Sent("POST /zavvos/"), creations = Sent("POST /zavvos HTTP");
     const auto before = OnServer();
     ProjectSync::I().SyncProjects(before);
     ProjectSync::I().SyncProjects(before);
     Idle();
-    const auto after = OnServer();
-    ASSERT_EQ(after.size(), 4u);
-    EXPECT_EQ(after[0].Timestamp, before[0].Timestamp);
-    EXPECT_EQ(after[1].Description, "changed here");
-    EXPECT_NE(DeviceProjects::Load(urls[2])->header->Description, "changed here");
-    EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty());
-    EXPECT_EQ(DeviceProjects::Load(after[3].Url)->data, game.data);
+    EXPECT_EQ(Sent("POST /zavvos/") - overwrites, 1u);
+    EXPECT_EQ(Sent("POST /zavvos HTTP") - creations, 1u);
+    EXPECT_EQ(Sent("zavvos?url") - downloads, 1u);
+    ExpectTheNewestOnBothSides();
 }
+
+// Ahead of UTC, and behind it.
+INSTANTIATE_TEST_SUITE_P(Zones, SyncInZone, testing::Values("UTC0", "NZST-12", "PST8"));
+
+TEST_P(SyncCut, ThePassAfterACutConnectionEndsWithTheNewestOnBothSides) {
+    const auto [reachesServer, request] = GetParam();
+    Diverge();
+    reachesServer ? Server().network.Lose(request) : Server().network.Drop(request);
+    Reopen();
+    EXPECT_GT(Sent(request), 0u) << "The pass makes that request";
+    Server().network.Mend();
+    Reopen();
+    Idle();
+    ExpectTheNewestOnBothSides();
+}
+
+// Each request that a pass can make.
+INSTANTIATE_TEST_SUITE_P(Requests, SyncCut,
+                         testing::Values(Cut{false, "GET /zavvos?_exclude"}, Cut{true, "GET /zavvos?_exclude"},
+                                         Cut{false, "GET /zavvos?url"}, Cut{true, "GET /zavvos?url"},
+                                         Cut{false, "GET /signed_policies"}, Cut{false, "POST /zavvo/"},
+                                         Cut{true, "POST /zavvo/"}, Cut{false, "POST /zavvos HTTP"},
+                                         Cut{true, "POST /zavvos HTTP"}, Cut{false, "POST /zavvos/"},
+                                         Cut{true, "POST /zavvos/"}));
 
 } // namespace zavvo

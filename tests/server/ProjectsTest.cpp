@@ -76,6 +76,23 @@ TEST_F(ServerProjects, GoFromSignUpToDeletedAccount) {
     EXPECT_EQ(Project(remix)["like_count"], 0);
 }
 
+TEST_F(ServerProjects, ARepeatedFirstSaveGetsTheProjectThatItMade) {
+    const Account ada = SignUp("ada");
+    const std::string cover = Upload("png", "cover");
+    const auto save = [&](const std::string& name, const std::string& document, const std::string& image) {
+        const Answer saved = Post("/zavvos", ada.SaveForm(name, document, {{"image_url", image}}));
+        EXPECT_EQ(saved.status, 201);
+        return saved.Url();
+    };
+    const std::string first = save("Cats", "[1]", cover);
+    EXPECT_EQ(save("Cats", "[1]", cover), first);
+    EXPECT_NE(save("Dogs", "[1]", cover), first);
+    EXPECT_NE(save("Cats", "[2]", cover), first);
+    EXPECT_NE(save("Cats", "[1]", Upload("png", "other")), first);
+    EXPECT_EQ(Post(first, {{"archived", "true"}, {"_access_token", ada.token}}).status, 200);
+    EXPECT_NE(save("Cats", "[1]", cover), first);
+}
+
 TEST_F(ServerProjects, SignatureIsTheMd5ThatClientsSend) {
     EXPECT_EQ(Crypto::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }

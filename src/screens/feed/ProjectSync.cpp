@@ -40,6 +40,8 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
         // On a shared computer, what one child made offline waits for that child.
         if (!project || (!project->header->UserHref.empty() && project->header->UserHref != user))
             continue;
+        if (!user.empty() && Adopt(*project, onServer))
+            continue;
         list.push_back(*project->header);
         if (!user.empty())
             Save(std::move(*project), true);
@@ -70,12 +72,43 @@ ApiDataZavvoHeader ProjectSync::Reconcile(const ApiDataZavvoHeader& onServer, bo
     return onDevice;
 }
 
+// A temporary record keeps the address of the cover that its last upload stored, and the project that the upload made
+// names the same file.
+bool ProjectSync::Adopt(ApiDataZavvo& temporary, const Headers& onServer) {
+    const std::string url = temporary.header->Url;
+    const std::string& cover = temporary.header->ImageUrl;
+    const std::string file = cover.substr(cover.rfind('/') + 1);
+    const auto made = std::ranges::find_if(onServer, [&](const ApiDataZavvoHeader& header) {
+        return header.UserHref == UserData::I().UserHref() && header.ImageUrl.ends_with("/" + file);
+    });
+    if (file.empty() || made == onServer.end() || inTransfer.contains(url))
+        return false;
+    bool adopted = false;
+    Guarded(url, [&] {
+        const std::string png = DeviceProjects::Cover(url);
+        temporary.header = *made;
+        DeviceProjects::StoreCover(made->Url, png);
+        DeviceProjects::Store(temporary);
+        DeviceProjects::DeleteTemporary(url);
+        adopted = true;
+    });
+    return adopted;
+}
+
 void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew) {
     const std::string url = zavvo.header->Url;
     if (!inTransfer.insert(url).second)
         return;
     zavvo.header->Bitmap = DeviceProjects::Cover(url);
-    UploadProject(std::move(zavvo), !isNew, [self = Handle<ProjectSync>(this), url](std::optional<ApiDataZavvo> saved) {
+    const auto remember = [url](const std::string& coverUrl) {
+        Guarded(url, [&] {
+            if (std::optional<ApiDataZavvo> temporary = DeviceProjects::Load(url)) {
+                temporary->header->ImageUrl = coverUrl;
+                DeviceProjects::Store(*temporary);
+            }
+        });
+    };
+    const auto done = [self = Handle<ProjectSync>(this), url](std::optional<ApiDataZavvo> saved) {
         if (!self)
             return;
         // What has been saved on the device meanwhile stays there for the next pass.
@@ -87,7 +120,11 @@ void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew) {
             ReplaceInList(url, *saved->header);
         }
         self->EndTransfer(url);
-    });
+    };
+    if (isNew)
+        UploadProject(std::move(zavvo), false, done, remember);
+    else
+        UploadProject(std::move(zavvo), true, done);
 }
 
 void ProjectSync::Download(const std::string& url) {

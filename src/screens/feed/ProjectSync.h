@@ -28,6 +28,9 @@ private:
     /// What the list holds for the project until its transfer, if it needs one, has succeeded.
     ApiDataZavvoHeader Reconcile(const ApiDataZavvoHeader& onServer, bool firstVisit);
     void Save(ApiDataZavvo zavvo, bool isNew);
+    /// Takes the server's copy of a project made offline whose first save went through unheard, and says whether
+    /// there was one.
+    bool Adopt(ApiDataZavvo& temporary, const Headers& onServer);
     void Download(const std::string& url);
     void EndTransfer(const std::string& url);
 

@@ -52,10 +52,25 @@ Reply LogEdit(Connection& db, const Request& request) {
     return {};
 }
 
+/// The project that an earlier copy of this request made. A client that heard nothing back may send the first save of a
+/// project again, as the HTTP layer does by itself, and the cover stored for that save tells the two apart from another
+/// project with the same name and document.
+std::optional<std::string> MadeBefore(Connection& db, const Request& request, const std::string& owner) {
+    const auto cover = request.Optional("image_url");
+    const std::string path = cover ? Storage::Adopt(db, *cover, owner) : "";
+    if (!path.starts_with(Storage::Root) || path.size() == Storage::Root.size())
+        return std::nullopt;
+    return db.Find("SELECT p.url FROM projects p CROSS JOIN documents d ON d.project = p.url WHERE p.user = ? AND "
+                   "p.image_url = ? AND p.name IS ? AND d.text = ? AND NOT p.archived",
+                   owner, path, request.Optional("name"), request.Required("app_data", Request::LongestBody));
+}
+
 } // namespace
 
 Reply Create(Connection& db, const Request& request) {
     const std::string owner = Caller(db, request);
+    if (const auto earlier = MadeBefore(db, request, owner))
+        return {Collections::Projects.Record(db, request, *earlier), 201};
     const std::string project = NewHref("/zavvos/");
     // A remix is saved even if its source has gone since.
     const auto source = db.Find("SELECT url FROM projects WHERE url = ?", request.Optional("remix_source"));

@@ -1,6 +1,7 @@
 #include "services/projects/ProjectUpload.h"
 
 #include "platform/net/HttpClient.h"
+#include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/records/ApiPolicyData.h"
 
@@ -13,6 +14,7 @@ struct Upload {
     ApiDataZavvo project;
     bool overwrite;
     std::function<void(std::optional<ApiDataZavvo>)> done;
+    std::function<void(const std::string&)> coverStored;
 };
 using UploadPtr = std::shared_ptr<Upload>;
 
@@ -45,15 +47,21 @@ void UploadScreenshot(const UploadPtr& upload, const std::string& policyReply) {
     if (!policy)
         return upload->done(std::nullopt);
     upload->project.header->ImageUrl.clear();
-    const auto save = [upload, key = policy->key](const std::string&) { SaveZavvoInternal(upload, key); };
+    const auto save = [upload, key = policy->key](const std::string&) {
+        if (upload->coverStored)
+            upload->coverStored(ApiConsts::AwsUrl() + key);
+        SaveZavvoInternal(upload, key);
+    };
     HttpClient::Send(ApiRequest::UploadScreenshot(OnSuccess(upload, save), upload->project, *policy));
 }
 
 } // namespace
 
 // The requests go round the queue, which forgets what is under way when a screen changes.
-void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done) {
-    const auto upload = std::make_shared<Upload>(std::move(project), overwrite, std::move(done));
+void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done,
+                   std::function<void(const std::string& coverUrl)> coverStored) {
+    const auto upload =
+        std::make_shared<Upload>(std::move(project), overwrite, std::move(done), std::move(coverStored));
     if (upload->project.header.value().Bitmap.empty())
         return SaveZavvoInternal(upload, {});
     const auto next = [upload](const std::string& reply) { UploadScreenshot(upload, reply); };

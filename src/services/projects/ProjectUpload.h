@@ -9,7 +9,10 @@ namespace zavvo {
 /// Saves a project to the server: first the cover in its header's `Bitmap`, if it has one, and then the record. With
 /// `overwrite` it replaces the project at its `Url`. Nothing is resent, since that could make the project twice.
 ///
-/// `done` runs exactly once, with the project as the server now has it, or with nothing.
-void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done);
+/// `done` runs exactly once, with the project as the server now has it, or with nothing. `coverStored` gets the address
+/// of the stored cover just before the record is sent: the project that the server makes names it as its `ImageUrl`,
+/// so a caller who hears nothing back can still find it.
+void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done,
+                   std::function<void(const std::string& coverUrl)> coverStored = {});
 
 } // namespace zavvo

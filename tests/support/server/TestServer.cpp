@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/files/Paths.h"
 #include "platform/net/HttpClient.h"
+#include "server/store/Database.h"
 #include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/UserData.h"
@@ -70,6 +71,17 @@ std::string TestServer::AddAsset(std::string bytes, const std::string& extension
     const HttpResponse response = Fetch(ApiRequest::AssignAsset({}, url, thumbnail, name, assetType));
     EXPECT_TRUE(response.IsSuccess()) << response.body;
     return JsonText(ParseJson(response.body).value(), "_id");
+}
+
+void TestServer::PlaceIn(const std::string& tab, const std::vector<std::string>& projectUrls) {
+    server::Database database(folder / "server.db");
+    database.Write([&](server::Connection& db) {
+        const auto url = db.Find("SELECT url FROM tabs WHERE name = ?", tab);
+        ASSERT_TRUE(url) << tab;
+        db.Run("DELETE FROM placements WHERE tab = ?", *url);
+        for (const std::string& project : projectUrls)
+            db.Run("INSERT INTO placements (project, tab) VALUES (?, ?)", project, *url);
+    });
 }
 
 } // namespace zavvo

@@ -30,6 +30,8 @@ public:
     /// Uploads a file, makes it an asset of the signed-in user, and returns the asset's id.
     static std::string AddAsset(std::string bytes, const std::string& extension, const std::string& assetType,
                                 const std::string& name = "Mine");
+    /// Makes these projects all that the tab of that name holds. The server may be running.
+    void PlaceIn(const std::string& tab, const std::vector<std::string>& projectUrls);
 
 private:
     TemporaryFolder folder;
