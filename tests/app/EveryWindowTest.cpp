@@ -117,7 +117,12 @@ protected:
                     windows.CloseWindow(open->NameWindow, {.force = true});
             }
             ui->Settle();
-            if (name == "MessagePanel")
+            // The author's card opens beside a card, and a feed without cards has none to show.
+            if (name == "UserInfoPanel" && !ui->Shows("authorOf"))
+                continue;
+            if (name == "UserInfoPanel")
+                ui->Click("authorOf");
+            else if (name == "MessagePanel")
                 MessagePanel::Show("lbl_oops", "dsc_no_connection");
             else if (name == "YesNoPanel")
                 YesNoPanel::Ask(
@@ -150,10 +155,7 @@ TEST_P(EveryWindow, LiesInsideTheScreenAtEverySizeAndShowsNoRawKey) {
     Check("helpContainer", "help");
 
     // The inspectors show only for a selection, and the stage's own tests look at them.
-    std::set<std::string> notHere{"InspectorPanel", "GlobalInspectorPanel"};
-    // A known fault: the project settings cut "Опубликовать" short.
-    if (GetParam() == std::string("ru"))
-        notHere.insert("SettingsPanel");
+    const std::set<std::string> notHere{"InspectorPanel", "GlobalInspectorPanel"};
     OpenEditor();
     CheckWindowsOf(TransitionManager::EditorScene, notHere);
 

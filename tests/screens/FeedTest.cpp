@@ -199,15 +199,15 @@ TEST_F(Feed, TheTitleFollowsTheTabAndACardShowsWhoMadeItsGame) {
 
     const std::size_t asked = AuthorsAsked();
     Open("authorOf");
-    ASSERT_TRUE(ui->WaitFor("author/userName"));
-    EXPECT_EQ(ui->TextOf("author/userName"), "mika");
-    EXPECT_EQ(ui->TextOf("author/joined"), Joined());
+    ASSERT_TRUE(ui->WaitFor("UserInfoPanel/userName"));
+    EXPECT_EQ(ui->TextOf("UserInfoPanel/userName"), "mika");
+    EXPECT_EQ(ui->TextOf("UserInfoPanel/joined"), Joined());
     EXPECT_EQ(AuthorsAsked(), asked + 1);
     EXPECT_EQ(ui->FindAll("dimmed").size(), 1);
-    ui->ShotAtEverySize("author");
+    ui->ShotAtEverySize("UserInfoPanel");
     ui->Key(Qt::Key_Escape);
     ui->Settle();
-    EXPECT_FALSE(ui->Shows("author"));
+    EXPECT_FALSE(ui->Shows("UserInfoPanel"));
     EXPECT_FALSE(ui->Shows("dimmed"));
 
     // One's own profile comes from the device, even while the server would fail.
@@ -215,18 +215,18 @@ TEST_F(Feed, TheTitleFollowsTheTabAndACardShowsWhoMadeItsGame) {
     Open("My Projects");
     EXPECT_EQ(ui->TextOf("feedTitle"), "My Projects");
     Open("authorOf");
-    EXPECT_EQ(ui->TextOf("author/userName"), "ada");
-    EXPECT_EQ(ui->TextOf("author/joined"), Joined());
+    EXPECT_EQ(ui->TextOf("UserInfoPanel/userName"), "ada");
+    EXPECT_EQ(ui->TextOf("UserInfoPanel/joined"), Joined());
     EXPECT_EQ(AuthorsAsked(), asked + 1);
 
     // Someone else's, then, cannot be shown; the card says so and stops waiting.
     Open("My Likes");
     Open("authorOf");
-    ASSERT_TRUE(ui->WaitFor("author/unknown"));
-    EXPECT_FALSE(ui->Shows("author/userName"));
-    ui->Click("author/close");
+    ASSERT_TRUE(ui->WaitFor("UserInfoPanel/unknown"));
+    EXPECT_FALSE(ui->Shows("UserInfoPanel/userName"));
+    ui->Click("UserInfoPanel/close");
     ui->Settle();
-    EXPECT_FALSE(ui->Shows("author"));
+    EXPECT_FALSE(ui->Shows("UserInfoPanel"));
 }
 
 TEST_F(Feed, TheColumnsFollowTheWindowsShapeAndInPortraitTheTabsAreAList) {
@@ -258,8 +258,8 @@ TEST_F(Feed, OfflineTheTopBarAndTheAuthorCardShowTheStoredProfile) {
     Idle();
     EXPECT_EQ(ui->TextOf("profile"), "ada");
     Open("authorOf");
-    EXPECT_EQ(ui->TextOf("author/userName"), "ada");
-    EXPECT_EQ(ui->TextOf("author/joined"), Joined());
+    EXPECT_EQ(ui->TextOf("UserInfoPanel/userName"), "ada");
+    EXPECT_EQ(ui->TextOf("UserInfoPanel/joined"), Joined());
     ui->ShotAtEverySize("offline-author");
 }
 
@@ -276,8 +276,8 @@ TEST_F(Feed, AProfileWhoseDateCannotBeReadLeavesTheStoredCopies) {
     EXPECT_EQ(ui->TextOf("profile"), "ada");
     Open("My Projects");
     Open("authorOf");
-    EXPECT_EQ(ui->TextOf("author/userName"), "ada");
-    EXPECT_EQ(ui->TextOf("author/joined"), Joined());
+    EXPECT_EQ(ui->TextOf("UserInfoPanel/userName"), "ada");
+    EXPECT_EQ(ui->TextOf("UserInfoPanel/joined"), Joined());
 }
 
 TEST_F(Feed, AStalledRequestIsGivenUpAfter80SecondsAndCanBeResent) {

@@ -7,7 +7,7 @@ Card {
     id: root
     required property var controller
 
-    objectName: "author"
+    objectName: "UserInfoPanel"
     implicitWidth: Theme.panelWidth
     implicitHeight: column.implicitHeight + 2 * Theme.wideMargin
     Accessible.role: Accessible.Dialog
