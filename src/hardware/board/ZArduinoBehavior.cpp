@@ -95,11 +95,12 @@ void ZArduinoBehavior::AddDigitalPin(int pin) {
     const bool hasPwm = std::ranges::count(PwmPins, pin) > 0;
     UseCategory(Numbered("PIN ", pin));
     AddCondition(Numbered("GetPin", pin), ListOf("lbl_dsp_get_vol", HighLow, "HIGH"),
-                 [this, pin](const std::string& level) { return DigitalRead(pin, level); });
+                 [pin](ZArduinoBehavior& self, const std::string& level) { return self.DigitalRead(pin, level); });
     if (hasPwm) {
         const Symbol voltage = VoltageOf(pin);
         AddProperty(voltage, Plain({}, 0.f).Category(voltage).With(WriteRange));
-        AddComparisons("PinAnalog", pin, WriteRange, [this, voltage] { return Get(voltage).ToFloat(); });
+        AddComparisons("PinAnalog", pin, WriteRange,
+                       [voltage](ZArduinoBehavior& self) { return self.Get(voltage).ToFloat(); });
         AddAnalogWrites(pin, "lbl_dsp_set_analog");
     }
     AddSetMode(pin, hasPwm ? ModesPwm : ModesDigital);
@@ -109,18 +110,21 @@ void ZArduinoBehavior::AddDigitalPin(int pin) {
 void ZArduinoBehavior::AddAnalogPort(int port) {
     const int pin = FirstAnalogPin + port;
     UseCategory(Numbered("Analog Port ", port));
-    AddComparisons("Analog", port, ReadRange,
-                   [this, port] { return static_cast<float>(arduinoController->analogRead(port)); });
+    AddComparisons("Analog", port, ReadRange, [port](ZArduinoBehavior& self) {
+        return static_cast<float>(self.arduinoController->analogRead(port));
+    });
     AddAnalogWrites(pin, "lbl_dsp_set_port_vol");
     AddSetMode(pin, port >= FirstI2cPort ? ModesAnalogI2c : ModesAnalog);
     AddSetPin(pin);
     AddProperty(VoltageOf(pin), Plain({}, 0.f).Category(VoltageOf(pin)));
 }
 
-void ZArduinoBehavior::AddComparisons(std::string_view family, int number, Options range, std::function<float()> read) {
+void ZArduinoBehavior::AddComparisons(std::string_view family, int number, Options range, Reading read) {
     const auto add = [&](std::string_view name, Symbol label, auto compare) {
         AddCondition(Numbered(fmt::format("{}{}", family, name), number), Slider(label, 0.f).With(range),
-                     [this, read, compare](float value) { return arduinoController && compare(read(), value); });
+                     [read, compare](ZArduinoBehavior& self, float value) {
+                         return self.arduinoController && compare(read(self), value);
+                     });
     };
     add("LessThan", "lbl_dsp_ls_analog", std::less());
     add("Equal", "lbl_dsp_eq_analog", std::equal_to());
@@ -130,8 +134,8 @@ void ZArduinoBehavior::AddComparisons(std::string_view family, int number, Optio
 void ZArduinoBehavior::AddAnalogWrites(int pin, Symbol setLabel) {
     const auto add = [&](std::string_view name, Symbol label, const Options& range, float (*next)(float, float)) {
         AddAction(Numbered(name, pin), Slider(label, 0.f).With(range),
-                  [this, pin, next, voltage = VoltageOf(pin)](float value) {
-                      AnalogWrite(pin, voltage, next(Get(voltage).ToFloat(), value));
+                  [pin, next, voltage = VoltageOf(pin)](ZArduinoBehavior& self, float value) {
+                      self.AnalogWrite(pin, voltage, next(self.Get(voltage).ToFloat(), value));
                   });
     };
     add("SetAnalog", setLabel, WriteRange, [](float, float value) { return value; });
@@ -143,12 +147,12 @@ void ZArduinoBehavior::AddAnalogWrites(int pin, Symbol setLabel) {
 
 void ZArduinoBehavior::AddSetMode(int pin, Options modes) {
     AddAction(Numbered("SetModePin", pin), ListOf("lbl_dsp_set_mode", modes, "OUTPUT"),
-              [this, pin](const std::string& mode) { SetMode(pin, mode); });
+              [pin](ZArduinoBehavior& self, const std::string& mode) { self.SetMode(pin, mode); });
 }
 
 void ZArduinoBehavior::AddSetPin(int pin) {
     AddAction(Numbered("SetPin", pin), ListOf("lbl_dsp_set_vol", HighLow, "HIGH"),
-              [this, pin](const std::string& level) { DigitalWrite(pin, level); });
+              [pin](ZArduinoBehavior& self, const std::string& level) { self.DigitalWrite(pin, level); });
 }
 
 Task ZArduinoBehavior::ArduinoSetup() {

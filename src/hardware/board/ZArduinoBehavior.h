@@ -19,9 +19,11 @@ private:
     void BehaviorSetup() override;
     void AddDigitalPin(int pin);
     void AddAnalogPort(int port);
+    /// What a comparison reads from the board whose condition it is.
+    using Reading = std::function<float(ZArduinoBehavior&)>;
     /// "FAMILYLessThanNUMBER" and its two sisters, which compare what `read` gives with their argument.
     void AddComparisons(std::string_view family, int number, std::shared_ptr<const ZProperty::Options> range,
-                        std::function<float()> read);
+                        Reading read);
     void AddAnalogWrites(int pin, Symbol setLabel);
     void AddSetMode(int pin, std::shared_ptr<const ZProperty::Options> modes);
     void AddSetPin(int pin);
