@@ -30,11 +30,11 @@ protected:
                                      ZProperty::Options more = {});
 
     /// Conditions that compare a property with their argument.
-    auto IsAbove(Symbol property) const {
-        return [this, property](float limit) { return Number(property) > limit; };
+    static auto IsAbove(Symbol property) {
+        return [property](const MotionBehavior& self, float limit) { return self.Number(property) > limit; };
     }
-    auto IsBelow(Symbol property) const {
-        return [this, property](float limit) { return Number(property) < limit; };
+    static auto IsBelow(Symbol property) {
+        return [property](const MotionBehavior& self, float limit) { return self.Number(property) < limit; };
     }
 
     float Number(Symbol property) const { return Get(property).ToFloat(); }

@@ -16,18 +16,20 @@ void ZBulletMovementBehavior::BehaviorSetup() {
     AddActive();
 
     AddProperty("Speed", Slider("lbl_dsp_speed", 6.f).With(speeds));
-    AddAction("SetSpeed", Slider("lbl_dsp_set_speed", 6.f).With(speeds), [this](float speed) {
-        SetProperty("Speed", speed);
-        ResetSpeed();
-    });
+    AddAction("SetSpeed", Slider("lbl_dsp_set_speed", 6.f).With(speeds),
+              [](ZBulletMovementBehavior& self, float speed) {
+                  self.SetProperty("Speed", speed);
+                  self.ResetSpeed();
+              });
     AddCondition("IsSpeedGreaterThan", Slider("lbl_dsp_gr_speed").With(speeds), IsAbove("Speed"));
     AddCondition("IsSpeedLessThan", Slider("lbl_dsp_ls_speed").With(speeds), IsBelow("Speed"));
 
     AddProperty("Angle", AngleDial("lbl_dsp_dir", 0.f).With(degrees));
-    AddAction("SetAngle", AngleDial("lbl_dsp_set_dir", 0.f).With(degrees), [this](float angle) {
-        SetProperty("Angle", angle);
-        ResetVelocity();
-    });
+    AddAction("SetAngle", AngleDial("lbl_dsp_set_dir", 0.f).With(degrees),
+              [](ZBulletMovementBehavior& self, float angle) {
+                  self.SetProperty("Angle", angle);
+                  self.ResetVelocity();
+              });
 
     AddProperty("Acceleration", Slider("lbl_dsp_acceleration", 0.f).With(speeds));
     AddAction("SetAcceleration", Slider("lbl_dsp_set_acceleration", 0.f).With(speeds), Sets("Acceleration"));
@@ -40,7 +42,8 @@ void ZBulletMovementBehavior::BehaviorSetup() {
     AddAction("SetModifyAngle", Toggle("lbl_dsp_set_angle", false), Sets("Modify Angle"));
     AddCondition("IsModifyAngle", Toggle("lbl_dsp_change_angle"), Equals("Modify Angle"));
 
-    AddAction("MirrorVelocity", Plain("lbl_dsp_mirror_vel"), [this] { velocity = -velocity; });
+    AddAction("MirrorVelocity", Plain("lbl_dsp_mirror_vel"),
+              [](ZBulletMovementBehavior& self) { self.velocity = -self.velocity; });
     AddAction("ResetVelocity", Plain("lbl_dsp_reset_vel"), &ZBulletMovementBehavior::ResetVelocity);
 }
 

@@ -13,10 +13,12 @@ void ZDragBehavior::BehaviorSetup() {
     AddAction("SetPhysics", Toggle("lbl_dsp_set_physics", false), Sets("Physics"));
     AddCondition("IsPhysics", Toggle("lbl_dsp_physics"), Equals("Physics"));
 
-    AddAction("BreakDrag", Plain("lbl_dsp_break_drag"), [this] { breakDrag = true; });
-    AddCondition("DraggingStarted", Plain("lbl_dsp_drag_start"), [this] { return updateClicked; });
-    AddCondition("DraggingEnded", Plain("lbl_dsp_drag_end"), [this] { return updateClickRelease; });
-    AddCondition("IsDragging", Plain("lbl_dsp_is_drag"), [this] { return pressed; });
+    AddAction("BreakDrag", Plain("lbl_dsp_break_drag"), [](ZDragBehavior& self) { self.breakDrag = true; });
+    AddCondition("DraggingStarted", Plain("lbl_dsp_drag_start"),
+                 [](ZDragBehavior& self) { return self.updateClicked; });
+    AddCondition("DraggingEnded", Plain("lbl_dsp_drag_end"),
+                 [](ZDragBehavior& self) { return self.updateClickRelease; });
+    AddCondition("IsDragging", Plain("lbl_dsp_is_drag"), [](ZDragBehavior& self) { return self.pressed; });
 }
 
 void ZDragBehavior::PropertyUpdated(Symbol name) {

@@ -43,10 +43,12 @@ void ZJumpBehavior::BehaviorSetup() {
     AddAction("Jump", Slider("lbl_dsp_jump"), &ZJumpBehavior::Jump);
 
     AddCondition("JumpedOn", ObjectOrClassChoice("lbl_dsp_jumped"),
-                 [this](ZObject& ground) { return collidedWithObject == &ground; });
-    AddCondition("StartedJump", Plain("lbl_dsp_jump_start"), [this] { return updateStartedJump; });
-    AddCondition("FinishedJump", Plain("lbl_dsp_jump_finish"), [this] { return updateFinishedJump; });
-    AddCondition("TouchingGround", Plain("lbl_dsp_jump_touch"), [this] { return onGround; });
+                 [](ZJumpBehavior& self, ZObject& ground) { return self.collidedWithObject == &ground; });
+    AddCondition("StartedJump", Plain("lbl_dsp_jump_start"),
+                 [](ZJumpBehavior& self) { return self.updateStartedJump; });
+    AddCondition("FinishedJump", Plain("lbl_dsp_jump_finish"),
+                 [](ZJumpBehavior& self) { return self.updateFinishedJump; });
+    AddCondition("TouchingGround", Plain("lbl_dsp_jump_touch"), [](ZJumpBehavior& self) { return self.onGround; });
 
     AddProperty("Color", ColorPicker("lbl_dsp_button_color", Color::White()));
     AddProperty("ButtonActive", Toggle("lbl_dsp_button_active", true));

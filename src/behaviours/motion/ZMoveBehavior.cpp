@@ -27,9 +27,9 @@ void ZMoveBehavior::BehaviorSetup() {
     const auto targets = [](Symbol label) { return OtherObjectChoice(label).Option("allowNone", true); };
     AddProperty("Object", targets("lbl_dsp_obj"));
     AddAction("SetObject", targets("lbl_dsp_set_obj"),
-              [this](ZSceneObject& target) { SetProperty("Object", target.Name()); });
+              [](ZMoveBehavior& self, ZSceneObject& target) { self.SetProperty("Object", target.Name()); });
     AddCondition("IsFollowingObject", targets("lbl_dsp_is_obj"),
-                 [this](ZSceneObject& target) { return Target() == &target; });
+                 [](ZMoveBehavior& self, ZSceneObject& target) { return self.Target() == &target; });
 
     AddSpeed(0.5f);
 

@@ -57,8 +57,8 @@ void ZPhysicsBehavior::BehaviorSetup() {
     AddAction("SetDrag", Slider("lbl_dsp_set_drag").With(drags), Sets("Drag"));
     AddAction("SetAngularDrag", Slider("lbl_dsp_set_angular_drag").With(angularDrags), Sets("Angular Drag"));
 
-    const auto changes = [this](Symbol property) {
-        return [this, property](float change) { ChangeWithinBounds(property, change); };
+    const auto changes = [](Symbol property) {
+        return [property](ZPhysicsBehavior& self, float change) { self.ChangeWithinBounds(property, change); };
     };
     AddAction("ChangeMass", Slider("lbl_dsp_change_mass").With(massChanges), changes("Mass"));
     AddAction("ChangeDrag", Slider("lbl_dsp_change_drag").With(dragChanges), changes("Drag"));
@@ -68,25 +68,27 @@ void ZPhysicsBehavior::BehaviorSetup() {
         for (std::size_t i = 0; i < Pushes.size(); ++i) {
             if (Pushes[i].alongOwnAxes == alongOwnAxes)
                 AddAction(Pushes[i].action, NumberField(Pushes[i].label).With(newtons),
-                          [this, i](float amount) { amounts[i] = amount; });
+                          [i](ZPhysicsBehavior& self, float amount) { self.amounts[i] = amount; });
         }
     };
     addPushes(false);
-    AddAction("ResetVelocity", Plain("lbl_dsp_reset_vel").With(newtons), [this] {
-        rigidbody->SetVelocity({0, 0});
-        rigidbody->SetAngularVelocity(0);
+    AddAction("ResetVelocity", Plain("lbl_dsp_reset_vel").With(newtons), [](ZPhysicsBehavior& self) {
+        self.rigidbody->SetVelocity({0, 0});
+        self.rigidbody->SetAngularVelocity(0);
     });
     addPushes(true);
 
     AddAction("SetVelocity", VectorField("lbl_dsp_set_vel").With(speeds),
-              [this](Vec3 velocity) { rigidbody->SetVelocity(velocity * UnitsPerMetre); });
-    AddAction("AccelerateByVelocity", VectorField("lbl_dsp_acc_vel").With(speeds), [this](Vec3 gainPerSecond) {
-        rigidbody->SetVelocity(rigidbody->Velocity() + Vec2(gainPerSecond) * UnitsPerMetre * Time::Delta());
-    });
+              [](ZPhysicsBehavior& self, Vec3 velocity) { self.rigidbody->SetVelocity(velocity * UnitsPerMetre); });
+    AddAction("AccelerateByVelocity", VectorField("lbl_dsp_acc_vel").With(speeds),
+              [](ZPhysicsBehavior& self, Vec3 gainPerSecond) {
+                  self.rigidbody->SetVelocity(self.rigidbody->Velocity() +
+                                              Vec2(gainPerSecond) * UnitsPerMetre * Time::Delta());
+              });
     AddCondition("IsVelocityHigherThan", NumberField("lbl_dsp_vel_gr").With(speeds),
-                 [this](float limit) { return Speed() > limit; });
+                 [](ZPhysicsBehavior& self, float limit) { return self.Speed() > limit; });
     AddCondition("IsVelocityLessThan", NumberField("lbl_dsp_vel_ls").With(speeds),
-                 [this](float limit) { return Speed() < limit; });
+                 [](ZPhysicsBehavior& self, float limit) { return self.Speed() < limit; });
 }
 
 void ZPhysicsBehavior::ChangeWithinBounds(Symbol property, float change) {

@@ -23,10 +23,12 @@ void ZRotateBehavior::BehaviorSetup() {
     AddAction("SetSpeed", Slider("lbl_dsp_set_rpm", 60.f).With(rpm), Sets("speed"));
     AddCondition("IsSpeedGreaterThan", Slider("lbl_dsp_rpm_gr").With(rpm), IsAbove("speed"));
     AddCondition("IsSpeedLessThan", Slider("lbl_dsp_rpm_ls").With(rpm), IsBelow("speed"));
-    AddAction("IncreaseSpeed", Slider("lbl_dsp_inc_rpm", 60.f).With(rpm),
-              [this](float change) { SetProperty("speed", std::min(Number("speed") + change, Fastest)); });
-    AddAction("DecreaseSpeed", Slider("lbl_dsp_dec_rpm", 60.f).With(rpm),
-              [this](float change) { SetProperty("speed", std::max(Number("speed") - change, Slowest)); });
+    AddAction("IncreaseSpeed", Slider("lbl_dsp_inc_rpm", 60.f).With(rpm), [](ZRotateBehavior& self, float change) {
+        self.SetProperty("speed", std::min(self.Number("speed") + change, Fastest));
+    });
+    AddAction("DecreaseSpeed", Slider("lbl_dsp_dec_rpm", 60.f).With(rpm), [](ZRotateBehavior& self, float change) {
+        self.SetProperty("speed", std::max(self.Number("speed") - change, Slowest));
+    });
 
     const TextList senses{"Counter Clockwise", "Clockwise"};
     AddProperty("direction", Choice("lbl_dsp_dir", senses, senses.front()));

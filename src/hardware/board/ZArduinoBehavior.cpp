@@ -101,7 +101,7 @@ void ZArduinoBehavior::BehaviorSetup() {
         AddDigitalPin(pin);
     for (int port = 0; port <= LastAnalogPort; ++port)
         AddAnalogPort(port);
-    AddUnlisted("ShiftOutRight12", false, [this](float val) { ShiftOutRight12(val); });
+    AddUnlisted("ShiftOutRight12", false, [](ZArduinoBehavior& self, float val) { self.ShiftOutRight12(val); });
 
     setupTask = StartTask(ArduinoSetup());
 }
@@ -113,9 +113,9 @@ void ZArduinoBehavior::AddDigitalPin(int pin) {
     if (hasPwm)
         AddProperty(VoltageOf(pin), Plain({}, 0.f).Category(VoltageOf(pin)).With(WriteRange));
     // The other pins take these too when a sentence names them, but, having no voltage, do nothing with them.
-    AddComparisons("PinAnalog", pin, WriteRange, hasPwm, [this, pin](float vol, int equ) {
-        const std::optional<float> voltage = VoltageOf(pin, *this);
-        return arduinoController && voltage && Compare(*voltage, vol, equ);
+    AddComparisons("PinAnalog", pin, WriteRange, hasPwm, [pin](ZArduinoBehavior& self, float vol, int equ) {
+        const std::optional<float> voltage = VoltageOf(pin, self);
+        return self.arduinoController && voltage && Compare(*voltage, vol, equ);
     });
     AddAnalogWrites(pin, "lbl_dsp_set_analog", hasPwm);
     AddSetMode(pin, hasPwm ? ModesPwm : ModesDigital);
@@ -127,7 +127,7 @@ void ZArduinoBehavior::AddAnalogPort(int port) {
     UseCategory(Numbered("Analog Port ", port));
     AddGetPin(pin, false);
     AddComparisons("Analog", port, ReadRange, true,
-                   [this, port](float vol, int equ) { return AnalogRead(port, vol, equ); });
+                   [port](ZArduinoBehavior& self, float vol, int equ) { return self.AnalogRead(port, vol, equ); });
     AddAnalogWrites(pin, "lbl_dsp_set_port_vol", true);
     AddSetMode(pin, port >= FirstI2cPort ? ModesAnalogI2c : ModesAnalog);
     AddSetPin(pin);
@@ -146,14 +146,14 @@ void ZArduinoBehavior::AddEntry(bool listed, bool isCondition, Symbol name, ZPro
 
 void ZArduinoBehavior::AddGetPin(int pin, bool listed) {
     AddEntry(listed, true, Numbered("GetPin", pin), ListOf("lbl_dsp_get_vol", HighLow, "HIGH"),
-             [this, pin](const std::string& level) { return DigitalRead(pin, level); });
+             [pin](ZArduinoBehavior& self, const std::string& level) { return self.DigitalRead(pin, level); });
 }
 
 void ZArduinoBehavior::AddComparisons(std::string_view family, int number, const Options& range, bool listed,
-                                      std::function<bool(float, int)> test) {
+                                      Test test) {
     const auto add = [&](std::string_view name, Symbol label, int equ) {
         AddEntry(listed, true, Numbered(fmt::format("{}{}", family, name), number), Slider(label, 0.f).With(range),
-                 [test, equ](float vol) { return test(vol, equ); });
+                 [test, equ](ZArduinoBehavior& self, float vol) { return test(self, vol, equ); });
     };
     add("LessThan", "lbl_dsp_ls_analog", -1);
     add("Equal", "lbl_dsp_eq_analog", 0);
@@ -162,13 +162,14 @@ void ZArduinoBehavior::AddComparisons(std::string_view family, int number, const
 
 void ZArduinoBehavior::AddAnalogWrites(int pin, Symbol setLabel, bool listed) {
     AddEntry(listed, false, Numbered("SetAnalog", pin), Slider(setLabel, 0.f).With(WriteRange),
-             [this, pin](float value) { AnalogWrite(pin, value); });
+             [pin](ZArduinoBehavior& self, float value) { self.AnalogWrite(pin, value); });
     // The rest start from the voltage that the pin has, and do nothing on a pin without one.
     const auto add = [&](std::string_view name, Symbol label, const Options& range, float (*next)(float, float)) {
-        AddEntry(listed, false, Numbered(name, pin), Slider(label, 0.f).With(range), [this, pin, next](float value) {
-            if (const std::optional<float> now = VoltageOf(pin, *this))
-                AnalogWrite(pin, next(*now, value));
-        });
+        AddEntry(listed, false, Numbered(name, pin), Slider(label, 0.f).With(range),
+                 [pin, next](ZArduinoBehavior& self, float value) {
+                     if (const std::optional<float> now = VoltageOf(pin, self))
+                         self.AnalogWrite(pin, next(*now, value));
+                 });
     };
     add("IncAnalog", "lbl_dsp_add_vol", WriteRange, [](float now, float value) { return now + value; });
     add("DecAnalog", "lbl_dsp_sub_vol", WriteRange, [](float now, float value) { return now - value; });
@@ -178,12 +179,12 @@ void ZArduinoBehavior::AddAnalogWrites(int pin, Symbol setLabel, bool listed) {
 
 void ZArduinoBehavior::AddSetMode(int pin, Options modes) {
     AddAction(Numbered("SetModePin", pin), ListOf("lbl_dsp_set_mode", modes, "OUTPUT"),
-              [this, pin](const std::string& mode) { SetMode(pin, mode); });
+              [pin](ZArduinoBehavior& self, const std::string& mode) { self.SetMode(pin, mode); });
 }
 
 void ZArduinoBehavior::AddSetPin(int pin) {
     AddAction(Numbered("SetPin", pin), ListOf("lbl_dsp_set_vol", HighLow, "HIGH"),
-              [this, pin](const std::string& level) { DigitalWrite(pin, level); });
+              [pin](ZArduinoBehavior& self, const std::string& level) { self.DigitalWrite(pin, level); });
 }
 
 Task ZArduinoBehavior::ArduinoSetup() {

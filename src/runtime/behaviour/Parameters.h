@@ -3,6 +3,7 @@
 #include "engine/values/Symbol.h"
 #include "engine/values/Value.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,7 +98,8 @@ template <class T> struct Parameter<std::shared_ptr<T>> {
     static std::optional<std::shared_ptr<T>> Read(const Value& argument) { return argument.AsShared<T>(); }
 };
 
-/// A condition or action in the one shape that the behaviour's table stores. An action's answer means nothing.
+/// A condition or action in the one shape that the behaviour's table stores. An action's answer means nothing. The
+/// table is shared by every behaviour of the class, so what is bound must not hold on to one of them.
 struct BoundMethod {
     Symbol parameterType;
     std::function<bool(ZBehavior&, const Value&)> call;
@@ -130,8 +132,23 @@ template <class Result, class Owner, class... Argument, class Member> BoundMetho
     });
 }
 
+template <class T>
+concept BehaviorReference = std::is_lvalue_reference_v<T> && std::derived_from<std::remove_cvref_t<T>, ZBehavior>;
+
+/// A lambda that takes its behaviour first, `[](ZWobbleBehavior& self, float degrees) { ... }`.
+template <class Result, class Self, class... Argument, class Lambda>
+requires BehaviorReference<Self> BoundMethod BindLambda(Lambda lambda, Result (Lambda::*)(Self, Argument...) const) {
+    using Owner = std::remove_cvref_t<Self>;
+    return Bind<Result, Argument...>([lambda](ZBehavior& behavior, auto&... argument) {
+        return lambda(static_cast<Owner&>(behavior), argument...);
+    });
+}
+
 template <class Result, class... Argument, class Lambda>
 BoundMethod BindLambda(Lambda lambda, Result (Lambda::*)(Argument...) const) {
+    // A capture could be the behaviour itself, which its class's other behaviours would then call.
+    static_assert(std::is_empty_v<Lambda>, "Every behaviour of a class shares its conditions and actions: a lambda "
+                                           "that captures takes the behaviour as its first parameter");
     return Bind<Result, Argument...>([lambda](ZBehavior&, auto&... argument) { return lambda(argument...); });
 }
 

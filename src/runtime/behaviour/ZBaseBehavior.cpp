@@ -135,9 +135,17 @@ void ZBaseBehavior::CopyPoseToProperties() {
             GetProperty("Rotation")->value = node.Angle();
         return;
     }
-    SetProperty("Position", node.LocalPosition());
+    Record("Position", node.LocalPosition());
+    // Applying the scale clamps it.
     SetProperty("Scale", node.LocalScale());
-    SetProperty("Rotation", node.Angle());
+    Record("Rotation", node.Angle());
+}
+
+void ZBaseBehavior::Record(Symbol pose, Value now) {
+    if (!behaviorRunning)
+        return SetProperty(pose, std::move(now));
+    if (ZProperty* property = GetProperty(pose); property && property->value != now)
+        property->value = std::move(now);
 }
 
 void ZBaseBehavior::SetBasePropertiesToCurrentState() {

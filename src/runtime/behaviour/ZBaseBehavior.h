@@ -110,6 +110,9 @@ private:
     /// Sets a property of the pose and applies it even when unchanged, as the node may have moved in this frame.
     void Impose(Symbol pose, Value value);
     void CopyPoseToProperties();
+    /// Stores a pose that the node has already taken. While the game plays there is nothing to apply, and objects do
+    /// this every frame; in the editor it goes through `SetProperty`, so that the panels follow.
+    void Record(Symbol pose, Value now);
 
     void ApplyPosition();
     void ApplyRotation();

@@ -117,6 +117,15 @@ float Y(const Component& object) {
     return Placed(object).y;
 }
 
+/// The same for a base behaviour, which need not look itself up.
+float X(const ZBaseBehavior& base) {
+    return base.PlacedPosition().x;
+}
+
+float Y(const ZBaseBehavior& base) {
+    return base.PlacedPosition().y;
+}
+
 /// Of the object's picture as it lies on the screen.
 Vec2 Extent(const Component& object) {
     return ZUtils::SizeOfObject(&object.GetNode());
@@ -174,10 +183,11 @@ void ZBaseBehavior::AddActions() {
 
     UseCategory("Camera");
     const TextList turns{"Fixed Orientation", "Orientate to Object"};
-    AddAction("SmoothChaseCam", Choice("lbl_dsp_smooth_cam", turns), [this](std::string how) { ChaseCam(how, true); });
-    AddAction("ChaseCam", Choice("lbl_dsp_cam", turns), [this](std::string how) { ChaseCam(how, false); });
-    AddAction("SmoothSetCamPosition", Plain("lbl_dsp_set_smooth_cam"), [this] { SetCamPosition(true); });
-    AddAction("SetCamPosition", Plain("lbl_dsp_set_cam_pos"), [this] { SetCamPosition(false); });
+    AddAction("SmoothChaseCam", Choice("lbl_dsp_smooth_cam", turns),
+              [](Base& self, std::string how) { self.ChaseCam(how, true); });
+    AddAction("ChaseCam", Choice("lbl_dsp_cam", turns), [](Base& self, std::string how) { self.ChaseCam(how, false); });
+    AddAction("SmoothSetCamPosition", Plain("lbl_dsp_set_smooth_cam"), [](Base& self) { self.SetCamPosition(true); });
+    AddAction("SetCamPosition", Plain("lbl_dsp_set_cam_pos"), [](Base& self) { self.SetCamPosition(false); });
 
     UseCategory("Sound");
     AddAction("PlaySound", Editor(ZPropertyGUI::Sound, "lbl_dsp_play_sound"), &Base::PlaySound);
@@ -188,20 +198,21 @@ void ZBaseBehavior::AddActions() {
 
     UseCategory("Angle");
     AddAction("RotateCounterClockwiseOverTime", Amount("lbl_dsp_rot_counter_time", DegreesPerSecond),
-              [this](float speed) { Rotate(speed * Time::Delta()); });
+              [](Base& self, float speed) { self.Rotate(speed * Time::Delta()); });
     AddAction("RotateClockwiseOverTime", Amount("lbl_dsp_rot_clock_time", DegreesPerSecond),
-              [this](float speed) { Rotate(-speed * Time::Delta()); });
+              [](Base& self, float speed) { self.Rotate(-speed * Time::Delta()); });
     AddAction("RotateCounterClockwise", Amount("lbl_dsp_rot_counter", Degrees), &Base::Rotate);
-    AddAction("RotateClockwise", Amount("lbl_dsp_rot_clock", Degrees), [this](float degrees) { Rotate(-degrees); });
+    AddAction("RotateClockwise", Amount("lbl_dsp_rot_clock", Degrees),
+              [](Base& self, float degrees) { self.Rotate(-degrees); });
     AddAction("FaceObject", OtherObjectChoice("lbl_dsp_face"), &Base::FaceObject);
 
     UseCategory("Size");
     AddAction("Grow", Amount("lbl_dsp_grow", Percent), &Base::Grow);
-    AddAction("Shrink", Amount("lbl_dsp_shrink", Percent), [this](float percent) { Grow(-percent); });
+    AddAction("Shrink", Amount("lbl_dsp_shrink", Percent), [](Base& self, float percent) { self.Grow(-percent); });
     AddAction("GrowOverTime", Amount("lbl_dsp_grow_time", PercentPerSecond),
-              [this](float speed) { Grow(speed * Time::Delta()); });
+              [](Base& self, float speed) { self.Grow(speed * Time::Delta()); });
     AddAction("ShrinkOverTime", Amount("lbl_dsp_shrink_time", PercentPerSecond),
-              [this](float speed) { Grow(-speed * Time::Delta()); });
+              [](Base& self, float speed) { self.Grow(-speed * Time::Delta()); });
 
     UseCategory("Clone");
     AddAction("CloneObject", ObjectChoice("lbl_dsp_clone"), &Base::CloneObject);
@@ -209,21 +220,24 @@ void ZBaseBehavior::AddActions() {
 }
 
 void ZBaseBehavior::AddMovementActions() {
+    using Base = ZBaseBehavior;
+    // The ways are static, so every base behaviour's table may point into them.
     const auto addFactorChanges = [this](std::span<const Way> ways) {
         for (const Way& way : ways) {
-            AddAction(
-                way.changeFactor.name, Slider(way.changeFactor.label, 1.f).With(SpeedRange),
-                [this, &way](float more) { SetProperty(way.factor.name, Get(way.factor.name).ToFloat() + more); });
+            AddAction(way.changeFactor.name, Slider(way.changeFactor.label, 1.f).With(SpeedRange),
+                      [&way](Base& self, float more) {
+                          self.SetProperty(way.factor.name, self.Get(way.factor.name).ToFloat() + more);
+                      });
         }
     };
     const auto addMoves = [this]<auto Go>(std::span<const Way> ways) {
         for (const Way& way : ways) {
             AddAction(way.step.name, Amount(way.step.label, Metres),
-                      [this, &way](float metres) { (this->*Go)(way.direction * metres); });
+                      [&way](Base& self, float metres) { (self.*Go)(way.direction * metres); });
         }
         for (const Way& way : ways) {
-            AddAction(way.overTime.name, Amount(way.overTime.label, MetresPerSecond), [this, &way](float speed) {
-                (this->*Go)(way.direction * (speed * Time::Delta() * Get(way.factor.name).ToFloat()));
+            AddAction(way.overTime.name, Amount(way.overTime.label, MetresPerSecond), [&way](Base& self, float speed) {
+                (self.*Go)(way.direction * (speed * Time::Delta() * self.Get(way.factor.name).ToFloat()));
             });
         }
     };
@@ -239,59 +253,78 @@ void ZBaseBehavior::AddMovementActions() {
 }
 
 void ZBaseBehavior::AddConditions() {
+    using Base = ZBaseBehavior;
+
     UseCategory("Position");
-    AddCondition("IsAboveObject", Other("lbl_dsp_is_above"), [this](ZObject& other) { return Y(*this) > Y(other); });
-    AddCondition("IsBelowObject", Other("lbl_dsp_is_below"), [this](ZObject& other) { return Y(*this) < Y(other); });
-    AddCondition("IsLeftOfObject", Other("lbl_dsp_is_left"), [this](ZObject& other) { return X(*this) < X(other); });
-    AddCondition("IsRightOfObject", Other("lbl_dsp_is_right"), [this](ZObject& other) { return X(*this) > X(other); });
-    AddCondition("IsAboveCoordinate", NumberField("lbl_dsp_is_above_coord"), [this](float y) { return Y(*this) > y; });
-    AddCondition("IsBelowCoordinate", NumberField("lbl_dsp_is_below_coord"), [this](float y) { return Y(*this) < y; });
-    AddCondition("IsLeftOfCoordinate", NumberField("lbl_dsp_is_left_coord"), [this](float x) { return X(*this) < x; });
+    AddCondition("IsAboveObject", Other("lbl_dsp_is_above"),
+                 [](Base& self, ZObject& other) { return Y(self) > Y(other); });
+    AddCondition("IsBelowObject", Other("lbl_dsp_is_below"),
+                 [](Base& self, ZObject& other) { return Y(self) < Y(other); });
+    AddCondition("IsLeftOfObject", Other("lbl_dsp_is_left"),
+                 [](Base& self, ZObject& other) { return X(self) < X(other); });
+    AddCondition("IsRightOfObject", Other("lbl_dsp_is_right"),
+                 [](Base& self, ZObject& other) { return X(self) > X(other); });
+    AddCondition("IsAboveCoordinate", NumberField("lbl_dsp_is_above_coord"),
+                 [](Base& self, float y) { return Y(self) > y; });
+    AddCondition("IsBelowCoordinate", NumberField("lbl_dsp_is_below_coord"),
+                 [](Base& self, float y) { return Y(self) < y; });
+    AddCondition("IsLeftOfCoordinate", NumberField("lbl_dsp_is_left_coord"),
+                 [](Base& self, float x) { return X(self) < x; });
     AddCondition("IsRightOfCoordinate", NumberField("lbl_dsp_is_right_coord"),
-                 [this](float x) { return X(*this) > x; });
+                 [](Base& self, float x) { return X(self) > x; });
 
     UseCategory("Angle");
-    AddCondition("IsAngleGreaterThan", NumberField("lbl_dsp_is_gr"), [this](float a) { return GetNode().Angle() > a; });
-    AddCondition("IsAngleLessThan", NumberField("lbl_dsp_is_ls"), [this](float a) { return GetNode().Angle() < a; });
+    AddCondition("IsAngleGreaterThan", NumberField("lbl_dsp_is_gr"),
+                 [](Base& self, float a) { return self.GetNode().Angle() > a; });
+    AddCondition("IsAngleLessThan", NumberField("lbl_dsp_is_ls"),
+                 [](Base& self, float a) { return self.GetNode().Angle() < a; });
 
     UseCategory("Sensing");
-    AddCondition("TouchDown", Plain("lbl_dsp_touch_down"), [this] { return updateClicked; });
-    AddCondition("TouchHeld", Plain("lbl_dsp_touch_held"), [this] { return pressed; });
-    AddCondition("TouchUp", Plain("lbl_dsp_touch_up"), [this] { return updateClickRelease; });
-    AddCondition("IsSeen", Toggle("lbl_dsp_seen"), &ZBaseBehavior::IsSeen);
+    AddCondition("TouchDown", Plain("lbl_dsp_touch_down"), [](Base& self) { return self.updateClicked; });
+    AddCondition("TouchHeld", Plain("lbl_dsp_touch_held"), [](Base& self) { return self.pressed; });
+    AddCondition("TouchUp", Plain("lbl_dsp_touch_up"), [](Base& self) { return self.updateClickRelease; });
+    AddCondition("IsSeen", Toggle("lbl_dsp_seen"), &Base::IsSeen);
 
     UseCategory("Appearance");
     AddCondition("IsHidden", Toggle("lbl_dsp_hidden"), Equals("Hidden"));
 
     UseCategory("Size");
     AddCondition("LargerThan", Other("lbl_dsp_larger_ob"),
-                 [this](ZObject& other) { return Area(Extent(*this)) > Area(Extent(other)); });
+                 [](Base& self, ZObject& other) { return Area(Extent(self)) > Area(Extent(other)); });
     AddCondition("SmallerThan", Other("lbl_dsp_smaller_ob"),
-                 [this](ZObject& other) { return Area(Extent(*this)) < Area(Extent(other)); });
-    AddCondition("TallerThan", Other("lbl_dsp_taller"), [this](ZObject& o) { return Extent(*this).y > Extent(o).y; });
-    AddCondition("ShorterThan", Other("lbl_dsp_shorter"), [this](ZObject& o) { return Extent(*this).y < Extent(o).y; });
-    AddCondition("WiderThan", Other("lbl_dsp_wider"), [this](ZObject& o) { return Extent(*this).x > Extent(o).x; });
-    AddCondition("NarrowerThan", Other("lbl_dsp_narrow"), [this](ZObject& o) { return Extent(*this).x < Extent(o).x; });
-    AddCondition("LargerThanPercent", Amount("lbl_dsp_larger_percent", Percent),
-                 [this](float percent) { return Area(Scale()) > Area(PercentOfOriginalSize(percent)); });
-    AddCondition("SmallerThanPercent", Amount("lbl_dsp_smaller_percent", Percent),
-                 [this](float percent) { return Area(Scale()) < Area(PercentOfOriginalSize(percent)); });
+                 [](Base& self, ZObject& other) { return Area(Extent(self)) < Area(Extent(other)); });
+    AddCondition("TallerThan", Other("lbl_dsp_taller"),
+                 [](Base& self, ZObject& o) { return Extent(self).y > Extent(o).y; });
+    AddCondition("ShorterThan", Other("lbl_dsp_shorter"),
+                 [](Base& self, ZObject& o) { return Extent(self).y < Extent(o).y; });
+    AddCondition("WiderThan", Other("lbl_dsp_wider"),
+                 [](Base& self, ZObject& o) { return Extent(self).x > Extent(o).x; });
+    AddCondition("NarrowerThan", Other("lbl_dsp_narrow"),
+                 [](Base& self, ZObject& o) { return Extent(self).x < Extent(o).x; });
+    AddCondition("LargerThanPercent", Amount("lbl_dsp_larger_percent", Percent), [](Base& self, float percent) {
+        return Area(self.Scale()) > Area(self.PercentOfOriginalSize(percent));
+    });
+    AddCondition("SmallerThanPercent", Amount("lbl_dsp_smaller_percent", Percent), [](Base& self, float percent) {
+        return Area(self.Scale()) < Area(self.PercentOfOriginalSize(percent));
+    });
     AddCondition("LargerThanValue", VectorField("lbl_dsp_larger_value"),
-                 [this](Vec3 size) { return Area(Scale()) > Area(size); });
+                 [](Base& self, Vec3 size) { return Area(self.Scale()) > Area(size); });
     AddCondition("SmallerThanValue", VectorField("lbl_dsp_smaller_value"),
-                 [this](Vec3 size) { return Area(Scale()) < Area(size); });
+                 [](Base& self, Vec3 size) { return Area(self.Scale()) < Area(size); });
     AddCondition("TallerThanValue", Amount("lbl_dsp_taller_value", ObjectsAndClasses),
-                 [this](float height) { return Scale().y > height; });
+                 [](Base& self, float height) { return self.Scale().y > height; });
     AddCondition("ShorterThanValue", Amount("lbl_dsp_shorter_value", ObjectsAndClasses),
-                 [this](float height) { return Scale().y < height; });
+                 [](Base& self, float height) { return self.Scale().y < height; });
     AddCondition("WiderThanValue", Amount("lbl_dsp_wider_value", ObjectsAndClasses),
-                 [this](float width) { return Scale().x > width; });
+                 [](Base& self, float width) { return self.Scale().x > width; });
     AddCondition("NarrowerThanValue", Amount("lbl_dsp_narrow_value", ObjectsAndClasses),
-                 [this](float width) { return Scale().x < width; });
+                 [](Base& self, float width) { return self.Scale().x < width; });
 
     UseCategory("Runtime");
-    AddCondition("ExistedLongerThan", NumberField("lbl_dsp_longer"), [this](float t) { return objectLifetime > t; });
-    AddCondition("ExistedShorterThan", NumberField("lbl_dsp_shorter"), [this](float t) { return objectLifetime < t; });
+    AddCondition("ExistedLongerThan", NumberField("lbl_dsp_longer"),
+                 [](Base& self, float t) { return self.objectLifetime > t; });
+    AddCondition("ExistedShorterThan", NumberField("lbl_dsp_shorter"),
+                 [](Base& self, float t) { return self.objectLifetime < t; });
 }
 
 void ZBaseBehavior::Move(Vec2 metres) {
@@ -304,7 +337,7 @@ void ZBaseBehavior::Translate(Vec2 metresAlongOwnAxes) {
 
 void ZBaseBehavior::Rotate(float degrees) {
     GetNode().Turn(degrees);
-    SetProperty("Rotation", GetNode().Angle());
+    Record("Rotation", GetNode().Angle());
 }
 
 Vec2 ZBaseBehavior::PlaceOf(const Node& other) const {

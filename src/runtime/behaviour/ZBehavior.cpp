@@ -6,6 +6,8 @@
 #include "runtime/document/ZSavedStateManager.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 
+#include <typeindex>
+
 namespace zavvo {
 namespace {
 
@@ -37,7 +39,9 @@ void ZBehavior::Init(Symbol name) {
     if (!setup) {
         if (!name.Empty())
             behaviorName = name;
+        declaredMethods = std::make_unique<MethodTable>();
         BehaviorSetup();
+        ShareMethods();
         rigidbody = GetNode().GetComponent<RigidBody>();
     }
     PropertiesUpdated();
@@ -95,7 +99,37 @@ void ZBehavior::AddProperty(Symbol name, ZProperty property) {
 
 void ZBehavior::AddMethod(Symbol name, ZProperty descriptor, bool isCondition, BoundMethod method) {
     (isCondition ? conditions : actions).Add(Own(name, std::move(descriptor)));
-    actionInfos.Add({name, std::move(method.call), isCondition, method.parameterType});
+    DeclareMethod({name, std::move(method.call), isCondition, method.parameterType});
+}
+
+void ZBehavior::DeclareMethod(ActionInfo info) {
+    if (declaredMethods) {
+        declaredMethods->Add(std::move(info));
+        return;
+    }
+    // Declared after the set-up, as a sound does once it knows its name: from now on the behaviour has its own table.
+    auto own = std::make_shared<MethodTable>(methods ? *methods : MethodTable());
+    own->Add(std::move(info));
+    methods = std::move(own);
+}
+
+void ZBehavior::ShareMethods() {
+    // Keyed by the C++ class, as every set-up of one class runs the same code. A set-up may still declare differently,
+    // going by the object or the device, and then keeps a table of its own.
+    static std::map<std::type_index, std::shared_ptr<const MethodTable>> classes;
+    std::shared_ptr<const MethodTable>& shared = classes[typeid(*this)];
+    const auto same = [](const ActionInfo& one, const ActionInfo& other) {
+        return one.name == other.name && one.isCondition == other.isCondition &&
+               one.parameterTypeAsString == other.parameterTypeAsString;
+    };
+    if (shared && std::ranges::equal(*shared, *declaredMethods, same)) {
+        methods = shared;
+    } else {
+        methods = std::move(declaredMethods);
+        if (!shared)
+            shared = methods;
+    }
+    declaredMethods.reset();
 }
 
 void ZBehavior::AddCondition(Symbol name, ZProperty descriptor, Equals equals) {
@@ -146,7 +180,7 @@ void ZBehavior::PropertiesUpdated() {
 }
 
 std::optional<bool> ZBehavior::InvokeMethod(Symbol name, const Value& argument) {
-    const ActionInfo* method = actionInfos.Find(name);
+    const ActionInfo* method = methods ? methods->Find(name) : nullptr;
     if (!method) {
         if (behaviorClassName != "ZArduinoBehavior" && !std::exchange(reportedUnknownMethod, true))
             Log::Error("Only ZArduinoBehavior is allowed to used non optimized ZBehavior.InvokeMethod() code.");
@@ -160,7 +194,7 @@ std::optional<bool> ZBehavior::InvokeMethod(Symbol name, const Value& argument) 
 }
 
 std::vector<Symbol> ZBehavior::GetMethodParameters(Symbol name) const {
-    const ActionInfo* method = actionInfos.Find(name);
+    const ActionInfo* method = methods ? methods->Find(name) : nullptr;
     if (!method || method->parameterTypeAsString.Empty())
         return {};
     return {method->parameterTypeAsString};

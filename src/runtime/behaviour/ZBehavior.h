@@ -26,7 +26,11 @@ class ZBaseEnviromentManager;
 ///         AddProperty("Swing", Slider("lbl_dsp_swing", 15.f).Range(0, 90).Units("degrees"));
 ///         AddAction("SetSwing", Slider("lbl_dsp_set_swing").Range(0, 90), Sets("Swing"));
 ///         AddCondition("IsTilted", Plain("lbl_dsp_tilted"), &ZWobbleBehavior::IsTilted);
+///         AddAction("Wobble", Plain("lbl_dsp_wobble"), [](ZWobbleBehavior& self) { self.Kick(); });
 ///     }
+///
+/// The conditions and actions are bound once for the whole class, so a lambda takes its behaviour as the first
+/// parameter instead of capturing `this`.
 class ZBehavior : public Component {
 public:
     enum BehaviorAttribute : unsigned {
@@ -49,6 +53,8 @@ public:
         bool isCondition;
         Symbol parameterTypeAsString;
     };
+    /// The conditions and actions of a class, which all its behaviours share when their set-ups declare the same.
+    using MethodTable = NamedTable<ActionInfo, &ActionInfo::name>;
 
     using VersionNumbers = std::vector<int>;
     using Definition = std::map<std::string, Value>;
@@ -163,7 +169,7 @@ protected:
     /// A condition or action that runs when a sentence names it, but that the editor never offers.
     template <class Method> void AddUnlisted(Symbol name, bool isCondition, Method method) {
         BoundMethod bound = BindMethod(std::move(method));
-        actionInfos.Add({name, std::move(bound.call), isCondition, bound.parameterType});
+        DeclareMethod({name, std::move(bound.call), isCondition, bound.parameterType});
     }
 
     /// Destroys a node or component that the behaviour made: at the end of the frame in a real scene or during play.
@@ -185,11 +191,17 @@ protected:
 
 private:
     void AddMethod(Symbol name, ZProperty descriptor, bool isCondition, BoundMethod method);
+    void DeclareMethod(ActionInfo info);
+    /// Takes the class's table in place of the one that the set-up has just declared, when the two agree.
+    void ShareMethods();
     ZProperty Own(Symbol name, ZProperty record);
     bool DestroysLater() const;
 
+    // The two that every frame reads are kept together.
     ZPropertyTable properties;
-    NamedTable<ActionInfo, &ActionInfo::name> actionInfos;
+    std::shared_ptr<const MethodTable> methods;
+    /// Filled by the set-up, then given up for the class's table in `methods`.
+    std::unique_ptr<MethodTable> declaredMethods;
     ZPropertyTable conditions;
     ZPropertyTable actions;
     std::optional<ZPropertyTable> savedProperties;

@@ -38,13 +38,13 @@ void ZCameraBehavior::BehaviorSetup() {
     AddCondition("IsFollowingObject", ObjectChoice("lbl_dsp_is_following").Option("allowObjectGroups", true),
                  &ZCameraBehavior::IsFollowingObject);
     AddAction("FollowObjectSmoothly", ObjectChoice("lbl_dsp_follow_obj_smooth"),
-              [this](ZObject& target) { SetFollowObject(target.GetNode(), true, false); });
+              [](ZCameraBehavior& self, ZObject& target) { self.SetFollowObject(target.GetNode(), true, false); });
     AddAction("FollowObject", ObjectChoice("lbl_dsp_follow_obj"),
-              [this](ZObject& target) { SetFollowObject(target.GetNode(), false, false); });
+              [](ZCameraBehavior& self, ZObject& target) { self.SetFollowObject(target.GetNode(), false, false); });
     AddAction("SetPositionToObject", ObjectChoice("lbl_dsp_set_pos_obj"),
-              [this](ZObject& target) { SetCameraPosition(target.GetNode(), false); });
+              [](ZCameraBehavior& self, ZObject& target) { self.SetCameraPosition(target.GetNode(), false); });
     AddAction("SetPositionToObjectSmoothly", ObjectChoice("lbl_dsp_set_pos_obj_smooth"),
-              [this](ZObject& target) { SetCameraPosition(target.GetNode(), true); });
+              [](ZCameraBehavior& self, ZObject& target) { self.SetCameraPosition(target.GetNode(), true); });
     AddAction("ZoomOut", Plain("lbl_dsp_zoom_out"), &ZCameraBehavior::ZoomOut);
     AddAction("ZoomIn", Plain("lbl_dsp_zoom_in"), &ZCameraBehavior::ZoomIn);
 

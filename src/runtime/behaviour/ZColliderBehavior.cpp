@@ -87,7 +87,7 @@ void ZColliderBehavior::BehaviorSetup() {
     UseCategory("Physical");
     AddProperty("Solid", Toggle("lbl_dsp_solid", true));
     AddAction("SetSolid", Toggle("lbl_dsp_set_solid", true), Sets("Solid"));
-    AddCondition("IsSolid", Toggle("lbl_dsp_solid"), [this](bool) { return IsSolid(); });
+    AddCondition("IsSolid", Toggle("lbl_dsp_solid"), [](ZColliderBehavior& self, bool) { return self.IsSolid(); });
     AddProperty("Material", Choice("lbl_dsp_mat", materials, "None"));
     AddAction("SetMaterial", Choice("lbl_dsp_set_mat", materials, "None"), Sets("Material"));
     AddCondition("IsMaterial", Choice("lbl_dsp_mat", materials, "None"), Equals("Material"));

@@ -30,6 +30,7 @@ void ZObject::ListBehaviors() const {
         if (auto* behavior = dynamic_cast<ZBehavior*>(component.get()))
             entries.push_back({behavior->BehaviorName(), behavior});
     }
+    firstEntry = entries.empty() ? Entry() : entries.front();
 }
 
 std::vector<ZBehavior*> ZObject::Behaviors() const {
@@ -52,6 +53,8 @@ std::vector<ZBehavior*> ZObject::GetBehaviorsByClassName(Symbol className) const
 ZBehavior* ZObject::GetBehaviorByName(Symbol name) const {
     if (!isRunning)
         return FindBehavior([&](ZBehavior& behavior) { return behavior.BehaviorName() == name; });
+    if (firstEntry.name == name)
+        return firstEntry.behavior.Get();
     const auto found = std::ranges::find(entries, name, &Entry::name);
     return found == entries.end() ? nullptr : found->behavior.Get();
 }

@@ -74,6 +74,8 @@ private:
     bool isRunning = false;
     /// Follows the node's components, except during play. So short a list is the fastest name map too.
     mutable std::vector<Entry> entries;
+    /// A copy of the first entry, usually the base behaviour, which play finds without reading the list.
+    mutable Entry firstEntry;
     mutable std::uint32_t entriesVersion = 0;
 };
 

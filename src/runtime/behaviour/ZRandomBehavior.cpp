@@ -16,12 +16,18 @@ void ZRandomBehavior::BehaviorSetup() {
 
     AddAction("GenerateRandomNumber", Plain("lbl_dsp_rand"), &ZRandomBehavior::GenerateRandomNumber);
 
-    AddCondition("LessThan", NumberField("lbl_dsp_ls"), [this](float x) { return randomNumber < x; });
-    AddCondition("GreaterThan", NumberField("lbl_dsp_gr"), [this](float x) { return randomNumber > x; });
-    AddCondition("EqualTo", NumberField("lbl_dsp_eq"), [this](float x) { return randomNumber == x; });
-    AddCondition("NotEqualTo", NumberField("lbl_dsp_neq"), [this](float x) { return randomNumber != x; });
-    AddCondition("LargerOrEqualThan", NumberField("lbl_dsp_largereq"), [this](float x) { return randomNumber >= x; });
-    AddCondition("SmallerOrEqualThan", NumberField("lbl_dsp_smallereq"), [this](float x) { return randomNumber <= x; });
+    AddCondition("LessThan", NumberField("lbl_dsp_ls"),
+                 [](ZRandomBehavior& self, float x) { return self.randomNumber < x; });
+    AddCondition("GreaterThan", NumberField("lbl_dsp_gr"),
+                 [](ZRandomBehavior& self, float x) { return self.randomNumber > x; });
+    AddCondition("EqualTo", NumberField("lbl_dsp_eq"),
+                 [](ZRandomBehavior& self, float x) { return self.randomNumber == x; });
+    AddCondition("NotEqualTo", NumberField("lbl_dsp_neq"),
+                 [](ZRandomBehavior& self, float x) { return self.randomNumber != x; });
+    AddCondition("LargerOrEqualThan", NumberField("lbl_dsp_largereq"),
+                 [](ZRandomBehavior& self, float x) { return self.randomNumber >= x; });
+    AddCondition("SmallerOrEqualThan", NumberField("lbl_dsp_smallereq"),
+                 [](ZRandomBehavior& self, float x) { return self.randomNumber <= x; });
 }
 
 void ZRandomBehavior::GenerateRandomNumber() {

@@ -18,7 +18,8 @@ public:
 private:
     void BehaviorSetup() override {
         ZGlobalUserBehavior::BehaviorSetup();
-        AddNumericVocabulary([this](float seconds) { SetProperty("CurrentValue", seconds); });
+        AddNumericVocabulary(
+            [](ZGlobalUserBehavior& self, float seconds) { self.SetProperty("CurrentValue", seconds); });
     }
 };
 

@@ -14,25 +14,35 @@ void ZGlobalUserBehavior::BehaviorSetup() {
     AddProperty("IsHiddenInEditor", Toggle("lbl_dsp_is_hidden_in_editor", false).Hidden());
 }
 
-void ZGlobalUserBehavior::AddNumericVocabulary(const std::function<void(float)>& store) {
+void ZGlobalUserBehavior::AddNumericVocabulary(Store store) {
     AddProperty("DefaultValue", NumberField("lbl_dsp_def_val", 0.f));
     AddProperty("CurrentValue", NumberField("lbl_dsp_cur_val", 0.f));
 
-    AddCondition("LargerThan", NumberField("lbl_dsp_larger"), [this](float x) { return Number() > x; });
-    AddCondition("SmallerThan", NumberField("lbl_dsp_smaller"), [this](float x) { return Number() < x; });
-    AddCondition("Equal", NumberField("lbl_dsp_equal"), [this](float x) { return Number() == x; });
-    AddCondition("NotEqual", NumberField("lbl_dsp_neq"), [this](float x) { return Number() != x; });
-    AddCondition("LargerOrEqualThan", NumberField("lbl_dsp_largereq"), [this](float x) { return Number() >= x; });
-    AddCondition("SmallerOrEqualThan", NumberField("lbl_dsp_smallereq"), [this](float x) { return Number() <= x; });
+    AddCondition("LargerThan", NumberField("lbl_dsp_larger"),
+                 [](ZGlobalUserBehavior& self, float x) { return self.Number() > x; });
+    AddCondition("SmallerThan", NumberField("lbl_dsp_smaller"),
+                 [](ZGlobalUserBehavior& self, float x) { return self.Number() < x; });
+    AddCondition("Equal", NumberField("lbl_dsp_equal"),
+                 [](ZGlobalUserBehavior& self, float x) { return self.Number() == x; });
+    AddCondition("NotEqual", NumberField("lbl_dsp_neq"),
+                 [](ZGlobalUserBehavior& self, float x) { return self.Number() != x; });
+    AddCondition("LargerOrEqualThan", NumberField("lbl_dsp_largereq"),
+                 [](ZGlobalUserBehavior& self, float x) { return self.Number() >= x; });
+    AddCondition("SmallerOrEqualThan", NumberField("lbl_dsp_smallereq"),
+                 [](ZGlobalUserBehavior& self, float x) { return self.Number() <= x; });
 
-    AddAction("Increase", Plain("lbl_dsp_inc"), [=, this] { store(Number() + 1); });
-    AddAction("Decrease", Plain("lbl_dsp_dec"), [=, this] { store(Number() - 1); });
-    AddAction("Add", NumberField("lbl_dsp_add", 0.f), [=, this](float x) { store(Number() + x); });
-    AddAction("Subtract", NumberField("lbl_dsp_sub", 0.f), [=, this](float x) { store(Number() - x); });
-    AddAction("Multiply", NumberField("lbl_dsp_mul", 0.f), [=, this](float x) { store(Number() * x); });
-    AddAction("Divide", NumberField("lbl_dsp_div", 0.f), [=, this](float x) { store(Number() / (x == 0 ? 1 : x)); });
-    AddAction("ToInteger", Plain("lbl_dsp_toint"), [=, this] { store(std::nearbyint(Number())); });
-    AddAction("SetValue", NumberField("lbl_dsp_set_value", 0.f), [=](float x) { store(x); });
+    using Self = ZGlobalUserBehavior;
+    AddAction("Increase", Plain("lbl_dsp_inc"), [store](Self& self) { store(self, self.Number() + 1); });
+    AddAction("Decrease", Plain("lbl_dsp_dec"), [store](Self& self) { store(self, self.Number() - 1); });
+    AddAction("Add", NumberField("lbl_dsp_add", 0.f), [store](Self& self, float x) { store(self, self.Number() + x); });
+    AddAction("Subtract", NumberField("lbl_dsp_sub", 0.f),
+              [store](Self& self, float x) { store(self, self.Number() - x); });
+    AddAction("Multiply", NumberField("lbl_dsp_mul", 0.f),
+              [store](Self& self, float x) { store(self, self.Number() * x); });
+    AddAction("Divide", NumberField("lbl_dsp_div", 0.f),
+              [store](Self& self, float x) { store(self, self.Number() / (x == 0 ? 1 : x)); });
+    AddAction("ToInteger", Plain("lbl_dsp_toint"), [store](Self& self) { store(self, std::nearbyint(self.Number())); });
+    AddAction("SetValue", NumberField("lbl_dsp_set_value", 0.f), [store](Self& self, float x) { store(self, x); });
 }
 
 void ZGlobalUserBehavior::PropertyUpdated(Symbol name) {

@@ -19,8 +19,10 @@ protected:
     explicit ZGlobalUserBehavior(GlobalParamType type) : type(type) {}
 
     void BehaviorSetup() override;
+    /// Keeps a result, on the behaviour of the kind that declares it.
+    using Store = void (*)(ZGlobalUserBehavior&, float);
     /// The two values, the comparisons and the arithmetic of a kind that holds one number; results go to `store`.
-    void AddNumericVocabulary(const std::function<void(float)>& store);
+    void AddNumericVocabulary(Store store);
 
     float Number() const { return Get("CurrentValue").ToFloat(); }
 

@@ -37,7 +37,7 @@ ZProperty ProjectChoice(Symbol label, const ProjectHeaders& projects) {
 
 /// The condition that puts its argument to the scene manager.
 template <class Argument> auto Asks(bool (Scene::*question)(Argument) const) {
-    return [question](Argument argument) {
+    return [question](const ZBehavior&, Argument argument) {
         const Scene* scene = Scene::GetInstance();
         return scene && (scene->*question)(argument);
     };
@@ -45,7 +45,7 @@ template <class Argument> auto Asks(bool (Scene::*question)(Argument) const) {
 
 /// The condition that reads a flag of the "Last Touch Coord" variable.
 auto Gesture(bool LastTouch::*flag) {
-    return [flag] {
+    return [flag](const ZBehavior&) {
         const LastTouch* touch = ZGlobalParametersManager::I().GlobalLastTouchPositionParameter();
         return touch && touch->*flag;
     };
@@ -75,8 +75,10 @@ void ZSystemBehavior::BehaviorSetup() {
 
     UseCategory("Runtime");
     AddCondition("SceneStart", Plain("lbl_dsp_scene_start"), &ZSystemBehavior::SceneStart);
-    AddCondition("RanLongerThan", Duration("lbl_dsp_ran_long"), [this](float t) { return totalTimeRunning > t; });
-    AddCondition("RanShorterThan", Duration("lbl_dsp_ran_short"), [this](float t) { return totalTimeRunning < t; });
+    AddCondition("RanLongerThan", Duration("lbl_dsp_ran_long"),
+                 [](ZSystemBehavior& self, float t) { return self.totalTimeRunning > t; });
+    AddCondition("RanShorterThan", Duration("lbl_dsp_ran_short"),
+                 [](ZSystemBehavior& self, float t) { return self.totalTimeRunning < t; });
     AddCondition("RepeatAfterTime", Duration("lbl_dsp_repeat_every"), &ZSystemBehavior::RepeatAfterTime);
     AddCondition("EveryFrame", Plain("lbl_dsp_every_frame"), [] { return true; });
 

@@ -8,6 +8,44 @@ using testing::IsEmpty;
 
 class Behaviors : public sample::SceneTest {};
 
+/// Counts up, and learns to forget only when told to, as a sound learns its actions from its name.
+class Learner final : public ZBehavior {
+public:
+    void Learn() {
+        AddAction("Forget", Plain("forget"), [](Learner& self) { self.SetProperty("Count", 0.f); });
+    }
+
+private:
+    void BehaviorSetup() override {
+        Identify("SampleLearner", "Learner", {1, 0, 0}, AdditionalFunctionality);
+        AddProperty("Count", NumberField("count", 0.f));
+        AddAction("CountUp", NumberField("up"),
+                  [](Learner& self, float step) { self.SetProperty("Count", self.Get("Count").ToFloat() + step); });
+    }
+};
+
+TEST_F(Behaviors, ShareTheirClassesActionsButEachActsOnItself) {
+    auto& first = Add("Cat").GetNode().AddComponent<Learner>();
+    auto& second = Add("Dog").GetNode().AddComponent<Learner>();
+    first.InvokeMethod("CountUp", 2.f);
+    second.InvokeMethod("CountUp", 5.f);
+    EXPECT_EQ(first.Get("Count"), Value(2.f));
+    EXPECT_EQ(second.Get("Count"), Value(5.f));
+
+    second.Learn();
+    second.InvokeMethod("Forget");
+    EXPECT_EQ(first.InvokeMethod("Forget"), std::nullopt);
+    auto& third = Add("Owl").GetNode().AddComponent<Learner>();
+    EXPECT_EQ(third.InvokeMethod("Forget"), std::nullopt);
+    third.InvokeMethod("CountUp", 1.f);
+    second.InvokeMethod("CountUp", 3.f);
+    EXPECT_EQ(first.Get("Count"), Value(2.f));
+    EXPECT_EQ(second.Get("Count"), Value(3.f));
+    EXPECT_EQ(third.Get("Count"), Value(1.f));
+    // Once by each behaviour that was asked for what it does not know.
+    EXPECT_THAT(TakeErrors(), AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("Only ZArduinoBehavior"))));
+}
+
 TEST_F(Behaviors, OnlyDiscreteChangesRecordUndoSteps) {
     ZBehavior& tally = Give(Add("Cat"), "SampleTally");
     Snapshot();

@@ -24,11 +24,14 @@ void ZScrollableTexture::BehaviorSetup() {
     AddAction("ChangeScrollSpeed", SpeedSlider("lbl_dsp_change_scrolltexture_speed", 6), Sets("ScrollSpeed"));
     AddAction("ChangeScrollDirection", AngleDial("lbl_dsp_change_scrolltexture_direction", 6.f).Units("degrees"),
               Sets("ScrollDirection"));
-    AddAction("StopScroll", Plain("lbl_dsp_stop_scrolltexture"), [this] { SetProperty("Active", false); });
-    AddAction("StartScroll", Plain("lbl_dsp_start_scrolltexture"), [this] { SetProperty("Active", true); });
-    AddAction(
-        "ChangeScrollSpeedOverTime", NumberField("lbl_dsp_change_srolltexture_speed_over_time", 6.f),
-        [this](float rate) { SetProperty("ScrollSpeed", Get("ScrollSpeed").ToFloat() + rate / 100 * Time::Delta()); });
+    AddAction("StopScroll", Plain("lbl_dsp_stop_scrolltexture"),
+              [](ZScrollableTexture& self) { self.SetProperty("Active", false); });
+    AddAction("StartScroll", Plain("lbl_dsp_start_scrolltexture"),
+              [](ZScrollableTexture& self) { self.SetProperty("Active", true); });
+    AddAction("ChangeScrollSpeedOverTime", NumberField("lbl_dsp_change_srolltexture_speed_over_time", 6.f),
+              [](ZScrollableTexture& self, float rate) {
+                  self.SetProperty("ScrollSpeed", self.Get("ScrollSpeed").ToFloat() + rate / 100 * Time::Delta());
+              });
 }
 
 Task ZScrollableTexture::DelayInit() {

@@ -11,7 +11,9 @@ void ZTweenPositionBehavior::BehaviorSetup() {
 
     AddProperty("TargetObject", OtherObjectChoice("lbl_dsp_obj").Option("allowNone", true));
     AddAction("SetTargetObject", OtherObjectChoice("lbl_dsp_set_obj").Option("allowNone", true),
-              [this](const ZSceneObject& target) { SetProperty("TargetObject", target.Name()); });
+              [](ZTweenPositionBehavior& self, const ZSceneObject& target) {
+                  self.SetProperty("TargetObject", target.Name());
+              });
     AddProperty("SetPositionToObject", Toggle("lbl_dsp_set_pos_obj", false));
     AddAction("SetPositionToObject", Toggle("lbl_dsp_set_pos_obj", false), Sets("SetPositionToObject"));
     AddAction("SetTargetPosition", VectorField("lbl_dsp_set_pos", Vec3(0)), Sets("Position"));

@@ -42,7 +42,8 @@ protected:
 
 private:
     template <class Compare> void AddComparison(Symbol name, Symbol label, Compare compare) {
-        this->AddCondition(name, NumberField(label), [this, compare](float x) { return compare(CurrentValue(), x); });
+        this->AddCondition(name, NumberField(label),
+                           [compare](WithNumber& self, float x) { return compare(self.CurrentValue(), x); });
     }
 };
 

@@ -31,12 +31,12 @@ void ZLabelBehavior::BehaviorSetup() {
     AddAction("SetMultipleLines", Toggle("lbl_dsp_set_mul_line", true), Sets("Multiple Lines"));
     AddProperty("Max Width", WidthSlider("lbl_dsp_max_width"));
     AddAction("SetMaxWidth", WidthSlider("lbl_dsp_set_max_width"),
-              [this](float width) { SetProperty("Max Width", std::max(width, LeastMaxWidth)); });
+              [](ZLabelBehavior& self, float width) { self.SetProperty("Max Width", std::max(width, LeastMaxWidth)); });
     AddFont(7);
     AddDepthIndex(50);
     AddAction("SetText", TextField("lbl_dsp_set_text"), Sets("Text"));
     AddAction("AppendText", TextField("lbl_dsp_app_text"),
-              [this](const std::string& more) { SetProperty("Text", Text() + more); });
+              [](ZLabelBehavior& self, const std::string& more) { self.SetProperty("Text", self.Text() + more); });
     AddCondition("TextEqualTo", TextField("lbl_dsp_text_eq"), Equals("Text"));
 
     AddLabelComponent();

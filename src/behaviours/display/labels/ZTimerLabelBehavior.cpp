@@ -29,15 +29,16 @@ void ZTimerLabelBehavior::BehaviorSetup() {
     AddAction("SetActive", Toggle("lbl_dsp_set_active", true), Sets("Active"));
     AddProperty("Value", NumberField("lbl_dsp_value", 0.f));
     AddAction("SetTimer", NumberField("lbl_dsp_set_value", 0.f), Sets("Value"));
-    AddAction("ResetTimer", Plain("lbl_dsp_reset_time"), [this] { time = 0; });
+    AddAction("ResetTimer", Plain("lbl_dsp_reset_time"), [](ZTimerLabelBehavior& self) { self.time = 0; });
     AddTextColors(1);
     AddFont(7.f);
     AddDepthIndex(50.f);
     AddBasicComparisons();
-    AddAction("Increase", Plain("lbl_dsp_inc"), [this] { Add(1); });
-    AddAction("Decrease", Plain("lbl_dsp_dec"), [this] { Subtract(1); });
+    AddAction("Increase", Plain("lbl_dsp_inc"), [](ZTimerLabelBehavior& self) { self.Add(1); });
+    AddAction("Decrease", Plain("lbl_dsp_dec"), [](ZTimerLabelBehavior& self) { self.Subtract(1); });
     AddArithmetic(0.f, 0.f);
-    AddAction("ToggleTimer", Plain("lbl_dsp_toggle_time"), [this] { SetProperty("Active", !Get("Active").ToBool()); });
+    AddAction("ToggleTimer", Plain("lbl_dsp_toggle_time"),
+              [](ZTimerLabelBehavior& self) { self.SetProperty("Active", !self.Get("Active").ToBool()); });
 
     AddLabelComponent();
     textRenderer->SetEvenDigits(true);
