@@ -59,25 +59,40 @@ protected:
         ASSERT_EQ(Json::diff(before, SavedGame()), Json::array()) << "Play and Stop moved something";
     }
 
+    /// Half the time on an object, so that the gestures act on something.
+    QPoint AnyTarget() {
+        const std::vector<ZSceneObject*> objects = Scene().SceneObjects();
+        return objects.empty() || Below(2) ? AnyPoint() : PointOf(*objects[Below(static_cast<int>(objects.size()))]);
+    }
+
     void Gesture() {
-        static const char* const buttons[] = {"undo",     "redo",      "duplicate", "removeObject", "sendForward",
-                                              "sendBack", "breakLink", "zoomIn",    "zoomOut"};
-        switch (Below(10)) {
+        static const char* const buttons[] = {"duplicate", "removeObject", "sendForward", "sendBack",
+                                              "breakLink", "zoomIn",       "zoomOut"};
+        switch (Below(20)) {
         case 0:
-        case 1: return ui.ClickAt(AnyPoint());
+        case 1:
         case 2:
-        case 3: return ui.Drag(AnyPoint(), AnyPoint(), 2 + Below(6));
+        case 3: return ui.ClickAt(AnyTarget());
         case 4:
+        case 5:
+        case 6:
+        case 7: return ui.Drag(AnyTarget(), AnyPoint(), 2 + Below(6));
+        case 8:
+        case 9:
             if (ui.Shows("rotateHandle"))
                 ui.Drag(ui.PointOf("rotateHandle"), AnyPoint(), 4);
             return;
-        case 5:
+        case 10:
+        case 11:
             if (ui.Shows("resizeHandle"))
                 ui.Drag(ui.PointOf("resizeHandle"), AnyPoint(), 4);
             return;
-        case 6:
-        case 7: return Press(buttons[Below(std::size(buttons))]);
-        case 8: return Below(2) ? ui.Wheel(AnyPoint(), Below(2) ? 1 : -1) : ui.Key(Qt::Key_Escape);
+        case 12:
+        case 13: return Press(buttons[Below(std::size(buttons))]);
+        case 14: return Press("undo");
+        case 15: return Press("redo");
+        case 16: return ui.Key(Qt::Key_Escape);
+        case 17: return ui.Wheel(AnyPoint(), Below(2) ? 1 : -1);
         default: return PlayAndStop();
         }
     }
