@@ -89,8 +89,9 @@ protected:
             return;
         case 12:
         case 13: return Press(buttons[Below(std::size(buttons))]);
-        case 14: return Press("undo");
-        case 15: return Press("redo");
+        // Rarer than the edits, so that the history grows and the last check has much to undo.
+        case 14: return Press(Below(3) ? "redo" : "undo");
+        case 15:
         case 16: return ui.Key(Qt::Key_Escape);
         case 17: return ui.Wheel(AnyPoint(), Below(2) ? 1 : -1);
         default: return PlayAndStop();
