@@ -19,6 +19,9 @@
 #include "ui/startup/TransitionManager.h"
 #include "ui/windows/QVL_WindowManager.h"
 
+#include <QDate>
+#include <QLocale>
+
 namespace zavvo {
 namespace {
 
@@ -227,6 +230,21 @@ TEST_F(Feed, TheTitleFollowsTheTabAndACardShowsWhoMadeItsGame) {
     ui->Click("UserInfoPanel/close");
     ui->Settle();
     EXPECT_FALSE(ui->Shows("UserInfoPanel"));
+}
+
+TEST_F(Feed, TheTitleAndTheDateFollowALanguageChosenWhileTheFeedShows) {
+    const auto today = [](QLocale::Language language, QLocale::Country country) {
+        return QLocale(language, country).toString(QDate::currentDate(), "dddd, MMMM dd").toStdString();
+    };
+    Launch({.user = "ada"});
+    Open("My Projects");
+    EXPECT_EQ(ui->TextOf("date"), today(QLocale::English, QLocale::UnitedStates));
+
+    Localization::I().LoadLocalization("fr");
+    Idle();
+    EXPECT_EQ(ui->TextOf("feedTitle"), "Mes projets");
+    EXPECT_EQ(ui->TextOf("date"), today(QLocale::French, QLocale::Canada));
+    ui->Shot("feed-fr");
 }
 
 TEST_F(Feed, TheColumnsFollowTheWindowsShapeAndInPortraitTheTabsAreAList) {

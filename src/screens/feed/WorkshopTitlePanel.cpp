@@ -6,7 +6,15 @@
 
 namespace zavvo {
 
-void WorkshopTitlePanel::UpdateTitle(const std::string& key) {
+WorkshopTitlePanel::WorkshopTitlePanel(QObject* parent) : QObject(parent) {
+    Localization::loaded.Subscribe(&subscriber, [this] {
+        if (!key.empty())
+            UpdateTitle(key);
+    });
+}
+
+void WorkshopTitlePanel::UpdateTitle(const std::string& titleKey) {
+    key = titleKey;
     title = Localized(key);
     date = Localization::I().CurrentCulture().toString(QDate::currentDate(), "dddd, MMMM dd");
     emit changed();

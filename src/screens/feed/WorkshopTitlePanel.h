@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Object.h"
+
 #include <QObject>
 
 #include <string>
@@ -16,12 +18,12 @@ class WorkshopTitlePanel final : public QObject {
     Q_PROPERTY(int dateFontSize MEMBER dateFontSize NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    explicit WorkshopTitlePanel(QObject* parent = nullptr);
 
     void InitPortrait() { SetFontSizes(portraitTitleFontSize, portraitDateFontSize); }
     void InitLandscape() { SetFontSizes(landscapeTitleFontSize, landscapeDateFontSize); }
-    /// Shows the text of that key and today's date.
-    void UpdateTitle(const std::string& key);
+    /// Shows the text of that key and today's date; both follow each language that is loaded later.
+    void UpdateTitle(const std::string& titleKey);
 
     int portraitTitleFontSize = 60;
     int portraitDateFontSize = 24;
@@ -34,10 +36,12 @@ signals:
 private:
     void SetFontSizes(int titleSize, int dateSize);
 
+    std::string key;
     QString title;
     QString date;
     int titleFontSize = landscapeTitleFontSize;
     int dateFontSize = landscapeDateFontSize;
+    Object subscriber;
 };
 
 } // namespace zavvo

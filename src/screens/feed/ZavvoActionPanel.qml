@@ -25,8 +25,7 @@ Row {
     }
     Button {
         objectName: "like"
-        glyph: "favorite"
-        iconColor: Theme.danger
+        glyph: "favorite_border"
         tip: qsTrId("btn_like_project")
         visible: !root.controller.own
         onClicked: root.controller.OnLikeClick()
