@@ -122,6 +122,19 @@ TEST_F(Controls, KeysAreTheGamesUnlessAFieldHasThem) {
     EXPECT_TRUE(reachesGame());
 }
 
+TEST_F(Controls, AFieldThatHidesWithTheKeyboardStopsBlinkingUntilItShowsAgain) {
+    for (const QString name : {"field", "area"}) {
+        ui.Click(name);
+        QQuickItem& holder = *ui.Get(name).parentItem();
+        QQuickItem* typing = holder.window()->activeFocusItem();
+        ASSERT_TRUE(typing && typing->property("cursorVisible").toBool()) << name.toStdString();
+        holder.setVisible(false);
+        EXPECT_FALSE(typing->property("cursorVisible").toBool()) << name.toStdString();
+        holder.setVisible(true);
+        EXPECT_TRUE(typing->property("cursorVisible").toBool()) << name.toStdString();
+    }
+}
+
 TEST_F(Controls, ThePointerReachesTheGameOnlyBesideTheCards) {
     Node::Create("Camera").AddComponent<Camera>();
     ui.Step();

@@ -49,6 +49,8 @@ Item {
             Accessible.name: placeholderText
             Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
             onEditingFinished: control.editingFinished()
+            // A hidden editor that keeps the keyboard must not repaint the screen for its blinking cursor.
+            onVisibleChanged: cursorVisible = visible && activeFocus
             onTextChanged: {
                 if (activeFocus && length > control.maximumLength)
                     remove(Math.max(0, cursorPosition - (length - control.maximumLength)), Math.max(cursorPosition, length - control.maximumLength));

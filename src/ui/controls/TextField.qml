@@ -23,6 +23,8 @@ T.TextField {
     selectByMouse: true
     hoverEnabled: enabled
     Accessible.name: placeholderText
+    // A field keeps the keyboard when its window hides; its blinking cursor would repaint the screen twice a second.
+    onVisibleChanged: cursorVisible = visible && activeFocus
 
     background: FieldFrame {
         field: control
