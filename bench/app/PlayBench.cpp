@@ -1,3 +1,4 @@
+#include "../Memory.h"
 #include "app/ZavvoApp.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Application.h"
@@ -7,21 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 namespace zavvo {
 namespace {
-
-/// The memory that the process holds, in megabytes.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
 
 /// One frame of a sample game that plays in a 1280x800 window, with the application's own server: stepped, drawn and
 /// read back, as fast as it goes.
