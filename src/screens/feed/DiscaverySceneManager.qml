@@ -124,8 +124,11 @@ Rectangle {
             of: item
         }
 
-        // Once the cells have moved.
-        onColumnCountChanged: Qt.callLater(() => root.controller.cards.selected >= 0 ? reveal(root.controller.cards.selected) : returnToBounds())
+        // Once the cells have moved, unless the feed has gone meanwhile.
+        onColumnCountChanged: Qt.callLater(() => {
+                if (root && root.controller)
+                    root.controller.cards.selected >= 0 ? reveal(root.controller.cards.selected) : returnToBounds();
+            })
 
         // Brings the chosen card into view: to the middle, or to the top where the author's card lies below.
         function reveal(row) {
