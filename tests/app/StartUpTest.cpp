@@ -1,6 +1,19 @@
+#include "editor/ports/LibraryPort.h"
 #include "engine/scene/Scenes.h"
 #include "platform/files/Settings.h"
 #include "runtime/infra/CacheProxy.h"
+#include "runtime/ports/AudioPort.h"
+#include "runtime/ports/BackgroundPort.h"
+#include "runtime/ports/DialogPort.h"
+#include "runtime/ports/DropPort.h"
+#include "runtime/ports/EditorPort.h"
+#include "runtime/ports/HistoryPort.h"
+#include "runtime/ports/InspectorPort.h"
+#include "runtime/ports/PlayerPort.h"
+#include "runtime/ports/ProjectPort.h"
+#include "runtime/ports/SavedLeaderboardPort.h"
+#include "runtime/ports/ScorePort.h"
+#include "runtime/ports/WarningPort.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/api/UserData.h"
 #include "services/api/records/ListWrapper.h"
@@ -8,6 +21,7 @@
 #include "support/GameBuilder.h"
 #include "support/app/AppTest.h"
 #include "ui/localization/Localization.h"
+#include "ui/ports/FeedPort.h"
 #include "ui/ports/NextScenePort.h"
 #include "ui/sharing/SharingProxy.h"
 #include "ui/startup/TransitionManager.h"
@@ -168,6 +182,41 @@ TEST_F(StartUp, AGameLeadsToAnotherWhichOnlyTheEditorMakesARemix) {
     follow();
     EXPECT_TRUE(UserData::I().CurrentZavvo->isRemix);
     EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, fox.Url);
+}
+
+TEST_F(StartUp, EachSceneHasEveryLowerLayersCallPluggedIn) {
+    const auto unplugged = [](const std::map<std::string, bool>& ports) {
+        std::vector<std::string> names;
+        for (const auto& [name, plugged] : ports)
+            if (!plugged)
+                names.push_back(name);
+        return names;
+    };
+    const ApiDataZavvoHeader fox = PublishFox("mika");
+    Launch();
+    EXPECT_THAT(unplugged({{"Feed", FeedPort::IsPlugged()},
+                           {"SceneSwitcher", SceneSwitcherPort::IsPlugged()},
+                           {"Dialog", DialogPort::IsPlugged()},
+                           {"Project", ProjectPort::IsPlugged()}}),
+                testing::IsEmpty());
+
+    OpenEditor();
+    EXPECT_THAT(unplugged({{"Audio", AudioPort::IsPlugged()},
+                           {"Background", BackgroundPort::IsPlugged()},
+                           {"Drop", DropPort::IsPlugged()},
+                           {"Editor", EditorPort::IsPlugged()},
+                           {"History", HistoryPort::IsPlugged()},
+                           {"Inspector", InspectorPort::IsPlugged()},
+                           {"Library", LibraryPort::IsPlugged()},
+                           {"NextScene", NextScenePort::IsPlugged()},
+                           {"SavedLeaderboard", SavedLeaderboardPort::IsPlugged()},
+                           {"Score", ScorePort::IsPlugged()}}),
+                testing::IsEmpty());
+
+    Launch({.link = LinkTo(fox)});
+    EXPECT_EQ(SceneName(), "PlayerScene");
+    EXPECT_THAT(unplugged({{"Player", PlayerPort::IsPlugged()}, {"Warning", WarningPort::IsPlugged()}}),
+                testing::IsEmpty());
 }
 
 } // namespace
