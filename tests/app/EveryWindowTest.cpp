@@ -124,9 +124,9 @@ protected:
                 ui->Click("authorOf");
             else if (name == "MessagePanel")
                 MessagePanel::Show("lbl_oops", "dsc_no_connection");
-            else if (name == "YesNoPanel")
+            else if (windows.GetWindow(name)->GetNode().GetComponent<YesNoPanel>())
                 YesNoPanel::Ask(
-                    "lbl_delete_project", "dsc_delete_project", [] {}, {}, YesNoPanel::Buttons::Delete);
+                    "lbl_delete_project", "dsc_delete_project", [] {}, {}, YesNoPanel::Buttons::Delete, name);
             else
                 windows.OpenWindow(name, {.modal = true});
             ui->Settle();

@@ -10,6 +10,7 @@ class LibraryUploadArtworkPanel final : public LibraryUploadTab {
     Q_PROPERTY(bool background MEMBER backgroundToggle NOTIFY kindChanged)
 
 public:
+    static constexpr const char* DeleteWindowName = "DeleteAssetPanel";
     /// The longest sides that are stored, in pixels.
     static constexpr int IMG_MAX_SIZE = 1920;
     static constexpr int TMB_MAX_SIZE = 170;
@@ -31,6 +32,7 @@ private:
     std::vector<AssetGroup> Groups() const override { return {AssetGroup::kImagePreview, AssetGroup::kImageFull}; }
     std::vector<File> FilesToUpload() const override;
     std::string AssetType() const override { return backgroundToggle ? "background" : "image"; }
+    const char* DeleteWindow() const override { return DeleteWindowName; }
     void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const override;
     void ShowInLibrary() const override;
 

@@ -19,6 +19,9 @@ void LibraryUploadAssetsPanel::Add() {
     AddWindow<LibraryUploadAssetsPanel>(WindowName, Tier::Dialogs, WindowClips::None(), blocker);
     AddWindow<LibrarySelectGifPanel>(LibrarySelectGifPanel::WindowName);
     AddWindow<LibraryGifPreviewPanel>(LibraryGifPreviewPanel::WindowName);
+    for (const char* name : {LibraryUploadArtworkPanel::DeleteWindowName, LibraryUploadAudioPanel::DeleteWindowName,
+                             LibraryUploadGifPanel::DeleteWindowName})
+        AddWindow<YesNoPanel>(name, Tier::Alerts);
 }
 
 bool LibraryUploadAssetsPanel::RequireUser() {

@@ -13,6 +13,7 @@ class LibraryUploadAudioPanel final : public LibraryUploadTab {
     Q_PROPERTY(bool playing MEMBER playing NOTIFY soundChanged)
 
 public:
+    static constexpr const char* DeleteWindowName = "DeleteAudioAssetPanel";
     /// A file must have fewer bytes.
     static constexpr std::size_t maxFileSize = 10'000'000;
 
@@ -37,6 +38,7 @@ private:
     void ShowStored(const AssetData& asset) override { SetClip(asset.audioClip); }
     std::vector<File> FilesToUpload() const override { return {{picked, currExtension, "audio/" + currExtension}}; }
     std::string AssetType() const override { return soundToggle ? "sfx" : "music"; }
+    const char* DeleteWindow() const override { return DeleteWindowName; }
     void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const override;
     void ShowInLibrary() const override;
 

@@ -9,6 +9,7 @@ class LibraryUploadGifPanel final : public LibraryUploadTab {
     Q_OBJECT
 
 public:
+    static constexpr const char* DeleteWindowName = "DeleteGifAssetPanel";
     using LibraryUploadTab::LibraryUploadTab;
 
     void ShowSticker(std::string rawGif, TexturePtr gifPreview);
@@ -28,6 +29,7 @@ private:
     std::vector<AssetGroup> Groups() const override { return {AssetGroup::kGif}; }
     std::vector<File> FilesToUpload() const override { return {{picked, "gif", "image/gif"}}; }
     std::string AssetType() const override { return "gif"; }
+    const char* DeleteWindow() const override { return DeleteWindowName; }
     void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const override;
     void ShowInLibrary() const override;
 

@@ -167,7 +167,7 @@ void LibraryUploadTab::OnButtonDeleteClick() {
         if (self)
             self->OnButtonConfirmDeleteClick();
     };
-    YesNoPanel::Ask("lbl_upload_delete", "dsc_upload_delete", confirm, {}, YesNoPanel::Buttons::Delete);
+    YesNoPanel::Ask("lbl_upload_delete", "dsc_upload_delete", confirm, {}, YesNoPanel::Buttons::Delete, DeleteWindow());
 }
 
 void LibraryUploadTab::OnButtonConfirmDeleteClick() {

@@ -57,6 +57,8 @@ protected:
     /// What to upload for the pick, in order.
     virtual std::vector<File> FilesToUpload() const = 0;
     virtual std::string AssetType() const = 0;
+    /// The window that asks before the asset is deleted.
+    virtual const char* DeleteWindow() const = 0;
     virtual void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const = 0;
     virtual void ShowInLibrary() const = 0;
 

@@ -32,7 +32,7 @@ class SharedDialogs final : public Component, public DialogPort {
 } // namespace
 
 void AddSharedDialogs() {
-    AddWindow<YesNoPanel>("YesNoPanel", Tier::Alerts);
+    AddWindow<YesNoPanel>(YesNoPanel::Window, Tier::Alerts);
     AddWindow<MessagePanel>(Message, Tier::Alerts).GetNode().AddComponent<SharedDialogs>();
 
     Node& page = Node::Create("MessagePage");

@@ -6,8 +6,9 @@
 namespace zavvo {
 
 void YesNoPanel::Ask(std::string titleKey, std::string messageKey, std::function<void()> onYes,
-                     std::function<void()> onNo, Buttons buttons) {
-    auto* panel = FindSceneInstance<YesNoPanel>();
+                     std::function<void()> onNo, Buttons buttons, std::string_view window) {
+    QVL_BaseWindow* frame = QVL_WindowManager::I().GetWindow(window);
+    auto* panel = frame ? frame->GetNode().GetComponent<YesNoPanel>() : nullptr;
     if (!panel)
         return;
     title = std::move(titleKey);
@@ -17,7 +18,7 @@ void YesNoPanel::Ask(std::string titleKey, std::string messageKey, std::function
     // Over a question that is still open: Yes must never do something other than what the dialog says.
     if (panel->IsActiveAndEnabled() && !panel->IsLeaving())
         panel->OnEnable();
-    QVL_WindowManager::I().OpenWindow("YesNoPanel", {.modal = true});
+    QVL_WindowManager::I().OpenWindow(window, {.modal = true});
     if (buttons == Buttons::Delete)
         panel->DeleteButton();
     else if (buttons == Buttons::Save)

@@ -5,7 +5,8 @@
 namespace zavvo {
 
 /// The shared question. Fill the static fields, which are localization keys, and open the window "YesNoPanel"; or call
-/// `Ask`, which does both. An answer's action runs when the dialog has played out.
+/// `Ask`, which does both. An answer's action runs when the dialog has played out. A screen may add the same dialog
+/// under a name of its own, and ask in it.
 class YesNoPanel final : public QVL_Panel {
     Q_OBJECT
     Q_PROPERTY(QString titleKey MEMBER titleKey NOTIFY changed)
@@ -21,8 +22,11 @@ public:
     static inline std::function<void()> OnNoClick;
     static inline std::function<void()> OnYesClick;
 
+    static constexpr const char* Window = "YesNoPanel";
+
     static void Ask(std::string titleKey, std::string messageKey, std::function<void()> onYes,
-                    std::function<void()> onNo = {}, Buttons buttons = Buttons::Normal);
+                    std::function<void()> onNo = {}, Buttons buttons = Buttons::Normal,
+                    std::string_view window = Window);
 
     /// Every opening returns to the normal buttons.
     void NormalButton() { SetButtons("btn_yes", "btn_no"); }

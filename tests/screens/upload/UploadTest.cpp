@@ -151,7 +151,7 @@ TEST_F(Uploads, APictureIsScaledStoredRenamedUsedAndDeleted) {
 
     Edit("Tom");
     Press("UploadPanel/delete");
-    Press("YesNoPanel/yes");
+    Press("DeleteAssetPanel/yes");
     ui->Settle();
     WaitForChain();
     EXPECT_THAT(Mine(), IsEmpty());
@@ -199,6 +199,30 @@ TEST_F(Uploads, ANewSoundOfAnotherKindReplacesTheOldOneOnTheDevice) {
     Pick("drums.wav", SampleWav(1));
     Finish();
     EXPECT_FLOAT_EQ(cachedSeconds(), 1);
+}
+
+TEST_F(Uploads, EachKindAsksInItsOwnWindowBeforeItIsDeleted) {
+    const std::tuple<const char*, const char*, std::string, const char*> kinds[] = {
+        {"tab0", "cat.png", SamplePng(40, 30), "DeleteAssetPanel"},
+        {"tab1", "drums.wav", SampleWav(1), "DeleteAudioAssetPanel"},
+        {"tab2", "dance.gif", SampleGif(2), "DeleteGifAssetPanel"},
+    };
+    for (const auto& [tab, file, bytes, window] : kinds) {
+        SCOPED_TRACE(window);
+        Press("upload");
+        Press(tab);
+        Pick(file, bytes);
+        Finish();
+        ASSERT_THAT(Mine(), SizeIs(1));
+
+        Edit(QString::fromStdString(std::filesystem::path(file).stem()));
+        Press("UploadPanel/delete");
+        EXPECT_FALSE(ui->Shows("YesNoPanel"));
+        EXPECT_EQ(ui->TextOf(QString(window) + "/yes"), Localized("btn_delete").toStdString());
+        Press(QString(window) + "/yes");
+        WaitForChain();
+        EXPECT_THAT(Mine(), IsEmpty());
+    }
 }
 
 TEST_F(Uploads, AFailedStepSaysSoAndTryingAgainMakesOneAsset) {
