@@ -189,6 +189,24 @@ TEST_F(Project, AFailedSaveSaysSoKeepsTheWorkAndGoesNowhere) {
     EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
 }
 
+TEST_F(Project, AFirstSaveWhoseAnswersAreLostMakesTheGameOnlyOnce) {
+    Begin();
+    Game::Add("Precious");
+    Server().network.Lose("POST /zavvos");
+    Press("settings");
+    ui->Fill("titleInput", "Once");
+    ui->Click("SettingsPanel/save");
+    ExpectMessage("dsc_save_failed");
+    EXPECT_GE(Server().network.Requests("POST /zavvos").size(), 3u);
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Once"));
+
+    Server().network.Mend();
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Once"));
+    EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
+}
+
 TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
     Begin();
     SaveAs("Trip");

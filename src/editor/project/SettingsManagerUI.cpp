@@ -260,10 +260,29 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
         else
             Failed("dsc_save_failed");
     };
-    UploadProject(project, DeviceProjects::IsOnServer(project.header->Url), done);
+    const bool overwrite = DeviceProjects::IsOnServer(project.header->Url);
+    if (overwrite || sentContents != savedContents)
+        sentCover.clear();
+    if (sentCover.empty()) {
+        const auto stored = [this, alive = cover, document = project.data,
+                             contents = savedContents](const std::string& url) {
+            if (alive) {
+                sentCover = url;
+                sentDocument = document;
+                sentContents = contents;
+            }
+        };
+        return UploadProject(project, overwrite, done, stored);
+    }
+    ApiDataZavvo again = project;
+    again.header->Bitmap.clear();
+    again.header->ImageUrl = sentCover;
+    again.data = sentDocument;
+    UploadProject(std::move(again), overwrite, done);
 }
 
 void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvoHeader& sent) {
+    sentCover.clear();
     // The server has the project, so the save stands even if the disk is full.
     Guarded("Keeping a copy of the project", [&] {
         TransitionManager& lists = TransitionManager::I();

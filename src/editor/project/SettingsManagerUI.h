@@ -82,6 +82,12 @@ private:
     SaveCallback saveCallback;
     /// As they were when the last save began.
     std::string savedContents;
+    /// The cover that a new project's unanswered first save stored, with the document and the contents that it was
+    /// sent with. The server may have made the project all the same, and knows it again when the same save comes once
+    /// more: so a later save of the same contents sends that same cover and document.
+    std::string sentCover;
+    std::string sentDocument;
+    std::string sentContents;
     /// `saveCallback` came during a save that lacks the latest changes, and waits for another.
     bool joinedLate = false;
     bool isSaving = false;
