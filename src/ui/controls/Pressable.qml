@@ -66,7 +66,9 @@ T.AbstractButton {
 
             ToolTip {
                 text: control.tip
-                Component.onCompleted: visible = anchor.Window.window !== null
+                // Bound rather than set once: the loader takes the tip out of the window when the pointer leaves,
+                // but deletes it later, and a tip whose delay ran out in between would have nowhere to open.
+                visible: anchor.Window.window !== null
             }
         }
     }
