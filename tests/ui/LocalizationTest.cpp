@@ -32,5 +32,16 @@ TEST(Localization, ChoosesTheStoredLanguageOrElseTheSystems) {
     }
 }
 
+// "Space" names a tab of games too, and in Russian the two are different words.
+TEST(Localization, NamesAKeyOfTheKeyboardApartFromTheWordItSharesASpellingWith) {
+    Engine engine;
+    Localization::I().LoadLocalization("ru");
+    engine.Step();
+    EXPECT_EQ(KeyLabel("Space"), "Пробел");
+    EXPECT_EQ(Localization::GetString("Space"), "Космос");
+    EXPECT_EQ(KeyLabel("UpArrow"), "Стрелка вверх");
+    EXPECT_EQ(KeyLabel("Q"), "Q");
+}
+
 } // namespace
 } // namespace zavvo

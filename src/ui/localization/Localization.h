@@ -45,6 +45,14 @@ private:
     TaskHandle loading;
 };
 
+/// The name of a key of the keyboard, or of a choice that may be one. "Key Space" comes before "Space", which is also
+/// the name of a place.
+inline std::string KeyLabel(std::string_view name) {
+    const std::string key = "Key " + std::string(name);
+    std::string text = Localization::GetString(key);
+    return text == key ? Localization::GetString(name) : text;
+}
+
 /// `Localization::GetString` for a controller's property.
 inline QString Localized(std::string_view id) {
     return QString::fromStdString(Localization::GetString(id));
