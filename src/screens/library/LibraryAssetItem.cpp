@@ -14,6 +14,7 @@ bool LibraryAssetItem::IsLocalized(const LibraryDataCommon& entry) {
     const AssetTypeDeterminer type(entry.assetType);
     return type.IsBehavior() || type.IsEffect() || type.IsGuiElement();
 }
+
 namespace {
 
 constexpr float HoldSeconds = 0.15f;
