@@ -130,10 +130,8 @@ protected:
         // names as its pictures do.
         if (!std::ranges::any_of(word, [](char c) { return std::islower(c) != 0; }) || sounds.contains(word))
             return;
-        // A key ends at its first comma, so such a choice of old games ("Up/Down, Left/Right") has no entry.
-        if (word.find(',') != std::string::npos)
-            return;
-        if (!english.contains(word))
+        // A key ends at its first comma, so the tables hold a name with commas under semicolons.
+        if (!english.contains(ReplaceAll(word, ",", ";")))
             faults.insert(where + ": \"" + word + '"');
     }
 

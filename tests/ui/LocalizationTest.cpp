@@ -41,6 +41,7 @@ TEST(Localization, NamesAKeyOfTheKeyboardApartFromTheWordItSharesASpellingWith) 
     EXPECT_EQ(Localization::GetString("Space"), "Космос");
     EXPECT_EQ(KeyLabel("UpArrow"), "Стрелка вверх");
     EXPECT_EQ(KeyLabel("Q"), "Q");
+    EXPECT_EQ(ChoiceLabel("Up/Down, Left/Right"), "В четыре стороны");
 }
 
 } // namespace

@@ -70,8 +70,9 @@ std::optional<ChipLook> LookOfParameter(const Value& value, const ZProperty* des
                         ChipIcons::OfSource(*source)};
     }
     const std::string words = FormatParameterString(value);
-    std::string text =
-        value.Is<KeyCode>() ? KeyLabel(words) : Localization::GetString(words.empty() ? "lbl_no_text" : words);
+    std::string text = words.empty()         ? Localization::GetString("lbl_no_text")
+                       : value.Is<KeyCode>() ? KeyLabel(words)
+                                             : ChoiceLabel(words);
     if (const std::string units = descriptor ? descriptor->GetOptionalParameter("units").ToText() : ""; !units.empty())
         text += " " + Localization::GetString(Trim(units));
     return ChipLook{text, PictureOfValue(value, descriptor)};

@@ -32,7 +32,7 @@ const ZPropertyTable& MethodsOf(const ZBehavior& behavior, const ZEventBlockPhra
 }
 
 Offer Item(std::string_view name, ChipPicture picture, ChipValue value) {
-    return {Localization::GetString(name), std::move(picture), std::move(value)};
+    return {ChoiceLabel(name), std::move(picture), std::move(value)};
 }
 
 Offer RawValue(std::string_view icon) {
