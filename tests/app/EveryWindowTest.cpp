@@ -169,8 +169,7 @@ TEST_P(EveryWindow, LiesInsideTheScreenAtEverySizeAndShowsNoRawKey) {
     Check("MessagePanel", "player-shared");
 }
 
-// Russian and French have the longest texts.
-INSTANTIATE_TEST_SUITE_P(, EveryWindow, testing::Values("en", "ru", "fr"));
+INSTANTIATE_TEST_SUITE_P(, EveryWindow, testing::Values("en", "ru", "sp", "pr", "fr"));
 
 } // namespace
 } // namespace zavvo

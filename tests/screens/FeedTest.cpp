@@ -233,17 +233,17 @@ TEST_F(Feed, TheTitleFollowsTheTabAndACardShowsWhoMadeItsGame) {
 }
 
 TEST_F(Feed, TheTitleAndTheDateFollowALanguageChosenWhileTheFeedShows) {
-    const auto today = [](QLocale::Language language, QLocale::Country country) {
-        return QLocale(language, country).toString(QDate::currentDate(), "dddd, MMMM dd").toStdString();
+    const auto today = [](QLocale::Language language, QLocale::Country country, const char* format) {
+        return QLocale(language, country).toString(QDate::currentDate(), format).toStdString();
     };
     Launch({.user = "ada"});
     Open("My Projects");
-    EXPECT_EQ(ui->TextOf("date"), today(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(ui->TextOf("date"), today(QLocale::English, QLocale::UnitedStates, "dddd, MMMM dd"));
 
     Localization::I().LoadLocalization("fr");
     Idle();
-    EXPECT_EQ(ui->TextOf("feedTitle"), "Mes projets");
-    EXPECT_EQ(ui->TextOf("date"), today(QLocale::French, QLocale::Canada));
+    EXPECT_EQ(ui->TextOf("feedTitle"), "Mes jeux");
+    EXPECT_EQ(ui->TextOf("date"), today(QLocale::French, QLocale::Canada, "dddd d MMMM"));
     ui->Shot("feed-fr");
 }
 

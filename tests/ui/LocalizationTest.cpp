@@ -32,5 +32,17 @@ TEST(Localization, ChoosesTheStoredLanguageOrElseTheSystems) {
     }
 }
 
+// "Space" names a tab of games too, and in Russian the two are different words.
+TEST(Localization, NamesAKeyOfTheKeyboardApartFromTheWordItSharesASpellingWith) {
+    Engine engine;
+    Localization::I().LoadLocalization("ru");
+    engine.Step();
+    EXPECT_EQ(KeyLabel("Space"), "Пробел");
+    EXPECT_EQ(Localization::GetString("Space"), "Космос");
+    EXPECT_EQ(KeyLabel("UpArrow"), "Стрелка вверх");
+    EXPECT_EQ(KeyLabel("Q"), "Q");
+    EXPECT_EQ(ChoiceLabel("Up/Down, Left/Right"), "В четыре стороны");
+}
+
 } // namespace
 } // namespace zavvo

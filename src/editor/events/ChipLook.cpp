@@ -1,6 +1,7 @@
 #include "editor/events/ChipLook.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/values/Strings.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
 #include "runtime/globals/ZGlobalRandomBehavior.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
@@ -69,9 +70,11 @@ std::optional<ChipLook> LookOfParameter(const Value& value, const ZProperty* des
                         ChipIcons::OfSource(*source)};
     }
     const std::string words = FormatParameterString(value);
-    std::string text = Localization::GetString(words.empty() ? "lbl_no_text" : words);
+    std::string text = words.empty()         ? Localization::GetString("lbl_no_text")
+                       : value.Is<KeyCode>() ? KeyLabel(words)
+                                             : ChoiceLabel(words);
     if (const std::string units = descriptor ? descriptor->GetOptionalParameter("units").ToText() : ""; !units.empty())
-        text += " " + Localization::GetString(units);
+        text += " " + Localization::GetString(Trim(units));
     return ChipLook{text, PictureOfValue(value, descriptor)};
 }
 

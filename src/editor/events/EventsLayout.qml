@@ -5,8 +5,8 @@ import Zavvo.Ui
 // What the event editor's page, its rows and its picker have to agree on.
 QtObject {
     readonly property int cardWidth: 3 * Theme.panelWidth
-    // The column of "when", "and" and "do".
-    readonly property int wordWidth: Theme.touch + Theme.wideMargin
+    // The column of "when", "and" and "do", wide enough for the longest of them, "QUANDO".
+    readonly property int wordWidth: Theme.touch + Theme.wideMargin + 2 * Theme.gap
     // The row with the chip that was switched on last, which the page keeps above the picker.
     property Item editedRow: null
 

@@ -32,7 +32,7 @@ const ZPropertyTable& MethodsOf(const ZBehavior& behavior, const ZEventBlockPhra
 }
 
 Offer Item(std::string_view name, ChipPicture picture, ChipValue value) {
-    return {Localization::GetString(name), std::move(picture), std::move(value)};
+    return {ChoiceLabel(name), std::move(picture), std::move(value)};
 }
 
 Offer RawValue(std::string_view icon) {
@@ -178,7 +178,7 @@ Offers Keys(std::string_view inputType) {
     Offers offers;
     for (const std::string& name : inputType == "mouse" ? TextList{"Mouse0", "Mouse1", "Mouse2"} : KeyboardKeys()) {
         const KeyCode key = ParseKeyCode(name).value();
-        offers.push_back(Item(name, ChipIcons::OfKey(key), Value(key)));
+        offers.push_back({KeyLabel(name), ChipIcons::OfKey(key), Value(key)});
     }
     return offers;
 }

@@ -16,7 +16,8 @@ WorkshopTitlePanel::WorkshopTitlePanel(QObject* parent) : QObject(parent) {
 void WorkshopTitlePanel::UpdateTitle(const std::string& titleKey) {
     key = titleKey;
     title = Localized(key);
-    date = Localization::I().CurrentCulture().toString(QDate::currentDate(), "dddd, MMMM dd");
+    // Each language puts the day where it belongs: "Tuesday, December 29", "вторник, 29 декабря".
+    date = Localization::I().CurrentCulture().toString(QDate::currentDate(), Localized("lbl_date_format"));
     emit changed();
 }
 

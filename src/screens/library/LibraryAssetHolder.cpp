@@ -1,8 +1,10 @@
 #include "screens/library/LibraryAssetHolder.h"
 
 #include "screens/library/AudioPreviewer.h"
+#include "screens/library/LibraryAssetItem.h"
 #include "screens/library/SortByName.h"
 #include "services/library/LibraryManager.h"
+#include "ui/localization/Localization.h"
 
 namespace zavvo {
 
@@ -12,7 +14,10 @@ void LibraryAssetHolder::UpdateItems(std::string assetType, std::string assetCat
     beginResetModel();
     assetDataList = assetCategory.empty() ? library.GetTypeDataList(assetType)
                                           : library.GetCategoryDataList(assetType, assetCategory);
-    SortByName(assetDataList, [](const LibraryEntry& entry) { return entry->name; });
+    // By the names that show, so that "Джойстик" comes before "Счётчик" as it does in a dictionary.
+    SortByName(assetDataList, [](const LibraryEntry& entry) {
+        return LibraryAssetItem::IsLocalized(*entry) ? Localization::GetString(entry->name) : entry->name;
+    });
     endResetModel();
     lastType = std::move(assetType);
     lastCategory = std::move(assetCategory);

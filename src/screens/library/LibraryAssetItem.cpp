@@ -9,6 +9,12 @@
 #include <QQuickWindow>
 
 namespace zavvo {
+
+bool LibraryAssetItem::IsLocalized(const LibraryDataCommon& entry) {
+    const AssetTypeDeterminer type(entry.assetType);
+    return type.IsBehavior() || type.IsEffect() || type.IsGuiElement();
+}
+
 namespace {
 
 constexpr float HoldSeconds = 0.15f;
@@ -34,7 +40,7 @@ void LibraryAssetItem::Init(LibraryEntry entry) {
 
     const AssetTypeDeterminer assetType(data->assetType);
     name = QString::fromStdString(data->name);
-    localized = assetType.IsBehavior() || assetType.IsEffect() || assetType.IsGuiElement();
+    localized = IsLocalized(*data);
     audioPreviewer->SetData(assetType.IsAudio() ? data : nullptr);
 
     const bool served = data->iconUrl.find("http") != std::string::npos;

@@ -29,6 +29,9 @@ class LibraryAssetItem : public QObject {
     Q_PROPERTY(zavvo::AudioPreviewer* audioPreviewer MEMBER audioPreviewer CONSTANT)
 
 public:
+    /// Behaviours, effects and interface elements are named by keys of the tables; pictures and sounds are not.
+    static bool IsLocalized(const LibraryDataCommon& entry);
+
     using QObject::QObject;
     ~LibraryAssetItem() override { Clear(); }
 

@@ -4,6 +4,7 @@
 #include "screens/library/SortByName.h"
 #include "services/audio/AudioManager.h"
 #include "services/library/LibraryManager.h"
+#include "ui/localization/Localization.h"
 
 namespace zavvo {
 namespace {
@@ -47,7 +48,7 @@ std::string TypeOfCategory(const std::string& group, const std::string& category
 QVariantMap DescribeGroup(const std::string& type) {
     const LibraryManager& library = LibraryManager::I();
     LibraryManager::Names names = library.GetCategoriesList(type);
-    SortByName(names);
+    SortByName(names, [](const std::string& name) { return Localization::GetString(name); });
     QVariantList categories;
     for (const std::string& name : names) {
         categories.append(QVariantMap{{"name", QString::fromStdString(name)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Event.h"
+#include "engine/values/Strings.h"
 #include "runtime/infra/Singletons.h"
 
 #include <map>
@@ -44,6 +45,22 @@ private:
     Table localization;
     TaskHandle loading;
 };
+
+/// The words for a name that is its own key, such as a choice of a list. A key ends at its first comma, so the
+/// tables hold a name with commas under semicolons: "Up/Down; Left/Right".
+inline std::string ChoiceLabel(std::string_view name) {
+    const std::string key = ReplaceAll(name, ",", ";");
+    const std::string text = Localization::GetString(key);
+    return text == key ? std::string(name) : text;
+}
+
+/// The same for a key of the keyboard, or a choice that may be one. "Key Space" comes before "Space", which is also
+/// the name of a place.
+inline std::string KeyLabel(std::string_view name) {
+    const std::string key = "Key " + std::string(name);
+    std::string text = Localization::GetString(key);
+    return text == key ? ChoiceLabel(name) : text;
+}
 
 /// `Localization::GetString` for a controller's property.
 inline QString Localized(std::string_view id) {

@@ -1,6 +1,8 @@
 #include "LibraryFixture.h"
 #include "editor/stage/ZObjectHighlighter.h"
+#include "screens/library/LibraryAssetHolder.h"
 #include "screens/library/LibraryAssetItem.h"
+#include "ui/localization/Localization.h"
 
 #include <QTest>
 
@@ -147,6 +149,19 @@ TEST_F(Library, TypesUnfoldAndTheSearchStaysInItsType) {
         EXPECT_EQ(ui->Shows("backgroundColor"), type == "background");
         ui->Shot("library-" + type);
     }
+}
+
+TEST_F(Library, BehavioursAreInTheOrderOfTheNamesThatShow) {
+    Localization::I().LoadLocalization("ru");
+    ui->Settle();
+    LibraryAssetHolder holder;
+    holder.UpdateItems("behavior", "");
+    std::vector<std::string> names;
+    for (int row = 0; row < holder.rowCount({}); ++row)
+        names.push_back(holder.data(holder.index(row), Qt::UserRole).value<LibraryEntry>()->name);
+    // "Джойстик" before "Плавный поворот", though "Angle Tweening" comes before "Control Pad".
+    EXPECT_LT(std::ranges::find(names, "Control Pad"), std::ranges::find(names, "Angle Tweening"));
+    EXPECT_NE(std::ranges::find(names, "Angle Tweening"), names.end());
 }
 
 TEST_F(Library, InAnUprightWindowItLeavesTheStageInSight) {

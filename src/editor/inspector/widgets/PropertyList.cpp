@@ -27,14 +27,14 @@ void PropertyList::Bind() {
     std::erase(members, "");
 
     TextList labels;
-    std::ranges::transform(members, std::back_inserter(labels), Localization::GetString);
+    std::ranges::transform(members, std::back_inserter(labels), KeyLabel);
     dropdown->ClearOptions();
     dropdown->AddOptions(labels);
 
     const std::string stored = Stored().ToText();
     auto index = std::ranges::find(members, stored) - members.begin();
     if (index == std::ssize(members))
-        index = std::ranges::find(labels, Localization::GetString(stored)) - labels.begin();
+        index = std::ranges::find(labels, KeyLabel(stored)) - labels.begin();
     const bool found = index < std::ssize(members);
     if (!found && !members.empty())
         Normalize(members.front());
