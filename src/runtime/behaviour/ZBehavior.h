@@ -185,6 +185,13 @@ protected:
             object->Destroy();
     }
 
+private:
+    // What every frame reads comes first, beside the component's own fields and `behaviorRunning`: a scene may hold
+    // thousands of behaviours, and each line of memory that a frame touches in each of them costs.
+    ZPropertyTable properties;
+    std::shared_ptr<const MethodTable> methods;
+
+protected:
     bool behaviorRunning = false;
     /// The behaviour moves its object by physics, so the body turns dynamic when play starts.
     bool physicsEnabled = false;
@@ -210,9 +217,6 @@ private:
     ZProperty Own(Symbol name, ZProperty record);
     bool DestroysLater() const;
 
-    // The two that every frame reads are kept together.
-    ZPropertyTable properties;
-    std::shared_ptr<const MethodTable> methods;
     /// Filled by the set-up, then given up for the class's tables.
     std::unique_ptr<Declarations> declared;
     /// The descriptions of the conditions and actions. A scene may hold thousands of behaviours of one class, which
