@@ -76,7 +76,8 @@ private:
         return *this;
     }
 
-    static const ZProperty& Describe(Type type, const Target& target, Symbol method) {
+    /// The behaviour that offers the method, with the method's description.
+    static std::pair<const ZBehavior&, const ZProperty&> Describe(Type type, const Target& target, Symbol method) {
         const ZObject* object = target.object;
         if (target.members) {
             const auto* members = ZBaseEnviromentManager::GetInstance()->GetObjectClass(target.members->name);
@@ -85,17 +86,17 @@ private:
         for (ZBehavior* behavior : object ? object->Behaviors() : std::vector<ZBehavior*>()) {
             const ZProperty* found = (type == Type::Action ? behavior->Actions() : behavior->Conditions()).Find(method);
             if (found && (!target.behavior || target.behavior == behavior))
-                return *found;
+                return {*behavior, *found};
         }
         throw std::invalid_argument("The target has no such condition or action: " + method.Text());
     }
 
     static std::shared_ptr<ZEventBlock> Phrase(Type type, const Target& target, Symbol method,
                                                const Argument& argument) {
-        const ZProperty& descriptor = Describe(type, target, method);
+        const auto [behavior, descriptor] = Describe(type, target, method);
         auto phrase = std::make_shared<ZEventBlockPhrase>(type);
         phrase->subscribedObject = target.object;
-        phrase->behaviorName = descriptor.behavior->BehaviorName();
+        phrase->behaviorName = behavior.BehaviorName();
         phrase->categoryName = descriptor.categoryName;
         phrase->methodName = method;
         if (const auto& members = target.members) {

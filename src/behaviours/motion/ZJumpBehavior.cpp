@@ -57,8 +57,8 @@ void ZJumpBehavior::BehaviorSetup() {
 }
 
 void ZJumpBehavior::PropertyUpdated(Symbol name) {
-    if (name == "SetHeight")
-        ActionPropertyInfo(name)->value = Get(name);
+    if (name == "SetHeight" && ActionPropertyInfo(name) && ActionPropertyInfo(name)->value != Get(name))
+        ChangeActionPropertyInfo(name)->value = Get(name);
     else if (name == "Default Control")
         ChooseButton();
     else if (name == "ButtonActive" && behaviorRunning && button)

@@ -171,7 +171,8 @@ std::optional<ChipLook> LookOfChip(const ZEventBlockPhrase& phrase, BlockType ch
     }
     case BlockType::Method:
         if (const ZProperty* descriptor = phrase.Descriptor())
-            return ChipLook{Localization::GetString(descriptor->displayName.View()), descriptor->EventUI_icon()};
+            return ChipLook{Localization::GetString(descriptor->displayName.View()),
+                            descriptor->EventUI_icon(phrase.DescribedBehavior()->BehaviorClassName())};
         break;
     case BlockType::Parameter: return LookOfParameter(std::get<Value>(value), phrase.Descriptor());
     }

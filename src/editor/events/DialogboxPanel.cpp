@@ -56,6 +56,7 @@ void DialogboxPanel::ShowWidget(const ZBlockUI& block) {
     const ZEventBlockPhrase& phrase = *block.phrase.phrase;
     if (const ZProperty* descriptor = phrase.Descriptor()) {
         ZProperty property = descriptor->Copy();
+        property.behavior = phrase.DescribedBehavior();
         if (const Value& held = phrase.FirstParameter(); !held.IsNull() && !held.Is<Handle<Object>>()) {
             property.value = held;
             // With these the fields would show where the object stands now.

@@ -145,6 +145,7 @@ private:
     Vec2 Scale() const { return Get("Scale").ToVec3(); }
     Vec2 PercentOfOriginalSize(float percent) const { return originalSize * percent / 100.f; }
 
+    // The tick and the pose read these every frame, so they come first and together.
     /// Seconds of play, or since the clone left the pool.
     float objectLifetime = 0;
     /// What the pointer did since the last tick, and between the last two.
@@ -153,6 +154,7 @@ private:
     bool updateClicked = false;
     bool updateClickRelease = false;
     bool pressed = false;
+    Handle<Node> holder;
 
     bool inCameraView = false;
     bool hasSpriteBehavior = false;
@@ -161,7 +163,6 @@ private:
     /// "Scale" when play started.
     Vec2 originalSize{1};
     Symbol oldGroup;
-    Handle<Node> holder;
     /// The parent from before the object was held.
     Handle<Node> home;
     std::vector<Handle<Renderer>> rends;

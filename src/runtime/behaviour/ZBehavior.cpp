@@ -39,9 +39,9 @@ void ZBehavior::Init(Symbol name) {
     if (!setup) {
         if (!name.Empty())
             behaviorName = name;
-        declaredMethods = std::make_unique<MethodTable>();
+        declared = std::make_unique<Declarations>();
         BehaviorSetup();
-        ShareMethods();
+        ShareDeclarations();
         rigidbody = GetNode().GetComponent<RigidBody>();
     }
     PropertiesUpdated();
@@ -86,7 +86,6 @@ std::string ZBehavior::GetCategoryIconTexturePath(Symbol category) const {
 }
 
 ZProperty ZBehavior::Own(Symbol name, ZProperty record) {
-    record.behavior = this;
     record.propertyName = name;
     if (record.categoryName.Empty())
         record.categoryName = currentCategory.Empty() ? behaviorName : currentCategory;
@@ -94,17 +93,22 @@ ZProperty ZBehavior::Own(Symbol name, ZProperty record) {
 }
 
 void ZBehavior::AddProperty(Symbol name, ZProperty property) {
+    property.behavior = this;
     properties.Add(Own(name, std::move(property)));
 }
 
 void ZBehavior::AddMethod(Symbol name, ZProperty descriptor, bool isCondition, BoundMethod method) {
-    (isCondition ? conditions : actions).Add(Own(name, std::move(descriptor)));
+    ZProperty record = Own(name, std::move(descriptor));
+    if (declared)
+        (isCondition ? declared->conditions : declared->actions).Add(std::move(record));
+    else
+        Unshared(isCondition ? conditions : actions).Add(std::move(record));
     DeclareMethod({name, std::move(method.call), isCondition, method.parameterType});
 }
 
 void ZBehavior::DeclareMethod(ActionInfo info) {
-    if (declaredMethods) {
-        declaredMethods->Add(std::move(info));
+    if (declared) {
+        declared->methods.Add(std::move(info));
         return;
     }
     // Declared after the set-up, as a sound does once it knows its name: from now on the behaviour has its own table.
@@ -113,23 +117,52 @@ void ZBehavior::DeclareMethod(ActionInfo info) {
     methods = std::move(own);
 }
 
-void ZBehavior::ShareMethods() {
+void ZBehavior::ShareDeclarations() {
     // Keyed by the C++ class, as every set-up of one class runs the same code. A set-up may still declare differently,
     // going by the object or the device, and then keeps a table of its own.
-    static std::map<std::type_index, std::shared_ptr<const MethodTable>> classes;
-    std::shared_ptr<const MethodTable>& shared = classes[typeid(*this)];
-    const auto same = [](const ActionInfo& one, const ActionInfo& other) {
+    struct ClassTables {
+        std::shared_ptr<const MethodTable> methods;
+        std::shared_ptr<ZPropertyTable> conditions;
+        std::shared_ptr<ZPropertyTable> actions;
+    };
+    static std::map<std::type_index, ClassTables> classes;
+    ClassTables& shared = classes[typeid(*this)];
+
+    const auto share = [](auto& mine, auto& declaredTable, auto& classTable, auto same) {
+        if (classTable && std::ranges::equal(*classTable, declaredTable, same)) {
+            mine = classTable;
+            return;
+        }
+        mine = std::make_shared<std::remove_cvref_t<decltype(declaredTable)>>(std::move(declaredTable));
+        if (!classTable)
+            classTable = mine;
+    };
+    const auto sameMethod = [](const ActionInfo& one, const ActionInfo& other) {
         return one.name == other.name && one.isCondition == other.isCondition &&
                one.parameterTypeAsString == other.parameterTypeAsString;
     };
-    if (shared && std::ranges::equal(*shared, *declaredMethods, same)) {
-        methods = shared;
-    } else {
-        methods = std::move(declaredMethods);
-        if (!shared)
-            shared = methods;
-    }
-    declaredMethods.reset();
+    const auto sameDescription = [](const ZProperty& one, const ZProperty& other) {
+        return one.SameDescription(other);
+    };
+    share(methods, declared->methods, shared.methods, sameMethod);
+    share(conditions, declared->conditions, shared.conditions, sameDescription);
+    share(actions, declared->actions, shared.actions, sameDescription);
+    declared.reset();
+}
+
+ZPropertyTable& ZBehavior::Unshared(std::shared_ptr<ZPropertyTable>& table) {
+    if (table.use_count() > 1)
+        table = std::make_shared<ZPropertyTable>(*table);
+    return *table;
+}
+
+const std::shared_ptr<ZPropertyTable>& ZBehavior::NoDescriptions() {
+    static const auto none = std::make_shared<ZPropertyTable>();
+    return none;
+}
+
+ZProperty* ZBehavior::ChangeActionPropertyInfo(Symbol name) {
+    return actions->Find(name) ? Unshared(actions).Find(name) : nullptr;
 }
 
 void ZBehavior::AddCondition(Symbol name, ZProperty descriptor, Equals equals) {
@@ -201,7 +234,7 @@ std::vector<Symbol> ZBehavior::GetMethodParameters(Symbol name) const {
 }
 
 bool ZBehavior::DoesUseCategory(Symbol category) const {
-    return CheckListForCategory(actions, category) || CheckListForCategory(conditions, category) ||
+    return CheckListForCategory(*actions, category) || CheckListForCategory(*conditions, category) ||
            CheckListForCategory(properties, category);
 }
 
@@ -210,11 +243,19 @@ bool ZBehavior::CheckListForCategory(const ZPropertyTable& records, Symbol categ
 }
 
 void ZBehavior::ChangeCategories(Symbol category, Symbol onlyFrom) {
-    for (ZPropertyTable* table : {&properties, &conditions, &actions}) {
-        for (ZProperty& record : *table) {
-            if (onlyFrom.Empty() || record.categoryName == onlyFrom)
+    const auto changes = [&](const ZProperty& record) {
+        return (onlyFrom.Empty() || record.categoryName == onlyFrom) && record.categoryName != category;
+    };
+    const auto change = [&](ZPropertyTable& table) {
+        for (ZProperty& record : table) {
+            if (changes(record))
                 record.ChangeCategoryName(category);
         }
+    };
+    change(properties);
+    for (std::shared_ptr<ZPropertyTable>* table : {&conditions, &actions}) {
+        if (std::ranges::any_of(**table, changes))
+            change(Unshared(*table));
     }
 }
 

@@ -74,13 +74,13 @@ public:
     ZSceneObject* ThisSceneObject();
 
     const ZPropertyTable& Properties() const { return properties; }
-    const ZPropertyTable& Conditions() const { return conditions; }
-    const ZPropertyTable& Actions() const { return actions; }
+    const ZPropertyTable& Conditions() const { return *conditions; }
+    const ZPropertyTable& Actions() const { return *actions; }
 
     /// These three give null for a name that is not registered. Do not keep the record: keep its name.
     ZProperty* GetProperty(Symbol name) { return properties.Find(name); }
-    ZProperty* ConditionPropertyInfo(Symbol name) { return conditions.Find(name); }
-    ZProperty* ActionPropertyInfo(Symbol name) { return actions.Find(name); }
+    const ZProperty* ConditionPropertyInfo(Symbol name) const { return conditions->Find(name); }
+    const ZProperty* ActionPropertyInfo(Symbol name) const { return actions->Find(name); }
 
     /// A property's value; the null value for a name that is not registered.
     const Value& Get(Symbol name) const {
@@ -172,6 +172,9 @@ protected:
         DeclareMethod({name, std::move(bound.call), isCondition, bound.parameterType});
     }
 
+    /// The behaviour's own copy of an action's description, for one that changes it. Null for an unknown name.
+    ZProperty* ChangeActionPropertyInfo(Symbol name);
+
     /// Destroys a node or component that the behaviour made: at the end of the frame in a real scene or during play.
     template <class T> void DoDestroy(T* object) const {
         if (object)
@@ -182,6 +185,13 @@ protected:
             object->Destroy();
     }
 
+private:
+    // What every frame reads comes first, beside the component's own fields and `behaviorRunning`: a scene may hold
+    // thousands of behaviours, and each line of memory that a frame touches in each of them costs.
+    ZPropertyTable properties;
+    std::shared_ptr<const MethodTable> methods;
+
+protected:
     bool behaviorRunning = false;
     /// The behaviour moves its object by physics, so the body turns dynamic when play starts.
     bool physicsEnabled = false;
@@ -190,20 +200,32 @@ protected:
     Handle<RigidBody> rigidbody;
 
 private:
+    /// What a set-up declares besides the properties, before it is compared with the class's.
+    struct Declarations {
+        MethodTable methods;
+        ZPropertyTable conditions;
+        ZPropertyTable actions;
+    };
+
     void AddMethod(Symbol name, ZProperty descriptor, bool isCondition, BoundMethod method);
     void DeclareMethod(ActionInfo info);
-    /// Takes the class's table in place of the one that the set-up has just declared, when the two agree.
-    void ShareMethods();
+    /// Takes the class's tables in place of those that the set-up has just declared, where they agree.
+    void ShareDeclarations();
+    /// The descriptions to change: the class's are copied first.
+    ZPropertyTable& Unshared(std::shared_ptr<ZPropertyTable>& table);
+    static const std::shared_ptr<ZPropertyTable>& NoDescriptions();
     ZProperty Own(Symbol name, ZProperty record);
     bool DestroysLater() const;
 
-    // The two that every frame reads are kept together.
-    ZPropertyTable properties;
-    std::shared_ptr<const MethodTable> methods;
-    /// Filled by the set-up, then given up for the class's table in `methods`.
-    std::unique_ptr<MethodTable> declaredMethods;
-    ZPropertyTable conditions;
-    ZPropertyTable actions;
+    /// Filled by the set-up, then given up for the class's tables.
+    std::unique_ptr<Declarations> declared;
+    /// The descriptions of the conditions and actions. A scene may hold thousands of behaviours of one class, which
+    /// all declare the same, so they share the class's tables, as they share `methods`: at some 130 bytes for each of
+    /// the base behaviour's 88 entries, copies would take most of an object's memory and scatter what every frame
+    /// reads. A behaviour that changes a description (a joint puts its name on them as their category) copies the
+    /// table first, so it owns only what differs.
+    std::shared_ptr<ZPropertyTable> conditions = NoDescriptions();
+    std::shared_ptr<ZPropertyTable> actions = NoDescriptions();
     std::optional<ZPropertyTable> savedProperties;
 
     Handle<ZObject> thisObject;

@@ -12,9 +12,10 @@ public:
     std::vector<ZBehavior*> Behaviors() const;
     /// The first of `Behaviors` that satisfies `test(ZBehavior&)`, without making the list.
     template <class Test> ZBehavior* FindBehavior(Test&& test) const {
-        // By index and asking anew each time, since `test` may add or destroy behaviours.
+        // By index and asking anew each time, since `test` may add or destroy behaviours. The first is read from its
+        // copy, which lies beside the list: the ticks of every frame run this for every object.
         for (std::size_t i = 0; i < Entries().size(); ++i) {
-            if (ZBehavior* behavior = entries[i].behavior; behavior && test(*behavior))
+            if (ZBehavior* behavior = (i == 0 ? firstEntry : entries[i]).behavior; behavior && test(*behavior))
                 return behavior;
         }
         return nullptr;
@@ -72,10 +73,10 @@ private:
     std::vector<ZObject*> OtherMembersOfClass() const;
 
     bool isRunning = false;
-    /// Follows the node's components, except during play. So short a list is the fastest name map too.
-    mutable std::vector<Entry> entries;
     /// A copy of the first entry, usually the base behaviour, which play finds without reading the list.
     mutable Entry firstEntry;
+    /// Follows the node's components, except during play. So short a list is the fastest name map too.
+    mutable std::vector<Entry> entries;
     mutable std::uint32_t entriesVersion = 0;
 };
 

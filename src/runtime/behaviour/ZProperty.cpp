@@ -100,11 +100,23 @@ void ZProperty::SetOptionalParameter(Symbol key, Value option) {
     optionalParameters = std::move(options);
 }
 
-std::string ZProperty::EventUI_icon() const {
+std::string ZProperty::EventUI_icon(Symbol behaviorClassName) const {
     if (propertyName == "SetActive" || propertyName == "SetEffectActive")
         return "Textures Imported/Event Chips/SetActive";
-    return fmt::format("Textures Imported/Event Chips/{0}/{1}", behavior ? behavior->BehaviorClassName().View() : "",
+    return fmt::format("Textures Imported/Event Chips/{0}/{1}", behaviorClassName.View(),
                        ChipName(propertyName.View()));
+}
+
+bool ZProperty::SameDescription(const ZProperty& other) const {
+    const auto sameOptions = [&] {
+        if (optionalParameters == other.optionalParameters)
+            return true;
+        return optionalParameters && other.optionalParameters && *optionalParameters == *other.optionalParameters;
+    };
+    return propertyName == other.propertyName && propertyGUI == other.propertyGUI && value == other.value &&
+           showInInspector == other.showInInspector && autoSaveOnChange == other.autoSaveOnChange &&
+           multipleBehaviorSharedProperty == other.multipleBehaviorSharedProperty && border == other.border &&
+           categoryName == other.categoryName && displayName == other.displayName && sameOptions();
 }
 
 } // namespace zavvo

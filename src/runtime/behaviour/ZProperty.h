@@ -45,6 +45,7 @@ public:
     struct Hint {
         Symbol key;
         Value value;
+        bool operator==(const Hint&) const = default;
     };
     using Options = std::vector<Hint>;
 
@@ -73,10 +74,12 @@ public:
     const Value& GetOptionalParameter(Symbol key) const;
     void SetOptionalParameter(Symbol key, Value option);
 
-    /// The icon resource of this condition's or action's chip.
-    std::string EventUI_icon() const;
+    /// The icon resource of this condition's or action's chip; its behaviour's class names the folder.
+    std::string EventUI_icon(Symbol behaviorClassName) const;
 
     ZProperty Copy() const { return *this; }
+    /// Whether the two say the same, owner aside: editor, value, category, label, flags and options.
+    bool SameDescription(const ZProperty& other) const;
 
     Symbol propertyName;
     Value value;
@@ -91,6 +94,8 @@ public:
     /// The label's localization key.
     Symbol displayName;
     std::shared_ptr<const Options> optionalParameters;
+    /// The owner of a property. Null on the description of a condition or action, which the behaviours of a class
+    /// share: its owner is the behaviour that it was read from.
     ZBehavior* behavior = nullptr;
 };
 

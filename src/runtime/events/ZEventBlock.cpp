@@ -17,13 +17,17 @@ const Value& ZEventBlockPhrase::FirstParameter() const {
     return parameters && !parameters->empty() ? parameters->front() : none;
 }
 
-const ZProperty* ZEventBlockPhrase::Descriptor() const {
+ZBehavior* ZEventBlockPhrase::DescribedBehavior() const {
     ZObject* target = subscribedObject;
     if (HasClassTarget()) {
         const auto* members = ZBaseEnviromentManager::GetInstance()->GetObjectClass(groupName);
         target = members && !members->empty() ? members->front() : nullptr;
     }
-    ZBehavior* behavior = target ? target->GetBehaviorByName(behaviorName) : nullptr;
+    return target ? target->GetBehaviorByName(behaviorName) : nullptr;
+}
+
+const ZProperty* ZEventBlockPhrase::Descriptor() const {
+    const ZBehavior* behavior = DescribedBehavior();
     if (!behavior)
         return nullptr;
     return eventType == EventType::Action ? behavior->ActionPropertyInfo(methodName)

@@ -10,6 +10,7 @@
 
 namespace zavvo {
 
+class ZBehavior;
 class ZEventBlockLogicalOp;
 class ZEventBlockPhrase;
 class ZObject;
@@ -48,6 +49,8 @@ public:
     const Value& FirstParameter() const;
     /// The method's description on the target, or on the first member of the target class; null when there is none.
     const ZProperty* Descriptor() const;
+    /// The behaviour that `Descriptor` reads: the target's, or that of the first member of the target class.
+    ZBehavior* DescribedBehavior() const;
     bool NeedParameter() const;
     /// Whether the object is the single target or the parameter.
     bool Mentions(const ZObject& object) const;

@@ -67,6 +67,16 @@ TEST_F(Jump, AWallIsNoGround) {
     }
 }
 
+TEST_F(Jump, AHeightSetOnOneJumperIsTheDefaultOfItsOwnActionOnly) {
+    ZBehavior& high = JumpOf(AddJumper("High", 0));
+    const ZBehavior& low = JumpOf(AddJumper("Low", 2));
+    const Value before = low.ActionPropertyInfo("SetHeight")->value;
+    Set(high, "SetHeight", 100.f);
+    EXPECT_EQ(high.ActionPropertyInfo("SetHeight")->value, Value(100.f));
+    EXPECT_EQ(low.ActionPropertyInfo("SetHeight")->value, before);
+    EXPECT_NE(before, Value(100.f));
+}
+
 TEST_F(Jump, PassesUpThroughPlatformAndLandsOnIt) {
     ZSceneObject& hero = AddJumper("Hero", 0);
     Set(JumpOf(hero), "SetHeight", 100.f);

@@ -44,8 +44,8 @@ protected:
                     faults.insert(method.picture.icon + " looks like " + other.picture.icon);
             }
             WriteChip(phrase, BlockType::Method, method.value);
-            const ZProperty& descriptor = *phrase.Descriptor();
-            const std::string name = descriptor.behavior->BehaviorClassName().Text() + "." + phrase.methodName.Text();
+            const std::string name =
+                phrase.DescribedBehavior()->BehaviorClassName().Text() + "." + phrase.methodName.Text();
             if (!seen.emplace(name, phrase.eventType).second)
                 continue;
             Check(method, name);
@@ -59,7 +59,7 @@ protected:
             Check(offer, name);
             if (!offer.rawValue)
                 WriteChip(phrase, BlockType::Parameter, offer.value);
-            else if (const PropertyItem* widget = CreatePropertyWidget(*phrase.Descriptor(), widgets, true))
+            else if (const PropertyItem* widget = ParameterWidget(phrase))
                 WriteChip(phrase, BlockType::Parameter, widget->GetValue());
             if (const auto look = LookOfChip(phrase, BlockType::Parameter))
                 Check({look->text, look->picture}, name);
@@ -80,6 +80,13 @@ protected:
         if (!offer.picture.asset &&
             (offer.picture.icon == ChipIcons::Missing || !IconTable::Has(QString::fromStdString(offer.picture.icon))))
             faults.insert(where + " lacks the icon of " + offer.label + ": " + offer.picture.icon);
+    }
+
+    /// As the event editor's dialog makes it: descriptions are shared by a class, so the owner is the phrase's.
+    PropertyItem* ParameterWidget(const ZEventBlockPhrase& phrase) {
+        ZProperty descriptor = phrase.Descriptor()->Copy();
+        descriptor.behavior = phrase.DescribedBehavior();
+        return CreatePropertyWidget(descriptor, widgets, true);
     }
 
     static QString Glyphs(const Offer& offer) {

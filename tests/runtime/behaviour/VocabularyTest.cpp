@@ -42,7 +42,8 @@ TEST_F(Vocabulary, TheMethodsOfACategoryDifferInLabelAndIcon) {
                 const bool byClass = behavior->HasAttribute(ZBehavior::MultipleAllowed);
                 const Symbol category = byClass ? behavior->BehaviorClassName() : method.categoryName;
                 EXPECT_NE(icons[behavior->GetCategoryIconTexturePath(category)], "") << category;
-                for (const std::string& look : {labels[method.displayName.Text()], icons[method.EventUI_icon()]})
+                for (const std::string& look :
+                     {labels[method.displayName.Text()], icons[method.EventUI_icon(behavior->BehaviorClassName())]})
                     EXPECT_TRUE(!look.empty() && seen.insert(category.Text() + look).second) << method.propertyName;
             }
         }

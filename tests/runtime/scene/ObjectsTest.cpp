@@ -177,5 +177,15 @@ TEST_F(Objects, PhrasesOfAJoinFollowItsTargetAndKeepWorking) {
     EXPECT_TRUE(Ask(join, "HasCount", 5.f));
 }
 
+TEST_F(Objects, AJoinThatIsFiledAnewLeavesTheOtherJoinsAsTheyWere) {
+    ZBehavior& moved = Give(Add("Cat"), "SampleTally");
+    const ZBehavior& kept = Give(Add("Cow"), "SampleTally");
+    const Symbol before = kept.ActionPropertyInfo("SetCount")->categoryName;
+    Scene().RenameObjects(moved, moved.BehaviorName(), Add("Dog"), false);
+    EXPECT_EQ(moved.ActionPropertyInfo("SetCount")->categoryName, Symbol("Join to Dog"));
+    EXPECT_EQ(kept.ActionPropertyInfo("SetCount")->categoryName, before);
+    EXPECT_EQ(Give(Add("Hen"), "SampleTally").ActionPropertyInfo("SetCount")->categoryName, before);
+}
+
 } // namespace
 } // namespace zavvo

@@ -52,10 +52,11 @@ std::optional<Subject> FindSubject(std::string_view name) {
     return object ? std::optional(Subject{.object = object}) : std::nullopt;
 }
 
-const ZProperty& FindMethod(const Subject& subject, EventType type, Symbol method) {
+/// The behaviour that offers the method, with the method's description.
+std::pair<const ZBehavior&, const ZProperty&> FindMethod(const Subject& subject, EventType type, Symbol method) {
     for (ZBehavior* behavior : subject.behavior ? std::vector{subject.behavior} : subject.object->Behaviors()) {
         if (const auto* found = (type == EventType::Action ? behavior->Actions() : behavior->Conditions()).Find(method))
-            return *found;
+            return {*behavior, *found};
     }
     throw std::invalid_argument("nothing there offers " + method.Text());
 }
@@ -83,10 +84,10 @@ std::shared_ptr<ZEventBlock> ReadPhrase(EventType type, std::string_view text) t
         throw std::invalid_argument("its subject is unknown");
     const std::string_view call = text.substr(dot + 1);
     const std::size_t space = call.find(' ');
-    const ZProperty& descriptor = FindMethod(*subject, type, call.substr(0, space));
+    const auto [behavior, descriptor] = FindMethod(*subject, type, call.substr(0, space));
 
     auto phrase = std::make_shared<ZEventBlockPhrase>(type);
-    phrase->behaviorName = descriptor.behavior->BehaviorName();
+    phrase->behaviorName = behavior.BehaviorName();
     phrase->categoryName = descriptor.categoryName;
     phrase->methodName = descriptor.propertyName;
     if (subject->className.Empty()) {
