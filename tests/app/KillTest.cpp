@@ -1,15 +1,20 @@
 // The real program is killed at moments drawn from a seeded generator while it writes, and started again on the same
 // data folder. The seed is printed; ZAVVO_KILL_SEED repeats a run.
 #include "Program.h"
+#include "platform/DateTime.h"
 #include "platform/Json.h"
 #include "platform/Md5.h"
 #include "platform/files/Files.h"
 #include "platform/media/Image.h"
 #include "runtime/infra/CacheProxy.h"
+#include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
+#include "services/api/UserData.h"
 #include "services/api/records/ListWrapper.h"
 #include "services/projects/DeviceProjects.h"
 #include "support/GameBuilder.h"
+#include "support/SampleAssets.h"
+#include "ui/startup/TransitionManager.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -159,6 +164,141 @@ TEST_F(Kills, AKillWhileTheEditorAutosavesLeavesTheWorkAsItWasOrAsItIs) {
     EXPECT_TRUE(EndsWell(last));
     EXPECT_EQ(LeftoversNow(), 0) << "the next start clears away what a killed write left";
     EXPECT_THAT(CacheProxy::Load<ApiDataZavvo>("autosave").data, testing::HasSubstr("Unsaved"));
+}
+
+/// Six published projects, three changed on this computer and three elsewhere in every round, and one made offline in
+/// every round, while the program that reconciles them is killed.
+class KilledSync : public Kills {
+protected:
+    static constexpr int Projects = 6, ChangedHere = 3;
+
+    void SetUp() override {
+        for (int index = 0; index < Projects; ++index)
+            urls.push_back(Publish("ada", LargeGame(fmt::format("Game {}", index), "Block")).Url);
+        wanted.assign(Projects, "");
+        Launch({.user = "ada"});
+        for (int settle = 0; settle < 3; ++settle)
+            WaitForNetwork();
+        Quit();
+    }
+
+    /// What the server holds, by address.
+    std::map<std::string, ApiDataZavvoHeader> OnServer() {
+        std::map<std::string, ApiDataZavvoHeader> found;
+        As("ada", [&] {
+            const UserData& user = UserData::I();
+            const auto request = ApiRequest::UserZavvos({}, user.UserHref(), user.UserToken(), "%2bname", 100, 0);
+            const auto list = ApiDataZavvoHeader::CreateList(TestServer::Fetch(request).body).value();
+            for (const ApiDataZavvoHeader& header : list)
+                found[header.Url] = header;
+        });
+        return found;
+    }
+
+    void Change(int round) {
+        const std::map<std::string, ApiDataZavvoHeader> server = OnServer();
+        for (int index = 0; index < Projects; ++index) {
+            wanted[index] = fmt::format("{} {}", index < ChangedHere ? "here" : "there", round);
+            if (index < ChangedHere) {
+                ApiDataZavvo copy = DeviceProjects::Load(urls[index]).value();
+                copy.header->Timestamp = DateTime::Now().UnixSeconds() + 60;
+                copy.header->Description = wanted[index];
+                DeviceProjects::Store(copy);
+                continue;
+            }
+            // A change within the second of the last would look no newer.
+            const std::int64_t last = server.at(urls[index]).Timestamp;
+            Application::PumpUntil([&] { return DateTime::Now().UnixSeconds() > last; });
+            As("ada", [&] {
+                ApiDataZavvo project =
+                    ApiDataZavvo::CreateFirst(TestServer::Fetch(ApiRequest::ZavvoData({}, urls[index])).body).value();
+                project.header->Description = wanted[index];
+                const std::string cover = TestServer::Upload(SamplePng(32, 24), "png");
+                const HttpResponse saved = TestServer::Fetch(
+                    ApiRequest::SaveZavvo({}, project, cover.substr(ApiConsts::AwsUrl().size()), true));
+                ASSERT_TRUE(saved.IsSuccess()) << saved.body;
+            });
+        }
+        ApiDataZavvo offline = MakeGame(fmt::format("Offline {}", round));
+        offline.header->Url = DeviceProjects::NewTemporaryUrl(offline.header->Name);
+        DeviceProjects::StoreCover(offline.header->Url, offline.header->Bitmap);
+        DeviceProjects::Store(offline);
+        madeOffline.push_back(offline.header->Name);
+    }
+
+    /// How many changes have yet to reach the other side. Fails for one that neither side has.
+    int Pending() {
+        const std::map<std::string, ApiDataZavvoHeader> server = OnServer();
+        int pending = 0;
+        for (int index = 0; index < Projects; ++index) {
+            const std::optional<ApiDataZavvo> copy = DeviceProjects::Load(urls[index]);
+            EXPECT_TRUE(copy) << urls[index];
+            const bool here = copy && copy->header->Description == wanted[index];
+            const bool there = server.at(urls[index]).Description == wanted[index];
+            EXPECT_TRUE(here || there) << "lost: " << wanted[index];
+            pending += !here || !there;
+        }
+        std::set<std::string> temporary;
+        for (const std::string& url : DeviceProjects::TemporaryUrls())
+            temporary.insert(DeviceProjects::Load(url).value().header->Name);
+        for (const std::string& name : madeOffline) {
+            const auto copies = std::ranges::count(server, name, [](const auto& entry) { return entry.second.Name; });
+            EXPECT_LE(copies, 1) << name;
+            EXPECT_TRUE(copies > 0 || temporary.contains(name)) << "lost: " << name;
+            pending += copies == 0;
+        }
+        return pending;
+    }
+
+    /// Asks every 100 ms, for a minute at most.
+    static bool Eventually(const std::function<bool()>& done) {
+        Clock::time_point next = Clock::now();
+        return Application::PumpUntil([&] {
+            if (Clock::now() < next)
+                return false;
+            next = Clock::now() + milliseconds(100);
+            return done();
+        });
+    }
+
+    std::vector<std::string> urls, wanted, madeOffline;
+};
+
+TEST_F(KilledSync, EveryChangeIsOnOneSideAtLeastAndBothOnceTheSyncEnds) {
+    // Unkilled, a pass shows how long its transfers take.
+    Change(0);
+    QProcess calibration;
+    Start(calibration);
+    ASSERT_TRUE(ServerSees("/signed_policies", 1));
+    const Clock::time_point begun = Clock::now();
+    ASSERT_TRUE(Eventually([&] { return Pending() == 0; }));
+    const milliseconds syncing = Since(begun);
+    calibration.terminate();
+    ASSERT_TRUE(EndsWell(calibration));
+
+    constexpr int Rounds = 6;
+    int underWay = 0, interrupted = 0;
+    for (int round = 1; round <= Rounds; ++round) {
+        Change(round);
+        const std::size_t policies = Server().network.Requests("/signed_policies").size();
+        QProcess program;
+        Start(program);
+        ASSERT_TRUE(ServerSees("/signed_policies", policies + 1));
+        KillSoon(program, syncing);
+        interrupted += ExpectEveryFileWhole() > 0;
+        underWay += Pending() > 0;
+        EXPECT_NO_THROW(TransitionManager::ReadOfflineList());
+    }
+    fmt::print("An unkilled pass took {} ms. Of {} kills within that time, {} left a transfer undone and {} a write\n",
+               syncing.count(), Rounds, underWay, interrupted);
+
+    QProcess last;
+    Start(last);
+    EXPECT_TRUE(Eventually([&] { return Pending() == 0; }));
+    last.terminate();
+    EXPECT_TRUE(EndsWell(last));
+    EXPECT_EQ(LeftoversNow(), 0);
+    EXPECT_EQ(ExpectEveryFileWhole(), 0);
 }
 
 } // namespace
