@@ -166,6 +166,23 @@ TEST_F(Kills, AKillWhileTheEditorAutosavesLeavesTheWorkAsItWasOrAsItIs) {
     EXPECT_THAT(CacheProxy::Load<ApiDataZavvo>("autosave").data, testing::HasSubstr("Unsaved"));
 }
 
+TEST_F(Kills, OnAFullDiskTheAutosaveFailsAloudAndTheLastOneStays) {
+    ApiDataZavvo game = LargeGame("Fox", "Unsaved");
+    game.header = Publish("ada", game);
+    CacheProxy::Save(game, "autosave");
+    const std::string before = Files::Read(Paths::Data() / "autosave").value();
+    const std::string cover = game.header->ImageUrl.substr(game.header->ImageUrl.rfind('/'));
+
+    QProcess program;
+    Start(program, {.largestFile = before.size() / 2});
+    ASSERT_TRUE(ServerSees(cover));
+    program.terminate();
+    EXPECT_TRUE(EndsWell(program));
+    EXPECT_THAT(program.readAll().toStdString(), testing::HasSubstr("The project could not be autosaved"));
+    EXPECT_EQ(Files::Read(Paths::Data() / "autosave"), before);
+    EXPECT_EQ(LeftoversNow(), 0);
+}
+
 /// Six published projects, three changed on this computer and three elsewhere in every round, and one made offline in
 /// every round, while the program that reconciles them is killed.
 class KilledSync : public Kills {
@@ -219,7 +236,7 @@ protected:
                 ASSERT_TRUE(saved.IsSuccess()) << saved.body;
             });
         }
-        ApiDataZavvo offline = MakeGame(fmt::format("Offline {}", round));
+        ApiDataZavvo offline = LargeGame(fmt::format("Offline {}", round), "Block");
         offline.header->Url = DeviceProjects::NewTemporaryUrl(offline.header->Name);
         DeviceProjects::StoreCover(offline.header->Url, offline.header->Bitmap);
         DeviceProjects::Store(offline);
@@ -299,6 +316,35 @@ TEST_F(KilledSync, EveryChangeIsOnOneSideAtLeastAndBothOnceTheSyncEnds) {
     EXPECT_TRUE(EndsWell(last));
     EXPECT_EQ(LeftoversNow(), 0);
     EXPECT_EQ(ExpectEveryFileWhole(), 0);
+}
+
+TEST_F(KilledSync, OnAFullDiskTheCopiesStayAsTheyWereAndTheNextRoomyStartCatchesUp) {
+    Change(1);
+    const std::size_t downloads = Server().network.Requests("/zavvos?url").size();
+    QProcess program;
+    Start(program, {.largestFile = 100'000});
+    // The uploads reach the server, and the downloads cannot be kept.
+    const auto uploaded = [&] {
+        const std::map<std::string, ApiDataZavvoHeader> server = OnServer();
+        return server.size() == Projects + 1 && server.at(urls[0]).Description == wanted[0];
+    };
+    ASSERT_TRUE(Eventually(uploaded));
+    ASSERT_TRUE(ServerSees("/zavvos?url", downloads + Projects - ChangedHere));
+    Application::PumpUntil([] { return false; }, milliseconds(500));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.terminate();
+    EXPECT_TRUE(EndsWell(program));
+    EXPECT_THAT(program.readAll().toStdString(), testing::HasSubstr("File too large"));
+    EXPECT_EQ(ExpectEveryFileWhole(), 0);
+    for (int index = ChangedHere; index < Projects; ++index)
+        EXPECT_NE(DeviceProjects::Load(urls[index]).value().header->Description, wanted[index]);
+    EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty()) << "the server has it";
+
+    QProcess roomy;
+    Start(roomy);
+    EXPECT_TRUE(Eventually([&] { return Pending() == 0; }));
+    roomy.terminate();
+    EXPECT_TRUE(EndsWell(roomy));
 }
 
 } // namespace

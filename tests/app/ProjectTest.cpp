@@ -1,3 +1,4 @@
+#include "Program.h"
 #include "editor/project/ProjectExport.h"
 #include "editor/project/SettingsManagerUI.h"
 #include "editor/stage/ZEditorManager.h"
@@ -187,6 +188,29 @@ TEST_F(Project, AFailedSaveSaysSoKeepsTheWorkAndGoesNowhere) {
     ui->Settle();
     ASSERT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
     EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
+}
+
+TEST_F(Project, OnAFullDiskASaveSaysSoAndTheLastOneStays) {
+    Begin();
+    SetOnline(false);
+    Game::Add("First");
+    SaveAs("Fox");
+    const std::string url = DeviceProjects::TemporaryUrls().at(0);
+    const std::string before = DeviceProjects::Load(url).value().data;
+    for (int index = 0; index < 300; ++index)
+        Game::Add(fmt::format("Block {}", index));
+    {
+        const FileSizeLimit full(before.size() * 2);
+        ui->Click("SettingsPanel/save");
+        ExpectMessage("dsc_save_failed_here");
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("File too large")));
+    EXPECT_EQ(DeviceProjects::Load(url).value().data, before);
+    EXPECT_EQ(TransitionManager::ReadOfflineList().at(0).Url, url);
+
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_THAT(DeviceProjects::Load(url).value().data, HasSubstr("Block 299"));
 }
 
 TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
