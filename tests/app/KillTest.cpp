@@ -85,14 +85,16 @@ protected:
         return leftovers;
     }
 
-    /// Watches the folder closely for an unfinished file, while the program runs.
-    static bool WaitForAWrite(const fs::path& folder, milliseconds limit = milliseconds(5000)) {
+    /// Watches the folders closely for an unfinished file, while the program runs.
+    static bool WaitForAWrite(const std::vector<fs::path>& folders, milliseconds limit = milliseconds(5000)) {
         const Clock::time_point end = Clock::now() + limit;
         while (Clock::now() < end) {
-            std::error_code error;
-            for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-                if (entry.path().filename().string().starts_with(".partial-"))
-                    return true;
+            for (const fs::path& folder : folders) {
+                std::error_code error;
+                for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+                    if (entry.path().filename().string().starts_with(".partial-"))
+                        return true;
+                }
             }
         }
         return false;
@@ -127,7 +129,7 @@ TEST_F(Kills, AKillWhileTheEditorAutosavesLeavesTheWorkAsItWasOrAsItIs) {
     ASSERT_TRUE(ServerSees(cover, 1));
     const Clock::time_point asked = Clock::now();
     calibration.terminate();
-    ASSERT_TRUE(WaitForAWrite(Paths::Data()));
+    ASSERT_TRUE(WaitForAWrite({Paths::Data()}));
     const Clock::time_point begun = Clock::now();
     ASSERT_TRUE(Application::PumpUntil([&] { return written() != first; }));
     const milliseconds writing = Since(begun) + milliseconds(2), beginning = Since(asked) - Since(begun);
@@ -142,7 +144,7 @@ TEST_F(Kills, AKillWhileTheEditorAutosavesLeavesTheWorkAsItWasOrAsItIs) {
         Start(program);
         ASSERT_TRUE(ServerSees(cover, round + 2));
         program.terminate();
-        if (round % 2 == 0 || !WaitForAWrite(Paths::Data()))
+        if (round % 2 == 0 || !WaitForAWrite({Paths::Data()}))
             KillSoon(program, beginning + writing);
         else
             KillSoon(program, writing);
@@ -180,6 +182,117 @@ TEST_F(Kills, OnAFullDiskTheAutosaveFailsAloudAndTheLastOneStays) {
     EXPECT_TRUE(EndsWell(program));
     EXPECT_THAT(program.readAll().toStdString(), testing::HasSubstr("The project could not be autosaved"));
     EXPECT_EQ(Files::Read(Paths::Data() / "autosave"), before);
+    EXPECT_EQ(LeftoversNow(), 0);
+}
+
+/// A published project open in the editor of the real program, which the test saves from the project panel by real
+/// clicks on the display, in every round with another "Round" object.
+class KilledSave : public Kills {
+protected:
+    void SetUp() override {
+        game = LargeGame("Fox", RoundName(0));
+        game.header = Publish("ada", game);
+        Launch({.user = "ada"});
+        OpenEditor(game);
+        ui->Settle();
+        // The program opens its window at the same size and place.
+        settingsButton = ui->PointOf("settings");
+        ui->Click("settings");
+        ui->Settle();
+        saveButton = ui->PointOf("SettingsPanel/save");
+        Quit();
+    }
+
+    static std::string RoundName(int round) { return fmt::format("Round {:02}", round); }
+
+    /// Leaves the autosave that a run of the editor would, with the work of that round.
+    void Work(int round) {
+        ApiDataZavvo work = game;
+        for (std::size_t at = 0; (at = work.data.find(RoundName(0), at)) != std::string::npos;)
+            work.data.replace(at, RoundName(0).size(), RoundName(round));
+        CacheProxy::Save(work, "autosave");
+    }
+
+    /// The round of the copy, or -1.
+    static int RoundOf(const std::optional<ApiDataZavvo>& copy) {
+        for (int round = 0; copy && round < 100; ++round) {
+            if (copy->data.find(RoundName(round)) != std::string::npos)
+                return round;
+        }
+        return -1;
+    }
+    int OnServer() {
+        std::optional<ApiDataZavvo> copy;
+        As("ada", [&] {
+            copy = ApiDataZavvo::CreateFirst(TestServer::Fetch(ApiRequest::ZavvoData({}, game.header->Url)).body);
+        });
+        return RoundOf(copy);
+    }
+    int OnDevice() { return RoundOf(DeviceProjects::Load(game.header->Url)); }
+
+    /// Starts the program, waits for its editor and opens the project panel.
+    void Open(QProcess& program) {
+        const std::string opened = "POST " + game.header->Url + "?";
+        const std::size_t before = Server().network.Requests(opened).size();
+        Start(program);
+        ASSERT_TRUE(ServerSees(opened, before + 1));
+        Application::PumpUntil([] { return false; }, milliseconds(400));
+        ClickAt(settingsButton);
+        Application::PumpUntil([] { return false; }, milliseconds(600));
+    }
+    static void ClickAt(QPoint point) {
+        ASSERT_EQ(std::system(fmt::format("xdotool mousemove {} {} click 1", point.x(), point.y()).c_str()), 0);
+    }
+
+    ApiDataZavvo game;
+    QPoint settingsButton, saveButton;
+};
+
+TEST_F(KilledSave, AKillWhileSavingLosesNeitherTheLastSaveNorTheWork) {
+    // Unkilled, a save shows how long it takes until it has rewritten the autosave, its last write.
+    Work(1);
+    const auto written = [] { return fs::last_write_time(Paths::Data() / "autosave"); };
+    QProcess calibration;
+    Open(calibration);
+    const fs::file_time_type unsaved = written();
+    const Clock::time_point clicked = Clock::now();
+    ClickAt(saveButton);
+    ASSERT_TRUE(Application::PumpUntil([&] { return written() != unsaved; }));
+    const milliseconds saving = Since(clicked) + milliseconds(10);
+    calibration.terminate();
+    ASSERT_TRUE(EndsWell(calibration));
+    ASSERT_EQ(OnServer(), 1);
+    ASSERT_EQ(OnDevice(), 1);
+
+    // Half of the kills come at any moment of a save, and half once a write has begun.
+    constexpr int Rounds = 8;
+    int saved = 0, interrupted = 0;
+    for (int round = 2; round < Rounds + 2; ++round) {
+        const int server = OnServer(), device = OnDevice();
+        Work(round);
+        QProcess program;
+        Open(program);
+        ClickAt(saveButton);
+        if (round % 2 == 0 || !WaitForAWrite({Paths::Data(), Paths::Data() / "zavvos"}))
+            KillSoon(program, saving);
+        else
+            KillSoon(program, milliseconds(10));
+
+        interrupted += ExpectEveryFileWhole() > 0;
+        const int nowOnServer = OnServer(), nowOnDevice = OnDevice();
+        saved += nowOnServer == round;
+        EXPECT_THAT(nowOnServer, testing::AnyOf(server, round)) << "the last save on the server";
+        EXPECT_THAT(nowOnDevice, testing::AnyOf(device, round)) << "the last save on this computer";
+        EXPECT_TRUE(nowOnDevice != round || nowOnServer == round) << "a copy of what the server does not have";
+        EXPECT_EQ(RoundOf(CacheProxy::Load<ApiDataZavvo>("autosave")), round) << "the work";
+    }
+    fmt::print("A save took {} ms. Of {} kills, {} came after the server had it and {} inside a write\n",
+               saving.count(), Rounds, saved, interrupted);
+
+    QProcess last;
+    Open(last);
+    last.terminate();
+    EXPECT_TRUE(EndsWell(last));
     EXPECT_EQ(LeftoversNow(), 0);
 }
 
@@ -330,7 +443,7 @@ TEST_F(KilledSync, OnAFullDiskTheCopiesStayAsTheyWereAndTheNextRoomyStartCatches
     };
     ASSERT_TRUE(Eventually(uploaded));
     ASSERT_TRUE(ServerSees("/zavvos?url", downloads + Projects - ChangedHere));
-    Application::PumpUntil([] { return false; }, milliseconds(500));
+    Application::PumpUntil([] { return false; }, milliseconds(1000));
     EXPECT_EQ(program.state(), QProcess::Running);
     program.terminate();
     EXPECT_TRUE(EndsWell(program));

@@ -36,6 +36,11 @@ protected:
     static ApiDataZavvoHeader Current() { return UserData::I().CurrentZavvo.value().header.value(); }
 
     void Edit(std::optional<ApiDataZavvo> project = std::nullopt) {
+        // A child opens another project from the feeds, which the editor's work is left for.
+        if (Scenes::I().ActiveName() == TransitionManager::EditorScene) {
+            TransitionManager::I().LoadWorkshop();
+            WaitForScene(TransitionManager::CommunityScene);
+        }
         OpenEditor(std::move(project));
         ui->Step(3);
         QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
