@@ -10,7 +10,6 @@
 #include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/UserData.h"
-#include "services/api/records/ListWrapper.h"
 #include "services/projects/DeviceProjects.h"
 #include "support/GameBuilder.h"
 #include "support/SampleAssets.h"
@@ -395,18 +394,26 @@ protected:
 };
 
 TEST_F(KilledSync, EveryChangeIsOnOneSideAtLeastAndBothOnceTheSyncEnds) {
-    // Unkilled, a pass shows how long its transfers take.
+    // Unkilled, a pass shows how long its transfers take: the uploads of the changes here and of the project made
+    // offline, and the downloads of the changes there.
+    const auto transfers = [&] {
+        return Server().network.Requests("POST /zavvos").size() + Server().network.Requests("/zavvos?url").size();
+    };
     Change(0);
+    const std::size_t before = transfers();
     QProcess calibration;
     Start(calibration);
     ASSERT_TRUE(ServerSees("/signed_policies", 1));
     const Clock::time_point begun = Clock::now();
+    ASSERT_TRUE(Application::PumpUntil([&] { return transfers() == before + Projects + 1; }));
+    const milliseconds syncing = Since(begun) + milliseconds(50);
     ASSERT_TRUE(Eventually([&] { return Pending() == 0; }));
-    const milliseconds syncing = Since(begun);
     calibration.terminate();
     ASSERT_TRUE(EndsWell(calibration));
 
+    // Half of the kills come at any moment of the pass, and half once a write has begun.
     constexpr int Rounds = 6;
+    const std::vector<fs::path> folders = {Paths::Data(), Paths::Data() / "zavvos", Paths::Data() / "temp"};
     int underWay = 0, interrupted = 0;
     for (int round = 1; round <= Rounds; ++round) {
         Change(round);
@@ -414,13 +421,16 @@ TEST_F(KilledSync, EveryChangeIsOnOneSideAtLeastAndBothOnceTheSyncEnds) {
         QProcess program;
         Start(program);
         ASSERT_TRUE(ServerSees("/signed_policies", policies + 1));
-        KillSoon(program, syncing);
+        if (round % 2 == 0 || !WaitForAWrite(folders))
+            KillSoon(program, syncing);
+        else
+            KillSoon(program, milliseconds(10));
         interrupted += ExpectEveryFileWhole() > 0;
         underWay += Pending() > 0;
         EXPECT_NO_THROW(TransitionManager::ReadOfflineList());
     }
-    fmt::print("An unkilled pass took {} ms. Of {} kills within that time, {} left a transfer undone and {} a write\n",
-               syncing.count(), Rounds, underWay, interrupted);
+    fmt::print("An unkilled pass took {} ms. Of {} kills, {} left a transfer undone and {} a write\n", syncing.count(),
+               Rounds, underWay, interrupted);
 
     QProcess last;
     Start(last);
