@@ -194,11 +194,13 @@ protected:
         Launch({.user = "ada"});
         OpenEditor(game);
         ui->Settle();
-        // The program opens its window at the same size and place.
+        // The program opens its window at the same size and place, and draws these buttons as this one does.
         settingsButton = ui->PointOf("settings");
+        settingsLook = ui->Grab().pixelColor(settingsButton);
         ui->Click("settings");
         ui->Settle();
         saveButton = ui->PointOf("SettingsPanel/save");
+        saveLook = ui->Grab().pixelColor(saveButton);
         Quit();
     }
 
@@ -235,16 +237,27 @@ protected:
         const std::size_t before = Server().network.Requests(opened).size();
         Start(program);
         ASSERT_TRUE(ServerSees(opened, before + 1));
-        Application::PumpUntil([] { return false; }, milliseconds(400));
+        ASSERT_TRUE(Application::PumpUntil([&] { return ScreenShows(settingsButton, settingsLook); }));
         ClickAt(settingsButton);
-        Application::PumpUntil([] { return false; }, milliseconds(600));
+        ASSERT_TRUE(Application::PumpUntil([&] { return ScreenShows(saveButton, saveLook); }));
     }
     static void ClickAt(QPoint point) {
         ASSERT_EQ(std::system(fmt::format("xdotool mousemove {} {} click 1", point.x(), point.y()).c_str()), 0);
     }
+    /// Whether the display has nearly that colour at that point.
+    static bool ScreenShows(QPoint point, QColor look) {
+        QProcess grab;
+        grab.start("import", {"-window", "root", "-crop", ToQt(fmt::format("1x1+{}+{}", point.x(), point.y())),
+                              "-depth", "8", "rgb:-"});
+        const QByteArray rgb = grab.waitForFinished() ? grab.readAllStandardOutput() : QByteArray();
+        const auto near = [](int a, int b) { return std::abs(a - b) < 24; };
+        return rgb.size() == 3 && near(static_cast<uchar>(rgb[0]), look.red()) &&
+               near(static_cast<uchar>(rgb[1]), look.green()) && near(static_cast<uchar>(rgb[2]), look.blue());
+    }
 
     ApiDataZavvo game;
     QPoint settingsButton, saveButton;
+    QColor settingsLook, saveLook;
 };
 
 TEST_F(KilledSave, AKillWhileSavingLosesNeitherTheLastSaveNorTheWork) {
