@@ -392,6 +392,13 @@ protected:
         return pending;
     }
 
+    /// Until the program has asked for the list of projects, it may not yet listen for a request to quit.
+    void StartAndWaitForTheList(QProcess& program) {
+        const std::size_t lists = Server().network.Requests("GET /zavvos?_exclude").size();
+        Start(program);
+        ASSERT_TRUE(ServerSees("GET /zavvos?_exclude", lists + 1));
+    }
+
     /// Asks every 100 ms, for a minute at most.
     static bool Eventually(const std::function<bool()>& done) {
         Clock::time_point next = Clock::now();
@@ -446,7 +453,7 @@ TEST_F(KilledSync, EveryChangeIsOnOneSideAtLeastAndBothOnceTheSyncEnds) {
                Rounds, underWay, interrupted);
 
     QProcess last;
-    Start(last);
+    StartAndWaitForTheList(last);
     EXPECT_TRUE(Eventually([&] { return Pending() == 0; }));
     last.terminate();
     EXPECT_TRUE(EndsWell(last));
@@ -477,7 +484,7 @@ TEST_F(KilledSync, OnAFullDiskTheCopiesStayAsTheyWereAndTheNextRoomyStartCatches
     EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty()) << "the server has it";
 
     QProcess roomy;
-    Start(roomy);
+    StartAndWaitForTheList(roomy);
     EXPECT_TRUE(Eventually([&] { return Pending() == 0; }));
     roomy.terminate();
     EXPECT_TRUE(EndsWell(roomy));

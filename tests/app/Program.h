@@ -63,9 +63,13 @@ protected:
     }
     void Start(QProcess& process, const std::string& link = "") { Start(process, Run{.link = link}); }
 
-    static bool EndsWell(QProcess& process) {
-        return process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
+    /// Fails with what the program printed.
+    static testing::AssertionResult EndsWell(QProcess& process) {
+        if (process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it did not end well (exit status " << process.exitStatus() << ", code "
+                                           << process.exitCode() << "):\n"
+                                           << process.readAll().right(4000).toStdString();
     }
     bool ServerSees(const std::string& request, std::size_t times = 1) {
         return Application::PumpUntil([&] { return Server().network.Requests(request).size() >= times; });
