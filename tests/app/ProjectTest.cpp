@@ -207,8 +207,11 @@ TEST_F(Project, OnAFullDiskASaveSaysSoAndTheLastOneStays) {
     {
         const FileSizeLimit full(before.size() * 2);
         ui->Click("SettingsPanel/save");
-        ExpectMessage("dsc_save_failed_here");
+        ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
     }
+    ui->Settle();
+    ui->Shot("save-disk-full");
+    ExpectMessage("dsc_save_failed_here");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("File too large")));
     EXPECT_EQ(DeviceProjects::Load(url).value().data, before);
     EXPECT_EQ(TransitionManager::ReadOfflineList().at(0).Url, url);
