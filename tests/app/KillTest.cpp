@@ -380,9 +380,10 @@ protected:
             EXPECT_TRUE(here || there) << "lost: " << wanted[index];
             pending += !here || !there;
         }
+        // Named by their addresses, since the program may be deleting them.
         std::set<std::string> temporary;
         for (const std::string& url : DeviceProjects::TemporaryUrls())
-            temporary.insert(DeviceProjects::Load(url).value().header->Name);
+            temporary.insert(DeviceProjects::IdOf(url));
         for (const std::string& name : madeOffline) {
             const auto copies = std::ranges::count(server, name, [](const auto& entry) { return entry.second.Name; });
             EXPECT_LE(copies, 1) << name;
