@@ -175,26 +175,6 @@ TEST_F(Project, OfflineEachProjectHasOneFileUntilItIsSavedOnline) {
     EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 2u);
 }
 
-TEST_F(Project, AFailedSaveSaysSoKeepsTheWorkAndGoesNowhere) {
-    Begin();
-    Game::Add("Precious");
-    Press("home");
-    ui->ShotAtEverySize("project-home");
-    Server().network.Answer("POST /zavvos", 500);
-    ui->Click("HomePanel/save");
-    EXPECT_TRUE(ui->Shows("HomePanel/spinner"));
-    ExpectMessage("dsc_save_failed");
-    EXPECT_FALSE(ui->Shows("HomePanel/spinner"));
-    EXPECT_EQ(Server().network.Requests("POST /zavvos").size(), 3u);
-
-    Server().network.Mend();
-    Press("HomePanel/cancel");
-    SaveAs("Kept");
-    ui->Settle();
-    ASSERT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
-    EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
-}
-
 TEST_F(Project, OnAFullDiskASaveSaysSoAndTheLastOneStays) {
     Begin();
     SetOnline(false);
@@ -219,6 +199,26 @@ TEST_F(Project, OnAFullDiskASaveSaysSoAndTheLastOneStays) {
     ui->Click("SettingsPanel/save");
     ASSERT_TRUE(ui->WaitFor("saved"));
     EXPECT_THAT(DeviceProjects::Load(url).value().data, HasSubstr("Block 299"));
+}
+
+TEST_F(Project, AFailedSaveSaysSoKeepsTheWorkAndGoesNowhere) {
+    Begin();
+    Game::Add("Precious");
+    Press("home");
+    ui->ShotAtEverySize("project-home");
+    Server().network.Answer("POST /zavvos", 500);
+    ui->Click("HomePanel/save");
+    EXPECT_TRUE(ui->Shows("HomePanel/spinner"));
+    ExpectMessage("dsc_save_failed");
+    EXPECT_FALSE(ui->Shows("HomePanel/spinner"));
+    EXPECT_EQ(Server().network.Requests("POST /zavvos").size(), 3u);
+
+    Server().network.Mend();
+    Press("HomePanel/cancel");
+    SaveAs("Kept");
+    ui->Settle();
+    ASSERT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
+    EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
 }
 
 TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
