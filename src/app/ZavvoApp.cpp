@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "hardware/board/Board.h"
 #include "platform/Log.h"
+#include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
 #include "platform/media/QtImage.h"
@@ -77,6 +78,8 @@ int ZavvoApp::Main(const LaunchOptions& options) {
                 return 0;
             throw std::runtime_error("it is already running on " + Paths::Data().string() + ", and does not answer");
         }
+        // Whatever a killed run was writing, the last whole file is the one that counts.
+        Files::RemoveLeftovers(Paths::Data());
         ZavvoApp app(options);
         const QuitSignals quitSignals([&] { app.window.close(); });
         instance.Listen([&](std::string link) { app.OpenLink(std::move(link)); });

@@ -1,36 +1,9 @@
-#include "platform/Application.h"
-#include "platform/QtText.h"
-#include "platform/files/Paths.h"
+#include "Program.h"
 #include "runtime/infra/CacheProxy.h"
 #include "support/GameBuilder.h"
-#include "support/app/AppTest.h"
-
-#include <QProcess>
 
 namespace zavvo {
 namespace {
-
-/// The real program, on the test's data folder and server.
-class Program : public AppTest {
-protected:
-    void Start(QProcess& process, const std::string& link = "") {
-        const auto program = Paths::Share() / "../../bin/zavvo";
-        // The program unloads the graphics driver, whose leaks can then not be told from its own.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LSAN_OPTIONS", "detect_leaks=0");
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(ToQt(program.string()), {ToQt(link), "--data", ToQt(Paths::Data().string()), "--server",
-                                               ToQt(Server().network.BaseUrl())});
-    }
-    static bool EndsWell(QProcess& process) {
-        return process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
-    }
-    bool ServerSees(const std::string& request) {
-        return Application::PumpUntil([&] { return !Server().network.Requests(request).empty(); });
-    }
-};
 
 TEST_F(Program, ASecondOneHandsOverItsLinkAndAKilledOneBlocksNothing) {
     const ApiDataZavvoHeader fox = Publish("mika", MakeGame("Fox"));
@@ -52,10 +25,13 @@ TEST_F(Program, ASecondOneHandsOverItsLinkAndAKilledOneBlocksNothing) {
 }
 
 TEST_F(Program, AskedToStopItAutosavesTheEditor) {
-    CacheProxy::Save(MakeGame("Fox", [] { GameBuilder::Add("Unsaved"); }), "autosave");
+    ApiDataZavvo game = MakeGame("Fox", [] { GameBuilder::Add("Unsaved"); });
+    game.header = Publish("mika", game);
+    CacheProxy::Save(game, "autosave");
     QProcess program;
     Start(program);
-    ASSERT_TRUE(Application::PumpUntil([] { return !CacheProxy::Exists("autosave"); }));
+    // The editor has opened the autosave once it fetches the cover.
+    ASSERT_TRUE(ServerSees(game.header->ImageUrl.substr(game.header->ImageUrl.rfind('/'))));
     program.terminate();
     EXPECT_TRUE(EndsWell(program));
     EXPECT_THAT(CacheProxy::Load<ApiDataZavvo>("autosave").data, testing::HasSubstr("Unsaved"));

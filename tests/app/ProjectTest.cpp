@@ -1,3 +1,4 @@
+#include "Program.h"
 #include "editor/project/ProjectExport.h"
 #include "editor/project/SettingsManagerUI.h"
 #include "editor/stage/ZEditorManager.h"
@@ -35,6 +36,11 @@ protected:
     static ApiDataZavvoHeader Current() { return UserData::I().CurrentZavvo.value().header.value(); }
 
     void Edit(std::optional<ApiDataZavvo> project = std::nullopt) {
+        // A child opens another project from the feeds, which the editor's work is left for.
+        if (Scenes::I().ActiveName() == TransitionManager::EditorScene) {
+            TransitionManager::I().LoadWorkshop();
+            WaitForScene(TransitionManager::CommunityScene);
+        }
         OpenEditor(std::move(project));
         ui->Step(3);
         QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
@@ -167,6 +173,32 @@ TEST_F(Project, OfflineEachProjectHasOneFileUntilItIsSavedOnline) {
     EXPECT_THAT(DeviceProjects::TemporaryUrls(), ElementsAre(urls[0]));
     EXPECT_THAT(DeviceProjects::Cover(urls[1]), IsEmpty());
     EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 2u);
+}
+
+TEST_F(Project, OnAFullDiskASaveSaysSoAndTheLastOneStays) {
+    Begin();
+    SetOnline(false);
+    Game::Add("First");
+    SaveAs("Fox");
+    const std::string url = DeviceProjects::TemporaryUrls().at(0);
+    const std::string before = DeviceProjects::Load(url).value().data;
+    for (int index = 0; index < 300; ++index)
+        Game::Add(fmt::format("Block {}", index));
+    {
+        const FileSizeLimit full(before.size() * 2);
+        ui->Click("SettingsPanel/save");
+        ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+    }
+    ui->Settle();
+    ui->Shot("save-disk-full");
+    ExpectMessage("dsc_save_failed_here");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("File too large")));
+    EXPECT_EQ(DeviceProjects::Load(url).value().data, before);
+    EXPECT_EQ(TransitionManager::ReadOfflineList().at(0).Url, url);
+
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_THAT(DeviceProjects::Load(url).value().data, HasSubstr("Block 299"));
 }
 
 TEST_F(Project, AFailedSaveSaysSoKeepsTheWorkAndGoesNowhere) {

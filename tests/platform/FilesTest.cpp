@@ -66,6 +66,24 @@ TEST(Files, AWriteThatRunsOutOfRoomIsReportedAndKeepsTheOldContent) {
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 }
 
+TEST(Files, WhatADeadWriterLeftIsRemovedAndALiveOnesWriteIsNot) {
+    const pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    const fs::path folder = Paths::Data() / "zavvos";
+    const fs::path leftover = folder / fmt::format(".partial-{}-0", dead);
+    const fs::path underWay = folder / fmt::format(".partial-{}-0", getpid());
+    for (const fs::path& file : {leftover, underWay, folder / "whole"})
+        Files::Write(file, "bytes");
+
+    Files::RemoveLeftovers(Paths::Data());
+
+    EXPECT_FALSE(Files::Exists(leftover));
+    EXPECT_TRUE(Files::Exists(underWay));
+    EXPECT_TRUE(Files::Exists(folder / "whole"));
+}
+
 TEST(Settings, AWipeSparesTheServerKeys) {
     Settings::SetString("lang", "ru");
     Settings::SetString("server.ApiUrl", "http://school/");

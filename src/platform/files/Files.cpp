@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <ranges>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -16,6 +18,9 @@ namespace zavvo::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+// An unfinished file is named by this, the writing process's id, a dash and a number.
+constexpr std::string_view PartialPrefix = ".partial-";
 
 // Leaves room for an extension within the 255 bytes of common file systems.
 constexpr std::size_t MaxNameBytes = 240;
@@ -73,7 +78,7 @@ void Write(const fs::path& file, std::string_view bytes, Access access) {
     fs::path temporary;
     int descriptor = -1;
     do {
-        temporary = folder / fmt::format(".partial-{}-{}", getpid(), serial++);
+        temporary = folder / fmt::format("{}{}-{}", PartialPrefix, getpid(), serial++);
         descriptor =
             open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0666);
     } while (descriptor < 0 && errno == EEXIST);
@@ -90,6 +95,21 @@ void Write(const fs::path& file, std::string_view bytes, Access access) {
         Fail("write", file, error);
     }
     SyncFolder(folder);
+}
+
+void RemoveLeftovers(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (!name.starts_with(PartialPrefix))
+            continue;
+        const pid_t writer = static_cast<pid_t>(std::atoi(name.c_str() + PartialPrefix.size()));
+        if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 bool Exists(const fs::path& file) {

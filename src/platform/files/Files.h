@@ -26,6 +26,9 @@ enum class Access { Everyone, OwnerOnly };
 /// Throws FileError.
 void Write(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Everyone);
 
+/// Removes, in `folder` and below, the unfinished files of writes whose process has died.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
 bool Exists(const std::filesystem::path& file);
 /// A file that is not there counts as deleted. Throws FileError.
 void Delete(const std::filesystem::path& file);

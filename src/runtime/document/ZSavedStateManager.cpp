@@ -243,10 +243,10 @@ void ZSavedStateManager::OpenInEditor() {
         auto project = CacheProxy::Load<ApiDataZavvo>(AutosaveKey);
         if (CacheProxy::Exists(AutosaveInfoKey))
             project.isRemix = CacheProxy::Load<bool>(AutosaveInfoKey);
+        // The files stay until the next autosave replaces them, or the work is left for the feeds: until then they
+        // are all that a crash would leave of it.
         session.SetCurrentProject(project);
         LoadZavvo(project.data);
-        CacheProxy::Delete(AutosaveKey);
-        CacheProxy::Delete(AutosaveInfoKey);
     } else if (const std::optional<ApiDataZavvo> project = session.CurrentProject()) {
         LoadZavvo(project->data);
     } else {

@@ -176,7 +176,12 @@ TEST_F(Documents, QuittingDuringPlayAutosavesTheProjectForTheEditorAlone) {
     EXPECT_THAT(PositionOf(Find("Cat")), IsNear(0, 0, 0));
     EXPECT_TRUE(session.project->isRemix);
     EXPECT_EQ(session.project->remixSource, "/zavvos/source");
-    EXPECT_FALSE(CacheProxy::Exists("autosave") || CacheProxy::Exists("autosaveInfo"));
+
+    // Killed before it could autosave again, the editor still finds the work at the next start.
+    session.project.reset();
+    OpenScene(Mode::Editor);
+    EXPECT_THAT(PositionOf(Find("Cat")), IsNear(0, 0, 0));
+    EXPECT_TRUE(session.project->isRemix);
 }
 
 TEST_F(Documents, AnAutosaveThatCannotBeReadIsKept) {

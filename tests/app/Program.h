@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/QtText.h"
+#include "platform/files/Paths.h"
+#include "support/app/AppTest.h"
+
+#include <QProcess>
+
+#include <csignal>
+#include <optional>
+
+#include <sys/resource.h>
+
+namespace zavvo {
+
+/// While it exists, a file cannot grow past `bytes` in this process, and the write that tries fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{.rlim_cur = bytes, .rlim_max = before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before{};
+    void (*signal)(int);
+};
+
+/// The real program, on the test's data folder and server.
+class Program : public AppTest {
+protected:
+    struct Run {
+        std::string link;
+        /// The largest file that the program may write, in bytes. A larger write fails as on a full disk.
+        std::optional<rlim_t> largestFile;
+    };
+
+    void Start(QProcess& process, const Run& run) {
+        const auto program = Paths::Share() / "../../bin/zavvo";
+        // The program unloads the graphics driver, whose leaks can then not be told from its own.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LSAN_OPTIONS", "detect_leaks=0");
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        if (const std::optional<rlim_t> largest = run.largestFile) {
+            process.setChildProcessModifier([largest] {
+                // Ignored, the signal leaves the failure to the write that went too far.
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{.rlim_cur = *largest, .rlim_max = *largest};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
+        process.start(ToQt(program.string()), {ToQt(run.link), "--data", ToQt(Paths::Data().string()), "--server",
+                                               ToQt(Server().network.BaseUrl())});
+    }
+    void Start(QProcess& process, const std::string& link = "") { Start(process, Run{.link = link}); }
+
+    /// Fails with what the program printed.
+    static testing::AssertionResult EndsWell(QProcess& process) {
+        if (process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it did not end well (exit status " << process.exitStatus() << ", code "
+                                           << process.exitCode() << "):\n"
+                                           << process.readAll().right(4000).toStdString();
+    }
+    bool ServerSees(const std::string& request, std::size_t times = 1) {
+        return Application::PumpUntil([&] { return Server().network.Requests(request).size() >= times; });
+    }
+};
+
+} // namespace zavvo
