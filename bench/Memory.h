@@ -18,16 +18,23 @@ inline double ResidentMegabytes() {
     return 0;
 }
 
-/// What the heap has handed out and not had back, in megabytes.
+/// What the heap has handed out and not had back, in megabytes, large blocks of their own mapping included.
 inline double HeapMegabytes() {
-    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
-/// Memory after a warm-up round and after the rounds that follow it, and what each of those rounds added, in kilobytes.
+/// Memory after a warm-up round and after the rounds that follow it, and what each of those rounds added, in kilobytes;
+/// the heap after rounds 1, 10, 25, 50 and 100 too, as `heap_MB_at_10`. Call `Counted` after each round.
 class MemoryRounds {
 public:
     void WarmedUp() { resident = ResidentMegabytes(), heap = HeapMegabytes(); }
-    void Report(benchmark::State& state, int rounds) const {
+    void Counted(benchmark::State& state) {
+        ++rounds;
+        if (rounds == 1 || rounds == 10 || rounds == 25 || rounds == 50 || rounds == 100)
+            state.counters["heap_MB_at_" + std::to_string(rounds)] = HeapMegabytes();
+    }
+    void Report(benchmark::State& state) const {
         const double residentNow = ResidentMegabytes();
         const double heapNow = HeapMegabytes();
         state.counters["resident_warm_MB"] = resident;
@@ -39,6 +46,7 @@ public:
     }
 
 private:
+    int rounds = 0;
     double resident = 0;
     double heap = 0;
 };

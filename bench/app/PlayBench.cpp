@@ -35,6 +35,7 @@ void PlayASampleGame(benchmark::State& state, const std::string& id) {
         benchmark::DoNotOptimize(app.Window().grabWindow());
     }
     state.counters["resident_MB"] = ResidentMegabytes();
+    state.counters["heap_MB"] = HeapMegabytes();
 }
 
 // In the order of the tabs' pages.

@@ -47,10 +47,9 @@ void FeedPlayerAndEditor(benchmark::State& state) {
     round();
     MemoryRounds memory;
     memory.WarmedUp();
-    int rounds = 0;
     for (auto _ : state)
-        round(), ++rounds;
-    memory.Report(state, rounds);
+        round(), memory.Counted(state);
+    memory.Report(state);
 }
 BENCHMARK(FeedPlayerAndEditor)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
 

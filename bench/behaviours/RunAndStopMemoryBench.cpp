@@ -36,10 +36,9 @@ void RunAndStopASample(benchmark::State& state, const std::string& file) {
     round();
     MemoryRounds memory;
     memory.WarmedUp();
-    int rounds = 0;
     for (auto _ : state)
-        round(), ++rounds;
-    memory.Report(state, rounds);
+        round(), memory.Counted(state);
+    memory.Report(state);
 }
 
 [[maybe_unused]] const bool registered = [] {

@@ -60,8 +60,12 @@ std::unique_ptr<server::LocalServer> StartOwnServer() {
 
 void SetUpWindow(QWindow& window) {
     window.setTitle("Zavvo");
-    if (const std::optional<Image> icon = Image::Load(Paths::Share() / "Brand/icon.svg"))
-        window.setIcon(QPixmap::fromImage(ToQt(*icon)));
+    // The application's icon, which every window shows, is made once: each new icon would leave its pixmaps in Qt's
+    // cache.
+    if (QGuiApplication::windowIcon().isNull()) {
+        if (const std::optional<Image> icon = Image::Load(Paths::Share() / "Brand/icon.svg"))
+            QGuiApplication::setWindowIcon(QPixmap::fromImage(ToQt(*icon)));
+    }
     window.setMinimumSize({600, 600});
     window.resize(Settings::GetInt(WindowResizeListener::WidthKey, 1024),
                   Settings::GetInt(WindowResizeListener::HeightKey, 768));

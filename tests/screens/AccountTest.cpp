@@ -51,6 +51,8 @@ protected:
         ui->Click("signupButton");
     }
     bool IsWrong(const QString& field) { return ui->Get(field).property("wrong").toBool(); }
+    /// A forced window's backdrop hides the feed, which is then left undrawn.
+    bool FeedDrawn() { return ui->Get("WorkshopSceneManager").opacity() == 1; }
 };
 
 TEST_F(Account, SigningUpSendsTheNameInLowerCaseAndTheNameIsThenTaken) {
@@ -141,15 +143,18 @@ TEST_F(Account, TheWindowsLeadToEachOtherAndTheProbeRestsUntilTheLastHasGone) {
         Node::FindComponent<LoginPanel>()->isForce = Node::FindComponent<SignUpPanel>()->isForce = force;
         Open("LoginPanel");
         EXPECT_EQ(ui->Shows("LoginPanel/background"), force);
+        EXPECT_EQ(FeedDrawn(), !force);
         ui->Shot("login-forced");
         for (const auto& [from, to] : {std::pair{"LoginPanel", "SignupPanel"}, {"SignupPanel", "LoginPanel"}}) {
             ui->Click(QString(from) + "/other");
             WaitUntilClosed(from);
             EXPECT_TRUE(ui->Shows(to));
+            EXPECT_EQ(FeedDrawn(), !force) << to;
             EXPECT_TRUE(ConnectionProxy::I().pause);
         }
         ui->Key(Qt::Key_Escape);
         WaitUntilClosed("LoginPanel");
+        EXPECT_TRUE(FeedDrawn());
         EXPECT_FALSE(ConnectionProxy::I().pause);
     }
 

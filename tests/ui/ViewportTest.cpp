@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
@@ -71,6 +72,37 @@ TEST_F(ViewportTest, ShowsTheSceneUprightAndRedrawsOnlyWhenItChanges) {
     const Vertex* shown = viewport.Shown().vertices.data();
     Step();
     EXPECT_EQ(viewport.Shown().vertices.data(), shown);
+}
+
+TEST_F(ViewportTest, AHeldPictureStandsStillFromTheNextFrameUntilReleasedOrItsHolderGoes) {
+    const Viewport& viewport = *window.rootObject()->findChild<Viewport*>();
+    Node::Create("Camera").AddComponent<Camera>();
+    Node& box = Node::Create("Box");
+    box.AddComponent<SpriteRenderer>(Sprite::Create(Texture::Create(Image(4, 4, {255, 0, 0, 255})), 1));
+    const auto boxAt = [&] { return viewport.Shown().vertices.at(0).position.x; };
+    Step();
+    const float start = boxAt();
+
+    Node& pause = Node::Create("Pause");
+    RenderSystem::Current().HoldPicture(&pause.AddComponent<Component>());
+    box.SetPosition(Vec2(5, 0));
+    Step();
+    const float held = boxAt();
+    EXPECT_NE(held, start);
+    box.SetPosition(Vec2(-5, 0));
+    Step(3);
+    EXPECT_EQ(boxAt(), held);
+
+    RenderSystem::Current().HoldPicture(nullptr);
+    Step();
+    EXPECT_NE(boxAt(), held);
+
+    RenderSystem::Current().HoldPicture(pause.GetComponent<Component>());
+    Step();
+    box.SetPosition(Vec2(0, 0));
+    pause.Destroy();
+    Step(2);
+    EXPECT_EQ(boxAt(), start);
 }
 
 TEST_F(ViewportTest, PassesOnTheMouseAndFingersWithYUp) {

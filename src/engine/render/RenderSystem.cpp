@@ -51,6 +51,7 @@ void RenderSystem::Present() {
         }
     }
     presenting();
+    holdBegins = false;
 }
 
 } // namespace zavvo

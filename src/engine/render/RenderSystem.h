@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 
 namespace zavvo {
@@ -20,6 +21,12 @@ public:
 
     /// Raised in each frame at the moment to record it.
     Event<> presenting;
+
+    /// From the next picture on, while `holder` lives and until it is replaced by null, the screen goes on showing that
+    /// picture. A paused game need not be seen moving, and each new picture costs as much as the whole window to draw.
+    void HoldPicture(Component* holder) { pictureHolder = holder, holdBegins = true; }
+    /// For those who present the picture, in the handlers of `presenting`.
+    bool PictureHeld() const { return pictureHolder != nullptr && !holdBegins; }
 
 private:
     friend class Camera;
@@ -45,6 +52,8 @@ private:
     std::vector<Renderer*> renderers;
     std::vector<Handle<Renderer>> watched;
     std::vector<Placed> inView;
+    Handle<Component> pictureHolder;
+    bool holdBegins = false;
 };
 
 } // namespace zavvo

@@ -1,6 +1,7 @@
 #include "runtime/scene/ZEnvironmentManager.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/values/Strings.h"
 #include "runtime/document/ZSavedStateManager.h"
@@ -200,12 +201,15 @@ void ZEnvironmentManager::PauseScene() {
     SetPlayStateAllSoundBehaviours(false);
     isRunning = false;
     Time::SetScale(0);
+    // Animated pictures go on by real time, and would have the paused game drawn again each frame.
+    RenderSystem::Current().HoldPicture(this);
 }
 
 void ZEnvironmentManager::UnpauseScene() {
     SetPlayStateAllSoundBehaviours(true);
     isRunning = true;
     Time::SetScale(1);
+    RenderSystem::Current().HoldPicture(nullptr);
 }
 
 void ZEnvironmentManager::SetPlayStateAllSoundBehaviours(bool value) {

@@ -15,6 +15,8 @@ Item {
     property alias otherQuestion: question.text
     property alias otherText: other.text
     readonly property bool awaitsFacebook: controller.facebookCode !== ""
+    // The backdrop of a forced window leaves nothing of the screen to see.
+    readonly property bool hidesBehind: controller.isForce
 
     signal otherClicked
 

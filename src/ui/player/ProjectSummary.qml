@@ -166,7 +166,8 @@ Card {
                 Icon {
                     glyph: "hourglass_top"
                     color: Theme.brand
-                    rotation: root.controller.spinner.angle
+                    // A hidden item that turns still has the whole window drawn again.
+                    rotation: root.controller.stateLoad ? root.controller.spinner.angle : 0
                 }
                 ProgressBar {
                     Layout.fillWidth: true

@@ -88,6 +88,7 @@ void Face::Load() {
     connect(content, &QQuickItem::implicitHeightChanged, this, follow);
     follow();
     content->setSize(size());
+    emit contentChanged();
     setVisible(!component || component->GetNode().IsActive());
     if (component)
         watcher = &component->GetNode().AddComponent<NodeWatcher>(*this);
@@ -98,7 +99,10 @@ void Face::Unload() {
         static_cast<NodeWatcher&>(*watcher).face = nullptr;
         watcher->Destroy();
     }
-    Discard(std::exchange(content, nullptr));
+    if (QQuickItem* gone = std::exchange(content, nullptr)) {
+        Discard(gone);
+        emit contentChanged();
+    }
     setImplicitSize(0, 0);
 }
 

@@ -16,6 +16,8 @@ class Face : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* of READ Of WRITE SetOf NOTIFY ofChanged)
+    /// The item of the controller's file, while there is one.
+    Q_PROPERTY(QQuickItem* content READ Content NOTIFY contentChanged)
 
 public:
     explicit Face(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
@@ -23,6 +25,7 @@ public:
 
     QObject* Of() const { return controller; }
     void SetOf(QObject* value);
+    QQuickItem* Content() const { return content; }
 
     /// An item of the file `name`.qml, which ends with `controller` at the latest. Null, and logged, on errors.
     static QQuickItem* Build(const QString& name, QObject& controller, QQuickItem& parent, QVariantMap properties = {});
@@ -31,6 +34,7 @@ public:
 
 signals:
     void ofChanged();
+    void contentChanged();
 
 protected:
     void componentComplete() override;

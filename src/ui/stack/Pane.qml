@@ -8,6 +8,9 @@ Item {
     required property var controller
     required property var window
 
+    // While its face paints the whole window, the screen stack leaves what lies behind it undrawn.
+    readonly property bool hidesBehind: face.visible && animated.still && (face.content?.hidesBehind ?? false)
+
     anchors.fill: parent
 
     Scrim {
@@ -16,10 +19,14 @@ Item {
         dims: !pane.controller.backgroundPanel
     }
     AnimatedWindow {
+        id: animated
+
         anchors.fill: parent
         window: pane.window
 
         Face {
+            id: face
+
             anchors.fill: parent
             of: pane.controller
         }

@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include <QMetaMethod>
 #include <QQuickWindow>
 
 namespace zavvo {
@@ -40,10 +41,45 @@ void ScreenStack::componentComplete() {
         panel->Refresh();
 }
 
-QList<QQuickItem*> ScreenStack::PanesInReach() const {
+void ScreenStack::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change != ItemChildAddedChange && change != ItemChildRemovedChange)
+        return;
+    QQuickItem* const pane = data.item;
+    const QMetaMethod later = metaObject()->method(metaObject()->indexOfSlot("HideCoveredLater()"));
+    if (change == ItemChildAddedChange) {
+        const QMetaProperty hides = pane->metaObject()->property(pane->metaObject()->indexOfProperty("hidesBehind"));
+        if (hides.hasNotifySignal())
+            connect(pane, hides.notifySignal(), this, later);
+        connect(pane, &QQuickItem::visibleChanged, this, &ScreenStack::HideCoveredLater);
+        connect(pane, &QQuickItem::zChanged, this, &ScreenStack::HideCoveredLater);
+    } else {
+        disconnect(pane, nullptr, this, nullptr);
+        pane->setOpacity(1);
+    }
+    polish();
+}
+
+void ScreenStack::updatePolish() {
+    const QList<QQuickItem*> panes = VisiblePanes();
+    const auto front =
+        std::ranges::find_if(panes, [](const QQuickItem* pane) { return pane->property("hidesBehind").toBool(); });
+    const bool now = front != panes.end();
+    for (QQuickItem* pane : childItems())
+        pane->setOpacity(now && pane->z() < (*front)->z() ? 0 : 1);
+    if (std::exchange(covered, now) != now)
+        emit coveredChanged();
+}
+
+QList<QQuickItem*> ScreenStack::VisiblePanes() const {
     QList<QQuickItem*> panes = childItems();
     panes.removeIf([](const QQuickItem* pane) { return !pane->isVisible(); });
     std::ranges::sort(panes, std::greater(), &QQuickItem::z);
+    return panes;
+}
+
+QList<QQuickItem*> ScreenStack::PanesInReach() const {
+    QList<QQuickItem*> panes = VisiblePanes();
     const auto covering = std::ranges::find_if(panes, [](QQuickItem* pane) { return HasScrim(*pane); });
     if (covering != panes.end())
         panes.erase(covering + 1, panes.end());

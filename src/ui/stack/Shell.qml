@@ -9,8 +9,11 @@ Rectangle {
         objectName: "viewport"
         anchors.fill: parent
         visible: hasCamera
+        opacity: stack.covered ? 0 : 1
     }
     ScreenStack {
+        id: stack
+
         anchors.fill: parent
     }
     Translations {

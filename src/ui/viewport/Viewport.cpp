@@ -60,6 +60,8 @@ QQuickFramebufferObject::Renderer* Viewport::createRenderer() const {
 void Viewport::Present() {
     if (const bool now = !Camera::OnScreen().empty(); std::exchange(hasCamera, now) != now)
         emit hasCameraChanged();
+    if (RenderSystem::Current().PictureHeld())
+        return;
     if (isVisible())
         RenderSystem::Current().Record(next, Screen::Width(), Screen::Height());
     else

@@ -6,6 +6,8 @@ Item {
 
     property var window: null
     readonly property vector3d angles: window?.angles ?? Qt.vector3d(0, 0, 0)
+    // Neither faded, scaled, turned nor moved: its children lie where they would without a window.
+    readonly property bool still: opacity === 1 && scale === 1 && angles.x === 0 && angles.y === 0 && angles.z === 0 && (window?.offset.x ?? 0) === 0 && (window?.offset.y ?? 0) === 0
 
     visible: window?.shown ?? true
     opacity: window?.opacity ?? 1
