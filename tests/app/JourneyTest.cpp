@@ -2,7 +2,6 @@
 #include "editor/stage/StageSpace.h"
 #include "engine/text/TextRenderer.h"
 #include "services/api/UserData.h"
-#include "services/library/LibraryManager.h"
 #include "support/GameBuilder.h"
 #include "support/app/AppTest.h"
 #include "ui/dialogs/MessagePanel.h"
@@ -263,6 +262,19 @@ protected:
         Press("GlobalTabsPanel/close");
         Rest("world-closed");
     }
+
+    /// The first coin is the whole game, for the leaderboard's sake.
+    void SendTheScore() {
+        Press("events");
+        Press("addEvent");
+        Choose("card1/condition0/object", {"Score", "Score", "Is at least"});
+        ui->Fill("DialogboxPanel/widget/field", "1");
+        Press("ConfirmButton");
+        Choose("card1/action0/object", {"Leaderboard", "Leaderboard", "Send the score"});
+        Rest("events-send-score");
+        EXPECT_EQ(Reading("card1/condition0"), "Score|Score|Is at least|1");
+        Press("ZEventManagerUI/back");
+    }
     void ChooseFromList(const QString& list, const QString& entry) {
         Press(list);
         for (int index = 0; index < 8; ++index) {
@@ -272,7 +284,7 @@ protected:
         FAIL() << "The list does not offer " << entry.toStdString();
     }
 
-    /// Right along the ground into the first coin, and a jump.
+    /// A jump, then right along the ground into the first coin, which ends the game with a score.
     void PlayIt() {
         const Vec2 start = Game::PositionOf(Hero());
         Press("play");
@@ -287,16 +299,7 @@ protected:
         Rest("playing");
         const float ground = Game::PositionOf(Hero()).y;
         EXPECT_LT(ground, start.y) << "The hero falls onto the ground";
-        ui->KeyDown(Qt::Key_D);
-        ASSERT_TRUE(ui->StepUntil([&] { return Score() > 0 || Game::PositionOf(Hero()).x > 10; }));
-        ui->KeyUp(Qt::Key_D);
-        Rest("coin-taken");
-        EXPECT_EQ(Score(), 1);
-        EXPECT_GT(Game::PositionOf(Hero()).x, start.x + 1);
-        EXPECT_EQ(
-            std::ranges::count_if(
-                Coins(), [](const ZSceneObject* coin) { return coin->BaseBehavior().Get("Hidden") == Value(true); }),
-            1);
+        EXPECT_GT(ground, Game::PositionOf(Game::Find("Grass Ground")).y) << "and stands on it";
 
         ui->Key(Qt::Key_Space);
         float highest = ground;
@@ -304,11 +307,22 @@ protected:
             ui->Step();
             highest = std::max(highest, Game::PositionOf(Hero()).y);
         }
-        Rest("jumped");
         EXPECT_GT(highest, ground + 0.5f);
-        Press("stop");
+        ui->Step(30);
+
+        ui->KeyDown(Qt::Key_D);
+        ASSERT_TRUE(ui->StepUntil([&] { return Score() > 0 || Game::PositionOf(Hero()).x > 10; }));
+        ui->KeyUp(Qt::Key_D);
+        EXPECT_EQ(Score(), 1);
+        EXPECT_GT(Game::PositionOf(Hero()).x, start.x + 1);
+        const auto hidden = [](const ZSceneObject* coin) { return coin->BaseBehavior().Get("Hidden") == Value(true); };
+        EXPECT_EQ(std::ranges::count_if(Coins(), hidden), 1);
+        ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes")) << "The score is offered to the leaderboard";
+        Rest("coin-taken");
+        Press("YesNoPanel/yes");
+        ASSERT_TRUE(ui->StepUntil([] { return !Game::Scene().IsRunning(); }));
         Rest("stopped");
-        EXPECT_EQ(Coins().size(), 3u);
+        EXPECT_EQ(std::ranges::count_if(Coins(), hidden), 0);
         EXPECT_NEAR(Game::PositionOf(Hero()).x, start.x, 0.01);
     }
     static bool IsSaved() {
@@ -372,9 +386,16 @@ protected:
         ui->KeyDown(Qt::Key_D);
         ASSERT_TRUE(ui->StepUntil([&] { return Score() > 0; }));
         ui->KeyUp(Qt::Key_D);
-        Rest("the-link-played");
         EXPECT_GT(Game::PositionOf(Hero()).x, x + 1);
+        ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
+        Rest("the-link-played");
+        Press("YesNoPanel/yes");
+        ASSERT_TRUE(ui->WaitFor("row2"));
+        Rest("the-leaderboard");
+        EXPECT_THAT((std::vector{RowText("row1"), RowText("row2")}), testing::UnorderedElementsAre("ada 1", "mika 1"));
     }
+
+    std::string RowText(const QString& row) { return ui->TextOf(row + "/user") + " " + ui->TextOf(row + "/score"); }
 
     int shots = 0;
 };
@@ -391,6 +412,7 @@ TEST_F(Journey, ANewUserSignsUpPlaysRemixesMakesAPlatformerAndShares) {
     ASSERT_NO_FATAL_FAILURE(AddAScoreLabel());
     ASSERT_NO_FATAL_FAILURE(WriteTheCoinSentence());
     ASSERT_NO_FATAL_FAILURE(TurnOnTheLeaderboard());
+    ASSERT_NO_FATAL_FAILURE(SendTheScore());
     ASSERT_NO_FATAL_FAILURE(PlayIt());
     ASSERT_NO_FATAL_FAILURE(UndoAStep());
     ASSERT_NO_FATAL_FAILURE(QuitAndComeBack());
