@@ -128,6 +128,7 @@ protected:
         Press("remix");
         WaitForScene(TransitionManager::EditorScene);
         Rest("remix");
+        EXPECT_EQ(ui->TextOf("projectTitle"), "Fox's Coin Quest Remix") << "The name it is saved with";
         EXPECT_TRUE(UserData::I().CurrentZavvo->isRemix);
         EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, "/zavvos/SampleFoxRun");
     }
