@@ -56,6 +56,10 @@ bool IsProjectSaved() {
     return SettingsManagerUI::I().IsSaved();
 }
 
+QString ProjectName() {
+    return SettingsManagerUI::I().Name();
+}
+
 void SaveProject() {
     SettingsManagerUI::I().OnSaveClick();
 }

@@ -21,6 +21,8 @@ void SetEventEditorOpen(bool open);
 void ShowSettings();
 void CloseSettings();
 bool IsProjectSaved();
+/// What the project is called, or will be called once saved; empty while it has no name.
+QString ProjectName();
 void SaveProject();
 /// Leaves the editor, offering to save first.
 void ShowHome();

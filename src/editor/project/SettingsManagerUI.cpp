@@ -133,6 +133,10 @@ void SettingsManagerUI::ReadCurrentProject() {
     emit textChanged();
 }
 
+QString SettingsManagerUI::Name() const {
+    return IsBlank(title, "lbl_name_place") ? QString() : title;
+}
+
 bool SettingsManagerUI::IsOnline() {
     return ConnectionProxy::IsOnline();
 }

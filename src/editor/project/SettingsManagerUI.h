@@ -47,6 +47,8 @@ public:
 
     /// A save has finished since the panel was last shown.
     bool IsSaved() const { return isSaved; }
+    /// The name that saving gives the project, as a remix's new one; empty while it has none.
+    QString Name() const;
     bool IsSaving() const { return isSaving; }
     CoverShot* Cover() const { return cover; }
 

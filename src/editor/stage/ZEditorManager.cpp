@@ -119,8 +119,7 @@ void ZEditorManager::OnFrame() {
 void ZEditorManager::OnLateFrame() {
     if (playing)
         return;
-    const ApiDataZavvoHeader* header = CurrentHeader();
-    Show(title, header ? QString::fromStdString(header->Name) : QString());
+    Show(title, EditorPanels::ProjectName());
     Show(viewPercent, editorCameraBehavior->ViewPercent());
     Show(libraryOpen, QVL_WindowManager::I().IsOpen("LibraryPanel"));
     Show(worldOpen, QVL_WindowManager::I().IsOpen("GlobalTabsPanel"));

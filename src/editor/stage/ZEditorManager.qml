@@ -42,7 +42,7 @@ Item {
                     Layout.rightMargin: Theme.spacing
                     font: Theme.subheading
                     visible: frame.width > 2 * Theme.panelWidth + Theme.tileWidth
-                    text: frame.controller.title || qsTrId("lbl_editor_untitled")
+                    text: frame.controller.title || qsTrId("lbl_untitled")
                 }
                 Button {
                     objectName: "undo"

@@ -4,6 +4,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/values/Strings.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
 #include "runtime/document/ZSavedStateManager.h"
 #include "runtime/events/ZEventManager.h"
 #include "runtime/infra/Singletons.h"
@@ -15,7 +17,28 @@
 #include "runtime/scene/SceneListeners.h"
 
 namespace zavvo {
+
 namespace {
+
+/// Numbers are stored as floats, as the inspector stores them; a name the behaviour does not have is left out.
+void SetCatalogueValues(ZBehavior& behavior, std::string_view values) {
+    if (values.empty())
+        return;
+    const std::optional<Json> settings = ParseJson(values);
+    if (!settings || !settings->is_object())
+        return Log::Error("The library gives {} values that cannot be read", behavior.BehaviorClassName().View());
+    for (const auto& [name, value] : settings->items()) {
+        const Symbol property = name;
+        if (!behavior.GetProperty(property))
+            continue;
+        if (value.is_boolean())
+            behavior.SetProperty(property, value.get<bool>());
+        else if (value.is_number())
+            behavior.SetProperty(property, value.get<float>());
+        else if (value.is_string())
+            behavior.SetProperty(property, value.get<std::string>());
+    }
+}
 
 std::optional<DropPort::Kind> KindOfDrop(std::string_view assetType) {
     if (assetType == "behavior")
@@ -157,9 +180,11 @@ ZSceneObject& ZEnvironmentManager::AddObjectToWorldFromDef(const DroppedItem& da
     const ScopedFlag adding(addingNewObject);
     const std::string name = UniqueName(std::string(Trim(data.name)));
     ZSceneObject& object = CreatePlacedObject(name, pos);
-    object.AddBehavior(data.className, data.name);
+    ZBehavior* added = object.AddBehavior(data.className, data.name);
     for (ZBehavior* behavior : object.Behaviors())
         behavior->ObjectAddedToScene(data.id, name);
+    if (added)
+        SetCatalogueValues(*added, data.values);
     AddToObjectList(object);
     return object;
 }

@@ -11,6 +11,8 @@ struct DroppedItem {
     std::string className;
     /// "guielement", "behavior", "effects", "sfx" or "music".
     std::string assetType;
+    /// For an interface element, the catalogue's starting values of its behaviour's properties, as a JSON object.
+    std::string values;
 };
 
 /// The scene manager of the editor and of the player: adds the editor's hooks, library drops, pausing, and the prompt

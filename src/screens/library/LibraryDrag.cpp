@@ -138,7 +138,8 @@ void LibraryDrag::End(bool released) {
 void LibraryDrag::AssetItemDropped(const LibraryDataCommon& data) {
     ZEnvironmentManager& scene = *ZEnvironmentManager::GetInstance();
     ZEditorManager& editor = *ZEditorManager::GetInstance();
-    const DroppedItem dropped{data.id, data.name, data.className, data.assetType};
+    const DroppedItem dropped{data.id, data.name, data.className, data.assetType,
+                              data.assetType == "guielement" ? data.attributes : ""};
     const std::string& type = data.assetType;
 
     if (KindOf(data)) {

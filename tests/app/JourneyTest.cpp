@@ -1,0 +1,426 @@
+#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
+#include "editor/stage/StageSpace.h"
+#include "engine/text/TextRenderer.h"
+#include "services/api/UserData.h"
+#include "support/GameBuilder.h"
+#include "support/app/AppTest.h"
+#include "ui/dialogs/MessagePanel.h"
+#include "ui/startup/TransitionManager.h"
+
+namespace zavvo {
+namespace {
+
+using Game = GameBuilder;
+
+/// The first half hour of a new user, walked through the windows as a child would: every step by pointer and keys,
+/// checked by what it did to the game.
+class Journey : public AppTest {
+protected:
+    Journey() { Server(); }
+
+    /// Waits until the network and the windows are still, and saves a shot of the step.
+    void Rest(const QString& step) {
+        for (int round = 0; round < 2; ++round) {
+            WaitForNetwork();
+            ui->Settle();
+        }
+        ui->Shot(QString("journey-%1-%2").arg(++shots, 2, 10, QChar('0')).arg(step));
+    }
+    void Press(const QString& name) {
+        ui->Click(name);
+        ui->Settle();
+    }
+
+    /// A point of the game's frame, from its bottom left corner (0, 0) to its top right (1, 1).
+    static QPoint InFrame(float x, float y) {
+        const Vec2 size = Game::Scene().GameFrameSize();
+        return StageSpace::WorldToWindow(Vec2((x - 0.5f) * size.x, (y - 0.5f) * size.y)).toPoint();
+    }
+
+    // The library, as the hand works it.
+    void Search(const QString& type, const QString& text) {
+        if (ui->Shows("clearFilter"))
+            ui->Click("clearFilter");
+        ui->Click("type " + type);
+        ui->Fill("LibraryPanel/filter", text);
+    }
+    void Carry(const QString& type, const QString& name, QPoint to) {
+        if (!ui->Shows("LibraryPanel"))
+            Press("library");
+        Search(type, name);
+        const QString entry = "entry " + name;
+        ASSERT_TRUE(ui->StepUntil([&] { return ui->Shows(entry) && !ui->Shows(entry + "/spinner"); }))
+            << entry.toStdString();
+        ui->Press(ui->PointOf(entry));
+        ui->Step(24);
+        ui->MoveTo(to);
+        ui->Release(to);
+        WaitForNetwork();
+        ui->Settle();
+    }
+    void Inspect(QPoint at, const QString& tab) {
+        if (ui->Shows("LibraryPanel"))
+            Press("LibraryPanel/close");
+        ui->ClickAt(at);
+        ui->Settle();
+        Press("TabsPanel/" + tab);
+    }
+
+    // The event editor's picker.
+    void Choose(const QString& chip, std::initializer_list<QString> labels) {
+        Press(chip);
+        for (const QString& label : labels)
+            Pick(label);
+        ui->Settle();
+    }
+    void Pick(const QString& label) {
+        const QString item = "DialogboxPanel/items/=" + label;
+        for (int turn = 0; turn < 20 && !ui->Shows(item); ++turn)
+            ui->Wheel(ui->PointOf("DialogboxPanel/items"), -2);
+        if (!ui->Shows(item)) {
+            ui->Shot("journey-missing-" + label);
+            FAIL() << label.toStdString() << " is not offered";
+        }
+        ui->Click(item);
+    }
+
+    static ZSceneObject& Hero() { return Game::Find("Finn the Fox"); }
+    static std::vector<ZSceneObject*> Coins() {
+        std::vector<ZSceneObject*> coins;
+        for (ZSceneObject* object : Game::Scene().SceneObjects()) {
+            if (object->Class() == Symbol("Coin"))
+                coins.push_back(object);
+        }
+        return coins;
+    }
+
+    void SignUp() {
+        Launch();
+        ASSERT_TRUE(ui->WaitFor("LoginPanel"));
+        Rest("welcome");
+        Press("LoginPanel/other");
+        ui->Fill("SignupPanel/usernameInput", "ada");
+        ui->Fill("SignupPanel/emailInput", "ada@example.org");
+        ui->Fill("SignupPanel/passwordInput", "Se&cret1");
+        Rest("sign-up");
+        ui->Click("signupButton");
+        ASSERT_TRUE(ui->StepUntil([&] { return !ui->Shows("SignupPanel"); }));
+        Rest("signed-up");
+        EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
+        EXPECT_EQ(ui->TextOf("profile"), "ada");
+    }
+
+    void PlayASample() {
+        ASSERT_TRUE(ui->WaitFor("=Fox's Coin Quest"));
+        Press("=Fox's Coin Quest");
+        WaitForScene(TransitionManager::PlayerScene);
+        ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+        Rest("sample");
+        Press("LoadingManager/play");
+        ui->Step(30);
+        Rest("sample-playing");
+        EXPECT_TRUE(Game::Scene().IsRunning());
+    }
+
+    void RemixIt() {
+        Press("pause");
+        Rest("sample-paused");
+        Press("remix");
+        WaitForScene(TransitionManager::EditorScene);
+        Rest("remix");
+        EXPECT_EQ(ui->TextOf("projectTitle"), "Fox's Coin Quest Remix") << "The name it is saved with";
+        EXPECT_TRUE(UserData::I().CurrentZavvo->isRemix);
+        EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, "/zavvos/SampleFoxRun");
+    }
+
+    void StartFromNothing() {
+        Press("home");
+        Rest("leaving-the-remix");
+        Press("HomePanel/save");
+        WaitForScene(TransitionManager::CommunityScene);
+        ASSERT_TRUE(ui->WaitFor("My Projects"));
+        Rest("back-in-the-feed");
+        Press("My Projects");
+        Rest("my-projects");
+        EXPECT_EQ(ui->TextOf("card"), "Fox's Coin Quest Remix");
+        Press("newProject");
+        WaitForScene(TransitionManager::EditorScene);
+        Rest("new-project");
+        Press("OrientationPanel/landscape");
+        Rest("empty-stage");
+        EXPECT_TRUE(Game::Scene().SceneObjects().empty());
+    }
+
+    void ChooseABackground() {
+        Carry("background", "Meadow", InFrame(0.5f, 0.5f));
+        Rest("background");
+        EXPECT_EQ(Game::System().Get("BackgroundImageUUID").ToText(), "backgroundMeadow");
+    }
+
+    void LayTheGround() {
+        Carry("image", "Grass Ground", InFrame(0.5f, 0.08f));
+        Rest("ground");
+        EXPECT_NO_THROW(Game::Find("Grass Ground"));
+    }
+
+    void BringTheHero() {
+        Carry("image", "Finn the Fox", InFrame(0.2f, 0.4f));
+        Inspect(InFrame(0.2f, 0.4f), "physics");
+        Press("usePhysics");
+        Press("view/Lock Rotation");
+        Rest("hero-physics");
+        ASSERT_TRUE(Hero().GetBehaviorByName("Physics"));
+        Carry("behavior", "Control Pad", InFrame(0.2f, 0.4f));
+        Carry("behavior", "Jump", InFrame(0.2f, 0.4f));
+        Inspect(InFrame(0.2f, 0.4f), "behaviors");
+        Rest("hero-behaviours");
+        EXPECT_TRUE(Hero().GetBehaviorByClassName("Z8DirectionMoveBehavior"));
+        EXPECT_TRUE(Hero().GetBehaviorByClassName("ZJumpBehavior"));
+    }
+
+    /// One coin in the hero's way and two above, all of the class Coin, with a sound and a sparkle.
+    void MakeAClassOfCoins() {
+        Carry("image", "Coin", InFrame(0.45f, 0.3f));
+        Inspect(InFrame(0.45f, 0.3f), "classes");
+        Press("newClass");
+        ui->Type("Coin");
+        Press("TabsPanel/save");
+        Rest("coin-class");
+        Carry("sfx", "Coin", InFrame(0.45f, 0.3f));
+        Carry("effects", "Shiny Effects", InFrame(0.45f, 0.3f));
+        Inspect(InFrame(0.45f, 0.3f), "effects");
+        Rest("coin-effect");
+        // A copy lands on its original, and is dragged from there.
+        for (const QPoint place : {InFrame(0.6f, 0.45f), InFrame(0.75f, 0.45f)}) {
+            ui->ClickAt(InFrame(0.45f, 0.3f));
+            ui->Settle();
+            Press("duplicate");
+            ui->Drag(InFrame(0.45f, 0.3f), place);
+            ui->Settle();
+        }
+        Rest("coins");
+        ASSERT_EQ(Coins().size(), 3u);
+    }
+
+    void AddAScoreLabel() {
+        Carry("guielement", "Score Label", InFrame(0.1f, 0.9f));
+        Press("LibraryPanel/close");
+        Rest("score-label");
+        const auto* text = Game::Find("Score Label").GetNode().GetComponent<TextRenderer>();
+        ASSERT_TRUE(text);
+        EXPECT_GE(StageSpace::WorldToWindow(text->Bounds()).height(), 20) << "The score can be read";
+    }
+
+    void WriteTheCoinSentence() {
+        Press("events");
+        Rest("events");
+        Choose("condition0/object", {"Finn the Fox", "Sensing", "Collides with"});
+        Rest("events-collides");
+        Pick("Coin class");
+        ui->Settle();
+        Choose("action0/object", {"that Coin", "Looks", "Hide", "Yes"});
+        Press("action0/add");
+        Choose("action1/object", {"Score"});
+        Rest("events-score");
+        Pick("Score");
+        Pick("Add");
+        Rest("events-score-add");
+        ui->Fill("DialogboxPanel/widget/field", "1");
+        Press("ConfirmButton");
+        Press("action1/add");
+        Choose("action2/object", {"that Coin"});
+        Rest("events-coin-topics");
+        Pick("Sound");
+        Rest("events-coin-sound");
+        Pick("Coin");
+        Rest("events-coin-sound-play");
+        Pick("Play sound");
+        Rest("events-written");
+        EXPECT_EQ(Reading("condition0"), "Finn the Fox|Sensing|Collides with|any Coin");
+        EXPECT_EQ(Reading("action0"), "that Coin|Looks|Hide|Yes");
+        EXPECT_EQ(Reading("action1"), "Score|Score|Add|1");
+        EXPECT_EQ(Reading("action2"), "that Coin|Coin|Play sound");
+        Press("ZEventManagerUI/back");
+    }
+    std::string Reading(const QString& row) {
+        std::string words;
+        for (const char* chip : {"/object", "/category", "/method", "/parameter"}) {
+            if (ui->Shows(row + chip))
+                words += (words.empty() ? "" : "|") + ui->TextOf(row + chip);
+        }
+        return words;
+    }
+
+    void TurnOnTheLeaderboard() {
+        Press("world");
+        Press("GlobalTabsPanel/leaderboard");
+        Press("useLeaderboard");
+        ChooseFromList("Source/list", "Score");
+        EXPECT_EQ(ui->TextOf("Source/list"), "Score");
+        Rest("leaderboard");
+        ASSERT_TRUE(ZLeaderboardManager::I().leaderboardBehavior);
+        EXPECT_EQ(ZLeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Score Label");
+        Press("GlobalTabsPanel/close");
+        Rest("world-closed");
+    }
+
+    /// The first coin is the whole game, for the leaderboard's sake.
+    void SendTheScore() {
+        Press("events");
+        Press("addEvent");
+        Choose("card1/condition0/object", {"Score", "Score", "Is at least"});
+        ui->Fill("DialogboxPanel/widget/field", "1");
+        Press("ConfirmButton");
+        Choose("card1/action0/object", {"Leaderboard", "Leaderboard", "Send the score"});
+        Rest("events-send-score");
+        EXPECT_EQ(Reading("card1/condition0"), "Score|Score|Is at least|1");
+        Press("ZEventManagerUI/back");
+    }
+    void ChooseFromList(const QString& list, const QString& entry) {
+        Press(list);
+        for (int index = 0; index < 8; ++index) {
+            if (const QString item = QString("Item %1: %2").arg(index).arg(entry); ui->Shows(item))
+                return Press(item);
+        }
+        FAIL() << "The list does not offer " << entry.toStdString();
+    }
+
+    /// A jump, then right along the ground into the first coin, which ends the game with a score.
+    void PlayIt() {
+        const Vec2 start = Game::PositionOf(Hero());
+        Press("play");
+        Rest("save-before-scores");
+        EXPECT_EQ(ui->TextOf("projectTitle"), "Untitled game");
+        Press("YesNoPanel/yes");
+        ASSERT_TRUE(ui->StepUntil([] { return IsSaved(); }));
+        Rest("saved-for-scores");
+        EXPECT_EQ(ui->TextOf("projectTitle"), "Untitled game");
+        Press("play");
+        ui->Step(30);
+        Rest("playing");
+        const float ground = Game::PositionOf(Hero()).y;
+        EXPECT_LT(ground, start.y) << "The hero falls onto the ground";
+        EXPECT_GT(ground, Game::PositionOf(Game::Find("Grass Ground")).y) << "and stands on it";
+
+        ui->Key(Qt::Key_Space);
+        float highest = ground;
+        for (int frame = 0; frame < 30; ++frame) {
+            ui->Step();
+            highest = std::max(highest, Game::PositionOf(Hero()).y);
+        }
+        EXPECT_GT(highest, ground + 0.5f);
+        ui->Step(30);
+
+        ui->KeyDown(Qt::Key_D);
+        ASSERT_TRUE(ui->StepUntil([&] { return Score() > 0 || Game::PositionOf(Hero()).x > 10; }));
+        ui->KeyUp(Qt::Key_D);
+        EXPECT_EQ(Score(), 1);
+        EXPECT_GT(Game::PositionOf(Hero()).x, start.x + 1);
+        const auto hidden = [](const ZSceneObject* coin) { return coin->BaseBehavior().Get("Hidden") == Value(true); };
+        EXPECT_EQ(std::ranges::count_if(Coins(), hidden), 1);
+        ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes")) << "The score is offered to the leaderboard";
+        Rest("coin-taken");
+        Press("YesNoPanel/yes");
+        ASSERT_TRUE(ui->StepUntil([] { return !Game::Scene().IsRunning(); }));
+        Rest("stopped");
+        EXPECT_EQ(std::ranges::count_if(Coins(), hidden), 0);
+        EXPECT_NEAR(Game::PositionOf(Hero()).x, start.x, 0.01);
+    }
+    static bool IsSaved() {
+        const std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
+        return project && project->header && !project->header->Url.empty();
+    }
+    static Json SavedGame() {
+        Json document = Json::parse(Game::Save());
+        document.erase("Modified Timestamp");
+        return document;
+    }
+    static float Score() {
+        return Game::Find("Score Label").GetBehaviorByClassName("ZScoreLabelBehavior")->Get("Value").ToFloat();
+    }
+
+    /// Deletes a coin and brings it back.
+    void UndoAStep() {
+        ui->ClickAt(InFrame(0.75f, 0.45f));
+        ui->Settle();
+        Press("removeObject");
+        Rest("coin-removed");
+        EXPECT_EQ(Coins().size(), 2u);
+        Press("undo");
+        Rest("undone");
+        EXPECT_EQ(Coins().size(), 3u);
+    }
+
+    void QuitAndComeBack() {
+        const Json before = SavedGame();
+        Quit();
+        Launch();
+        WaitForScene(TransitionManager::EditorScene);
+        Rest("back-again");
+        EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
+        EXPECT_EQ(Coins().size(), 3u);
+        EXPECT_TRUE(Hero().GetBehaviorByClassName("ZJumpBehavior"));
+        EXPECT_EQ(SavedGame(), before);
+    }
+
+    std::string PublishIt() {
+        Press("settings");
+        Rest("settings");
+        ui->Fill("titleInput", "Coin Hop");
+        ui->Click("publish");
+        EXPECT_TRUE(ui->WaitFor("MessagePanel/message"));
+        Rest("published");
+        EXPECT_EQ(MessagePanel::message, "dsc_share_clipboard");
+        ui->Key(Qt::Key_Return);
+        return clipboard;
+    }
+
+    void PlayTheLinkAsAnotherUser(const std::string& link) {
+        Launch({.link = link, .user = "mika", .computer = "second"});
+        ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+        Rest("the-link");
+        EXPECT_EQ(ui->TextOf("LoadingManager/title"), "Coin Hop");
+        EXPECT_EQ(ui->TextOf("author"), "by: ada");
+        Press("LoadingManager/play");
+        ui->Step(30);
+        const float x = Game::PositionOf(Hero()).x;
+        ui->KeyDown(Qt::Key_D);
+        ASSERT_TRUE(ui->StepUntil([&] { return Score() > 0; }));
+        ui->KeyUp(Qt::Key_D);
+        EXPECT_GT(Game::PositionOf(Hero()).x, x + 1);
+        ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
+        Rest("the-link-played");
+        Press("YesNoPanel/yes");
+        ASSERT_TRUE(ui->WaitFor("row2"));
+        Rest("the-leaderboard");
+        EXPECT_THAT((std::vector{RowText("row1"), RowText("row2")}), testing::UnorderedElementsAre("ada 1", "mika 1"));
+    }
+
+    std::string RowText(const QString& row) { return ui->TextOf(row + "/user") + " " + ui->TextOf(row + "/score"); }
+
+    int shots = 0;
+};
+
+TEST_F(Journey, ANewUserSignsUpPlaysRemixesMakesAPlatformerAndShares) {
+    ASSERT_NO_FATAL_FAILURE(SignUp());
+    ASSERT_NO_FATAL_FAILURE(PlayASample());
+    ASSERT_NO_FATAL_FAILURE(RemixIt());
+    ASSERT_NO_FATAL_FAILURE(StartFromNothing());
+    ASSERT_NO_FATAL_FAILURE(ChooseABackground());
+    ASSERT_NO_FATAL_FAILURE(LayTheGround());
+    ASSERT_NO_FATAL_FAILURE(BringTheHero());
+    ASSERT_NO_FATAL_FAILURE(MakeAClassOfCoins());
+    ASSERT_NO_FATAL_FAILURE(AddAScoreLabel());
+    ASSERT_NO_FATAL_FAILURE(WriteTheCoinSentence());
+    ASSERT_NO_FATAL_FAILURE(TurnOnTheLeaderboard());
+    ASSERT_NO_FATAL_FAILURE(SendTheScore());
+    ASSERT_NO_FATAL_FAILURE(PlayIt());
+    ASSERT_NO_FATAL_FAILURE(UndoAStep());
+    ASSERT_NO_FATAL_FAILURE(QuitAndComeBack());
+    std::string link;
+    ASSERT_NO_FATAL_FAILURE(link = PublishIt());
+    PlayTheLinkAsAnotherUser(link);
+}
+
+} // namespace
+} // namespace zavvo
