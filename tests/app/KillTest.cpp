@@ -186,6 +186,37 @@ TEST_F(Kills, OnAFullDiskTheAutosaveFailsAloudAndTheLastOneStays) {
 
 /// A published project open in the editor of the real program, which the test saves from the project panel by real
 /// clicks on the display, in every round with another "Round" object.
+/// An X display of its own, so that the clicks meant for a window reach it while other tests show theirs.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+        QByteArray number;
+        while (!number.endsWith('\n') && server.waitForReadyRead(30'000))
+            number += server.readAllStandardOutput();
+        name = ":" + number.trimmed().toStdString();
+    }
+    ~PrivateDisplay() {
+        server.terminate();
+        server.waitForFinished();
+    }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    const std::string& Name() const { return name; }
+    /// The environment of a tool that is to work on this display.
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", ToQt(name));
+        return environment;
+    }
+
+private:
+    QProcess server;
+    std::string name;
+};
+
 class KilledSave : public Kills {
 protected:
     void SetUp() override {
@@ -235,18 +266,22 @@ protected:
     void Open(QProcess& program) {
         const std::string opened = "POST " + game.header->Url + "?";
         const std::size_t before = Server().network.Requests(opened).size();
-        Start(program);
+        Start(program, Run{.display = screen.Name()});
         ASSERT_TRUE(ServerSees(opened, before + 1));
         ASSERT_TRUE(Application::PumpUntil([&] { return ScreenShows(settingsButton, settingsLook); }));
         ClickAt(settingsButton);
         ASSERT_TRUE(Application::PumpUntil([&] { return ScreenShows(saveButton, saveLook); }));
     }
-    static void ClickAt(QPoint point) {
-        ASSERT_EQ(std::system(fmt::format("xdotool mousemove {} {} click 1", point.x(), point.y()).c_str()), 0);
+    void ClickAt(QPoint point) const {
+        QProcess click;
+        click.setProcessEnvironment(screen.Environment());
+        click.start("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+        ASSERT_TRUE(click.waitForFinished() && click.exitCode() == 0);
     }
     /// Whether the display has nearly that colour at that point.
-    static bool ScreenShows(QPoint point, QColor look) {
+    bool ScreenShows(QPoint point, QColor look) const {
         QProcess grab;
+        grab.setProcessEnvironment(screen.Environment());
         grab.start("import", {"-window", "root", "-crop", ToQt(fmt::format("1x1+{}+{}", point.x(), point.y())),
                               "-depth", "8", "rgb:-"});
         const QByteArray rgb = grab.waitForFinished() ? grab.readAllStandardOutput() : QByteArray();
@@ -255,6 +290,7 @@ protected:
                near(static_cast<uchar>(rgb[1]), look.green()) && near(static_cast<uchar>(rgb[2]), look.blue());
     }
 
+    PrivateDisplay screen;
     ApiDataZavvo game;
     QPoint settingsButton, saveButton;
     QColor settingsLook, saveLook;

@@ -41,6 +41,8 @@ protected:
         std::string link;
         /// The largest file that the program may write, in bytes. A larger write fails as on a full disk.
         std::optional<rlim_t> largestFile;
+        /// The X display to open the window on, as ":N"; empty for the test's own.
+        std::string display;
     };
 
     void Start(QProcess& process, const Run& run) {
@@ -48,6 +50,8 @@ protected:
         // The program unloads the graphics driver, whose leaks can then not be told from its own.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LSAN_OPTIONS", "detect_leaks=0");
+        if (!run.display.empty())
+            environment.insert("DISPLAY", ToQt(run.display));
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         if (const std::optional<rlim_t> largest = run.largestFile) {
