@@ -47,7 +47,9 @@ function(zavvo_qml_layer name)
         endif()
     endforeach()
     string(REPLACE "." "/" module_folder ${arg_URI})
-    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 QML_FILES ${pages} NO_PLUGIN NO_CACHEGEN NO_LINT
+    # The classes derive from Qt Quick's, which tools reading the module's type information find through "depends".
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 QML_FILES ${pages} DEPENDENCIES QtQuick
+                      NO_PLUGIN NO_CACHEGEN NO_LINT
                       RESOURCE_PREFIX /qt-project.org/imports OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_folder})
 
     # The generated registration includes headers by their bare names.

@@ -28,7 +28,8 @@ void HundredLabelBehaviors(benchmark::State& state, Symbol className) {
         engine.Step();
         RenderSystem::Current().Record(picture, 1920, 1080);
     }
-    state.counters["quads"] = static_cast<double>(picture.vertices.size() / 4);
+    const std::size_t quads = picture.vertices.size() / 4;
+    state.counters["quads"] = static_cast<double>(quads);
 }
 BENCHMARK_CAPTURE(HundredLabelBehaviors, text, "ZLabelBehavior")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HundredLabelBehaviors, score, "ZScoreLabelBehavior")->Unit(benchmark::kMillisecond);

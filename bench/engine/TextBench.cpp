@@ -30,7 +30,8 @@ void HundredChangingLabels(benchmark::State& state) {
         engine.Step();
         RenderSystem::Current().Record(picture, 1280, 800);
     }
-    state.counters["glyphs"] = static_cast<double>(picture.vertices.size() / 4);
+    const std::size_t glyphs = picture.vertices.size() / 4;
+    state.counters["glyphs"] = static_cast<double>(glyphs);
 }
 BENCHMARK(HundredChangingLabels)->Unit(benchmark::kMillisecond);
 

@@ -51,7 +51,6 @@ public:
 
     /// Runs one frame that lasted `seconds`. Does nothing when called from inside a frame.
     void Step(double seconds = FrameTime);
-    bool InFrame() const { return inFrame; }
     bool IsShuttingDown() const { return shuttingDown; }
 
     /// Queues an action for the very end of the frame, after drawing and the end-of-frame tasks.

@@ -98,17 +98,18 @@ void ReadReplies(std::string_view input) {
 }
 
 std::vector<std::string> ReplySeeds(const fs::path&) {
+    // A seed too long for one line is parenthesised, so that it reads as one element and not as a missing comma.
     return {
         R"({"objects":[{"name":"Featured","url":"/tabs/1/","placement_count":3}]})",
         R"({"objects":[{"url":"/placements/4/","zavvo":"/zavvos/9/","created_at":"2026-01-02T03:04:05Z"}]})",
-        R"({"objects":[{"url":"/users/2/","handle":"ada","created_at":"2025-05-01T00:00:00.5Z","likes_received":3,)"
-        R"("plays_received":40,"remixes_received":1,"image_url":"http://127.0.0.1/u.png"}]})",
+        (R"({"objects":[{"url":"/users/2/","handle":"ada","created_at":"2025-05-01T00:00:00.5Z","likes_received":3,)"
+         R"("plays_received":40,"remixes_received":1,"image_url":"http://127.0.0.1/u.png"}]})"),
         R"({"objects":[{"user":"/users/2/","value":12.5,"handle":"ada"}]})",
         R"({"objects":[{"url":"http://127.0.0.1/up/","key":"a/b.png","policy":"e30=","signature":"c2ln"}]})",
-        R"({"objects":[{"url":"/zavvos/9/","name":"Fox","description":"","instructions":"Jump","hidden":false,)"
-        R"("image_url":"http://127.0.0.1/c.png","user":"/users/2/","updated_at":"2026-01-02T03:04:05Z","like_count":1,)"
-        R"("play_count":2,"remix_count":0,"leaderboard_type":"score","leaderboard_sorting":"desc",)"
-        R"("leaderboard_prefix":"","app_data":{"zavvo":"{}"}}]})",
+        (R"({"objects":[{"url":"/zavvos/9/","name":"Fox","description":"","instructions":"Jump","hidden":false,)"
+         R"("image_url":"http://127.0.0.1/c.png","user":"/users/2/","updated_at":"2026-01-02T03:04:05Z","like_count":1,)"
+         R"("play_count":2,"remix_count":0,"leaderboard_type":"score","leaderboard_sorting":"desc",)"
+         R"("leaderboard_prefix":"","app_data":{"zavvo":"{}"}}]})"),
     };
 }
 

@@ -2,8 +2,8 @@
 
 #include "editor/stage/StageSpace.h"
 #include "editor/stage/ZEditorManager.h"
-#include "editor/stage/ZObjectManipulator.h"
 #include "editor/stage/ZSelectionManager.h"
+#include "editor/stage/gizmo/ZObjectManipulator.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
 

@@ -7,7 +7,7 @@
 #include "editor/stage/ZEditorCameraBehavior.h"
 #include "editor/stage/ZEditorManager.h"
 #include "editor/stage/ZObjectHighlighter.h"
-#include "editor/stage/ZObjectManipulator.h"
+#include "editor/stage/gizmo/ZObjectManipulator.h"
 #include "runtime/scene/GameScene.h"
 #include "ui/windows/QVL_WindowManager.h"
 

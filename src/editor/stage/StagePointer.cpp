@@ -5,8 +5,8 @@
 #include "editor/stage/ZDeselectOnHit.h"
 #include "editor/stage/ZEditorCameraBehavior.h"
 #include "editor/stage/ZEditorManager.h"
-#include "editor/stage/ZObjectManipulator.h"
 #include "editor/stage/ZSelectionManager.h"
+#include "editor/stage/gizmo/ZObjectManipulator.h"
 #include "engine/Time.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 

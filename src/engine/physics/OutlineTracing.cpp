@@ -47,7 +47,10 @@ public:
     }
 
 private:
-    std::size_t Index(Cell cell) const { return static_cast<std::size_t>(cell.y * cells.x + cell.x); }
+    /// Widened before multiplying, so that no size of picture overflows an int.
+    std::size_t Index(Cell cell) const {
+        return static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(cells.x) + static_cast<std::size_t>(cell.x);
+    }
 
     bool IsVisible(Cell cell) const {
         return cell.x >= 0 && cell.y >= 0 && cell.x < cells.x && cell.y < cells.y && visible[Index(cell)];

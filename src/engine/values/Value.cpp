@@ -10,6 +10,8 @@ namespace zavvo {
 namespace {
 
 template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
+// Spelled out for compilers that do not deduce an aggregate's arguments (clang before 17, which clang-tidy uses).
+template <class... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 template <class... Floats> std::string FormatFloats(std::string_view format, Floats... values) {
     return fmt::format(fmt::runtime(format), FormatFloat(values)...);

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Zavvo.Ui
 
 DialogFrame {
+    id: dialog
+
     required property var controller
 
     panel: controller
@@ -17,7 +19,7 @@ DialogFrame {
         text: qsTrId("btn_sign_in")
         enabled: input.text !== ""
         confirms: true
-        onClicked: controller.GetToken()
+        onClicked: dialog.controller.GetToken()
     }
 
     Paragraph {
@@ -31,8 +33,8 @@ DialogFrame {
         Layout.fillWidth: true
         glyph: "content_paste"
         placeholderText: qsTrId("lbl_google_code")
-        text: controller.handleInput
-        onTextEdited: controller.handleInput = text
+        text: dialog.controller.handleInput
+        onTextEdited: dialog.controller.handleInput = text
         onVisibleChanged: if (visible)
             forceActiveFocus()
         Component.onCompleted: forceActiveFocus()

@@ -2,6 +2,8 @@ import QtQuick
 import Zavvo.Ui
 
 DialogFrame {
+    id: dialog
+
     required property var controller
 
     panel: controller
@@ -12,7 +14,7 @@ DialogFrame {
         kind: Button.Main
         text: qsTrId("btn_get_new_version")
         confirms: true
-        onClicked: controller.OnForceUpdate()
+        onClicked: dialog.controller.OnForceUpdate()
     }
 
     Paragraph {

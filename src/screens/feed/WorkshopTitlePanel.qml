@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Zavvo.Ui
 
 ColumnLayout {
+    id: header
+
     required property var controller
     // Said in place of the date.
     property string note
@@ -12,16 +14,16 @@ ColumnLayout {
     Heading {
         objectName: "feedTitle"
         Layout.fillWidth: true
-        text: controller.title
-        font: Theme.face(Theme.display.family, controller.titleFontSize / 2, Font.Bold)
+        text: header.controller.title
+        font: Theme.face(Theme.display.family, header.controller.titleFontSize / 2, Font.Bold)
         color: Theme.paper
         elide: Text.ElideRight
     }
     Label {
         objectName: "date"
         Layout.fillWidth: true
-        text: note !== "" ? note : controller.date
-        font: Theme.face(Theme.body.family, controller.dateFontSize / 2, Font.DemiBold)
+        text: header.note !== "" ? header.note : header.controller.date
+        font: Theme.face(Theme.body.family, header.controller.dateFontSize / 2, Font.DemiBold)
         color: Theme.veil
     }
 }

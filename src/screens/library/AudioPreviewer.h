@@ -4,12 +4,14 @@
 #include "services/library/LibraryDataCommon.h"
 
 #include <QObject>
+#include <QQmlEngine>
 
 namespace zavvo {
 
 /// Lets a sound of the library be heard before it is used. Only one plays at a time.
-class AudioPreviewer final : public QObject {
+class AudioPreviewer : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool enabledPreview MEMBER enabledPreview NOTIFY changed)
     Q_PROPERTY(bool loading MEMBER isLoading NOTIFY changed)
     Q_PROPERTY(bool playing READ IsPlaying NOTIFY changed)

@@ -2,7 +2,8 @@ import QtQuick
 
 // The background of a text field or area.
 Rectangle {
-    required property Item field
+    // The TextField or TextArea, which have no type in common that knows `readOnly` and `wrong`.
+    required property var field
 
     radius: Theme.radius
     color: field.readOnly || !field.enabled ? Theme.mist : Theme.paper

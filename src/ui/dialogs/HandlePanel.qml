@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 DialogFrame {
+    id: dialog
+
     required property var controller
 
     panel: controller
@@ -13,7 +15,7 @@ DialogFrame {
         Button {
             objectName: "keep"
             text: qsTrId("btn_keep_handle")
-            onClicked: controller.OnCloseClick()
+            onClicked: dialog.controller.OnCloseClick()
         },
         Button {
             objectName: "change"
@@ -21,7 +23,7 @@ DialogFrame {
             text: qsTrId("btn_change_handle")
             enabled: input.text !== ""
             confirms: true
-            onClicked: controller.ChangeHandle(input.text)
+            onClicked: dialog.controller.ChangeHandle(input.text)
         }
     ]
 
@@ -32,7 +34,7 @@ DialogFrame {
     Heading {
         objectName: "currentHandle"
         Layout.fillWidth: true
-        text: controller.currentHandle
+        text: dialog.controller.currentHandle
         color: Theme.brand
     }
     TextField {

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 DialogFrame {
+    id: dialog
+
     required property var controller
     readonly property bool trouble: controller.titleKey === "lbl_oops"
 
@@ -15,20 +17,20 @@ DialogFrame {
         objectName: "ok"
         Layout.minimumWidth: Theme.tileWidth
         kind: Button.Main
-        text: qsTrId(controller.commitKey)
+        text: qsTrId(dialog.controller.commitKey)
         confirms: true
         cancels: true
-        onClicked: controller.OnButtonOKClick()
+        onClicked: dialog.controller.OnButtonOKClick()
     }
 
     Paragraph {
         objectName: "message"
-        text: qsTrId(controller.messageKey)
+        text: qsTrId(dialog.controller.messageKey)
         font: Theme.large
     }
     Paragraph {
         objectName: "hint"
-        text: qsTrId(controller.hintKey)
+        text: qsTrId(dialog.controller.hintKey)
         color: Theme.soft
         visible: text !== ""
     }

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 DialogFrame {
+    id: dialog
+
     required property var controller
     readonly property bool deletes: controller.yesKey === "btn_delete"
 
@@ -15,24 +17,24 @@ DialogFrame {
             objectName: "no"
             Layout.minimumWidth: Theme.tileWidth
             glyph: "close"
-            text: qsTrId(controller.noKey)
+            text: qsTrId(dialog.controller.noKey)
             cancels: true
-            onClicked: controller.OnButtonNoClick()
+            onClicked: dialog.controller.OnButtonNoClick()
         },
         Button {
             objectName: "yes"
             Layout.minimumWidth: Theme.tileWidth
-            kind: deletes ? Button.Danger : Button.Main
-            glyph: deletes ? "delete" : "check"
-            text: qsTrId(controller.yesKey)
+            kind: dialog.deletes ? Button.Danger : Button.Main
+            glyph: dialog.deletes ? "delete" : "check"
+            text: qsTrId(dialog.controller.yesKey)
             confirms: true
-            onClicked: controller.OnButtonYesClick()
+            onClicked: dialog.controller.OnButtonYesClick()
         }
     ]
 
     Paragraph {
         objectName: "message"
-        text: qsTrId(controller.messageKey)
+        text: qsTrId(dialog.controller.messageKey)
         font: Theme.large
     }
 }

@@ -69,7 +69,8 @@ void PictureView::paint(QPainter* painter) {
         Multiply(image, tint);
 
     painter->scale(1 / ratio, 1 / ratio);
-    painter->translate((room.width() - image.width()) / 2, (room.height() - image.height()) / 2);
+    // By whole pixels, so that the picture stays sharp.
+    painter->translate(QPoint((room.width() - image.width()) / 2, (room.height() - image.height()) / 2));
     painter->setPen(Qt::NoPen);
     painter->setBrush(image);
     painter->drawRoundedRect(image.rect(), radius * ratio, radius * ratio);

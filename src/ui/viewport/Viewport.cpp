@@ -105,10 +105,6 @@ QPointF Viewport::ToScreen(QPointF point) const {
     return QPointF(point.x(), height() - point.y()) * PixelRatio();
 }
 
-QPointF Viewport::FromScreen(QPointF pixel) const {
-    return {pixel.x() / PixelRatio(), height() - pixel.y() / PixelRatio()};
-}
-
 glm::vec2 Viewport::ScreenPoint(QPointF point) const {
     const QPointF pixel = ToScreen(point);
     return {pixel.x(), pixel.y()};

@@ -21,9 +21,8 @@ public:
     bool HasCamera() const { return hasCamera; }
     const Picture& Shown() const { return shown; }
 
-    /// Between this item's coordinates and the engine's screen, whose pixels are the display's own, with y up.
+    /// From this item's coordinates to the engine's screen, whose pixels are the display's own, with y up.
     Q_INVOKABLE QPointF ToScreen(QPointF point) const;
-    Q_INVOKABLE QPointF FromScreen(QPointF pixel) const;
 
     Renderer* createRenderer() const override;
 

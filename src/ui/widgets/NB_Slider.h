@@ -32,7 +32,6 @@ public:
     bool WholeNumbers() const { return wholeNumbers; }
     void SetWholeNumbers(bool whole);
 
-    Direction GetDirection() const { return direction; }
     void SetDirection(Direction newDirection) { Change(direction, newDirection); }
     bool IsVertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
     bool IsReversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }

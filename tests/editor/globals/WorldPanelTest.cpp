@@ -1,6 +1,6 @@
 #include "WorldTest.h"
 #include "behaviours/display/leaderboard/ZLeaderboardManager.h"
-#include "editor/stage/ZObjectManipulator.h"
+#include "editor/stage/gizmo/ZObjectManipulator.h"
 
 #include <QTest>
 

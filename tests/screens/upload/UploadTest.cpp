@@ -316,7 +316,7 @@ TEST_F(Uploads, ASoundIsHeardFirstStoredAsItIsAndPlayedInAGame) {
         const LibraryManager::Entries entries = Mine();
         const auto found = std::ranges::find(entries, name, &LibraryDataCommon::name);
         ASSERT_NE(found, entries.end());
-        const LibraryEntry mine = *found;
+        const LibraryEntry& mine = *found;
         EXPECT_TRUE(ui->Shows("entry " + QString::fromStdString(name)));
         const HttpResponse stored = Download(mine->textureUrl);
         EXPECT_EQ(stored.contentType, contentType);

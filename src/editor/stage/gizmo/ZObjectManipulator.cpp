@@ -1,4 +1,4 @@
-#include "editor/stage/ZObjectManipulator.h"
+#include "editor/stage/gizmo/ZObjectManipulator.h"
 
 #include "editor/EditorPanels.h"
 #include "editor/stage/StageSpace.h"

@@ -1,4 +1,4 @@
-#include "editor/stage/GizmoShape.h"
+#include "editor/stage/gizmo/GizmoShape.h"
 
 #include "editor/stage/StageSpace.h"
 

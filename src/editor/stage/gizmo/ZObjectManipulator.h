@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/stage/GizmoShape.h"
+#include "editor/stage/gizmo/GizmoShape.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 

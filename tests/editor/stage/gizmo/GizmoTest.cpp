@@ -1,5 +1,5 @@
 #include "editor/stage/ZEditorCameraBehavior.h"
-#include "editor/stage/ZObjectManipulator.h"
+#include "editor/stage/gizmo/ZObjectManipulator.h"
 #include "support/screen/EditorTest.h"
 
 namespace zavvo {
