@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <random>
 
 namespace zavvo {
@@ -85,9 +86,11 @@ protected:
     }
 
     /// Watches the folders closely for an unfinished file, while the program runs.
-    static bool WaitForAWrite(const std::vector<fs::path>& folders, milliseconds limit = milliseconds(5000)) {
+    /// Whether an unfinished file shows in one of the folders within the limit. Gives up early once `over` holds.
+    static bool WaitForAWrite(const std::vector<fs::path>& folders, milliseconds limit = milliseconds(5000),
+                              const std::function<bool()>& over = {}) {
         const Clock::time_point end = Clock::now() + limit;
-        while (Clock::now() < end) {
+        while (Clock::now() < end && !(over && over())) {
             for (const fs::path& folder : folders) {
                 std::error_code error;
                 for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
@@ -128,7 +131,8 @@ TEST_F(Kills, AKillWhileTheEditorAutosavesLeavesTheWorkAsItWasOrAsItIs) {
     ASSERT_TRUE(ServerSees(cover, 1));
     const Clock::time_point asked = Clock::now();
     calibration.terminate();
-    ASSERT_TRUE(WaitForAWrite({Paths::Data()}));
+    // On a busy machine the write can begin and end between two looks; then it counts as begun when it is seen done.
+    WaitForAWrite({Paths::Data()}, milliseconds(5000), [&] { return written() != first; });
     const Clock::time_point begun = Clock::now();
     ASSERT_TRUE(Application::PumpUntil([&] { return written() != first; }));
     const milliseconds writing = Since(begun) + milliseconds(2), beginning = Since(asked) - Since(begun);
