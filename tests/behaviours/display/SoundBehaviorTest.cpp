@@ -55,6 +55,25 @@ TEST_F(SoundBehavior, ItsSamplesReachTheOutputAtItsVolumeUntilTheGameStops) {
     EXPECT_NEAR(Heard(), 0, 0.01);
 }
 
+TEST_F(SoundBehavior, AClassMemberThatIsTouchedPlaysItsOwnSoundAsItHides) {
+    Add("Fox", {-2, 0});
+    for (ZSceneObject* coin : {&AddMember("Coin", {0, 0}), &AddMember("Coin", {8, 0})})
+        Give<ZSoundBehavior>(*coin, "ZSoundBehavior", {{"AudioUUID", "hum"}, {"SoundName", "Ding"}});
+    // A sound takes its name, by which sentences know it, from the game as it is loaded.
+    Reload();
+    Always().Do(Find("Fox"), "MoveRightOverTime", 2.f);
+    // Its own sound, not the base behaviour's action of that name.
+    SentenceBuilder::Target ding = Affected("Coin");
+    ding.behavior = Find("Coin").GetBehaviorByName("Ding");
+    When(Every("Coin"), "CollidedWithObject", Find("Fox"))
+        .Do(Affected("Coin"), "SetHidden", true)
+        .Do(ding, "PlaySound");
+    Play(1);
+    EXPECT_NEAR(Heard(), 0, 0.01);
+    Step(60);
+    EXPECT_GT(Heard(), 0.2);
+}
+
 TEST_F(SoundBehavior, TakesItsFirstNameAndKeepsABuiltInSoundOfThatName) {
     ZSoundBehavior& plain = GiveSound({}, "Power Up");
     Set(plain, "SoundName", "Other");
