@@ -91,6 +91,8 @@ void Node::SetLayerRecursively(int value) {
 }
 
 void Node::SetActive(bool value) {
+    if (value && !activeSelf)
+        activatedAt = ++activations;
     activeSelf = value;
     UpdateActive();
 }

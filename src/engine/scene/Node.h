@@ -41,6 +41,11 @@ public:
     /// This node and all its ancestors are active.
     bool IsActive() const { return active; }
     void SetActive(bool value);
+    /// Counts the times that any node was made active again, so that a walk over many nodes can tell, without
+    /// reading each, whether one was woken since it began.
+    static std::uint64_t Activations() { return activations; }
+    /// Whether this node was made active again since `Activations` gave `count`.
+    bool WokenSince(std::uint64_t count) const { return count != activations && activatedAt > count; }
 
     Node* Parent() const { return parent; }
     enum class Keep { WorldPose, LocalPose };
@@ -141,6 +146,7 @@ private:
     void UpdatePose() const;
 
     static inline std::uint64_t scenePoseVersion = 0;
+    static inline std::uint64_t activations = 0;
 
     Vec3 localPosition{0};
     Vec3 localScale{1};
@@ -156,6 +162,8 @@ private:
     mutable float worldZ = 0;
     mutable std::uint32_t poseVersion = 0;
 
+    /// `Activations` when `SetActive` last woke the node.
+    std::uint64_t activatedAt = 0;
     int layer = 0;
     std::uint32_t componentsVersion = 0;
     bool keptAcrossScenes = false;

@@ -9,6 +9,7 @@
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/ZSavedStateManager.h"
+#include "runtime/events/ZEventManager.h"
 #include "runtime/infra/ZConstants.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 
@@ -139,13 +140,6 @@ void ZBaseBehavior::CopyPoseToProperties() {
     // Applying the scale clamps it.
     SetProperty("Scale", node.LocalScale());
     Record("Rotation", node.Angle());
-}
-
-void ZBaseBehavior::Record(Symbol pose, Value now) {
-    if (!behaviorRunning)
-        return SetProperty(pose, std::move(now));
-    if (ZProperty* property = GetProperty(pose); property && property->value != now)
-        property->value = std::move(now);
 }
 
 void ZBaseBehavior::SetBasePropertiesToCurrentState() {
@@ -359,25 +353,27 @@ bool ZBaseBehavior::IsSeen(bool expected) {
 }
 
 void ZBaseBehavior::OnPointerDown(const PointerEvent&) {
-    if (behaviorRunning)
-        clicked = pressed = true;
+    if (!behaviorRunning)
+        return;
+    pressed = true;
+    touchedFrame = Time::FrameCount();
 }
 
 void ZBaseBehavior::OnPointerUp(const PointerEvent&) {
     pressed = false;
     // The click that selected the object in the editor is not a touch of the next game.
-    clickReleased = behaviorRunning;
+    releasedFrame = behaviorRunning ? Time::FrameCount() : 0;
 }
 
-void ZBaseBehavior::EventManagerTick() {
-    updateClicked = std::exchange(clicked, false);
-    updateClickRelease = std::exchange(clickReleased, false);
-    objectLifetime += Time::Delta();
+double ZBaseBehavior::SecondsPlayed() {
+    const ZEventManager* events = ZEventManager::GetInstance();
+    return events ? events->SecondsPlayed() : 0;
 }
 
 void ZBaseBehavior::OnDisable() {
     ZColliderBehavior::OnDisable();
-    updateClicked = updateClickRelease = clicked = pressed = clickReleased = false;
+    pressed = false;
+    touchedFrame = releasedFrame = 0;
 }
 
 void ZBaseBehavior::RuntimeToggledLogic() {
@@ -386,7 +382,7 @@ void ZBaseBehavior::RuntimeToggledLogic() {
         originalSize = Scale();
     else
         SetRender(true);
-    objectLifetime = 0;
+    bornAt = SecondsPlayed();
     rends.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Time.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Event.h"
 #include "runtime/behaviour/ZColliderBehavior.h"
@@ -81,9 +82,8 @@ public:
     void ObjectAddedToScene(const Definition*) override { SetBasePropertiesToCurrentState(); }
     void ObjectAddedToScene(const std::string&, const std::string&) override { SetBasePropertiesToCurrentState(); }
     void PropertyUpdated(Symbol name) override;
-    void EventManagerTick() override;
     void RuntimeToggledLogic() override;
-    void PrepareForOutOfPool(ZBehavior&) override { objectLifetime = 0; }
+    void PrepareForOutOfPool(ZBehavior&) override { bornAt = SecondsPlayed(); }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -112,7 +112,7 @@ private:
     void CopyPoseToProperties();
     /// Stores a pose that the node has already taken. While the game plays there is nothing to apply, and objects do
     /// this every frame; in the editor it goes through `SetProperty`, so that the panels follow.
-    void Record(Symbol pose, Value now);
+    template <class Pose> void Record(Symbol pose, Pose now);
 
     void ApplyPosition();
     void ApplyRotation();
@@ -145,16 +145,21 @@ private:
     Vec2 Scale() const { return Get("Scale").ToVec3(); }
     Vec2 PercentOfOriginalSize(float percent) const { return originalSize * percent / 100.f; }
 
-    // The tick and the pose read these every frame, so they come first and together.
+    static double SecondsPlayed();
     /// Seconds of play, or since the clone left the pool.
-    float objectLifetime = 0;
-    /// What the pointer did since the last tick, and between the last two.
-    bool clicked = false;
-    bool clickReleased = false;
-    bool updateClicked = false;
-    bool updateClickRelease = false;
-    bool pressed = false;
+    float Lifetime() const { return static_cast<float>(SecondsPlayed() - bornAt); }
+    /// Whether the pointer went down on the object, or came up, in this frame.
+    bool Touched() const { return touchedFrame == Time::FrameCount(); }
+    bool Released() const { return releasedFrame == Time::FrameCount(); }
+
+    // The pose reads this every frame.
     Handle<Node> holder;
+    /// `SecondsPlayed` when play started or the clone left the pool.
+    double bornAt = 0;
+    /// The frames in which the pointer last went down on the object and came up, during play; 0 for none.
+    std::uint64_t touchedFrame = 0;
+    std::uint64_t releasedFrame = 0;
+    bool pressed = false;
 
     bool inCameraView = false;
     bool hasSpriteBehavior = false;
@@ -169,5 +174,15 @@ private:
     Handle<Camera> sceneUICamera;
     Handle<ZCameraBehavior> cam;
 };
+
+template <class Pose> void ZBaseBehavior::Record(Symbol pose, Pose now) {
+    if (!behaviorRunning)
+        return SetProperty(pose, now);
+    ZProperty* property = GetProperty(pose);
+    if (!property)
+        return;
+    if (const Pose* held = property->value.As<Pose>(); !held || *held != now)
+        property->value = now;
+}
 
 } // namespace zavvo

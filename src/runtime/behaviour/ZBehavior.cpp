@@ -114,7 +114,8 @@ void ZBehavior::DeclareMethod(ActionInfo info) {
     // Declared after the set-up, as a sound does once it knows its name: from now on the behaviour has its own table.
     auto own = std::make_shared<MethodTable>(methods ? *methods : MethodTable());
     own->Add(std::move(info));
-    methods = std::move(own);
+    methods = own.get();
+    ownedMethods = std::move(own);
 }
 
 void ZBehavior::ShareDeclarations() {
@@ -144,7 +145,8 @@ void ZBehavior::ShareDeclarations() {
     const auto sameDescription = [](const ZProperty& one, const ZProperty& other) {
         return one.SameDescription(other);
     };
-    share(methods, declared->methods, shared.methods, sameMethod);
+    share(ownedMethods, declared->methods, shared.methods, sameMethod);
+    methods = ownedMethods.get();
     share(conditions, declared->conditions, shared.conditions, sameDescription);
     share(actions, declared->actions, shared.actions, sameDescription);
     declared.reset();

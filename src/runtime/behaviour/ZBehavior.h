@@ -68,6 +68,10 @@ public:
     bool HasAttribute(BehaviorAttribute flag) const { return (attributeMask & flag) == flag; }
     bool Setup() const { return setup; }
     bool IsRunning() const { return behaviorRunning; }
+    /// Which of `EventManagerTick` and `EventManagerLateTick` the behaviour has: most have neither, and a scene may
+    /// hold thousands of behaviours.
+    enum TickHook : unsigned char { TickBeforeSentences = 1, TickAfterSentences = 2 };
+    unsigned TickHooks() const { return tickHooks; }
 
     ZObject* ThisObject();
     /// Null on the scene's own hidden objects.
@@ -125,7 +129,7 @@ public:
     virtual void AdoptName(Symbol /*name*/) {}
     /// Applies one property's value to the engine.
     virtual void PropertyUpdated(Symbol /*name*/) {}
-    /// Each frame of play, before and after the event sentences.
+    /// Each frame of play, before and after the event sentences, for a behaviour whose set-up asks with `Ticks`.
     virtual void EventManagerTick() {}
     virtual void EventManagerLateTick() {}
     /// The behaviour is destroyed while it runs. Clean-up for edit mode too belongs in `OnDestroy`.
@@ -152,6 +156,8 @@ protected:
     void Identify(Symbol className, Symbol name, VersionNumbers numbers, unsigned attributes);
     /// The category of the entries that follow and name none. Until this is called it is the behaviour's name.
     void UseCategory(Symbol category) { currentCategory = category; }
+    /// Asks for the ticks that the behaviour overrides, as `TickHook`s.
+    void Ticks(unsigned hooks) { tickHooks = static_cast<unsigned char>(hooks); }
     /// `iconPath` is like "Behaviors/b_drag.png".
     void AddCategoryIcon(Symbol category, Symbol iconPath);
 
@@ -186,15 +192,20 @@ protected:
     }
 
 private:
-    // What every frame reads comes first, beside the component's own fields and `behaviorRunning`: a scene may hold
-    // thousands of behaviours, and each line of memory that a frame touches in each of them costs.
-    ZPropertyTable properties;
-    std::shared_ptr<const MethodTable> methods;
+    // What every frame reads comes first, in the line of memory of the component's own fields: a scene may hold
+    // thousands of behaviours, and each line that a frame touches in each of them costs.
+    /// What `ownedMethods` holds, without the reference count that lies in another line of memory.
+    const MethodTable* methods = nullptr;
 
 protected:
     bool behaviorRunning = false;
     /// The behaviour moves its object by physics, so the body turns dynamic when play starts.
     bool physicsEnabled = false;
+
+private:
+    ZPropertyTable properties;
+
+protected:
     Symbol behaviorName = "behavior";
     Handle<ZBaseEnviromentManager> environmentManager;
     Handle<RigidBody> rigidbody;
@@ -219,6 +230,7 @@ private:
 
     /// Filled by the set-up, then given up for the class's tables.
     std::unique_ptr<Declarations> declared;
+    std::shared_ptr<const MethodTable> ownedMethods;
     /// The descriptions of the conditions and actions. A scene may hold thousands of behaviours of one class, which
     /// all declare the same, so they share the class's tables, as they share `methods`: at some 130 bytes for each of
     /// the base behaviour's 88 entries, copies would take most of an object's memory and scatter what every frame
@@ -237,6 +249,7 @@ private:
     std::vector<std::pair<Symbol, Symbol>> categoryIconTexturePath;
     bool setup = false;
     bool reportedUnknownMethod = false;
+    unsigned char tickHooks = 0;
 };
 
 } // namespace zavvo

@@ -1,5 +1,6 @@
 #include "runtime/behaviour/ZColliderBehavior.h"
 
+#include "engine/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PolygonCollider.h"
@@ -354,6 +355,10 @@ void ZColliderBehavior::OnContactBegin(const Contact& contact) {
 }
 
 void ZColliderBehavior::AddToCollisions(Node& other) {
+    if (collidedFrame != Time::FrameCount()) {
+        collidedWithObject.clear();
+        collidedFrame = Time::FrameCount();
+    }
     if (!Holds(collidedWithObject, other))
         collidedWithObject.emplace_back(&other);
 }
@@ -377,7 +382,7 @@ void ZColliderBehavior::CleanTouchedObjects() {
 }
 
 bool ZColliderBehavior::CollidedWithObject(const ZObject& other) const {
-    return Holds(collidedWithObject, other.GetNode());
+    return collidedFrame == Time::FrameCount() && Holds(collidedWithObject, other.GetNode());
 }
 
 bool ZColliderBehavior::IsTouchingObject(const ZObject& other) const {

@@ -26,10 +26,14 @@ void DestroyBehavior(const ZObject& object, Symbol name) {
 void ZObject::ListBehaviors() const {
     entriesVersion = GetNode().ComponentsVersion();
     entries.clear();
+    tickHooks = 0;
     for (const auto& component : GetNode().Components()) {
-        if (auto* behavior = dynamic_cast<ZBehavior*>(component.get()))
+        if (auto* behavior = dynamic_cast<ZBehavior*>(component.get())) {
             entries.push_back({behavior->BehaviorName(), behavior});
+            tickHooks |= behavior->TickHooks();
+        }
     }
+    ++listings;
     firstEntry = entries.empty() ? Entry() : entries.front();
 }
 
@@ -146,11 +150,19 @@ void ZObject::SetRuntime(bool running) {
 }
 
 void ZObject::EventManagerTick() {
-    FindBehavior([](ZBehavior& behavior) { return behavior.EventManagerTick(), false; });
+    FindBehavior([](ZBehavior& behavior) {
+        if ((behavior.TickHooks() & ZBehavior::TickBeforeSentences) != 0)
+            behavior.EventManagerTick();
+        return false;
+    });
 }
 
 void ZObject::EventManagerLateTick() {
-    FindBehavior([](ZBehavior& behavior) { return behavior.EventManagerLateTick(), false; });
+    FindBehavior([](ZBehavior& behavior) {
+        if ((behavior.TickHooks() & ZBehavior::TickAfterSentences) != 0)
+            behavior.EventManagerLateTick();
+        return false;
+    });
 }
 
 void ZObject::SaveObjectState() {

@@ -45,6 +45,10 @@ public:
     void SetRuntime(bool running);
     void EventManagerTick();
     void EventManagerLateTick();
+    /// The `ZBehavior::TickHook`s of its behaviours together.
+    unsigned TickHooks() const { return Entries(), tickHooks; }
+    /// Counts the times that any object listed its behaviours, which may change its ticks.
+    static std::uint64_t Listings() { return listings; }
     void SaveObjectState();
     void ResetObjectState();
 
@@ -78,6 +82,8 @@ private:
     /// Follows the node's components, except during play. So short a list is the fastest name map too.
     mutable std::vector<Entry> entries;
     mutable std::uint32_t entriesVersion = 0;
+    mutable unsigned tickHooks = 0;
+    static inline std::uint64_t listings = 0;
 };
 
 } // namespace zavvo

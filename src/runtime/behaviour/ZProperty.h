@@ -16,6 +16,8 @@ class ZBehavior;
 /// It is declared in one expression, starting from a function of Descriptors.h:
 ///
 ///     Slider("lbl_dsp_swing", 15.f).Range(0, 90).Units("degrees")
+///
+/// A record starts a line of memory, so that finding a property and reading its value touch only that line.
 class ZProperty {
 public:
     enum class ZPropertyGUI {

@@ -21,6 +21,12 @@ ZSceneObject* IfActive(const Handle<ZSceneObject>& handle) {
     return object && object->GetNode().ActiveSelf() ? object : nullptr;
 }
 
+/// The member, if it is active and was already active when `activations` was read.
+ZSceneObject* IfActiveSince(const Handle<ZSceneObject>& handle, std::uint64_t activations) {
+    ZSceneObject* object = IfActive(handle);
+    return object && !object->GetNode().WokenSince(activations) ? object : nullptr;
+}
+
 /// True when the phrase is a condition and holds.
 bool Invoke(ZEventBlockPhrase& phrase, ZBehavior& behavior, const Value& argument) {
     const bool holds = behavior.InvokeMethod(phrase.methodName, argument).value_or(false);
@@ -112,11 +118,10 @@ void SentenceEvaluator::Select(Symbol className) {
     if (!results)
         return;
     ResetSelectedObjects();
-    auto result = results->begin();
-    for (const auto& member : MembersOf(className)) {
-        if (result == results->end())
-            break;
-        if (ZSceneObject* object = IfActive(member); object && *result++)
+    // A member is read only when its condition held, as most often few do.
+    const std::span<const Handle<ZSceneObject>> all = MembersOf(className);
+    for (std::size_t i = 0; i < std::min(all.size(), results->size()); ++i) {
+        if (ZSceneObject* object = (*results)[i] ? IfActive(all[i]) : nullptr)
             AddSelectedObject(className, *object);
     }
 }
@@ -134,17 +139,24 @@ void SentenceEvaluator::Run(ZEventBlockPhrase& phrase) {
 }
 
 void SentenceEvaluator::RunOnClass(ZEventBlockPhrase& phrase) {
-    // Pooled copies are members too, and one that this action wakes must not get a turn of its own.
-    members.clear();
-    std::ranges::copy_if(MembersOf(phrase.groupName), std::back_inserter(members), IfActive);
+    // Pooled copies are members too, and one that this action wakes must not get a turn of its own. Each member is
+    // read once: a class may have thousands.
+    const std::span<const Handle<ZSceneObject>> all = MembersOf(phrase.groupName);
+    members.assign(all.begin(), all.end());
+    const std::uint64_t activations = Node::Activations();
     CollectClassArguments(phrase);
     const Value argument = phrase.FirstParameter();
+    // A condition answers at each member's place in the class, which is where `Select` looks.
+    const bool answersInPlace = phrase.eventType == EventType::Condition && !phrase.parameterGroupEvent;
 
     for (const auto& member : members) {
-        ZSceneObject* object = IfActive(member);
+        ZSceneObject* object = IfActiveSince(member, activations);
         ZBehavior* behavior = object ? object->GetBehaviorByName(phrase.behaviorName) : nullptr;
-        if (!behavior)
+        if (!behavior) {
+            if (answersInPlace)
+                phrase.results.push_back(false);
             continue;
+        }
         if (phrase.parameterGroupEvent)
             InvokeWithEachArgument(phrase, *behavior, object);
         else if (Invoke(phrase, *behavior, argument))

@@ -55,6 +55,7 @@ auto Gesture(bool LastTouch::*flag) {
 
 void ZSystemBehavior::BehaviorSetup() {
     Identify("ZSystemBehavior", "System", {2, 1, 0}, ObjectBase);
+    Ticks(TickBeforeSentences | TickAfterSentences);
     AddCategoryIcon("Runtime", "Behaviors/Runtime.png");
     AddCategoryIcon("Global", "Behaviors/Global.png");
     AddCategoryIcon("Listener", "Behaviors/Listen.png");

@@ -30,6 +30,7 @@ public:
 private:
     void BehaviorSetup() override {
         Identify("SampleTally", "Tally", {1, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+        Ticks(TickBeforeSentences);
         AddProperty("Count", NumberField("count", 0.f));
         AddProperty("On", Toggle("on", false));
         AddAction("SetCount", NumberField("set"), Sets("Count"));
