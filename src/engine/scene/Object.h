@@ -8,6 +8,12 @@ namespace zavvo {
 
 template <class T> class Handle;
 
+/// Asks the processor for the memory at `address` ahead of its use, for a walk over many objects that lie far apart.
+/// Any address will do, even that of an object that is gone.
+inline void Prefetch(const void* address) {
+    __builtin_prefetch(address);
+}
+
 /// What a `Handle` can refer to: a node, a component, or any other main-thread object whose end others must notice.
 class Object {
 public:

@@ -45,6 +45,11 @@ public:
     void SetRuntime(bool running);
     void EventManagerTick();
     void EventManagerLateTick();
+    /// Asks for the memory that a sentence reads first: the node and the first behaviour.
+    void Prefetch() const {
+        zavvo::Prefetch(&GetNode());
+        zavvo::Prefetch(firstEntry.behavior.Get());
+    }
     /// The `ZBehavior::TickHook`s of its behaviours together.
     unsigned TickHooks() const { return Entries(), tickHooks; }
     /// Counts the times that any object listed its behaviours, which may change its ticks.

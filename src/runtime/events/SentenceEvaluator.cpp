@@ -149,8 +149,15 @@ void SentenceEvaluator::RunOnClass(ZEventBlockPhrase& phrase) {
     // A condition answers at each member's place in the class, which is where `Select` looks.
     const bool answersInPlace = phrase.eventType == EventType::Condition && !phrase.parameterGroupEvent;
 
-    for (const auto& member : members) {
-        ZSceneObject* object = IfActiveSince(member, activations);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        // The members lie far apart, and each would wait for its memory in turn: ask for that of those ahead.
+        constexpr std::size_t Ahead = 4;
+        if (i + 2 * Ahead < members.size())
+            Prefetch(members[i + 2 * Ahead].Get());
+        if (const ZSceneObject* next = i + Ahead < members.size() ? members[i + Ahead].Get() : nullptr)
+            next->Prefetch();
+
+        ZSceneObject* object = IfActiveSince(members[i], activations);
         ZBehavior* behavior = object ? object->GetBehaviorByName(phrase.behaviorName) : nullptr;
         if (!behavior) {
             if (answersInPlace)
