@@ -9,7 +9,6 @@
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/ZSavedStateManager.h"
-#include "runtime/events/ZEventManager.h"
 #include "runtime/infra/ZConstants.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 
@@ -59,6 +58,7 @@ void ZBaseBehavior::BehaviorSetup() {
     AddActions();
     AddConditions();
     Identify("ZBaseBehavior", "Base", {2, 0, 0}, ObjectBase);
+    Ticks(TickBeforeSentences);
 
     if (environmentManager) {
         sceneUICamera = environmentManager->UICamera();
@@ -137,8 +137,9 @@ void ZBaseBehavior::CopyPoseToProperties() {
         return;
     }
     Record("Position", node.LocalPosition());
-    // Applying the scale clamps it.
-    SetProperty("Scale", node.LocalScale());
+    // Applying the scale clamps it. It seldom changes, and then `SetProperty` applies it.
+    if (const Vec3* scale = Get("Scale").As<Vec3>(); !scale || *scale != node.LocalScale())
+        SetProperty("Scale", node.LocalScale());
     Record("Rotation", node.Angle());
 }
 
@@ -353,27 +354,25 @@ bool ZBaseBehavior::IsSeen(bool expected) {
 }
 
 void ZBaseBehavior::OnPointerDown(const PointerEvent&) {
-    if (!behaviorRunning)
-        return;
-    pressed = true;
-    touchedFrame = Time::FrameCount();
+    if (behaviorRunning)
+        clicked = pressed = true;
 }
 
 void ZBaseBehavior::OnPointerUp(const PointerEvent&) {
     pressed = false;
     // The click that selected the object in the editor is not a touch of the next game.
-    releasedFrame = behaviorRunning ? Time::FrameCount() : 0;
+    clickReleased = behaviorRunning;
 }
 
-double ZBaseBehavior::SecondsPlayed() {
-    const ZEventManager* events = ZEventManager::GetInstance();
-    return events ? events->SecondsPlayed() : 0;
+void ZBaseBehavior::EventManagerTick() {
+    updateClicked = std::exchange(clicked, false);
+    updateClickRelease = std::exchange(clickReleased, false);
+    objectLifetime += Time::Delta();
 }
 
 void ZBaseBehavior::OnDisable() {
     ZColliderBehavior::OnDisable();
-    pressed = false;
-    touchedFrame = releasedFrame = 0;
+    updateClicked = updateClickRelease = clicked = pressed = clickReleased = false;
 }
 
 void ZBaseBehavior::RuntimeToggledLogic() {
@@ -382,7 +381,7 @@ void ZBaseBehavior::RuntimeToggledLogic() {
         originalSize = Scale();
     else
         SetRender(true);
-    bornAt = SecondsPlayed();
+    objectLifetime = 0;
     rends.clear();
 }
 

@@ -82,8 +82,9 @@ public:
     void ObjectAddedToScene(const Definition*) override { SetBasePropertiesToCurrentState(); }
     void ObjectAddedToScene(const std::string&, const std::string&) override { SetBasePropertiesToCurrentState(); }
     void PropertyUpdated(Symbol name) override;
+    void EventManagerTick() override;
     void RuntimeToggledLogic() override;
-    void PrepareForOutOfPool(ZBehavior&) override { bornAt = SecondsPlayed(); }
+    void PrepareForOutOfPool(ZBehavior&) override { objectLifetime = 0; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -145,21 +146,16 @@ private:
     Vec2 Scale() const { return Get("Scale").ToVec3(); }
     Vec2 PercentOfOriginalSize(float percent) const { return originalSize * percent / 100.f; }
 
-    static double SecondsPlayed();
+    // The tick and the pose read these every frame, so they come first and together.
     /// Seconds of play, or since the clone left the pool.
-    float Lifetime() const { return static_cast<float>(SecondsPlayed() - bornAt); }
-    /// Whether the pointer went down on the object, or came up, in this frame.
-    bool Touched() const { return touchedFrame == Time::FrameCount(); }
-    bool Released() const { return releasedFrame == Time::FrameCount(); }
-
-    // The pose reads this every frame.
-    Handle<Node> holder;
-    /// `SecondsPlayed` when play started or the clone left the pool.
-    double bornAt = 0;
-    /// The frames in which the pointer last went down on the object and came up, during play; 0 for none.
-    std::uint64_t touchedFrame = 0;
-    std::uint64_t releasedFrame = 0;
+    float objectLifetime = 0;
+    /// What the pointer did since the last tick, and between the last two.
+    bool clicked = false;
+    bool clickReleased = false;
+    bool updateClicked = false;
+    bool updateClickRelease = false;
     bool pressed = false;
+    Handle<Node> holder;
 
     bool inCameraView = false;
     bool hasSpriteBehavior = false;

@@ -280,9 +280,9 @@ void ZBaseBehavior::AddConditions() {
                  [](Base& self, float a) { return self.GetNode().Angle() < a; });
 
     UseCategory("Sensing");
-    AddCondition("TouchDown", Plain("lbl_dsp_touch_down"), [](Base& self) { return self.Touched(); });
+    AddCondition("TouchDown", Plain("lbl_dsp_touch_down"), [](Base& self) { return self.updateClicked; });
     AddCondition("TouchHeld", Plain("lbl_dsp_touch_held"), [](Base& self) { return self.pressed; });
-    AddCondition("TouchUp", Plain("lbl_dsp_touch_up"), [](Base& self) { return self.Released(); });
+    AddCondition("TouchUp", Plain("lbl_dsp_touch_up"), [](Base& self) { return self.updateClickRelease; });
     AddCondition("IsSeen", Toggle("lbl_dsp_seen"), &Base::IsSeen);
 
     UseCategory("Appearance");
@@ -322,9 +322,9 @@ void ZBaseBehavior::AddConditions() {
 
     UseCategory("Runtime");
     AddCondition("ExistedLongerThan", NumberField("lbl_dsp_longer"),
-                 [](Base& self, float t) { return self.Lifetime() > t; });
+                 [](Base& self, float t) { return self.objectLifetime > t; });
     AddCondition("ExistedShorterThan", NumberField("lbl_dsp_shorter"),
-                 [](Base& self, float t) { return self.Lifetime() < t; });
+                 [](Base& self, float t) { return self.objectLifetime < t; });
 }
 
 void ZBaseBehavior::Move(Vec2 metres) {

@@ -157,7 +157,7 @@ protected:
     /// The category of the entries that follow and name none. Until this is called it is the behaviour's name.
     void UseCategory(Symbol category) { currentCategory = category; }
     /// Asks for the ticks that the behaviour overrides, as `TickHook`s.
-    void Ticks(unsigned hooks) { tickHooks = static_cast<unsigned char>(hooks); }
+    void Ticks(unsigned hooks) { tickHooks |= static_cast<unsigned char>(hooks); }
     /// `iconPath` is like "Behaviors/b_drag.png".
     void AddCategoryIcon(Symbol category, Symbol iconPath);
 
@@ -201,6 +201,9 @@ protected:
     bool behaviorRunning = false;
     /// The behaviour moves its object by physics, so the body turns dynamic when play starts.
     bool physicsEnabled = false;
+
+private:
+    unsigned char tickHooks = 0;
 
 private:
     ZPropertyTable properties;
@@ -249,7 +252,6 @@ private:
     std::vector<std::pair<Symbol, Symbol>> categoryIconTexturePath;
     bool setup = false;
     bool reportedUnknownMethod = false;
-    unsigned char tickHooks = 0;
 };
 
 } // namespace zavvo

@@ -1,6 +1,5 @@
 #include "runtime/behaviour/ZColliderBehavior.h"
 
-#include "engine/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PolygonCollider.h"
@@ -80,6 +79,7 @@ bool Holds(const std::vector<Handle<Node>>& nodes, const Node& node) {
 } // namespace
 
 void ZColliderBehavior::BehaviorSetup() {
+    Ticks(TickAfterSentences);
     objectCollider = &GetNode().AddComponent<BoxCollider>();
     objectCollider->SetEnabled(false);
 
@@ -355,10 +355,6 @@ void ZColliderBehavior::OnContactBegin(const Contact& contact) {
 }
 
 void ZColliderBehavior::AddToCollisions(Node& other) {
-    if (collidedFrame != Time::FrameCount()) {
-        collidedWithObject.clear();
-        collidedFrame = Time::FrameCount();
-    }
     if (!Holds(collidedWithObject, other))
         collidedWithObject.emplace_back(&other);
 }
@@ -382,7 +378,7 @@ void ZColliderBehavior::CleanTouchedObjects() {
 }
 
 bool ZColliderBehavior::CollidedWithObject(const ZObject& other) const {
-    return collidedFrame == Time::FrameCount() && Holds(collidedWithObject, other.GetNode());
+    return Holds(collidedWithObject, other.GetNode());
 }
 
 bool ZColliderBehavior::IsTouchingObject(const ZObject& other) const {

@@ -58,6 +58,11 @@ public:
     void CallUpdateColliderSizeUI();
 
     void PropertyUpdated(Symbol name) override;
+    void EventManagerLateTick() override {
+        // Most lists are empty, and leaving them so keeps their line of memory clean.
+        if (!collidedWithObject.empty())
+            collidedWithObject.clear();
+    }
     void RuntimeToggledLogic() override;
     void OnDisable() override { CleanTouchedObjects(); }
 
@@ -88,10 +93,7 @@ private:
     Vec2 BoxSize() const { return Get("Collider Size").ToVec3(); }
     float Radius() const { return Get("Collider Radius").ToFloat(0.5f); }
 
-    /// The objects that began to touch this one in the frame `collidedFrame`: older ones count for nothing, so that no
-    /// frame has to empty the list of every object.
     std::vector<Handle<Node>> collidedWithObject;
-    std::uint64_t collidedFrame = 0;
     std::vector<Handle<Node>> touchingObject;
     Handle<Collider> objectCollider;
     std::vector<Handle<Collider>> groupColliders;

@@ -33,7 +33,6 @@ void ZObject::ListBehaviors() const {
             tickHooks |= behavior->TickHooks();
         }
     }
-    ++listings;
     firstEntry = entries.empty() ? Entry() : entries.front();
 }
 
@@ -150,6 +149,8 @@ void ZObject::SetRuntime(bool running) {
 }
 
 void ZObject::EventManagerTick() {
+    if ((TickHooks() & ZBehavior::TickBeforeSentences) == 0)
+        return;
     FindBehavior([](ZBehavior& behavior) {
         if ((behavior.TickHooks() & ZBehavior::TickBeforeSentences) != 0)
             behavior.EventManagerTick();
@@ -158,6 +159,8 @@ void ZObject::EventManagerTick() {
 }
 
 void ZObject::EventManagerLateTick() {
+    if ((TickHooks() & ZBehavior::TickAfterSentences) == 0)
+        return;
     FindBehavior([](ZBehavior& behavior) {
         if ((behavior.TickHooks() & ZBehavior::TickAfterSentences) != 0)
             behavior.EventManagerLateTick();

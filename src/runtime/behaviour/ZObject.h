@@ -52,8 +52,7 @@ public:
     }
     /// The `ZBehavior::TickHook`s of its behaviours together.
     unsigned TickHooks() const { return Entries(), tickHooks; }
-    /// Counts the times that any object listed its behaviours, which may change its ticks.
-    static std::uint64_t Listings() { return listings; }
+
     void SaveObjectState();
     void ResetObjectState();
 
@@ -88,7 +87,6 @@ private:
     mutable std::vector<Entry> entries;
     mutable std::uint32_t entriesVersion = 0;
     mutable unsigned tickHooks = 0;
-    static inline std::uint64_t listings = 0;
 };
 
 } // namespace zavvo

@@ -1,6 +1,5 @@
 #include "runtime/events/ZEventManager.h"
 
-#include "engine/Time.h"
 #include "engine/scene/Guarded.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/Singletons.h"
@@ -16,9 +15,14 @@ bool Restarts(const std::shared_ptr<ZEventSentence>& sentence) {
     });
 }
 
-template <void (ZObject::*Tick)()> void TickObjects(const std::vector<Handle<ZObject>>& objects) {
-    for (const Handle<ZObject>& handle : objects) {
-        if (ZObject* object = handle)
+template <void (ZObject::*Tick)()> void TickObjects(const ZBaseEnviromentManager& scene) {
+    // A tick may add and remove objects.
+    for (std::size_t i = 0; i < scene.ObjectList().size(); ++i) {
+        // A scene may have thousands of objects, far apart in memory.
+        constexpr std::size_t Ahead = 4;
+        if (i + Ahead < scene.ObjectList().size())
+            Prefetch(scene.ObjectList()[i + Ahead].Get());
+        if (ZObject* object = scene.ObjectList()[i])
             Guarded("An object's tick", [&] { (object->*Tick)(); });
     }
 }
@@ -66,9 +70,7 @@ void ZEventManager::OnFrame() {
     const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
     if (!scene || !scene->IsRunning())
         return;
-    secondsPlayed += Time::Delta();
-    FindTickers(*scene);
-    TickObjects<&ZObject::EventManagerTick>(tickers.before);
+    TickObjects<&ZObject::EventManagerTick>(*scene);
     sentences = events;
     // A sentence that restarts the game rebuilds the list, and the walk goes on in the new one.
     for (std::size_t i = 0; i < sentences.size(); ++i) {
@@ -76,24 +78,7 @@ void ZEventManager::OnFrame() {
         if (sentence->IsValidForRuntime() && sentence->IsActive)
             Guarded(sentence->name, [&] { evaluator.Evaluate(*sentence); });
     }
-    // The sentences may have added objects.
-    FindTickers(*scene);
-    TickObjects<&ZObject::EventManagerLateTick>(tickers.after);
-}
-
-void ZEventManager::FindTickers(const ZBaseEnviromentManager& scene) {
-    if (tickers.found == std::pair(ZBaseEnviromentManager::ObjectListChanges(), ZObject::Listings()))
-        return;
-    tickers.before.clear();
-    tickers.after.clear();
-    for (ZObject* object : scene.ObjectList()) {
-        const unsigned hooks = object ? object->TickHooks() : 0;
-        if ((hooks & ZBehavior::TickBeforeSentences) != 0)
-            tickers.before.emplace_back(object);
-        if ((hooks & ZBehavior::TickAfterSentences) != 0)
-            tickers.after.emplace_back(object);
-    }
-    tickers.found = {ZBaseEnviromentManager::ObjectListChanges(), ZObject::Listings()};
+    TickObjects<&ZObject::EventManagerLateTick>(*scene);
 }
 
 void ZEventManager::RemoveEventSentence(const ZEventSentence* sentence) {

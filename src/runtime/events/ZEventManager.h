@@ -5,10 +5,8 @@
 
 namespace zavvo {
 
-class ZBaseEnviromentManager;
-
-/// The open project's event sentences. Each frame of play it ticks the objects whose behaviours ask for it, evaluates
-/// the sentences in order and ticks them again. It also keeps the sentences consistent when what they mention goes
+/// The open project's event sentences. Each frame of play it ticks every object, evaluates the sentences in order and
+/// ticks the objects again. It also keeps the sentences consistent when what they mention goes
 /// away.
 class ZEventManager final : public Component {
 public:
@@ -48,31 +46,17 @@ public:
     }
 
     SentenceEvaluator& Evaluator() { return evaluator; }
-    /// Seconds of scaled time in the frames of play that this manager has seen.
-    double SecondsPlayed() const { return secondsPlayed; }
 
     void OnFrame() override;
     FrameOrder Order() const override { return FrameOrder::Events; }
 
 private:
-    /// The scene's objects that have a tick of that kind, in the order of its list.
-    struct Tickers {
-        std::vector<Handle<ZObject>> before;
-        std::vector<Handle<ZObject>> after;
-        /// `ZBaseEnviromentManager::ObjectListChanges` and `ZObject::Listings` when they were found.
-        std::pair<std::uint64_t, std::uint64_t> found{~0ULL, ~0ULL};
-    };
-
-    void FindTickers(const ZBaseEnviromentManager& scene);
-
     ZEventSentences events;
     /// What this frame walks: sentences added meanwhile wait for the next one.
     ZEventSentences sentences;
     /// The order from before play.
     ZEventSentences tempEvents;
     SentenceEvaluator evaluator;
-    Tickers tickers;
-    double secondsPlayed = 0;
 };
 
 } // namespace zavvo

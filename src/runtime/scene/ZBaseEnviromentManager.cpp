@@ -49,7 +49,6 @@ void ZBaseEnviromentManager::OnCreate() {
     cameraBehavior = addCameraBehavior ? &addCameraBehavior(cameraNode) : &cameraNode.AddComponent<ZCameraBehavior>();
 
     objectList = {systemBehavior->ThisObject(), &cameraObject};
-    ++objectListChanges;
     Screen::Resized().Subscribe(this, [this] { OnWindowsResized(); });
 }
 
@@ -146,10 +145,8 @@ void ZBaseEnviromentManager::RemoveObject(ZObject* obj, bool soft, bool sort, bo
 
     groupManager.RemoveFromAnyGroup(*obj, false);
     // Clearing and Stop remove from the end.
-    if (const auto entry = std::find(objectList.rbegin(), objectList.rend(), obj); entry != objectList.rend()) {
+    if (const auto entry = std::find(objectList.rbegin(), objectList.rend(), obj); entry != objectList.rend())
         objectList.erase(std::prev(entry.base()));
-        ++objectListChanges;
-    }
 
     if (placed) {
         placed->BaseBehavior().Unglue();

@@ -52,12 +52,7 @@ public:
     /// "System", "Camera", and then the others in order of creation. Actions change it: walk it by index.
     const std::vector<Handle<ZObject>>& ObjectList() const { return objectList; }
     /// For the objects that are made elsewhere: the variables' object and the owners of groups.
-    void AddToObjectList(ZObject& object) {
-        objectList.push_back(&object);
-        ++objectListChanges;
-    }
-    /// Counts the changes to the object lists of all scenes.
-    static std::uint64_t ObjectListChanges() { return objectListChanges; }
+    void AddToObjectList(ZObject& object) { objectList.push_back(&object); }
     /// The placed ones.
     std::vector<ZSceneObject*> SceneObjects() const;
     ZObject* GetObject(const ZObject* objToFind) const;
@@ -257,7 +252,6 @@ private:
 
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
-    static inline std::uint64_t objectListChanges = 0;
     std::list<ObjectClass> objectClasses;
     bool undoHeld = false;
     /// Between Run and Stop.
