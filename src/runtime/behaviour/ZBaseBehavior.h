@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Time.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Event.h"
 #include "runtime/behaviour/ZColliderBehavior.h"

@@ -6,8 +6,7 @@
 namespace zavvo {
 
 /// The open project's event sentences. Each frame of play it ticks every object, evaluates the sentences in order and
-/// ticks the objects again. It also keeps the sentences consistent when what they mention goes
-/// away.
+/// ticks the objects again. It also keeps the sentences consistent when what they mention goes away.
 class ZEventManager final : public Component {
 public:
     /// Null when the scene has none.
