@@ -87,6 +87,15 @@ TEST_F(FirmataClient, ComesOnlineAfterTheBoardsVersionAndThenRunsItsSetup) {
     EXPECT_EQ(board.TakeHeard(), "F4 0D 01 F0 6B F7");
 }
 
+TEST_F(FirmataClient, StartsOneSetupWaitForAVersionHoweverOftenItConnected) {
+    for (int connection = 0; connection < 3; ++connection)
+        Connect();
+    Hear("F9 02 05");
+    Step(31);
+    EXPECT_TRUE(client.Connected);
+    EXPECT_EQ(std::ranges::count(clientLog, "Version data received, running setup commands"), 1);
+}
+
 TEST_F(FirmataClient, AClosedLinkNeverComesOnline) {
     Connect();
     Hear("F9 02 05");
