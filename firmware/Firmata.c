@@ -1,5 +1,6 @@
 #include "Firmata.h"
 
+#include "Clock.h"
 #include "Pins.h"
 #include "Serial.h"
 
@@ -7,9 +8,14 @@
 
 #define MAJOR_VERSION 2
 #define MINOR_VERSION 5
+#define FIRMWARE_NAME "NubiSketch"
 #define END_OF_PIN 0x7F
-/// No port or channel has this value, so the next reading is sent.
+#define NO_CHANNEL 0x7F
+/// No port has this value, so the next reading is sent.
 #define NOT_SENT 0xFFFF
+/// In milliseconds.
+#define DEFAULT_SAMPLING_INTERVAL 19
+#define MICROSECONDS_PER_TICK (COUNTS_PER_TICK / COUNTS_PER_MICROSECOND)
 
 enum {
     NoCommand = 0x00,
@@ -19,12 +25,24 @@ enum {
     AnalogMessage = 0xE0,
     StartSysex = 0xF0,
     SetPinMode = 0xF4,
+    SetDigitalPinValue = 0xF5,
     EndSysex = 0xF7,
     ReportVersion = 0xF9,
     SystemReset = 0xFF,
 };
 
-enum { CapabilityQuery = 0x6B, CapabilityResponse = 0x6C, ExtendedAnalog = 0x6F };
+enum {
+    AnalogMappingQuery = 0x69,
+    AnalogMappingResponse = 0x6A,
+    CapabilityQuery = 0x6B,
+    CapabilityResponse = 0x6C,
+    PinStateQuery = 0x6D,
+    PinStateResponse = 0x6E,
+    ExtendedAnalog = 0x6F,
+    ServoConfig = 0x70,
+    ReportFirmware = 0x79,
+    SamplingInterval = 0x7A,
+};
 
 typedef struct {
     bool wanted;
@@ -32,15 +50,21 @@ typedef struct {
 } Report;
 
 static Report ports[PORT_COUNT];
-static Report channels[CHANNEL_COUNT];
+/// A bit for each channel.
+static uint8_t channelsWanted;
+/// In microseconds.
+static uint32_t samplingInterval = DEFAULT_SAMPLING_INTERVAL * 1000UL;
+static uint32_t sinceSample;
 
 static uint8_t command;
-static uint8_t data[4];
+/// Long enough for every message that is acted on; a longer one is dropped whole.
+static uint8_t data[8];
+/// Counts on past the size of `data`, up to 255.
 static uint8_t dataCount;
 
 static void Reset(void) {
     memset(ports, 0, sizeof ports);
-    memset(channels, 0, sizeof channels);
+    channelsWanted = 0;
     PinsReset();
 }
 
@@ -48,6 +72,22 @@ static void SendVersion(void) {
     SerialWrite(ReportVersion);
     SerialWrite(MAJOR_VERSION);
     SerialWrite(MINOR_VERSION);
+}
+
+/// The low seven bits, then the next seven.
+static void SendTwoBytes(uint16_t value) {
+    SerialWrite(value & 0x7F);
+    SerialWrite(value >> 7 & 0x7F);
+}
+
+static void SendFirmware(void) {
+    SerialWrite(StartSysex);
+    SerialWrite(ReportFirmware);
+    SerialWrite(MAJOR_VERSION);
+    SerialWrite(MINOR_VERSION);
+    for (const char* letter = FIRMWARE_NAME; *letter; ++letter)
+        SendTwoBytes(*letter);
+    SerialWrite(EndSysex);
 }
 
 static void SendCapabilities(void) {
@@ -66,13 +106,37 @@ static void SendCapabilities(void) {
     SerialWrite(EndSysex);
 }
 
+static void SendAnalogMapping(void) {
+    SerialWrite(StartSysex);
+    SerialWrite(AnalogMappingResponse);
+    for (uint8_t pin = 0; pin < PIN_COUNT; ++pin)
+        SerialWrite(PinResolution(pin, ModeAnalog) ? pin - FIRST_ANALOG_PIN : NO_CHANNEL);
+    SerialWrite(EndSysex);
+}
+
+static void SendPinState(uint8_t pin) {
+    SerialWrite(StartSysex);
+    SerialWrite(PinStateResponse);
+    SerialWrite(pin);
+    if (pin < PIN_COUNT) {
+        const uint16_t state = PinState(pin);
+        SerialWrite(PinMode(pin));
+        // As few bytes as the state needs, and at least one.
+        SerialWrite(state & 0x7F);
+        if (state >> 7)
+            SerialWrite(state >> 7 & 0x7F);
+        if (state >> 14)
+            SerialWrite(state >> 14);
+    }
+    SerialWrite(EndSysex);
+}
+
 static void SendIfChanged(Report* report, uint8_t message, uint16_t value) {
     if (report->sent == value)
         return;
     report->sent = value;
     SerialWrite(message);
-    SerialWrite(value & 0x7F);
-    SerialWrite(value >> 7);
+    SendTwoBytes(value);
 }
 
 static uint16_t ValueAt(uint8_t index) {
@@ -80,10 +144,32 @@ static uint16_t ValueAt(uint8_t index) {
 }
 
 static void HandleSysex(void) {
-    if (dataCount >= 1 && data[0] == CapabilityQuery)
-        SendCapabilities();
-    else if (dataCount >= 3 && data[0] == ExtendedAnalog)
-        PinWriteAnalog(data[1], dataCount > 3 ? ValueAt(2) : data[2]);
+    if (dataCount == 0 || dataCount > sizeof data)
+        return;
+    const uint8_t count = dataCount - 1;
+    const uint8_t* const arguments = data + 1;
+    switch (data[0]) {
+    case ReportFirmware: SendFirmware(); break;
+    case AnalogMappingQuery: SendAnalogMapping(); break;
+    case CapabilityQuery: SendCapabilities(); break;
+    case PinStateQuery:
+        if (count >= 1)
+            SendPinState(arguments[0]);
+        break;
+    case ExtendedAnalog:
+        // The value takes as many bytes as it needs, of which a pin can use two.
+        if (count >= 2)
+            PinWriteAnalog(arguments[0], count > 2 ? ValueAt(2) : arguments[1]);
+        break;
+    case ServoConfig:
+        if (count >= 5)
+            PinSetServoRange(arguments[0], ValueAt(2), ValueAt(4));
+        break;
+    case SamplingInterval:
+        if (count >= 2)
+            samplingInterval = (ValueAt(1) ? ValueAt(1) : 1) * 1000UL;
+        break;
+    }
 }
 
 /// Returns whether the message was complete.
@@ -99,22 +185,27 @@ static bool HandleMessage(void) {
         PinWriteAnalog(index, ValueAt(0));
     else if (kind == SetPinMode)
         PinSetMode(data[0], data[1]);
+    else if (kind == SetDigitalPinValue)
+        PinWriteDigital(data[0], data[1]);
     else if (kind == ReportDigital && index < PORT_COUNT)
         ports[index] = (Report){data[0], NOT_SENT};
     else if (kind == ReportAnalog && index < CHANNEL_COUNT)
-        channels[index] = (Report){data[0], NOT_SENT};
+        channelsWanted = data[0] ? channelsWanted | 1 << index : channelsWanted & ~(1 << index);
     return true;
 }
 
 void FirmataStart(void) {
     Reset();
     SendVersion();
+    SendFirmware();
 }
 
 void FirmataReceive(uint8_t byte) {
     if (byte < 0x80) {
         if (dataCount < sizeof data)
-            data[dataCount++] = byte;
+            data[dataCount] = byte;
+        if (dataCount < UINT8_MAX)
+            ++dataCount;
         if (HandleMessage())
             command = NoCommand;
         return;
@@ -138,9 +229,16 @@ void FirmataReportPorts(void) {
     }
 }
 
-void FirmataReportChannels(void) {
+void FirmataTick(void) {
+    sinceSample += MICROSECONDS_PER_TICK;
+    if (sinceSample < samplingInterval)
+        return;
+    // An interval shorter than a tick lasts a tick.
+    sinceSample = sinceSample < 2 * samplingInterval ? sinceSample - samplingInterval : 0;
     for (uint8_t channel = 0; channel < CHANNEL_COUNT; ++channel) {
-        if (channels[channel].wanted && PinMode(FIRST_ANALOG_PIN + channel) == ModeAnalog)
-            SendIfChanged(&channels[channel], AnalogMessage | channel, ChannelRead(channel));
+        if (channelsWanted & 1 << channel && PinMode(FIRST_ANALOG_PIN + channel) == ModeAnalog) {
+            SerialWrite(AnalogMessage | channel);
+            SendTwoBytes(ChannelRead(channel));
+        }
     }
 }

@@ -128,6 +128,11 @@ bool SimulatedBoard::IsDrivenHigh(int pin) const {
     return (chip->data[address.Direction()] & chip->data[address.Out()] & address.mask) != 0;
 }
 
+bool SimulatedBoard::IsPulledUp(int pin) const {
+    const PinAddress address(pin);
+    return (~chip->data[address.Direction()] & chip->data[address.Out()] & address.mask) != 0;
+}
+
 double SimulatedBoard::Duty(int pin) const {
     const PinAddress address(pin);
     for (const avr_io_t* io = chip->io_port; io && IsOutput(pin); io = io->next) {

@@ -32,6 +32,8 @@ public:
     /// Pins are the Uno's, 2 to 19.
     bool IsOutput(int pin) const;
     bool IsDrivenHigh(int pin) const;
+    /// An input with its pull-up resistor on.
+    bool IsPulledUp(int pin) const;
     /// 0 to 1: what its timer is set to make of the pin, since the simulator does not play PWM out, or else its level.
     double Duty(int pin) const;
     void SetInput(int pin, bool high);
