@@ -1,6 +1,7 @@
 #include "Firmata.h"
 
 #include "Clock.h"
+#include "I2c.h"
 #include "Pins.h"
 #include "Serial.h"
 
@@ -40,9 +41,27 @@ enum {
     PinStateResponse = 0x6E,
     ExtendedAnalog = 0x6F,
     ServoConfig = 0x70,
+    I2cRequest = 0x76,
+    I2cReply = 0x77,
+    I2cConfig = 0x78,
     ReportFirmware = 0x79,
     SamplingInterval = 0x7A,
 };
+
+/// The bits of the second byte of an I2C request.
+#define I2C_RESTART 0x40
+#define I2C_TEN_BIT_ADDRESS 0x20
+#define I2C_MODE_SHIFT 3
+enum { I2cWriting, I2cReadingOnce, I2cReadingContinuously, I2cStopReading };
+#define I2C_MAX_QUERIES 8
+#define NO_REGISTER 0xFFFF
+
+typedef struct {
+    uint8_t address;
+    uint8_t count;
+    bool restart;
+    uint16_t reg;
+} I2cQuery;
 
 typedef struct {
     bool wanted;
@@ -56,16 +75,36 @@ static uint8_t channelsWanted;
 static uint32_t samplingInterval = DEFAULT_SAMPLING_INTERVAL * 1000UL;
 static uint32_t sinceSample;
 
+/// Those that are read at every sampling interval.
+static I2cQuery queries[I2C_MAX_QUERIES];
+static uint8_t queryCount;
+/// In microseconds, between writing the register and reading it.
+static uint16_t i2cDelay;
+
 static uint8_t command;
-/// Long enough for every message that is acted on; a longer one is dropped whole.
-static uint8_t data[8];
+/// Long enough for every message that is acted on, the longest an I2C write; a longer one is dropped whole.
+static uint8_t data[3 + 2 * I2C_MAX_BYTES];
 /// Counts on past the size of `data`, up to 255.
 static uint8_t dataCount;
+
+/// The bus goes when either of its pins leaves it.
+static void CheckI2c(void) {
+    if (I2cIsEnabled() && (PinMode(I2C_DATA_PIN) != ModeI2c || PinMode(I2C_CLOCK_PIN) != ModeI2c)) {
+        I2cDisable();
+        queryCount = 0;
+    }
+}
+
+static void SetMode(uint8_t pin, uint8_t mode) {
+    PinSetMode(pin, mode);
+    CheckI2c();
+}
 
 static void Reset(void) {
     memset(ports, 0, sizeof ports);
     channelsWanted = 0;
     PinsReset();
+    CheckI2c();
 }
 
 static void SendVersion(void) {
@@ -139,8 +178,68 @@ static void SendIfChanged(Report* report, uint8_t message, uint16_t value) {
     SendTwoBytes(value);
 }
 
-static uint16_t ValueAt(uint8_t index) {
-    return data[index] | data[index + 1] << 7;
+/// Two bytes of seven bits, the low ones first.
+static uint16_t ValueOf(const uint8_t* pair) {
+    return pair[0] | pair[1] << 7;
+}
+
+static void ReadAndReport(const I2cQuery* query) {
+    uint8_t bytes[I2C_MAX_BYTES];
+    if (query->reg != NO_REGISTER) {
+        const uint8_t reg = query->reg;
+        I2cWrite(query->address, &reg, 1, query->restart);
+        ClockWait(i2cDelay);
+    }
+    const uint8_t count = I2cRead(query->address, bytes, query->count);
+    SerialWrite(StartSysex);
+    SerialWrite(I2cReply);
+    SendTwoBytes(query->address);
+    SendTwoBytes(query->reg == NO_REGISTER ? 0 : query->reg);
+    for (uint8_t i = 0; i < count; ++i)
+        SendTwoBytes(bytes[i]);
+    SerialWrite(EndSysex);
+}
+
+static void StopReading(uint8_t address) {
+    uint8_t kept = 0;
+    for (uint8_t i = 0; i < queryCount; ++i) {
+        if (queries[i].address != address)
+            queries[kept++] = queries[i];
+    }
+    queryCount = kept;
+}
+
+/// A read names the register and the number of bytes, or only the number.
+static void HandleI2cRead(const uint8_t* arguments, uint8_t count, bool once) {
+    const bool named = count >= 6;
+    const uint16_t wanted = ValueOf(arguments + (named ? 4 : 2));
+    const I2cQuery query = {.address = arguments[0],
+                            .count = wanted < I2C_MAX_BYTES ? wanted : I2C_MAX_BYTES,
+                            .restart = arguments[1] & I2C_RESTART,
+                            .reg = named ? ValueOf(arguments + 2) : NO_REGISTER};
+    if (once)
+        ReadAndReport(&query);
+    else if (queryCount < I2C_MAX_QUERIES)
+        queries[queryCount++] = query;
+}
+
+/// `arguments` are the address, the mode and pairs of bytes that each make one value.
+static void HandleI2cRequest(const uint8_t* arguments, uint8_t count) {
+    if (count < 2 || !I2cIsEnabled() || arguments[1] & I2C_TEN_BIT_ADDRESS)
+        return;
+    const uint8_t address = arguments[0];
+    const uint8_t mode = arguments[1] >> I2C_MODE_SHIFT & 3;
+    if (mode == I2cWriting) {
+        uint8_t bytes[I2C_MAX_BYTES];
+        const uint8_t byteCount = (count - 2) / 2;
+        for (uint8_t i = 0; i < byteCount; ++i)
+            bytes[i] = ValueOf(arguments + 2 + 2 * i);
+        I2cWrite(address, bytes, byteCount, false);
+    } else if (mode == I2cStopReading) {
+        StopReading(address);
+    } else if (count >= 4) {
+        HandleI2cRead(arguments, count, mode == I2cReadingOnce);
+    }
 }
 
 static void HandleSysex(void) {
@@ -159,15 +258,23 @@ static void HandleSysex(void) {
     case ExtendedAnalog:
         // The value takes as many bytes as it needs, of which a pin can use two.
         if (count >= 2)
-            PinWriteAnalog(arguments[0], count > 2 ? ValueAt(2) : arguments[1]);
+            PinWriteAnalog(arguments[0], count > 2 ? ValueOf(data + 2) : arguments[1]);
         break;
     case ServoConfig:
         if (count >= 5)
-            PinSetServoRange(arguments[0], ValueAt(2), ValueAt(4));
+            PinSetServoRange(arguments[0], ValueOf(data + 2), ValueOf(data + 4));
+        break;
+    case I2cRequest: HandleI2cRequest(arguments, count); break;
+    case I2cConfig:
+        if (count >= 2 && ValueOf(data + 1))
+            i2cDelay = ValueOf(data + 1);
+        PinSetMode(I2C_DATA_PIN, ModeI2c);
+        PinSetMode(I2C_CLOCK_PIN, ModeI2c);
+        I2cEnable();
         break;
     case SamplingInterval:
         if (count >= 2)
-            samplingInterval = (ValueAt(1) ? ValueAt(1) : 1) * 1000UL;
+            samplingInterval = (ValueOf(data + 1) ? ValueOf(data + 1) : 1) * 1000UL;
         break;
     }
 }
@@ -180,11 +287,11 @@ static bool HandleMessage(void) {
         return false;
 
     if (kind == DigitalMessage)
-        PortWrite(index, ValueAt(0));
+        PortWrite(index, ValueOf(data));
     else if (kind == AnalogMessage)
-        PinWriteAnalog(index, ValueAt(0));
+        PinWriteAnalog(index, ValueOf(data));
     else if (kind == SetPinMode)
-        PinSetMode(data[0], data[1]);
+        SetMode(data[0], data[1]);
     else if (kind == SetDigitalPinValue)
         PinWriteDigital(data[0], data[1]);
     else if (kind == ReportDigital && index < PORT_COUNT)
@@ -241,4 +348,6 @@ void FirmataTick(void) {
             SendTwoBytes(ChannelRead(channel));
         }
     }
+    for (uint8_t i = 0; i < queryCount; ++i)
+        ReadAndReport(&queries[i]);
 }

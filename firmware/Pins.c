@@ -129,7 +129,7 @@ uint8_t PinResolution(uint8_t pin, uint8_t mode) {
     case ModeAnalog: return pin >= FIRST_ANALOG_PIN ? 10 : 0;
     case ModePwm: return PwmOutputOf(pin) ? 8 : 0;
     case ModeServo: return 14;
-    // Games send no I2C requests, so this mode only lets go of the bus lines.
+    // The mode lets go of the bus lines, which the two-wire interface takes once a client configures I2C.
     case ModeI2c: return pin >= FIRST_I2C_PIN;
     default: return 0;
     }

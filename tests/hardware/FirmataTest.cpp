@@ -506,4 +506,54 @@ TEST_F(FirmataBytes, TurnsServosWithinTheirConfiguredRange) {
     EXPECT_NEAR(Pulse(2), 2500, 10);
 }
 
+TEST_F(FirmataBytes, WritesAndReadsI2cDevicesOnceAndAtEachSamplingInterval) {
+    I2cDevice device;
+    device.registers[0x12] = 0xC8;
+    board.Attach(device);
+    const auto bus = [&] { return std::exchange(device.bus, ""); };
+
+    // Before the configuration the bus lines are analog inputs, and requests go unanswered.
+    EXPECT_EQ(Ask("F0 76 50 08 10 00 01 00 F7"), "");
+    EXPECT_EQ(Ask("F0 78 00 00 F7 F0 6D 12 F7 F0 6D 13 F7"), "F0 6E 12 06 00 F7 F0 6E 13 06 00 F7");
+
+    EXPECT_EQ(Ask("F0 76 50 00 10 00 01 00 7F 01 F7"), "");
+    EXPECT_EQ(bus(), " SA0 W10 W01 WFF P");
+    EXPECT_EQ(Ask("F0 76 50 08 10 00 03 00 F7"), "F0 77 50 00 10 00 01 00 7F 01 48 01 F7");
+    EXPECT_EQ(bus(), " SA0 W10 P SA1 R01 RFF RC8 P");
+    // Without a register, and with a repeated start in place of the stop.
+    EXPECT_EQ(Ask("F0 76 50 08 02 00 F7"), "F0 77 50 00 00 00 00 00 00 00 F7");
+    EXPECT_EQ(bus(), " SA1 R00 R00 P");
+    EXPECT_EQ(Ask("F0 76 50 48 11 00 01 00 F7"), "F0 77 50 00 11 00 7F 01 F7");
+    EXPECT_EQ(bus(), " SA0 W11 SA1 RFF P");
+    // The configuration may ask for a pause between writing the register and reading it.
+    const auto pause = [&](const std::string& configuration) {
+        Ask(configuration + " F0 76 50 08 10 00 01 00 F7");
+        bus();
+        return device.starts.end()[-1] - device.starts.end()[-2];
+    };
+    EXPECT_LT(pause(""), 100);
+    EXPECT_NEAR(pause("F0 78 68 07 F7"), 1000, 100);
+    // A device that is not there gives no bytes.
+    EXPECT_EQ(Ask("F0 76 51 08 10 00 01 00 F7"), "F0 77 51 00 10 00 F7");
+
+    // Nothing but the replies, about one an interval.
+    const auto replies = [&](const std::string& commands) {
+        const std::string said = Ask(commands, 190ms);
+        const std::string reply = "F0 77 50 00 10 00 01 00 7F 01";
+        const auto count = static_cast<int>(said.size() + 1) / static_cast<int>(reply.size() + 4);
+        EXPECT_EQ(said, fmt::format("{}", fmt::join(std::vector(count, reply + " F7"), " ")));
+        return count;
+    };
+    EXPECT_NEAR(replies("F0 76 50 10 10 00 02 00 F7"), 10, 1);
+    EXPECT_EQ(replies("F0 76 50 18 F7"), 0);
+
+    // Another mode on either line gives the bus up.
+    Ask("F0 76 50 10 10 00 02 00 F7 F4 13 01");
+    EXPECT_EQ(Ask("F0 76 50 08 10 00 01 00 F7", 190ms), "");
+    EXPECT_TRUE(board.IsOutput(19));
+    bus();
+    board.Run(100ms);
+    EXPECT_EQ(bus(), "");
+}
+
 } // namespace zavvo::Pinfolk
