@@ -255,6 +255,38 @@ TEST_F(EventEditor, EveryChoiceIsAnUndoStepAndTheFirstUndoesTheOpening) {
     EXPECT_FALSE(ui.Shows("ZEventManagerUI"));
 }
 
+TEST_F(EventEditor, EachEditOfACardIsOneStepThatUndoAndRedoKeep) {
+    AtStart().Do(System(), "RestartScene");
+    Open();
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"renamed", [&] { ui.Fill("card0/name", "Jump"), ui.Key(Qt::Key_Return); }},
+        {"renamed, and undone while typing", [&] { ui.Fill("card0/name", "Hop"); }},
+        {"a condition added", [&] { ui.Click("condition0/add"); }},
+        {"an action added", [&] { ui.Click("action0/add"); }},
+        {"an action removed", [&] { ui.Click("action0/remove"); }},
+        {"a condition removed", [&] { ui.Click("condition0/remove"); }},
+        {"collapsed", [&] { ui.Click("card0/collapse"); }},
+        {"opened", [&] { ui.Click("card0/collapse"); }},
+        {"all collapsed", [&] { ui.Click("hideAll"); }},
+    };
+    for (const auto& [edit, make] : edits) {
+        SCOPED_TRACE(edit);
+        const int steps = UndoSteps();
+        const Json before = SavedGame();
+        make();
+        ui.Step(2);
+        const Json after = SavedGame();
+        ui.Click("ZEventManagerUI/undo");
+        ui.Settle();
+        EXPECT_EQ(UndoSteps(), steps + 1);
+        EXPECT_EQ(Json::diff(before, SavedGame()), Json::array());
+        ui.Click("ZEventManagerUI/redo");
+        ui.Settle();
+        EXPECT_EQ(Json::diff(after, SavedGame()), Json::array());
+    }
+    EXPECT_EQ(Sentences().at(0)->name, "Hop");
+}
+
 TEST_F(EventEditor, DeletingAsksFirst) {
     Open();
     const int steps = UndoSteps();
