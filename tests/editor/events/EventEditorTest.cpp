@@ -5,6 +5,7 @@
 #include "services/assets/AssetsLoader.h"
 #include "support/screen/EditorTest.h"
 #include "support/server/TestServer.h"
+#include "ui/localization/Localization.h"
 
 #include <fstream>
 
@@ -113,6 +114,27 @@ TEST_F(EventEditor, ActionsReachTheMembersThatAConditionPickedOut) {
     ui.Settle();
     Choose("card0/action0/parameter", {});
     ui.Shot("events-color");
+}
+
+TEST_F(EventEditor, PlacedObjectsKeepTheirOwnNamesAndOnlyBuiltInOnesAreTranslated) {
+    ZSceneObject& label = Place("Label");
+    When(Place("Cat"), "CollidedWithObject", label).Do(label, "SetXPosition", 3.f);
+    Localization::I().LoadLocalization("fr");
+    ui.Settle();
+    Open();
+    EXPECT_EQ(ui.TextOf("action0/object"), "Label");
+    EXPECT_EQ(ui.TextOf("condition0/parameter"), "Label");
+
+    for (const QString chip : {"condition0/parameter", "action0/object"}) {
+        SCOPED_TRACE(chip.toStdString());
+        Choose(chip, {});
+        EXPECT_FALSE(ui.Shows("DialogboxPanel/items/=Texte"));
+        Pick("Label");
+        ui.Settle();
+        EXPECT_EQ(ui.TextOf(chip), "Label");
+    }
+    Choose("action0/object", {"Système"});
+    EXPECT_EQ(ui.TextOf("action0/object"), "Système");
 }
 
 TEST_F(EventEditor, ChoosingAnEarlierChipEmptiesTheLaterOnes) {
