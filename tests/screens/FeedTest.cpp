@@ -316,6 +316,37 @@ TEST_F(Feed, AStalledRequestIsGivenUpAfter80SecondsAndCanBeResent) {
     EXPECT_TRUE(ui->WaitFor("card"));
 }
 
+TEST_F(Feed, AFailedListOrPageSaysSoAndTheRetryBringsItBack) {
+    const ApiDataZavvoHeader fox = Publish("ada", MakeGame("Fox"));
+    Server().PlaceIn("Toys", {fox.Url});
+    const auto expectRetryOffered = [&] {
+        ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+        EXPECT_EQ(MessagePanel::message, "dsc_no_connection");
+        EXPECT_FALSE(ui->Shows("LoadindPanel"));
+        EXPECT_EQ(ui->Get("cards").property("count"), 0);
+        Server().network.Mend();
+        ui->Key(Qt::Key_Return);
+        Idle();
+    };
+
+    Server().network.Answer("_limit=1000", 500);
+    Launch({.user = "ada"});
+    Idle();
+    expectRetryOffered();
+    EXPECT_TRUE(ui->Shows("My Projects") && ui->Shows("Toys"));
+    EXPECT_GT(ui->Get("cards").property("count").toInt(), 0);
+
+    for (const char* request : {"placements?", "url$in"}) {
+        SCOPED_TRACE(request);
+        Open("My Projects");
+        Server().network.Answer(request, 503);
+        Open("Toys");
+        expectRetryOffered();
+        EXPECT_EQ(ui->Get("cards").property("count"), 1);
+        EXPECT_EQ(ui->TextOf("card"), "Fox");
+    }
+}
+
 TEST_F(Feed, ATabOf101GamesHasSixPagesInTwoGroups) {
     std::vector<std::string> urls;
     ApiDataZavvo game = MakeGame("Game");
