@@ -33,15 +33,23 @@ TEST_F(ServerAccounts, RepeatedWrongPasswordsHaveToWait) {
     const auto signIn = [&](const char* handle, const char* password) {
         return Post("/meta/login", {{"handle", handle}, {"password", password}}).status;
     };
+    // How long the child has to wait, in whole seconds, for the screens to show.
+    const auto wait = [&] {
+        const Answer refused = Post("/meta/login", {{"handle", "ada"}, {"password", Password}});
+        EXPECT_EQ(refused.status, 429);
+        return refused.Parsed().value("retry_after", Json()).get<int>();
+    };
     for (int attempt = 0; attempt < 5; ++attempt)
         EXPECT_EQ(signIn("ada", "guess"), 401);
-    EXPECT_EQ(signIn("ada", Password), 429);
+    EXPECT_EQ(wait(), 5);
+    now += 2;
+    EXPECT_EQ(wait(), 3);
     EXPECT_EQ(signIn("bob", Password), 200);
 
-    now += 5;
+    now += 3;
     EXPECT_EQ(signIn("ada", "guess"), 401);
     now += 5;
-    EXPECT_EQ(signIn("ada", Password), 429);
+    EXPECT_EQ(wait(), 5);
     now += 5;
     EXPECT_EQ(signIn("ada", Password), 200);
     EXPECT_EQ(signIn("ada", "typo"), 401);
