@@ -22,6 +22,7 @@ struct LocalServer::Running {
 
     Reply Answer(Request& request) {
         request.time = Now();
+        request.tokenLifetime = options.tokenLifetime.count();
         try {
             return api.Answer(request);
         } catch (const Refusal&) {

@@ -137,6 +137,31 @@ TEST_F(Account, AWrongPasswordMarksBothFieldsAndTheRightOneSignsIn) {
     EXPECT_EQ(ui->TextOf("passwordInput"), "");
 }
 
+TEST_F(Account, AfterManyWrongPasswordsTheWindowSaysHowLongToWait) {
+    As("ada", [] {});
+    Launch();
+    Open("LoginPanel");
+    ui->Fill("usernameInput", "ada");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ui->Fill("passwordInput", "guess");
+        ui->Click("loginButton");
+        Acknowledge("dsc_login_error");
+    }
+    // Even the right password has to wait now, and the child is told so, not that it is wrong.
+    ui->Fill("passwordInput", TestServer::Password);
+    ui->Click("loginButton");
+    ASSERT_TRUE(ui->WaitFor("MessagePanel/ok"));
+    ui->Settle();
+    EXPECT_EQ(MessagePanel::message, "dsc_login_wait_seconds");
+    EXPECT_THAT(ui->TextOf("MessagePanel/message"), testing::ContainsRegex("Wait [1-5] seconds"));
+    ui->Shot("login-wait");
+    ui->Click("MessagePanel/ok");
+    ui->Settle();
+    EXPECT_FALSE(IsWrong("usernameInput") || IsWrong("passwordInput"));
+    EXPECT_TRUE(ui->Get("loginButton").isEnabled());
+    EXPECT_FALSE(UserData::I().IsUserLoggedIn());
+}
+
 TEST_F(Account, TheWindowsLeadToEachOtherAndTheProbeRestsUntilTheLastHasGone) {
     Launch();
     for (const bool force : {false, true}) {

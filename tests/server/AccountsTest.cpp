@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 #include "server/Crypto.h"
 #include "server/Text.h"
+#include "server/store/Database.h"
 
 #include <thread>
 
@@ -33,18 +34,71 @@ TEST_F(ServerAccounts, RepeatedWrongPasswordsHaveToWait) {
     const auto signIn = [&](const char* handle, const char* password) {
         return Post("/meta/login", {{"handle", handle}, {"password", password}}).status;
     };
+    // How long the child has to wait, in whole seconds, for the screens to show.
+    const auto wait = [&] {
+        const Answer refused = Post("/meta/login", {{"handle", "ada"}, {"password", Password}});
+        EXPECT_EQ(refused.status, 429);
+        return refused.Parsed().value("retry_after", Json()).get<int>();
+    };
     for (int attempt = 0; attempt < 5; ++attempt)
         EXPECT_EQ(signIn("ada", "guess"), 401);
-    EXPECT_EQ(signIn("ada", Password), 429);
+    EXPECT_EQ(wait(), 5);
+    now += 2;
+    EXPECT_EQ(wait(), 3);
     EXPECT_EQ(signIn("bob", Password), 200);
 
-    now += 5;
+    now += 3;
     EXPECT_EQ(signIn("ada", "guess"), 401);
     now += 5;
-    EXPECT_EQ(signIn("ada", Password), 429);
+    EXPECT_EQ(wait(), 5);
     now += 5;
     EXPECT_EQ(signIn("ada", Password), 200);
     EXPECT_EQ(signIn("ada", "typo"), 401);
+}
+
+TEST_F(ServerAccounts, ATokenThatIsNotUsedForLongStopsWorking) {
+    constexpr time_t Day = 24 * 3600;
+    const Account ada = SignUp("ada");
+    const auto works = [&](const Account& account) {
+        return Get("/meta/test_authentication?_access_token=" + account.token).status == 200;
+    };
+    // Each check at start-up and each change counts as a use, and gives the token its 90 days again.
+    now += 89 * Day;
+    EXPECT_TRUE(works(ada));
+    now += 89 * Day;
+    Save(ada, "Kept busy");
+    now += 90 * Day - 1;
+    EXPECT_TRUE(works(ada));
+
+    now += 90 * Day;
+    EXPECT_FALSE(works(ada));
+    EXPECT_EQ(Post("/zavvos", ada.SaveForm("Too late")).status, 401);
+    const Answer again = Post("/meta/login", {{"handle", "ada"}, {"password", Password}});
+    ASSERT_EQ(again.status, 200);
+    EXPECT_TRUE(works({ada.href, again.Parsed()["access_token"]["token"]}));
+
+    // A server may keep them for a shorter time.
+    tokenLifetime = std::chrono::days(1);
+    Restart();
+    const Account bob = SignUp("bob");
+    now += Day - 1;
+    EXPECT_TRUE(works(bob));
+    now += Day;
+    EXPECT_FALSE(works(bob));
+}
+
+TEST_F(ServerAccounts, TokensFromBeforeTheyCouldRunOutKeepWorking) {
+    // Until the upgrade, a token was never used: it is counted from the first start of the newer server.
+    now = std::time(nullptr);
+    const Account ada = SignUp("ada");
+    server->Stop();
+    Database(folder / "data/server.db").Write([](Connection& db) {
+        db.exec("ALTER TABLE tokens DROP COLUMN used_at; PRAGMA user_version = 1");
+    });
+    Restart();
+    EXPECT_EQ(Get("/meta/test_authentication?_access_token=" + ada.token).status, 200);
+    now += 91 * 24 * 3600;
+    EXPECT_EQ(Get("/meta/test_authentication?_access_token=" + ada.token).status, 401);
 }
 
 TEST_F(ServerAccounts, SecretsAreNeitherShownNorStored) {

@@ -38,8 +38,8 @@ std::string InventHandle(Connection& db) {
     return handle;
 }
 
-Reply SignedIn(Connection& db, const std::string& user) {
-    return {nlohmann::json{{"access_token", {{"token", IssueToken(db, user)}}}, {"user_href", user}}.dump()};
+Reply SignedIn(Connection& db, const Request& request, const std::string& user) {
+    return {nlohmann::json{{"access_token", {{"token", IssueToken(db, request, user)}}}, {"user_href", user}}.dump()};
 }
 
 } // namespace
@@ -60,7 +60,7 @@ Reply Accounts::SignUp(const Request& request) {
         const std::string user = NewHref("/users/");
         db.Run("INSERT INTO users (url, handle, email, password_hash, created_at) VALUES (?, ?, ?, ?, ?)", user,
                ClaimHandle(db, request, user), email, hash, request.time);
-        return SignedIn(db, user);
+        return SignedIn(db, request, user);
     });
 }
 
@@ -85,7 +85,7 @@ Reply Accounts::SignIn(const Request& request) {
         const auto user = db.Find("SELECT url FROM users WHERE handle = ? AND password_hash = ?", handle, *hash);
         if (!user)
             throw wrong;
-        return SignedIn(db, *user);
+        return SignedIn(db, request, *user);
     });
 }
 
@@ -106,7 +106,7 @@ Reply Accounts::SignInSocially(const Request& request) {
                    "VALUES (?, ?, ?, ?, ?, ?)",
                    user, InventHandle(db), email, provider, identity.subject, request.time);
         }
-        return SignedIn(db, *user);
+        return SignedIn(db, request, *user);
     });
 }
 

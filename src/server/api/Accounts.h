@@ -21,6 +21,7 @@ public:
     /// Makes the account on its first use.
     Reply SignInSocially(const Request& request);
 
+    /// Counts as a use of the token.
     static Reply TestToken(Connection& db, const Request& request);
     static Reply Rename(Connection& db, const Request& request);
     /// Takes the user's projects, assets, files, likes and scores with it.

@@ -42,7 +42,8 @@ Api::Api(Database& database, ShippedContent content, SocialProviders providers)
         {"GET", "/tools/sign-up", std::bind_front(&Accounts::SignUp, &accounts)},
         {"POST", "/meta/login", std::bind_front(&Accounts::SignIn, &accounts)},
         {"POST", "/meta/login/oauth", std::bind_front(&Accounts::SignInSocially, &accounts)},
-        {"GET", "/meta/test_authentication", reading(Accounts::TestToken)},
+        // The application checks its token at start-up, which counts as a use of it.
+        {"GET", "/meta/test_authentication", writing(Accounts::TestToken)},
         {"GET", "/users", listing(Collections::Users)},
         {"POST", "/users/*", writing(Accounts::Rename)},
         {"DELETE", "/users/*", writing(Accounts::Delete)},

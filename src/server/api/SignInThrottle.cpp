@@ -21,8 +21,11 @@ void SignInThrottle::Admit(const Guesser& guesser, int64_t now) {
     std::erase_if(records, [now](const auto& entry) { return now > entry.second.nextTry + MemorySeconds; });
 
     Record& record = records[guesser];
-    if (record.tries >= FreeTries && now < record.nextTry)
-        throw Refusal(429, fmt::format("too many wrong passwords: try again in {} seconds", record.nextTry - now));
+    if (record.tries >= FreeTries && now < record.nextTry) {
+        Refusal early(429, fmt::format("too many wrong passwords: try again in {} seconds", record.nextTry - now));
+        early.retryAfter = record.nextTry - now;
+        throw early;
+    }
     ++record.tries;
     record.nextTry = now + (FirstWaitSeconds << std::clamp(record.tries - FreeTries, 0, MostDoublings));
 }

@@ -22,8 +22,11 @@ constexpr size_t LongestHead = 64 * 1024;
 /// Set while the request on this thread's connection has not been read to its end, so that no other can follow it.
 thread_local bool outOfStep = false;
 
-std::string ErrorBody(const std::string& reason) {
-    return nlohmann::json{{"error", reason}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string ErrorBody(const std::string& reason, int64_t retryAfter = 0) {
+    nlohmann::json body{{"error", reason}};
+    if (retryAfter > 0)
+        body["retry_after"] = retryAfter;
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool HasBody(const httplib::Request& http) {
@@ -180,7 +183,9 @@ private:
             Request request = ReadRequest(http, reader);
             reply = handler(request);
         } catch (const Refusal& refusal) {
-            reply = {ErrorBody(refusal.what()), refusal.status};
+            reply = {ErrorBody(refusal.what(), refusal.retryAfter), refusal.status};
+            if (refusal.retryAfter > 0)
+                response.set_header("Retry-After", std::to_string(refusal.retryAfter));
         }
         response.status = reply.status;
         response.body = std::move(reply.body);

@@ -36,6 +36,8 @@ struct Request {
     std::string peer;
     /// Seconds since 1970, UTC.
     int64_t time = 0;
+    /// Seconds after its last use at which a sign-in token stops working.
+    int64_t tokenLifetime = 90 * 24 * 3600;
 };
 
 /// Reads "a=1&b=2", the form of queries and of URL-encoded bodies.

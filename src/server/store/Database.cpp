@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t MostReaders = 32;
 constexpr int BusyTimeoutMs = 10'000;
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 
 // A record is known by its href, such as "/users/ID". `serial` is the order of creation, which times in whole seconds
 // cannot give. Addresses in the bucket are kept without their origin: "/zavvo/KEY". `stamp` is the Seeder's.
@@ -30,7 +30,11 @@ CREATE TABLE users (
     created_at INTEGER NOT NULL,
     UNIQUE (provider, provider_subject));
 
-CREATE TABLE tokens (hash TEXT PRIMARY KEY, user TEXT NOT NULL REFERENCES users (url) ON DELETE CASCADE);
+-- `used_at` is the last time that the token was shown: one unused for long stops working.
+CREATE TABLE tokens (
+    hash TEXT PRIMARY KEY,
+    user TEXT NOT NULL REFERENCES users (url) ON DELETE CASCADE,
+    used_at INTEGER NOT NULL);
 
 CREATE TABLE projects (
     serial INTEGER PRIMARY KEY,
@@ -147,6 +151,11 @@ Database::Database(std::filesystem::path path) : file(std::move(path)) {
                 throw std::runtime_error("it was written by a newer version of Zavvo");
             if (version == 0)
                 db.exec(fmt::format("{} PRAGMA user_version = {}", Schema, SchemaVersion));
+            // Tokens had no time of use: they are counted as used now.
+            if (version == 1)
+                db.exec("ALTER TABLE tokens ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0;"
+                        "UPDATE tokens SET used_at = CAST(strftime('%s', 'now') AS INTEGER);"
+                        "PRAGMA user_version = 2");
         });
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.what()));

@@ -11,6 +11,7 @@
 #include "services/api/records/ApiDataPlacement.h"
 #include "services/api/records/ApiPolicyData.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -74,12 +75,29 @@ HttpRequest::Field UserField() {
     return {"user", UserData::I().UserHref()};
 }
 
+bool CarriesToken(const HttpRequest& request, Text token) {
+    return !token.empty() && (request.url.find("_access_token=" + Word(token)) != std::string::npos ||
+                              std::ranges::any_of(request.fields, [&](const HttpRequest::Field& field) {
+                                  return field.name == "_access_token" && field.value == token;
+                              }));
+}
+
 HttpRequestPtr Build(Callback callback, HttpMethod method, std::string url, Fields fields = {}) {
-    return std::make_shared<HttpRequest>(HttpRequest{.url = std::move(url),
-                                                     .callback = std::move(callback),
-                                                     .method = method,
-                                                     .fields = std::move(fields),
-                                                     .disableCache = true});
+    auto request = std::make_shared<HttpRequest>(HttpRequest{.url = std::move(url),
+                                                             .callback = std::move(callback),
+                                                             .method = method,
+                                                             .fields = std::move(fields),
+                                                             .disableCache = true});
+    // A token that the server no longer knows, as one unused for long: its user has to sign in again. The token
+    // field of some requests is added after this.
+    request->callback = [token = std::string(Token()),
+                         callback = std::move(request->callback)](HttpRequest& sent, const HttpResponse* response) {
+        if (response && response->status == 401 && CarriesToken(sent, token))
+            UserData::I().TokenRefused(token);
+        if (callback)
+            callback(sent, response);
+    };
+    return request;
 }
 
 template <class... Args> HttpRequestPtr Get(Callback callback, fmt::format_string<Args...> path, Args&&... args) {

@@ -57,6 +57,11 @@ void UserData::ResetUser() {
     OnUserAuthenticationStatusChanged(false);
 }
 
+void UserData::TokenRefused(const std::string& token) {
+    if (!token.empty() && token == userToken)
+        SignOutInMemory();
+}
+
 void UserData::DeleteUser() {
     CurrentUser.Clear();
     LastUserName.clear();

@@ -30,6 +30,9 @@ public:
     void ReloadUser();
     /// Signs out.
     void ResetUser();
+    /// The server has answered a request that carried `token` with 401: if it is still the one in use, the user is
+    /// signed out in memory, and the screens ask for the password again.
+    void TokenRefused(const std::string& token);
     /// Forgets the profile and the user's settings, but keeps the token and the href for the deletion request.
     void DeleteUser();
     /// `DeleteUser`, then asks the server to delete the account. Once that is confirmed the user is signed out, before
