@@ -361,6 +361,21 @@ TEST_F(Feed, TheOtherFeedIsReachedByTheSwitchAndLeadsBack) {
     EXPECT_TRUE(ui->Shows("My Projects"));
 }
 
+TEST_F(Feed, WhatAClassPublishesIsNewestFirstInTheCommunitysNewTab) {
+    Publish("ada", MakeGame("Older"));
+    Publish("mika", MakeGame("Newer"));
+    Launch({.user = "bea"});
+    Idle();
+    ui->Click("switchFeed");
+    WaitForScene(DiscaverySceneManager::DiscoveryScene);
+    Open("New");
+    std::vector<std::string> shown;
+    for (QQuickItem* card : ui->FindAll("card"))
+        shown.push_back(card->property("text").toString().toStdString());
+    EXPECT_THAT(shown, testing::ElementsAre("Newer", "Older"));
+    ui->Shot("community-new");
+}
+
 TEST_F(Feed, TheVersionIsAskedForOnceADayAndANewerOneIsOffered) {
     Server();
     Launch({.user = "ada"});
