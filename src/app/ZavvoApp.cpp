@@ -23,6 +23,7 @@
 #include <random>
 
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace zavvo {
 namespace {
@@ -66,9 +67,12 @@ void SetUpWindow(QWindow& window) {
         if (const std::optional<Image> icon = Image::Load(Paths::Share() / "Brand/icon.svg"))
             QGuiApplication::setWindowIcon(QPixmap::fromImage(ToQt(*icon)));
     }
-    window.setMinimumSize({600, 600});
-    window.resize(Settings::GetInt(WindowResizeListener::WidthKey, 1024),
-                  Settings::GetInt(WindowResizeListener::HeightKey, 768));
+    // Never larger than the screen, whatever the last run on another screen left in the settings.
+    const QSize screen = window.screen() ? window.screen()->availableSize() : QSize(1024, 768);
+    window.setMinimumSize(QSize(600, 600).boundedTo(screen));
+    window.resize(QSize(Settings::GetInt(WindowResizeListener::WidthKey, 1024),
+                        Settings::GetInt(WindowResizeListener::HeightKey, 768))
+                      .boundedTo(screen));
 }
 
 } // namespace

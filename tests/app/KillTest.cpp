@@ -190,37 +190,6 @@ TEST_F(Kills, OnAFullDiskTheAutosaveFailsAloudAndTheLastOneStays) {
 
 /// A published project open in the editor of the real program, which the test saves from the project panel by real
 /// clicks on the display, in every round with another "Round" object.
-/// An X display of its own, so that the clicks meant for a window reach it while other tests show theirs.
-class PrivateDisplay {
-public:
-    PrivateDisplay() {
-        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
-        QByteArray number;
-        while (!number.endsWith('\n') && server.waitForReadyRead(30'000))
-            number += server.readAllStandardOutput();
-        name = ":" + number.trimmed().toStdString();
-    }
-    ~PrivateDisplay() {
-        server.terminate();
-        server.waitForFinished();
-    }
-    PrivateDisplay(const PrivateDisplay&) = delete;
-    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-
-    const std::string& Name() const { return name; }
-    /// The environment of a tool that is to work on this display.
-    QProcessEnvironment Environment() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", ToQt(name));
-        return environment;
-    }
-
-private:
-    QProcess server;
-    std::string name;
-};
-
 class KilledSave : public Kills {
 protected:
     void SetUp() override {

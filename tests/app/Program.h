@@ -6,6 +6,7 @@
 #include "support/app/AppTest.h"
 
 #include <QProcess>
+#include <QSize>
 
 #include <csignal>
 #include <optional>
@@ -32,6 +33,38 @@ public:
 private:
     rlimit before{};
     void (*signal)(int);
+};
+
+/// An X display of its own, so that the clicks meant for a window reach it while other tests show theirs.
+class PrivateDisplay {
+public:
+    explicit PrivateDisplay(QSize size = {1920, 1200}) {
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0",
+                              QString("%1x%2x24").arg(size.width()).arg(size.height()), "-nolisten", "tcp"});
+        QByteArray number;
+        while (!number.endsWith('\n') && server.waitForReadyRead(30'000))
+            number += server.readAllStandardOutput();
+        name = ":" + number.trimmed().toStdString();
+    }
+    ~PrivateDisplay() {
+        server.terminate();
+        server.waitForFinished();
+    }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    const std::string& Name() const { return name; }
+    /// The environment of a tool that is to work on this display.
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", ToQt(name));
+        return environment;
+    }
+
+private:
+    QProcess server;
+    std::string name;
 };
 
 /// The real program, on the test's data folder and server.

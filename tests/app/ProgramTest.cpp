@@ -37,5 +37,19 @@ TEST_F(Program, AskedToStopItAutosavesTheEditor) {
     EXPECT_THAT(CacheProxy::Load<ApiDataZavvo>("autosave").data, testing::HasSubstr("Unsaved"));
 }
 
+TEST_F(Program, OnASmallScreenTheWindowOpensNoLargerThanTheScreen) {
+    const PrivateDisplay screen({1024, 600});
+    QProcess program;
+    Start(program, Run{.display = screen.Name()});
+    ASSERT_TRUE(ServerSees("/tabs"));
+    QProcess look;
+    look.setProcessEnvironment(screen.Environment());
+    look.start("xdotool", {"search", "--sync", "--name", "^Zavvo$", "getwindowgeometry"});
+    ASSERT_TRUE(look.waitForFinished());
+    EXPECT_THAT(look.readAllStandardOutput().toStdString(), testing::HasSubstr("Geometry: 1024x600"));
+    program.terminate();
+    EXPECT_TRUE(EndsWell(program));
+}
+
 } // namespace
 } // namespace zavvo

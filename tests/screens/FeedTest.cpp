@@ -156,8 +156,12 @@ TEST_F(Feed, AFriendLikesFlagsAndRemixesAGame) {
     const ApiDataZavvoHeader game = Publish("mika", MakeGame("Fox"));
     Launch({.link = LinkTo(game), .user = "ada"});
     ASSERT_TRUE(ui->WaitFor("like"));
+    const auto heart = [&] { return ui->Get("like").property("glyph").toString(); };
+    EXPECT_EQ(ui->TextOf("likes") + " " + heart().toStdString(), "0 favorite_border");
     EXPECT_EQ(AnswerTo("like"), "Thank you!");
+    EXPECT_EQ(ui->TextOf("likes") + " " + heart().toStdString(), "1 favorite") << "at once, as the server counts it";
     EXPECT_EQ(AnswerTo("like"), "You already like this game.");
+    EXPECT_EQ(ui->TextOf("likes") + " " + heart().toStdString(), "1 favorite");
     Server().network.Answer("flags", 500);
     EXPECT_THAT(AnswerTo("flag"), testing::HasSubstr("did not get through"));
     ui->Shot("actions");
@@ -390,6 +394,21 @@ TEST_F(Feed, TheOtherFeedIsReachedByTheSwitchAndLeadsBack) {
     WaitForScene(TransitionManager::CommunityScene);
     Idle();
     EXPECT_TRUE(ui->Shows("My Projects"));
+}
+
+TEST_F(Feed, WhatAClassPublishesIsNewestFirstInTheCommunitysNewTab) {
+    Publish("ada", MakeGame("Older"));
+    Publish("mika", MakeGame("Newer"));
+    Launch({.user = "bea"});
+    Idle();
+    ui->Click("switchFeed");
+    WaitForScene(DiscaverySceneManager::DiscoveryScene);
+    Open("New");
+    std::vector<std::string> shown;
+    for (QQuickItem* card : ui->FindAll("card"))
+        shown.push_back(card->property("text").toString().toStdString());
+    EXPECT_THAT(shown, testing::ElementsAre("Newer", "Older"));
+    ui->Shot("community-new");
 }
 
 TEST_F(Feed, TheVersionIsAskedForOnceADayAndANewerOneIsOffered) {

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(ServerSeed, AnEmptyShareFolderStillGivesAllThatStartUpWaitsFor) {
-    EXPECT_EQ(Each("/name", Tabs), List({"Featured", "Adventure", "Arcade", "Space", "Racing", "Toys"}));
+    EXPECT_EQ(Each("/name", Tabs), List({"Featured", "New", "Adventure", "Arcade", "Space", "Racing", "Toys"}));
     EXPECT_EQ(Objects("/placements?tab.href=/tabs/featured&_sort=-weight"), List({}));
     EXPECT_EQ(Each("/version", "/client_version?client=android&_access_token="), List({211}));
     EXPECT_EQ(Each("/url", "/users"), List({LibraryAccountHref}));
@@ -88,10 +88,10 @@ TEST_F(ServerSeed, SampleGamesFillTheTabsAndKeepTheirLikesThroughAnUpdate) {
     Json bricks = Game("SampleBricks", List({"Featured", "Arcade"}));
     Seed("samples/samples.json", "games", List({jumper, bricks}));
     const Account ada = SignUp("ada");
-    Save(ada, "In no tab");
+    Save(ada, "Only new");
     Post("/likes", ada.Signs({{"zavvo", "/zavvos/SampleBricks"}}));
 
-    EXPECT_EQ(Each("/placement_count", Tabs), List({2, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(Each("/placement_count", Tabs), List({2, 1, 1, 1, 0, 0, 0}));
     const std::string featured = "/placements?_sort=-weight&tab.href=" + Objects(Tabs)[0]["url"].get<std::string>();
     EXPECT_EQ(Each("/zavvo/href", featured), List({"/zavvos/SampleJumper", "/zavvos/SampleBricks"}));
     const Json game = Project("/zavvos/SampleBricks");
@@ -102,11 +102,34 @@ TEST_F(ServerSeed, SampleGamesFillTheTabsAndKeepTheirLikesThroughAnUpdate) {
     WriteFile("share/samples/SampleBricks.json", "[1, 2]");
     bricks["tabs"] = List({"Toys"});
     Seed("samples/samples.json", "games", List({bricks}));
-    EXPECT_EQ(Each("/placement_count", Tabs), List({0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(Each("/placement_count", Tabs), List({0, 1, 0, 0, 0, 0, 1}));
     EXPECT_EQ(Objects(featured), List({}));
     const Json updated = Project("/zavvos/SampleBricks");
     EXPECT_EQ(List({updated["app_data"], updated["like_count"]}), List({"[1, 2]", 1}));
     EXPECT_GT(updated["updated_at"], game["updated_at"]);
+}
+
+TEST_F(ServerSeed, TheNewTabHoldsTheGamesOfEveryUserNewestFirst) {
+    Seed("samples/samples.json", "games", List({Game("SampleJumper", List({"Featured"}))}));
+    const Account ada = SignUp("ada");
+    const Account bob = SignUp("bob");
+    const std::string first = Save(ada, "First");
+    const std::string second = Save(bob, "Second");
+    const std::string gone = Save(ada, "Gone");
+    const std::string third = Save(ada, "Third", {{"remix_source", second}});
+    Post(gone, {{"archived", "true"}, {"_access_token", ada.token}});
+    // An older game saved again stays where its first publishing put it.
+    Post(first, ada.SaveForm("First again"));
+
+    ASSERT_EQ(Each("/name", Tabs)[1], "New");
+    const std::string tab = Objects(Tabs)[1]["url"];
+    EXPECT_EQ(Objects(Tabs)[1]["placement_count"], 3);
+    const std::string page = "/placements?_sort=-weight&tab.href=" + tab;
+    EXPECT_EQ(Each("/zavvo/href", page + "&_limit=50&_skip=0"), List({third, second, first}));
+    EXPECT_EQ(Each("/zavvo/href", page + "&_limit=2&_skip=2"), List({first}));
+    EXPECT_EQ(Each("/zavvo/text", page + "&_limit=1&_skip=2"), List({"First again"}));
+    EXPECT_EQ(Each("/tab/text", page + "&_limit=1&_skip=0"), List({"New"}));
+    EXPECT_EQ(Each("/zavvo/href", "/placements?_sort=-weight&tab.href=/tabs/featured"), List({"/zavvos/SampleJumper"}));
 }
 
 TEST_F(ServerSeed, StickersAreSearchedByTitleAndTagsAndPaged) {

@@ -15,9 +15,10 @@ namespace zavvo {
 std::optional<SignUpPanel::Mistake> SignUpPanel::Check(const QString& username, const QString& email,
                                                        const QString& password) {
     static const QRegularExpression validName(R"(^[a-z0-9_\-\.]{3,30}$)", QRegularExpression::CaseInsensitiveOption);
+    // Top-level domains are of any length from two letters up: ".school" and ".education" are real.
     static const QRegularExpression validEmail(
         R"re((^[-!#$%&'*+/=?^_`{}|~0-9A-Z]+(\.[-!#$%&'*+/=?^_`{}|~0-9A-Z]+)*|^"*"))re"
-        R"re(@(?:[A-Z0-9](?:[A-Z0-9-]{0,61}[A-Z0-9])?\.)+[A-Z]{2,6}\.?$)re",
+        R"re(@(?:[A-Z0-9](?:[A-Z0-9-]{0,61}[A-Z0-9])?\.)+[A-Z]{2,}\.?$)re",
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression validPassword(R"(^([^\s+]{6,30})$)",
                                                   QRegularExpression::UseUnicodePropertiesOption);

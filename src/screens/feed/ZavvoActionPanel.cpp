@@ -18,6 +18,7 @@ namespace zavvo {
 namespace {
 
 constexpr int RemixSound = 7;
+constexpr int AlreadyLiked = 409;
 
 const ApiDataZavvoHeader* CurrentHeader() {
     const std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
@@ -74,19 +75,42 @@ void ZavvoActionPanel::OnEditClick() {
         OpenInEditor(false);
 }
 
+bool ZavvoActionPanel::IsLiked() const {
+    const ApiDataZavvoHeader* header = CurrentHeader();
+    return header && !likedUrl.empty() && header->Url == likedUrl;
+}
+
 void ZavvoActionPanel::OnLikeClick() {
-    Send(ApiRequest::LikeZavvo, "lbl_thank_you", "dsc_liked");
+    Send(ApiRequest::LikeZavvo, "lbl_thank_you", "dsc_liked", &ZavvoActionPanel::OnLiked);
+}
+
+/// The count and the heart follow the server's answer at once, not only when the project is next opened.
+void ZavvoActionPanel::OnLiked(const std::string& url, const HttpResponse& response) {
+    std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
+    if (!project || !project->header || project->header->Url != url)
+        return;
+    if (response.IsSuccess()) {
+        ++project->header->LikeCount;
+        LoadingManager::I().ShowHeader();
+    }
+    if (response.IsSuccess() || response.status == AlreadyLiked) {
+        likedUrl = url;
+        emit changed();
+    }
 }
 
 void ZavvoActionPanel::OnFlagClick() {
     Send(ApiRequest::FlagZavvo, "dsc_flag", "dsc_flag_not_sent");
 }
 
-void ZavvoActionPanel::Send(Verdict verdict, const char* acceptedKey, const char* refusedKey) {
+void ZavvoActionPanel::Send(Verdict verdict, const char* acceptedKey, const char* refusedKey, Answered answered) {
     const ApiDataZavvoHeader* header = HeaderIfSignedIn();
     if (!header)
         return;
-    const auto tell = [=, note = dialogPanel](HttpRequest&, const HttpResponse* response) {
+    const auto tell = [=, note = dialogPanel, self = Handle<ZavvoActionPanel>(this),
+                       url = header->Url](HttpRequest&, const HttpResponse* response) {
+        if (self && answered && response)
+            (self.Get()->*answered)(url, *response);
         if (note)
             note->Show(!response ? "dsc_no_connection" : response->IsSuccess() ? acceptedKey : refusedKey);
     };

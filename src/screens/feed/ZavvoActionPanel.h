@@ -18,6 +18,8 @@ class ZavvoActionPanel final : public QObject, public Component {
     Q_PROPERTY(bool own MEMBER own NOTIFY changed)
     /// Online, and known to the server.
     Q_PROPERTY(bool published MEMBER published NOTIFY changed)
+    /// The server has said that the user likes the project.
+    Q_PROPERTY(bool liked READ IsLiked NOTIFY changed)
     Q_PROPERTY(zavvo::NB_Button* editButton MEMBER editButton CONSTANT)
     Q_PROPERTY(zavvo::NB_Button* remixButton MEMBER remixButton CONSTANT)
 
@@ -37,10 +39,13 @@ signals:
 
 private:
     using Verdict = HttpRequestPtr (*)(HttpRequest::Callback, const ApiDataZavvoHeader&);
+    using Answered = void (ZavvoActionPanel::*)(const std::string& url, const HttpResponse& response);
 
     void OnCreate() override;
     void Refresh();
-    void Send(Verdict verdict, const char* acceptedKey, const char* refusedKey);
+    bool IsLiked() const;
+    void Send(Verdict verdict, const char* acceptedKey, const char* refusedKey, Answered answered = nullptr);
+    void OnLiked(const std::string& url, const HttpResponse& response);
     static void DeleteZavvo(const ApiDataZavvoHeader& header);
 
     Handle<DialogPanel> dialogPanel;
@@ -48,6 +53,7 @@ private:
     NB_Button* remixButton = nullptr;
     bool own = false;
     bool published = false;
+    std::string likedUrl;
 };
 
 } // namespace zavvo

@@ -25,7 +25,7 @@ Row {
     }
     Button {
         objectName: "like"
-        glyph: "favorite_border"
+        glyph: root.controller.liked ? "favorite" : "favorite_border"
         tip: qsTrId("btn_like_project")
         visible: !root.controller.own
         onClicked: root.controller.OnLikeClick()

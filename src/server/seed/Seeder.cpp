@@ -15,7 +15,9 @@
 namespace zavvo::server {
 namespace {
 
-constexpr std::string_view TabNames[] = {"Featured", "Adventure", "Arcade", "Space", "Racing", "Toys"};
+/// In the order shown. "New" holds every game that a user has put on the server, newest first; the others hold samples.
+constexpr std::string_view TabNames[] = {"Featured", "New", "Adventure", "Arcade", "Space", "Racing", "Toys"};
+constexpr std::string_view NewTab = "New";
 constexpr int NewestClientBuild = 211;
 constexpr std::string_view SampleClientVersion = "002.005.034";
 
@@ -67,7 +69,8 @@ void Seeder::SeedFixedRecords(Connection& db) const {
     db.Run("INSERT OR IGNORE INTO users (url, handle, description, created_at) VALUES (?, 'zavvo', ?, ?)",
            LibraryAccountHref, "The games, pictures and sounds that come with Zavvo.", now);
     for (int64_t weight = std::ssize(TabNames); const std::string_view name : TabNames)
-        db.Run("INSERT OR IGNORE INTO tabs (url, name, environment, weight) VALUES (?, ?, 'app:planet_zavvo', ?)",
+        db.Run("INSERT INTO tabs (url, name, environment, weight) VALUES (?, ?, 'app:planet_zavvo', ?) "
+               "ON CONFLICT (url) DO UPDATE SET weight = excluded.weight",
                TabHref(name), name, weight--);
     db.Run("INSERT INTO client_versions (client, version) VALUES ('android', ?1) "
            "ON CONFLICT (client) DO UPDATE SET version = ?1 WHERE version < ?1",
@@ -132,7 +135,7 @@ void Seeder::SeedGame(Connection& db, const Json& entry, int64_t weight) {
     if (id.size() != 12 || !IsAlphanumeric(id) || !claimed.insert(href).second)
         throw BadEntry("its id must be twelve letters and digits, and used once");
     for (const std::string& tab : tabs)
-        if (std::ranges::find(TabNames, tab) == std::end(TabNames))
+        if (tab == NewTab || std::ranges::find(TabNames, tab) == std::end(TabNames))
             throw BadEntry("there is no tab called " + tab);
     const File document = Locate("samples", entry.at("document"));
     const File cover = Ship("samples", entry.at("cover"));

@@ -1,5 +1,7 @@
 #include "server/store/Collection.h"
 
+#include "server/LocalServer.h"
+
 #include <fmt/format.h>
 
 namespace zavvo::server::Collections {
@@ -30,6 +32,19 @@ std::vector<Collection::Term> ProjectSortKeys(const std::string& project) {
             {"views", project + ".play_count"},
             {"name", project + ".name COLLATE NOCASE"},
             {"weight", project + ".weight"}};
+}
+
+/// The seeded placements, and every game of a user in the tab of new games, where the order of publishing is its
+/// weight. Serials stay apart: the seeded ones count up from 1 and the new games' down from -1.
+const std::string PlacedProjects =
+    fmt::format("(SELECT serial, project, tab, NULL AS weight FROM placements UNION ALL "
+                "SELECT -serial, url, '/tabs/new', serial FROM projects WHERE user <> '{}')",
+                LibraryAccountHref);
+
+std::vector<Collection::Term> PlacementSortKeys() {
+    std::vector<Collection::Term> keys = ProjectSortKeys("p");
+    std::ranges::find(keys, "weight", &Collection::Term::name)->sql = "coalesce(r.weight, p.weight)";
+    return keys;
 }
 
 const Collection::Term Id{"_id", "substr(r.url, instr(substr(r.url, 2), '/') + 2)"};
@@ -102,17 +117,19 @@ const Collection Tabs{
     .members = {Column("url"),
                 Column("name"),
                 Column("weight"),
-                {"placement_count", "(SELECT count(*) FROM placements CROSS JOIN projects p ON p.url = project "
-                                    "WHERE tab = r.url AND NOT p.archived)"}},
+                {"placement_count",
+                 fmt::format("(SELECT count(*) FROM {} pp CROSS JOIN projects p ON p.url = pp.project "
+                             "WHERE pp.tab = r.url AND NOT p.archived)",
+                             PlacedProjects)}},
     .filters = {{"environments_list", "r.environment"}},
     .sortKeys = {Column("weight")},
 };
 
 const Collection Placements{
-    .tables = "placements r CROSS JOIN projects p ON p.url = r.project",
+    .tables = fmt::format("{} r CROSS JOIN projects p ON p.url = r.project", PlacedProjects),
     .members = {{"tab", Reference("r.tab", "(SELECT name FROM tabs WHERE url = r.tab)")}, Project},
     .filters = {{"tab.href", "r.tab"}},
-    .sortKeys = ProjectSortKeys("p"),
+    .sortKeys = PlacementSortKeys(),
     .listed = "NOT p.archived",
 };
 

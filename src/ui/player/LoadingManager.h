@@ -51,6 +51,8 @@ public:
 
     void ShowLoadingPanel(bool show);
     void ArduinoWarningUpdate() override;
+    /// Shows the current project's name, description and counts, as `UserData` has them now.
+    void ShowHeader();
 
     /// Puts a controller's face beside the play button: a row of buttons that gives itself an implicit size.
     void SetActionPanel(QObject& controller);
@@ -96,7 +98,6 @@ private:
     void OnProjectWasLoaded();
     void GiveUp(std::string messageKey);
 
-    void ShowHeader();
     void ShowCover(TexturePtr picture);
     void ShowGame();
 
