@@ -24,8 +24,8 @@ class Physics {
 public:
     static constexpr float Gravity = -98.1f;
 
-    /// Nearest first. A ray hits a collider in which it starts, at distance 0. Boxes and polygons count with their skin
-    /// of 0.1 units, and a ray that starts where another body could rest on that skin starts inside.
+    /// Nearest first. A ray hits a collider at its outline, and at distance 0 one in which it starts. One that starts
+    /// less than 0.1 units beyond a collider, where another body may rest on it, starts inside.
     static std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length);
     /// The same into `hits`, for a caller that asks in every step and keeps the memory.
     static void RaycastAll(Vec2 origin, Vec2 direction, float length, std::vector<RayHit>& hits);

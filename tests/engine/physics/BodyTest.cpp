@@ -29,11 +29,11 @@ TEST_F(Bodies, FallComeToRestAndWakeWhenTheGroundIsMoved) {
     Steps(50);
     EXPECT_THAT(box.body.Velocity(), IsNear(0, -98.1, 0.01));
     Steps(150);
-    EXPECT_THAT(box.At(), IsNear(0.123, 0.515, 0.006));
+    EXPECT_THAT(box.At(), IsNear(0.123, 0.5, 0.003));
     EXPECT_EQ(box.body.Velocity(), Vec2(0));
     ground.MoveTo({0, -3.5f});
     Steps(100);
-    EXPECT_NEAR(box.At().y, -2.485, 0.006);
+    EXPECT_NEAR(box.At().y, -2.5, 0.003);
 }
 
 TEST_F(Bodies, KeepTheirMassThroughChangesOfShapeAndType) {
@@ -133,7 +133,7 @@ TEST_F(Bodies, PassUpThroughAOneWayPlatformAndLandOnIt) {
         high.body.SetVelocity({0, 90});
         low.body.SetVelocity({0, 70});
         Steps(150);
-        EXPECT_NEAR(high.At().y, 2.665, 0.01);
+        EXPECT_NEAR(high.At().y, 2.65, 0.01);
         EXPECT_TRUE(high.log.first->trigger);
         EXPECT_LT(low.At().y, 0);
     }

@@ -75,7 +75,7 @@ TEST_F(Contacts, OutlastANewColliderOrBodyTypeButNotBeingSwitchedOff) {
 
 TEST_F(Contacts, AreNotMadeByIgnoredPairsEvenAfterARebuild) {
     const Thing ground = Ground();
-    const Thing box = Box({0, 0.5f}).Dynamic();
+    const Thing box = Box({0, 0.6f}).Dynamic();
     const Thing ghost = Box({5, 0});
     Steps(100);
     Physics::IgnoreCollision(ground.node, box.node);
