@@ -147,7 +147,7 @@ Task Z8DirectionMoveBehavior::SetupJoystick() {
 void Z8DirectionMoveBehavior::PassThroughOtherPads(bool pass) {
     for (ZBehavior* pad : environmentManager->JoystickObjects) {
         if (pad && pad != this)
-            zavvo::Physics::IgnoreCollision(GetNode(), pad->GetNode(), pass);
+            zavvo::Physics::IgnoreCollision(GetNode(), pad->GetNode(), *this, pass);
     }
 }
 

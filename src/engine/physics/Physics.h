@@ -9,6 +9,7 @@ namespace zavvo {
 
 class Collider;
 class Node;
+class Object;
 
 struct RayHit {
     Collider* collider = nullptr;
@@ -37,8 +38,10 @@ public:
     /// Those whose `Contains` holds, pick-only ones included, in order of creation.
     static std::vector<Collider*> CollidersAt(Vec2 point);
 
-    /// Lets two nodes pass through each other without a contact, whatever colliders they have now or get later.
-    static void IgnoreCollision(Node& first, Node& second, bool ignore = true);
+    /// Lets two nodes pass through each other without a contact, whatever colliders they have now or get later, for
+    /// as long as one owner, such as a behaviour that holds the one to the other, wants it and is alive. `ignore` false
+    /// takes back this owner's wish only.
+    static void IgnoreCollision(Node& first, Node& second, const Object& owner, bool ignore = true);
     static bool IsCollisionIgnored(const Node& first, const Node& second);
 };
 

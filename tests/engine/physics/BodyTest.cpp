@@ -100,7 +100,7 @@ TEST_F(Bodies, CarryKinematicChildrenAndLeaveDynamicOnesToThemselves) {
     const Thing rider = Box({0, 1});
     const Thing carrier = Box({0, 0}).Dynamic(0);
     const Thing gate = Box({4, 2});
-    Physics::IgnoreCollision(carrier.node, rider.node);
+    Physics::IgnoreCollision(carrier.node, rider.node, root);
     carrier.node.SetLocalScale({-2, 2, 1});
     loose.node.SetParent(&carrier.node);
     rider.node.SetParent(&carrier.node, Node::Keep::LocalPose);
@@ -237,7 +237,7 @@ private:
             [&] { collider.Destroy(), node.AddComponent<BoxCollider>(Pair()); },
             [&] { tie(node.GetOrAddComponent<HingeJoint>()).SetUseMotor(mostly); },
             [&] { tie(node.GetOrAddComponent<SpringJoint>()).SetDistance(Number()); },
-            [&] { Physics::IgnoreCollision(node, other, mostly); },
+            [&] { Physics::IgnoreCollision(node, other, root, mostly); },
             [&] { record.push_back(static_cast<float>(Physics::OverlapCircle(Vec2(0), Number() * 10).size())); },
             [&] { record.push_back(static_cast<float>(Physics::RaycastAll(Vec2(0), Pair(), 100).size())); },
         };
