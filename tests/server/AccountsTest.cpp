@@ -47,6 +47,34 @@ TEST_F(ServerAccounts, RepeatedWrongPasswordsHaveToWait) {
     EXPECT_EQ(signIn("ada", "typo"), 401);
 }
 
+// A proxy in front of the server logs the addresses of requests, and their queries with them.
+TEST_F(ServerAccounts, PasswordsAndTokensTravelOutsideTheAddress) {
+    const Account ada = SignUp("ada");
+    const httplib::Headers bearer = Bearer(ada.token);
+    EXPECT_EQ(Get("/meta/test_authentication", bearer).Parsed()["user_href"], ada.href);
+    EXPECT_EQ(Get("/meta/test_authentication", Bearer("forged")).status, 401);
+    const std::string game = Save(ada, "Game");
+    EXPECT_EQ(Post(game, {{"last_used_on", "android"}}, bearer).status, 200);
+    EXPECT_EQ(
+        Post(game,
+             {{"name", "Renamed"}, {"app_data", "{}"}, {"_zavvo_app_data_signature", Crypto::Md5("{}" + ada.token)}},
+             bearer)
+            .status,
+        200);
+    EXPECT_EQ(Project(game)["name"], "Renamed");
+
+    // Older clients send both in the query.
+    const Answer older = Get("/tools/sign-up?handle=bob&password=s3cret%26word&email=bob%40example.org");
+    ASSERT_EQ(older.status, 200) << older.body;
+    const std::string token = older.Parsed()["access_token"]["token"];
+    EXPECT_EQ(Post("/meta/login", {{"handle", "bob"}, {"password", Password}}).status, 200);
+    const std::string bob = Get("/meta/test_authentication?_access_token=" + token).Parsed()["user_href"];
+    EXPECT_EQ(Delete(bob + "?_access_token=" + token).status, 200);
+
+    EXPECT_EQ(Delete(ada.href, bearer).status, 200);
+    EXPECT_EQ(Get("/meta/test_authentication", bearer).status, 401);
+}
+
 TEST_F(ServerAccounts, SecretsAreNeitherShownNorStored) {
     const Account ada = SignUp("ada");
     Save(ada, "Game");

@@ -14,7 +14,7 @@ std::string IssueToken(Connection& db, const std::string& href) {
 }
 
 std::string Caller(Connection& db, const Request& request) {
-    const std::string token = request.Optional("_access_token").value_or("");
+    const std::string token = request.Token();
     const auto caller = db.Find("SELECT user FROM tokens WHERE hash = ?", Crypto::Sha256(token));
     if (!caller)
         throw Refusal::Prohibited("sign in first", 401);

@@ -97,6 +97,10 @@ Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* 
     if (path.size() < target.size())
         request.query = ParseFields(target.substr(path.size() + 1));
 
+    constexpr std::string_view Bearer = "Bearer ";
+    if (const std::string authorization = http.get_header_value("Authorization"); authorization.starts_with(Bearer))
+        request.bearer = authorization.substr(Bearer.size());
+
     const std::string host = http.get_header_value("Host");
     request.origin = IsAlphanumeric(host, ".-_:[]") ? "http://" + host : Origin(http.local_addr, http.local_port);
     return request;
