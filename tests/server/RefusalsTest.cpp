@@ -54,7 +54,7 @@ protected:
 
     const Account ada = SignUp("ada");
     const std::string game = Save(ada, "Ada's game");
-    const std::string asset = Post("/assets", ada.Signs(AssetForm("Cat", "image", Upload("png", "cat")))).Url();
+    const std::string asset = Post("/assets", ada.Signs(AssetForm("Cat", "image", Upload(ada, "png", "cat")))).Url();
     Json before;
 };
 
@@ -67,7 +67,7 @@ TEST_F(ServerRefusals, Trespasses) {
     const Account eve = SignUp("eve");
     const Account eveAsAda{ada.href, eve.token};
     const Account nobody{ada.href, ""};
-    const Form upload = UploadForm("png", "picture");
+    const Form upload = UploadForm(ada, "png", "picture");
     const std::string forgedPolicy = Crypto::ToBase64(R"({"expires":9999999999,"key":"mine.png"})");
     before = Everything();
 
@@ -94,7 +94,8 @@ TEST_F(ServerRefusals, Trespasses) {
         {"play in another's name", Post("/plays", nobody.Signs({{"zavvo", game}})), 401},
         {"forge a policy", Post("/zavvo/", With(upload, {{"key", "mine.png"}, {"policy", forgedPolicy}})), 403},
         {"upload outside the bucket", Post("/zavvo/", With(upload, {{"key", "../server.db"}})), 403},
-        {"ask for a key outside the bucket", Get("/signed_policies?ext=png/../../x.png"), 400},
+        {"ask for a policy without signing in", Get("/signed_policies?ext=png&count=1"), 401},
+        {"ask for a key outside the bucket", Get("/signed_policies?ext=png/../../x.png", Bearer(ada.token)), 400},
         {"download from outside the bucket", Get("/zavvo/../server.db"), 404},
         {"the same, escaped", Get("/zavvo/..%2fserver.db"), 404},
         {"SQL in the order", Get("/zavvos?_sort=name;DROP+TABLE+users"), 400},

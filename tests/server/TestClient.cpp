@@ -91,15 +91,18 @@ std::string TestClient::Save(const Account& owner, const std::string& name, Form
     return Succeeded(Post("/zavvos", owner.SaveForm(name, "{}", std::move(changes)))).Url();
 }
 
-Form TestClient::UploadForm(const std::string& extension, const std::string& content) {
-    Form form = Objects("/signed_policies?ext=" + extension + "&count=1").at(0);
+Form TestClient::UploadForm(const Account& uploader, const std::string& extension, const std::string& content) {
+    Form form = Succeeded(Get("/signed_policies?ext=" + extension + "&count=1", Bearer(uploader.token)))
+                    .Parsed()
+                    .at("objects")
+                    .at(0);
     form.insert(
         {{"AWSAccessKeyId", "unused"}, {"acl", "public-read"}, {"Content-Type", "text/html"}, {"file", content}});
     return form;
 }
 
-std::string TestClient::Upload(const std::string& extension, const std::string& content) {
-    const Form form = UploadForm(extension, content);
+std::string TestClient::Upload(const Account& uploader, const std::string& extension, const std::string& content) {
+    const Form form = UploadForm(uploader, extension, content);
     Succeeded(Post("/zavvo/", form));
     return origin + "/zavvo/" + form.at("key");
 }

@@ -57,10 +57,10 @@ public:
     Account SignUp(const std::string& handle);
     /// The href of the new project.
     std::string Save(const Account& owner, const std::string& name, Form changes = {});
-    /// The fields of an upload under a fresh policy.
-    Form UploadForm(const std::string& extension, const std::string& content);
+    /// The fields of an upload under a fresh policy, which `uploader` asks for.
+    Form UploadForm(const Account& uploader, const std::string& extension, const std::string& content);
     /// The public URL of the new file.
-    std::string Upload(const std::string& extension, const std::string& content);
+    std::string Upload(const Account& uploader, const std::string& extension, const std::string& content);
 
     /// "http://127.0.0.1:PORT"
     std::string origin;

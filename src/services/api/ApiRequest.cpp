@@ -298,8 +298,9 @@ HttpRequestPtr DeleteAsset(Callback callback, Text id) {
 }
 
 HttpRequestPtr GetUploadPolicy(Callback callback, Text extension) {
-    HttpRequestPtr request =
-        Get(std::move(callback), "signed_policies?ext={}&count=1&_user_agent={}", PercentEncode(extension), Agent());
+    HttpRequestPtr request = Authorized(
+        Get(std::move(callback), "signed_policies?ext={}&count=1&_user_agent={}", PercentEncode(extension), Agent()),
+        Token());
     request->disableCache = false;
     return request;
 }
