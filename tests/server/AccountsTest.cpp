@@ -4,6 +4,9 @@
 
 #include <thread>
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
+
 #include <openssl/core_names.h>
 #include <openssl/rsa.h>
 
@@ -73,6 +76,44 @@ TEST_F(ServerAccounts, PasswordsAndTokensTravelOutsideTheAddress) {
 
     EXPECT_EQ(Delete(ada.href, bearer).status, 200);
     EXPECT_EQ(Get("/meta/test_authentication", bearer).status, 401);
+}
+
+/// The status of a sign-up that comes from `source`, another address of this computer.
+int SignUpFrom(const char* source, int port, const std::string& handle) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{AF_INET, 0, {}};
+    inet_pton(AF_INET, source, &address.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    address = {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string form = "handle=" + handle + "&password=secret1&email=a%40b.org";
+    const std::string request = fmt::format("POST /tools/sign-up HTTP/1.1\r\nHost: school\r\nConnection: close\r\n"
+                                            "Content-Type: application/x-www-form-urlencoded\r\n"
+                                            "Content-Length: {}\r\n\r\n{}",
+                                            form.size(), form);
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    char reply[12] = {};
+    const bool answered = recv(connection, reply, sizeof reply, MSG_WAITALL) == sizeof reply;
+    close(connection);
+    return answered ? std::stoi(std::string(reply + 9, 3)) : 0;
+}
+
+TEST_F(ServerAccounts, OneComputerMakesAClassOfAccountsAtOnceAndThenHasToWait) {
+    const auto signUp = [&](const std::string& handle) {
+        return Post("/tools/sign-up", {{"handle", handle}, {"password", Password}, {"email", "a@b.org"}}).status;
+    };
+    for (int pupil = 1; pupil <= 40; ++pupil)
+        ASSERT_EQ(signUp(fmt::format("pupil{}", pupil)), 200) << pupil;
+    EXPECT_EQ(signUp("extra"), 429);
+    EXPECT_EQ(SignUpFrom("127.0.0.2", server->Port(), "neighbour"), 200);
+    EXPECT_EQ(Post("/meta/login", {{"handle", "pupil1"}, {"password", Password}}).status, 200);
+
+    now += 5;
+    EXPECT_EQ(signUp("extra"), 200);
+    now += 9;
+    EXPECT_EQ(signUp("more"), 429);
+    now += 1;
+    EXPECT_EQ(signUp("more"), 200);
 }
 
 TEST_F(ServerAccounts, SecretsAreNeitherShownNorStored) {

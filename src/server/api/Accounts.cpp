@@ -55,6 +55,7 @@ Reply Accounts::SignUp(const Request& request) {
     if (password.size() < ShortestPassword)
         throw Refusal(422, "the password is too short");
 
+    signUps.Admit({"", request.peer}, request.time);
     const std::string hash = Crypto::HashPassword(password);
     return database.Write([&](Connection& db) {
         const std::string user = NewHref("/users/");

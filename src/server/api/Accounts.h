@@ -30,6 +30,8 @@ private:
     Database& database;
     const SocialProviders providers;
     SignInThrottle throttle;
+    /// For each computer. A class behind one address makes its accounts in one lesson.
+    SignInThrottle signUps{40, "too many new accounts"};
 };
 
 } // namespace zavvo::server
