@@ -110,6 +110,36 @@ TEST_F(ServerAssets, UploadsOfAnEarlierVersionStayUntilADayAfterTheUpgrade) {
     EXPECT_EQ(Get(address(cover)).body, "cover");
 }
 
+TEST_F(ServerAssets, ARemixKeepsItsPicturesWhenTheOriginalsAuthorLeaves) {
+    const Account ada = SignUp("ada");
+    const Account eve = SignUp("eve");
+    const std::string cover = Upload(ada, "png", "cover");
+    const std::string texture = Upload(ada, "png", "texture");
+    Form form = ada.Signs(AssetForm("Cat", "image", texture));
+    form["image_url"] = Upload(ada, "png", "thumbnail");
+    const std::string cat = Post("/assets", form).Url();
+    const std::string dogFile = Upload(ada, "png", "dog");
+    const std::string dog = Post("/assets", ada.Signs(AssetForm("Dog", "image", dogFile))).Url();
+    // Shaped as the editor writes it, with a text before that holds a quote.
+    const std::string document =
+        Json{{"Objects", {{"Name", "say \"hi\""}, {"SpriteUUID", cat.substr(cat.rfind('/') + 1)}}}}.dump();
+    const std::string game = Post("/zavvos", ada.SaveForm("Game", document, {{"image_url", cover}})).Url();
+    const std::string remix =
+        Post("/zavvos", eve.SaveForm("Remix", document, {{"image_url", cover}, {"remix_source", game}})).Url();
+
+    EXPECT_EQ(Delete(ada.href, Bearer(ada.token)).status, 200);
+    EXPECT_EQ(Get(Project(remix)["image_url"]).body, "cover");
+    const Json asset = Objects("/assets?url$in=" + cat).at(0);
+    EXPECT_EQ(List({Get(FileUrl(asset)).body, Get(asset["image_url"]).body}), List({"texture", "thumbnail"}));
+    EXPECT_EQ(Objects("/assets?user.href=" + eve.href), List({}));
+    EXPECT_EQ(Objects("/assets?url$in=" + dog), List({}));
+    EXPECT_EQ(Get(dogFile).status, 404);
+
+    EXPECT_EQ(Delete(eve.href, Bearer(eve.token)).status, 200);
+    EXPECT_EQ(Objects("/assets?url$in=" + cat), List({}));
+    EXPECT_EQ(List({Get(cover).status, Get(texture).status}), List({404, 404}));
+}
+
 TEST_F(ServerAssets, DeletingAnAccountLeavesOtherPeoplesFiles) {
     const Account ada = SignUp("ada");
     const Account eve = SignUp("eve");

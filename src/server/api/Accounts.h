@@ -23,7 +23,7 @@ public:
 
     static Reply TestToken(Connection& db, const Request& request);
     static Reply Rename(Connection& db, const Request& request);
-    /// Takes the user's projects, assets, files, likes and scores with it.
+    /// Takes the user's projects, assets, files, likes and scores with it, except what the projects of others use.
     static Reply Delete(Connection& db, const Request& request);
 
 private:
