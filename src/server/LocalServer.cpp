@@ -28,7 +28,7 @@ struct LocalServer::Running {
         } catch (const Refusal&) {
             throw;
         } catch (const std::exception& error) {
-            // Never the query: passwords and tokens travel there.
+            // Never the query or the form: older clients send passwords and tokens in the query.
             options.log(fmt::format("{} {:?} failed: {}", request.method, request.path, error.what()));
             throw Refusal(500, "the server could not do that");
         }

@@ -76,8 +76,9 @@ TEST_F(Account, SigningUpSendsTheNameInLowerCaseAndTheNameIsThenTaken) {
     CacheProxy::Save(0, WorkshopSceneManager::LAST_TAB);
     SignUp("Ada.K-1");
     WaitUntilClosed("SignupPanel");
-    EXPECT_THAT(Server().network.Requests("sign-up"),
-                ElementsAre(HasSubstr("handle=ada.k-1&password=Se%26cret1&email=ada%40example.org&")));
+    EXPECT_THAT(Server().network.Requests("sign-up"), ElementsAre("POST /tools/sign-up HTTP/1.1"));
+    EXPECT_THAT(Server().network.Messages("sign-up"),
+                ElementsAre(HasSubstr("\r\n\r\nhandle=ada.k-1&password=Se%26cret1&email=ada%40example.org&")));
     EXPECT_EQ(UserData::I().CurrentUser.handle, "ada.k-1");
     EXPECT_FALSE(ui->Shows("HandlePanel"));
     ASSERT_TRUE(

@@ -5,6 +5,9 @@
 
 #include <thread>
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
+
 #include <openssl/core_names.h>
 #include <openssl/rsa.h>
 
@@ -93,12 +96,78 @@ TEST_F(ServerAccounts, TokensFromBeforeTheyCouldRunOutKeepWorking) {
     const Account ada = SignUp("ada");
     server->Stop();
     Database(folder / "data/server.db").Write([](Connection& db) {
-        db.exec("ALTER TABLE tokens DROP COLUMN used_at; PRAGMA user_version = 1");
+        db.exec("ALTER TABLE tokens DROP COLUMN used_at; PRAGMA user_version = 2");
     });
     Restart();
     EXPECT_EQ(Get("/meta/test_authentication?_access_token=" + ada.token).status, 200);
     now += 91 * 24 * 3600;
     EXPECT_EQ(Get("/meta/test_authentication?_access_token=" + ada.token).status, 401);
+}
+
+// A proxy in front of the server logs the addresses of requests, and their queries with them.
+TEST_F(ServerAccounts, PasswordsAndTokensTravelOutsideTheAddress) {
+    const Account ada = SignUp("ada");
+    const httplib::Headers bearer = Bearer(ada.token);
+    EXPECT_EQ(Get("/meta/test_authentication", bearer).Parsed()["user_href"], ada.href);
+    EXPECT_EQ(Get("/meta/test_authentication", Bearer("forged")).status, 401);
+    const std::string game = Save(ada, "Game");
+    EXPECT_EQ(Post(game, {{"last_used_on", "android"}}, bearer).status, 200);
+    EXPECT_EQ(
+        Post(game,
+             {{"name", "Renamed"}, {"app_data", "{}"}, {"_zavvo_app_data_signature", Crypto::Md5("{}" + ada.token)}},
+             bearer)
+            .status,
+        200);
+    EXPECT_EQ(Project(game)["name"], "Renamed");
+
+    // Older clients send both in the query.
+    const Answer older = Get("/tools/sign-up?handle=bob&password=s3cret%26word&email=bob%40example.org");
+    ASSERT_EQ(older.status, 200) << older.body;
+    const std::string token = older.Parsed()["access_token"]["token"];
+    EXPECT_EQ(Post("/meta/login", {{"handle", "bob"}, {"password", Password}}).status, 200);
+    const std::string bob = Get("/meta/test_authentication?_access_token=" + token).Parsed()["user_href"];
+    EXPECT_EQ(Delete(bob + "?_access_token=" + token).status, 200);
+
+    EXPECT_EQ(Delete(ada.href, bearer).status, 200);
+    EXPECT_EQ(Get("/meta/test_authentication", bearer).status, 401);
+}
+
+/// The status of a sign-up that comes from `source`, another address of this computer.
+int SignUpFrom(const char* source, int port, const std::string& handle) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{AF_INET, 0, {}};
+    inet_pton(AF_INET, source, &address.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    address = {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string form = "handle=" + handle + "&password=secret1&email=a%40b.org";
+    const std::string request = fmt::format("POST /tools/sign-up HTTP/1.1\r\nHost: school\r\nConnection: close\r\n"
+                                            "Content-Type: application/x-www-form-urlencoded\r\n"
+                                            "Content-Length: {}\r\n\r\n{}",
+                                            form.size(), form);
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    char reply[12] = {};
+    const bool answered = recv(connection, reply, sizeof reply, MSG_WAITALL) == sizeof reply;
+    close(connection);
+    return answered ? std::stoi(std::string(reply + 9, 3)) : 0;
+}
+
+TEST_F(ServerAccounts, OneComputerMakesAClassOfAccountsAtOnceAndThenHasToWait) {
+    const auto signUp = [&](const std::string& handle) {
+        return Post("/tools/sign-up", {{"handle", handle}, {"password", Password}, {"email", "a@b.org"}}).status;
+    };
+    for (int pupil = 1; pupil <= 40; ++pupil)
+        ASSERT_EQ(signUp(fmt::format("pupil{}", pupil)), 200) << pupil;
+    EXPECT_EQ(signUp("extra"), 429);
+    EXPECT_EQ(SignUpFrom("127.0.0.2", server->Port(), "neighbour"), 200);
+    EXPECT_EQ(Post("/meta/login", {{"handle", "pupil1"}, {"password", Password}}).status, 200);
+
+    now += 5;
+    EXPECT_EQ(signUp("extra"), 200);
+    now += 9;
+    EXPECT_EQ(signUp("more"), 429);
+    now += 1;
+    EXPECT_EQ(signUp("more"), 200);
 }
 
 TEST_F(ServerAccounts, SecretsAreNeitherShownNorStored) {

@@ -16,7 +16,7 @@ std::string IssueToken(Connection& db, const Request& request, const std::string
 }
 
 std::string Caller(Connection& db, const Request& request) {
-    const std::string hash = Crypto::Sha256(request.Optional("_access_token").value_or(""));
+    const std::string hash = Crypto::Sha256(request.Token());
     const auto caller =
         db.Find("SELECT user FROM tokens WHERE hash = ? AND used_at > ?", hash, request.time - request.tokenLifetime);
     if (!caller)

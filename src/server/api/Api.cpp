@@ -39,6 +39,8 @@ Api::Api(Database& database, ShippedContent content, SocialProviders providers)
     };
 
     routes = {
+        // Older clients send the password in the query of a GET.
+        {"POST", "/tools/sign-up", std::bind_front(&Accounts::SignUp, &accounts)},
         {"GET", "/tools/sign-up", std::bind_front(&Accounts::SignUp, &accounts)},
         {"POST", "/meta/login", std::bind_front(&Accounts::SignIn, &accounts)},
         {"POST", "/meta/login/oauth", std::bind_front(&Accounts::SignInSocially, &accounts)},

@@ -33,6 +33,21 @@ bool HasBody(const httplib::Request& http) {
     return http.has_header("Transfer-Encoding") || http.get_header_value("Content-Length") != "0";
 }
 
+/// Refuses a request whose end is in doubt: a proxy in front may have taken another length than the one that would be
+/// read here, and what one of them takes for a body the other would take for a request. The connection ends with it.
+void RefuseAmbiguousLength(const httplib::Request& http) {
+    const auto [first, last] = http.headers.equal_range("Content-Length");
+    const bool hasLength = first != last;
+    // A list of lengths in one field counts as many.
+    const bool differs = std::any_of(first, last, [&](const auto& header) {
+        return header.second != first->second || header.second.find(',') != std::string::npos;
+    });
+    if (differs || (hasLength && http.has_header("Transfer-Encoding"))) {
+        outOfStep = true;
+        throw Refusal(400, "the request has more than one length");
+    }
+}
+
 /// Turns off what cpp-httplib would otherwise do on its own.
 void Prepare(httplib::Request& http) {
     // Its routes are regular expressions; ours are found from the untouched `target`.
@@ -74,6 +89,7 @@ Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& read
 }
 
 Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* reader) {
+    RefuseAmbiguousLength(http);
     Request request{.method = http.method == "HEAD" ? "GET" : http.method, .peer = http.remote_addr};
     if (reader && HasBody(http))
         request.form = ReadForm(http, *reader);
@@ -83,6 +99,10 @@ Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* 
     request.path = fmt::format("/{}", path.substr(std::min(path.find_first_not_of('/'), path.size())));
     if (path.size() < target.size())
         request.query = ParseFields(target.substr(path.size() + 1));
+
+    constexpr std::string_view Bearer = "Bearer ";
+    if (const std::string authorization = http.get_header_value("Authorization"); authorization.starts_with(Bearer))
+        request.bearer = authorization.substr(Bearer.size());
 
     const std::string host = http.get_header_value("Host");
     request.origin = IsAlphanumeric(host, ".-_:[]") ? "http://" + host : Origin(http.local_addr, http.local_port);

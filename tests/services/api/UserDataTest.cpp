@@ -91,9 +91,11 @@ TEST_F(Session, SigningOutErasesTheTokenAndKeepsTheName) {
 }
 
 TEST_F(Session, ALateAnswerDoesNotUndoASignIn) {
-    server.network.Delay("_access_token= ");
+    // Only the check of no token at all is held back.
+    server.network.Delay("test_authentication");
+    server.network.Pass("Bearer");
     User().Load();
-    AwaitDelayed("_access_token= ");
+    AwaitDelayed("test_authentication");
     server.SignIn();
     server.network.Mend();
     server.Settle();
