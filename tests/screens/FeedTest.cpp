@@ -285,6 +285,27 @@ TEST_F(Feed, OfflineTheTopBarAndTheAuthorCardShowTheStoredProfile) {
     ui->ShotAtEverySize("offline-author");
 }
 
+// Each return to the window checks the session, and a server that fails or cannot be reached is no refusal.
+TEST_F(Feed, AFailedCheckOfTheSessionKeepsItAndTheListOfProjects) {
+    Publish("ada", MakeGame("Mine"));
+    Launch({.user = "ada"});
+    Open("My Projects");
+    ASSERT_EQ(ui->Get("cards").property("count"), 1);
+    Server().network.Answer("/users?", 500);
+    UserData::I().ReloadUser();
+    Idle();
+    EXPECT_TRUE(UserData::I().IsUserLoggedIn());
+    EXPECT_FALSE(QVL_WindowManager::I().IsOpen("LoginPanel"));
+    EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 1u);
+
+    Server().network.Drop();
+    UserData::I().ReloadUser();
+    ASSERT_TRUE(ui->StepUntil([] { return !ConnectionProxy::IsOnline(); }));
+    Idle();
+    Open("My Projects");
+    EXPECT_EQ(ui->Get("cards").property("count"), 1);
+}
+
 TEST_F(Feed, AProfileWhoseDateCannotBeReadLeavesTheStoredCopies) {
     Publish("ada", MakeGame("Mine"));
     Launch({.user = "ada"});

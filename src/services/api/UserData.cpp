@@ -44,6 +44,8 @@ void UserData::Save() const {
 void UserData::ReloadUser() {
     if (IsUserLoggedIn())
         DownloadProfile();
+    else if (!userToken.empty())
+        CheckSession();
 }
 
 void UserData::ResetUser() {
@@ -105,8 +107,11 @@ HttpRequest::Callback UserData::OnReply(ReplyReader read) {
             return self->CheckSession();
         if (response && response->IsSuccess())
             std::invoke(read, *self, response->body);
-        else
+        else if (response && (response->status == 401 || response->status == 403))
             self->SignOutInMemory();
+        else
+            // A server that is down or out of reach says nothing about the session, which is tried again later.
+            self->OnUserAuthenticationStatusChanged(self->IsUserLoggedIn());
     };
 }
 

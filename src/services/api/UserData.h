@@ -22,11 +22,12 @@ public:
     const std::string& UserHref() const { return userHref; }
     bool IsUserLoggedIn() const { return !userHref.empty(); }
 
-    /// Checks the stored token with the server. A failure signs out in memory only, so the next run tries again.
+    /// Checks the stored token with the server. Only a refusal signs out, and in memory only, so the next run tries
+    /// again; a check that fails otherwise leaves the session as it was.
     void Load();
     /// Stores the token and the last user name.
     void Save() const;
-    /// Downloads the profile again, if someone is signed in.
+    /// Downloads the profile again, if someone is signed in, or checks a token that could not be checked before.
     void ReloadUser();
     /// Signs out.
     void ResetUser();
