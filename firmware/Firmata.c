@@ -234,6 +234,7 @@ static void HandleI2cRequest(const uint8_t* arguments, uint8_t count) {
         const uint8_t byteCount = (count - 2) / 2;
         for (uint8_t i = 0; i < byteCount; ++i)
             bytes[i] = ValueOf(arguments + 2 + 2 * i);
+        // A write always ends with a stop: the repeated start is for the read after a register.
         I2cWrite(address, bytes, byteCount, false);
     } else if (mode == I2cStopReading) {
         StopReading(address);

@@ -518,11 +518,14 @@ TEST_F(FirmataBytes, WritesAndReadsI2cDevicesOnceAndAtEachSamplingInterval) {
 
     EXPECT_EQ(Ask("F0 76 50 00 10 00 01 00 7F 01 F7"), "");
     EXPECT_EQ(bus(), " SA0 W10 W01 WFF P");
+    // The repeated start is for reading after the register, and a write ends with a stop all the same.
+    Ask("F0 76 50 40 13 00 05 00 F7");
+    EXPECT_EQ(bus(), " SA0 W13 W05 P");
     EXPECT_EQ(Ask("F0 76 50 08 10 00 03 00 F7"), "F0 77 50 00 10 00 01 00 7F 01 48 01 F7");
     EXPECT_EQ(bus(), " SA0 W10 P SA1 R01 RFF RC8 P");
-    // Without a register, and with a repeated start in place of the stop.
-    EXPECT_EQ(Ask("F0 76 50 08 02 00 F7"), "F0 77 50 00 00 00 00 00 00 00 F7");
-    EXPECT_EQ(bus(), " SA1 R00 R00 P");
+    // Without a register the read goes on from the last, and with a repeated start in place of the stop.
+    EXPECT_EQ(Ask("F0 76 50 08 02 00 F7"), "F0 77 50 00 00 00 05 00 00 00 F7");
+    EXPECT_EQ(bus(), " SA1 R05 R00 P");
     EXPECT_EQ(Ask("F0 76 50 48 11 00 01 00 F7"), "F0 77 50 00 11 00 7F 01 F7");
     EXPECT_EQ(bus(), " SA0 W11 SA1 RFF P");
     // The configuration may ask for a pause between writing the register and reading it.
