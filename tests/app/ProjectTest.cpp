@@ -284,7 +284,9 @@ TEST_F(Project, WhenTheSignInHasRunOutTheSaveAsksForThePasswordAndThenGoesThroug
     ui->Settle();
     EXPECT_FALSE(UserData::I().IsUserLoggedIn());
     EXPECT_FALSE(ui->Shows("MessagePanel"));
-    EXPECT_EQ(Server().network.Requests("POST /zavvos").size(), 1u);
+    // The cover's upload policy is the first request that shows the token, and it is not tried again.
+    EXPECT_EQ(Server().network.Requests("GET /signed_policies").size(), 1u);
+    EXPECT_TRUE(Server().network.Requests("POST /zavvos").empty());
     EXPECT_EQ(ui->TextOf("usernameInput"), "ada");
 
     ui->Fill("passwordInput", TestServer::Password);

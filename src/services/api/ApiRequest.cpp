@@ -77,8 +77,12 @@ HttpRequest::Field UserField() {
 
 bool CarriesToken(const HttpRequest& request, Text token) {
     return !token.empty() && (request.url.find("_access_token=" + Word(token)) != std::string::npos ||
-                              std::ranges::any_of(request.fields, [&](const HttpRequest::Field& field) {
-                                  return field.name == "_access_token" && field.value == token;
+                              std::ranges::any_of(request.fields,
+                                                  [&](const HttpRequest::Field& field) {
+                                                      return field.name == "_access_token" && field.value == token;
+                                                  }) ||
+                              std::ranges::any_of(request.headers, [&](const auto& header) {
+                                  return header.first == "Authorization" && header.second == "Bearer " + token;
                               }));
 }
 
