@@ -220,7 +220,7 @@ protected:
         ui->Settle();
         Choose("action0/object", {"that Coin", "Looks", "Hide", "Yes"});
         Press("action0/add");
-        Choose("action1/object", {"Score"});
+        Choose("action1/object", {"Score Label"});
         Rest("events-score");
         Pick("Score");
         Pick("Add");
@@ -238,7 +238,7 @@ protected:
         Rest("events-written");
         EXPECT_EQ(Reading("condition0"), "Finn the Fox|Sensing|Collides with|any Coin");
         EXPECT_EQ(Reading("action0"), "that Coin|Looks|Hide|Yes");
-        EXPECT_EQ(Reading("action1"), "Score|Score|Add|1");
+        EXPECT_EQ(Reading("action1"), "Score Label|Score|Add|1");
         EXPECT_EQ(Reading("action2"), "that Coin|Coin|Play sound");
         Press("ZEventManagerUI/back");
     }
@@ -268,12 +268,12 @@ protected:
     void SendTheScore() {
         Press("events");
         Press("addEvent");
-        Choose("card1/condition0/object", {"Score", "Score", "Is at least"});
+        Choose("card1/condition0/object", {"Score Label", "Score", "Is at least"});
         ui->Fill("DialogboxPanel/widget/field", "1");
         Press("ConfirmButton");
         Choose("card1/action0/object", {"Leaderboard", "Leaderboard", "Send the score"});
         Rest("events-send-score");
-        EXPECT_EQ(Reading("card1/condition0"), "Score|Score|Is at least|1");
+        EXPECT_EQ(Reading("card1/condition0"), "Score Label|Score|Is at least|1");
         Press("ZEventManagerUI/back");
     }
     void ChooseFromList(const QString& list, const QString& entry) {
