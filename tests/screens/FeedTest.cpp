@@ -357,6 +357,7 @@ TEST_F(Feed, AFailedListOrPageSaysSoAndTheRetryBringsItBack) {
     Server().network.Answer("_limit=1000", 500);
     Launch({.user = "ada"});
     Idle();
+    ui->Shot("feed-failed");
     expectRetryOffered();
     EXPECT_TRUE(ui->Shows("My Projects") && ui->Shows("Toys"));
     EXPECT_GT(ui->Get("cards").property("count").toInt(), 0);
