@@ -6,6 +6,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/system/Desktop.h"
+#include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/api/UserData.h"
@@ -295,6 +296,40 @@ TEST_F(Project, WhenTheSignInHasRunOutTheSaveAsksForThePasswordAndThenGoesThroug
     EXPECT_EQ(Current().Name, "Kept");
     EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
     EXPECT_THAT(NamesOnServer(), ElementsAre("Kept"));
+}
+
+TEST_F(Project, TheHooksOfTheEventEditorAndOfSavingMarkEachMomentOnce) {
+    std::vector<std::string> marked;
+    AnalyticsProxy::listener = [&](std::string_view hook) { marked.emplace_back(hook); };
+    const struct Detach {
+        ~Detach() { AnalyticsProxy::listener = {}; }
+    } detach;
+    const auto times = [&](std::string_view hook) { return std::ranges::count(marked, hook); };
+
+    Begin();
+    Press("events");
+    // The closing hook marks the end of showing as well as of hiding.
+    EXPECT_EQ(std::pair(times("EventManagerOpen"), times("EventManagerClose")), std::pair(1l, 1l));
+    Press("ZEventManagerUI/back");
+    EXPECT_EQ(std::pair(times("EventManagerOpen"), times("EventManagerClose")), std::pair(1l, 2l));
+
+    SaveAs("Marked");
+    EXPECT_EQ(times("SettingsSave"), 1);
+    Game::Add("Unsaved");
+    Game::Snapshot();
+    Press("home");
+    Press("HomePanel/noSave");
+    WaitForScene(TransitionManager::CommunityScene);
+    EXPECT_EQ(times("SettingsHomeNoSave"), 1);
+
+    UserData::I().ResetUser();
+    Edit();
+    Press("settings");
+    EXPECT_EQ(times("SettingsLinkToLogin"), 0);
+    Press("SettingsPanel/save");
+    EXPECT_TRUE(QVL_WindowManager::I().IsOpen("LoginPanel"));
+    EXPECT_EQ(times("SettingsLinkToLogin"), 1);
+    EXPECT_EQ(std::tuple(times("SettingsSave"), times("SettingsHomeNoSave")), std::tuple(1l, 1l));
 }
 
 TEST_F(Project, AGameThatLoadsAnotherIsOfferedASaveOfItsStartingState) {

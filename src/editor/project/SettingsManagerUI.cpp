@@ -14,6 +14,7 @@
 #include "runtime/infra/CacheProxy.h"
 #include "runtime/ports/SavedLeaderboardPort.h"
 #include "runtime/scene/ZEnvironmentManager.h"
+#include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/api/RequestQueue.h"
@@ -108,8 +109,10 @@ void SettingsManagerUI::AddToScene() {
 
 bool SettingsManagerUI::AskToLogIn() {
     const bool needed = IsOnline() && !UserData::I().IsUserLoggedIn();
-    if (needed)
+    if (needed) {
         QVL_WindowManager::I().OpenWindow("LoginPanel");
+        AnalyticsProxy::SettingsLinkToLogin();
+    }
     return needed;
 }
 
@@ -303,6 +306,7 @@ void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvo
     });
     if (std::exchange(isPublish, false))
         SharingProxy::Share(*project.header, CopyMessage);
+    AnalyticsProxy::SettingsSave();
     Saved(project);
     Editor().LogEdit();
 }
@@ -392,6 +396,8 @@ void SettingsManagerUI::ShowHome() {
 }
 
 void SettingsManagerUI::ReturnToDSC() {
+    if (!isSaved || Contents() != savedContents)
+        AnalyticsProxy::SettingsHomeNoSave();
     AudioManager::I().PlaySound(HomeSound);
     cover->CallLater(0, [] { TransitionManager::I().LoadWorkshop(); });
 }
