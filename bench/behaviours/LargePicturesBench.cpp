@@ -65,7 +65,7 @@ void OpenAndLeaveAGameOfLargePictures(benchmark::State& state) {
         leave();
         heapAfter = HeapMegabytes();
     }
-    state.counters["budget_MB"] = static_cast<double>(PictureBudget::Limit()) / Megabyte;
+    state.counters["budget_MB"] = static_cast<double>(PictureBudget::Limit) / Megabyte;
     state.counters["budget_peak_MB"] = static_cast<double>(PictureBudget::Peak()) / Megabyte;
     state.counters["placeholders"] = placeholders;
     state.counters["heap_before_MB"] = heapBefore;

@@ -13,7 +13,6 @@ struct Account {
     std::mutex mutex;
     std::size_t used = 0;
     std::size_t peak = 0;
-    std::size_t limit = PictureBudget::DefaultLimit;
 };
 
 Account& TheAccount() {
@@ -27,13 +26,14 @@ bool Change(std::size_t from, std::size_t to, std::string_view what) {
     Account& account = TheAccount();
     const std::lock_guard lock(account.mutex);
     const std::size_t others = account.used - from;
-    if (to > from && (to > account.limit || others > account.limit - to)) {
+    constexpr std::size_t limit = PictureBudget::Limit;
+    if (to > from && (to > limit || others > limit - to)) {
         if (!what.empty())
             Log::Warning(
                 "{} is not shown: it needs {:.1f} MB, and the pictures of the game already take {:.1f} of their "
                 "{:.0f} MB",
                 what, static_cast<double>(to - from) / Megabyte, static_cast<double>(account.used) / Megabyte,
-                static_cast<double>(account.limit) / Megabyte);
+                static_cast<double>(limit) / Megabyte);
         return false;
     }
     account.used = others + to;
@@ -97,16 +97,6 @@ std::size_t PictureBudget::Peak() {
 void PictureBudget::ResetPeak() {
     const std::lock_guard lock(TheAccount().mutex);
     TheAccount().peak = TheAccount().used;
-}
-
-std::size_t PictureBudget::Limit() {
-    const std::lock_guard lock(TheAccount().mutex);
-    return TheAccount().limit;
-}
-
-void PictureBudget::SetLimit(std::size_t bytes) {
-    const std::lock_guard lock(TheAccount().mutex);
-    TheAccount().limit = bytes;
 }
 
 } // namespace zavvo

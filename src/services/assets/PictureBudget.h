@@ -16,7 +16,7 @@ namespace zavvo {
 class PictureBudget {
 public:
     /// Four of the largest pictures.
-    static constexpr std::size_t DefaultLimit = std::size_t{512} << 20;
+    static constexpr std::size_t Limit = std::size_t{512} << 20;
 
     /// Given back when it is destroyed.
     class Share {
@@ -49,9 +49,6 @@ public:
     /// The most that has been in use since the start or the last `ResetPeak`.
     static std::size_t Peak();
     static void ResetPeak();
-    static std::size_t Limit();
-    /// For tests and benchmarks.
-    static void SetLimit(std::size_t bytes);
 };
 
 } // namespace zavvo

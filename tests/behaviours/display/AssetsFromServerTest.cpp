@@ -212,8 +212,8 @@ TEST_F(ServedGame, PicturesAndGifsBeyondTheBudgetShowThePlaceholderAndLeavingThe
         placeholders += ShowsPlaceholder(std::to_string(i).c_str());
     EXPECT_GT(placeholders, 0);
     EXPECT_LT(placeholders, std::ssize(assets));
-    EXPECT_LE(PictureBudget::Peak(), PictureBudget::Limit());
-    const double budget = static_cast<double>(PictureBudget::Limit()) / (1 << 20);
+    EXPECT_LE(PictureBudget::Peak(), PictureBudget::Limit);
+    const double budget = static_cast<double>(PictureBudget::Limit) / (1 << 20);
     EXPECT_LT(HeapMegabytes() - heapBefore, budget * 1.1);
     EXPECT_THAT(log.lines, Contains(HasSubstr("is not shown: it needs")));
 
