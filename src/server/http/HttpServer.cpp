@@ -5,8 +5,10 @@
 
 #include <future>
 #include <list>
+#include <map>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
@@ -16,6 +18,8 @@ namespace zavvo::server {
 namespace {
 
 constexpr size_t MostConnections = 512;
+/// So that no computer can keep the others out. Behind a proxy, all connections come from its address.
+constexpr size_t MostFromOneAddress = MostConnections / 2;
 constexpr size_t MostParts = 100;
 constexpr size_t LongestHead = 64 * 1024;
 
@@ -153,12 +157,21 @@ public:
     int port = 0;
 
 private:
+    struct Connection {
+        std::string address;
+        std::future<void> served;
+    };
+
     void Accept() {
-        std::list<std::future<void>> connections;
+        std::list<Connection> connections;
         pollfd watched[] = {{stopSignal, POLLIN, 0}, {svr_sock_, POLLIN, 0}};
         while (poll(watched, 2, -1) < 0 || watched[0].revents == 0) {
-            connections.remove_if([](const auto& served) {
-                return served.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            connections.remove_if([this](const Connection& connection) {
+                if (connection.served.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                    return false;
+                if (--fromAddress[connection.address] == 0)
+                    fromAddress.erase(connection.address);
+                return true;
             });
             // Short of threads or descriptors, newcomers stay in the queue until a connection ends.
             if (connections.size() >= MostConnections || !AcceptOne(connections))
@@ -166,12 +179,21 @@ private:
         }
     }
 
-    bool AcceptOne(std::list<std::future<void>>& connections) {
-        const int client = accept4(svr_sock_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    bool AcceptOne(std::list<Connection>& connections) {
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        const int client =
+            accept4(svr_sock_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (client < 0)
             return false;
+        std::string address = AddressOf(peer);
+        if (fromAddress[address] >= MostFromOneAddress) {
+            TurnAway(client);
+            return true;
+        }
         try {
-            connections.push_back(std::async(std::launch::async, &Listener::Serve, this, client));
+            connections.push_back({address, std::async(std::launch::async, &Listener::Serve, this, client)});
+            ++fromAddress[address];
             return true;
         } catch (const std::system_error&) {
             close(client);
@@ -179,9 +201,30 @@ private:
         }
     }
 
+    static std::string AddressOf(const sockaddr_storage& peer) {
+        char text[INET6_ADDRSTRLEN] = {};
+        if (peer.ss_family == AF_INET6)
+            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, text, sizeof text);
+        else
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
+        return text;
+    }
+
+    /// Answers before the request comes, which the client then reads as the answer to it.
+    static void TurnAway(int client) {
+        const std::string body = ErrorBody("too many connections from this computer: try again in a moment");
+        const std::string reply = fmt::format("HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+                                              "Content-Length: {}\r\nRetry-After: 5\r\nConnection: close\r\n\r\n{}",
+                                              body.size(), body);
+        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        shutdown(client, SHUT_WR);
+        close(client);
+    }
+
     void Serve(int client) {
         SocketStream stream(client, stopSignal);
         const auto afterHead = [&](httplib::Request& http) {
+            stream.HeadRead();
             Prepare(http);
             stream.allowance = 2 * Request::LongestBody;
         };
@@ -221,6 +264,8 @@ private:
     }
 
     const HttpServer::Handler handler;
+    /// The number of connections from each address. Only the acceptor uses it.
+    std::map<std::string, size_t> fromAddress;
     int stopSignal = -1;
     std::thread acceptor;
 };
