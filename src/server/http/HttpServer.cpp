@@ -6,6 +6,7 @@
 #include <future>
 #include <list>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -62,38 +63,90 @@ void Prepare(httplib::Request& http) {
     outOfStep = HasBody(http);
 }
 
-Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& reader) {
+/// The memory that the bodies being read and answered may take, shared by all connections.
+class BodyBudget {
+public:
+    bool Take(size_t bytes) {
+        const std::lock_guard lock(mutex);
+        if (bytes > HttpServer::BodyBytesAtOnce - taken)
+            return false;
+        taken += bytes;
+        return true;
+    }
+    void Give(size_t bytes) {
+        const std::lock_guard lock(mutex);
+        taken -= bytes;
+    }
+
+private:
+    std::mutex mutex;
+    size_t taken = 0;
+};
+
+/// What one request has of the budget, until it is answered. Small bodies, which cannot add up to much, take none.
+class BodyShare {
+public:
+    explicit BodyShare(BodyBudget& budget) : budget(budget) {}
+    ~BodyShare() { budget.Give(taken); }
+    BodyShare(const BodyShare&) = delete;
+    BodyShare& operator=(const BodyShare&) = delete;
+
+    /// Whether a body of `bytes` fits. A body of unknown length grows a megabyte at a time.
+    bool Cover(size_t bytes) {
+        if (bytes <= taken || bytes <= SmallBody)
+            return true;
+        const size_t more = std::max<size_t>(bytes - taken, 1'000'000);
+        if (!budget.Take(more))
+            return false;
+        taken += more;
+        return true;
+    }
+
+private:
+    static constexpr size_t SmallBody = 64 * 1024;
+
+    BodyBudget& budget;
+    size_t taken = 0;
+};
+
+Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& reader, BodyShare& share) {
     const Refusal tooLarge(413, "the request is too large");
     const Refusal malformed(400, "malformed request body");
+    const Refusal busy(503, "the server is busy: try again in a moment");
     if (http.has_header("Content-Length")) {
         const int64_t length = ParseInteger(http.get_header_value("Content-Length")).value_or(-1);
         if (length < 0 || length > int64_t{Request::LongestBody})
             throw length < 0 ? malformed : tooLarge;
+        if (!share.Cover(length))
+            throw busy;
     }
 
     Fields parts;
     std::string body;
     std::string* target = &body;
     size_t total = 0;
+    bool covered = true;
     const auto receive = [&](const char* data, size_t size) {
         target->append(data, size);
-        return (total += size) <= Request::LongestBody;
+        total += size;
+        covered = share.Cover(total);
+        return covered && total <= Request::LongestBody;
     };
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
         target = &(parts[part.name] = {});
         return parts.size() <= MostParts;
     };
     if (!(http.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive)))
-        throw total > Request::LongestBody ? tooLarge : malformed;
+        throw total > Request::LongestBody ? tooLarge : covered ? malformed : busy;
     outOfStep = false;
     return http.is_multipart_form_data() ? std::move(parts) : ParseFields(body);
 }
 
-Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* reader) {
+Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* reader, BodyShare& share) {
     RefuseAmbiguousLength(http);
     Request request{.method = http.method == "HEAD" ? "GET" : http.method, .peer = http.remote_addr};
     if (reader && HasBody(http))
-        request.form = ReadForm(http, *reader);
+        request.form = ReadForm(http, *reader, share);
 
     const std::string_view target = http.target;
     const std::string_view path = target.substr(0, target.find('?'));
@@ -240,7 +293,8 @@ private:
     void Respond(const httplib::Request& http, const httplib::ContentReader* reader, httplib::Response& response) {
         Reply reply;
         try {
-            Request request = ReadRequest(http, reader);
+            BodyShare share(bodyBudget);
+            Request request = ReadRequest(http, reader, share);
             reply = handler(request);
         } catch (const Refusal& refusal) {
             reply = {ErrorBody(refusal.what()), refusal.status};
@@ -248,6 +302,8 @@ private:
         response.status = reply.status;
         response.body = std::move(reply.body);
         response.set_header("Content-Type", reply.contentType);
+        if (reply.status == 503)
+            response.set_header("Retry-After", "5");
         if (outOfStep)
             response.set_header("Connection", "close");
     }
@@ -264,6 +320,7 @@ private:
     }
 
     const HttpServer::Handler handler;
+    BodyBudget bodyBudget;
     /// The number of connections from each address. Only the acceptor uses it.
     std::map<std::string, size_t> fromAddress;
     int stopSignal = -1;
