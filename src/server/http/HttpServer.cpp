@@ -240,7 +240,8 @@ private:
         if (client < 0)
             return false;
         std::string address = AddressOf(peer);
-        if (fromAddress[address] >= MostFromOneAddress) {
+        if (const auto count = fromAddress.find(address);
+            count != fromAddress.end() && count->second >= MostFromOneAddress) {
             TurnAway(client);
             return true;
         }
