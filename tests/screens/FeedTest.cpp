@@ -74,15 +74,14 @@ protected:
             urls.push_back(Publish("ada", MakeGame(name)).Url);
         Launch({.user = "ada"});
         Idle();
-        // By this computer's clock, as a save in the editor would be; a misread zone would be hours out.
-        const auto changeAt = [](const std::string& url, std::chrono::seconds fromNow) {
-            ApiDataZavvo copy = DeviceProjects::Load(url).value();
-            copy.header->Timestamp = DateTime::Now().UnixSeconds() + fromNow.count();
-            copy.header->Description = "changed here";
-            DeviceProjects::Store(copy);
-        };
-        changeAt(urls[1], std::chrono::minutes(1));
-        changeAt(urls[2], -std::chrono::hours(1));
+        // A change here is made to the version that the copy has; a copy of an older version is stale.
+        ApiDataZavvo changed = DeviceProjects::Load(urls[1]).value();
+        changed.header->Description = "changed here";
+        DeviceProjects::StoreChange(changed);
+        ApiDataZavvo stale = DeviceProjects::Load(urls[2]).value();
+        stale.header->Timestamp -= 3600;
+        stale.header->Description = "changed here";
+        DeviceProjects::Store(stale);
         ApiDataZavvo offline = madeOffline;
         offline.header->Url = DeviceProjects::NewTemporaryUrl("Made/offline");
         DeviceProjects::Store(offline);
