@@ -344,6 +344,27 @@ TEST_F(Project, OnlineOnesOwnGameOpensWithTheChangeThatHasNotReachedTheServer) {
     EXPECT_EQ(DeviceProjects::Load(url).value().data, OnServer(url).data);
 }
 
+TEST_F(Project, AGameDeletedHereDoesNotComeBackWithAChangeThatHadNotReachedTheServer) {
+    const std::string url = Publish("ada", MakeGame("Maze")).Url;
+    Launch({.user = "ada"});
+    Sync();
+    GoOffline();
+    ChangeOffline(url, "Here");
+    Server().network.Mend();
+    Server().network.Answer("POST /zavvos/", 500);
+    ASSERT_TRUE(ui->StepUntil([] { return ConnectionProxy::IsOnline(); }));
+    OpenPlayer(ApiDataZavvo::Create(OnServer(url).header.value()));
+    ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+    Server().network.Mend();
+    ui->Click("delete");
+    ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
+    ui->Click("YesNoPanel/yes");
+    WaitForScene(TransitionManager::CommunityScene);
+    Sync();
+    EXPECT_THAT(HeadersOnServer(), IsEmpty());
+    EXPECT_THAT(DeviceProjects::ChangedUrls(), IsEmpty());
+}
+
 TEST_F(Project, AnOfflineChangeToAGameDeletedElsewhereIsKeptAsANewGame) {
     const ApiDataZavvoHeader published = Publish("ada", MakeGame("Maze"));
     Launch({.user = "ada"});
