@@ -6,6 +6,7 @@
 #include "editor/project/ProjectExport.h"
 #include "editor/stage/ZEditorCameraBehavior.h"
 #include "editor/stage/ZEditorManager.h"
+#include "engine/values/Strings.h"
 #include "platform/Log.h"
 #include "platform/QtText.h"
 #include "platform/files/Files.h"
@@ -75,10 +76,10 @@ std::optional<ApiLeaderboardHeader> LeaderboardSettings() {
                                         leaderboard->Get("Prefix").ToText());
 }
 
-void KeepOnDevice(const ApiDataZavvo& project, const std::string& cover) {
+void KeepOnDevice(const ApiDataZavvo& project, const std::string& cover, bool changedHere) {
     // The cover goes first, so that whoever finds the record finds that too.
     DeviceProjects::StoreCover(project.header->Url, cover);
-    DeviceProjects::Store(project);
+    changedHere ? DeviceProjects::StoreChange(project) : DeviceProjects::Store(project);
 }
 
 void SendUntilAnswered(HttpRequestPtr request) {
@@ -233,8 +234,12 @@ ApiDataZavvo SettingsManagerUI::MakeRecord() {
     emit textChanged();
 
     ApiDataZavvo project = UserData::I().CurrentZavvo.value_or(ApiDataZavvo());
+    const std::int64_t version = project.header ? project.header->Timestamp : 0;
     project.header.emplace(title.toStdString(), description.toStdString(), UserData::I().UserHref(),
                            cover->StoredScreenshot(), OwnUrl(), LeaderboardSettings());
+    // A project on the server keeps the version that it was changed from, so that a save from elsewhere is not lost.
+    if (DeviceProjects::IsOnServer(project.header->Url))
+        project.header->Timestamp = version;
     project.data = Document().SaveZavvo();
     return project;
 }
@@ -251,7 +256,7 @@ void SettingsManagerUI::SaveOnDevice(ApiDataZavvo project) {
     if (header.Url.empty())
         header.Url = DeviceProjects::NewTemporaryUrl(header.Name);
     // The list tells the feed which copy is newer, so it changes only once that copy exists.
-    KeepOnDevice(project, header.Bitmap);
+    KeepOnDevice(project, header.Bitmap, true);
     TransitionManager::I().SyncOffline(header);
     Saved(project);
 }
@@ -270,6 +275,10 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
             Failed("dsc_save_failed");
     };
     const bool overwrite = DeviceProjects::IsOnServer(project.header->Url);
+    const auto apart = [this, alive = cover] {
+        if (alive)
+            keptApart = true;
+    };
     if (overwrite || sentContents != savedContents)
         sentCover.clear();
     if (sentCover.empty()) {
@@ -281,13 +290,13 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
                 sentContents = contents;
             }
         };
-        return UploadProject(project, overwrite, done, stored);
+        return UploadProject(project, overwrite, done, stored, apart);
     }
     ApiDataZavvo again = project;
     again.header->Bitmap.clear();
     again.header->ImageUrl = sentCover;
     again.data = sentDocument;
-    UploadProject(std::move(again), overwrite, done);
+    UploadProject(std::move(again), overwrite, done, {}, apart);
 }
 
 void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvoHeader& sent) {
@@ -301,10 +310,18 @@ void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvo
                 lists.offlineZavvos = TransitionManager::ReadOfflineList();
             std::erase_if(*lists.offlineZavvos, [&](const auto& header) { return header.Url == sent.Url; });
         }
-        KeepOnDevice(project, sent.Bitmap);
+        // The changes are in the new project now, and the copy at the old address may become the server's again.
+        if (project.header->Url != sent.Url)
+            DeviceProjects::ForgetChange(sent.Url);
+        KeepOnDevice(project, sent.Bitmap, false);
         lists.SyncOffline(*project.header);
     });
-    if (std::exchange(isPublish, false))
+    // The child hears that there are two games now before any publishing.
+    const bool twoGames = std::exchange(keptApart, false);
+    if (twoGames)
+        MessagePanel::Show("lbl_kept_apart",
+                           ReplaceAll(Localization::GetString("dsc_kept_apart"), "{0}", "“" + sent.Name + "”"));
+    if (std::exchange(isPublish, false) && !twoGames)
         SharingProxy::Share(*project.header, CopyMessage);
     AnalyticsProxy::SettingsSave();
     Saved(project);
@@ -329,7 +346,7 @@ void SettingsManagerUI::Saved(const ApiDataZavvo& project) {
 }
 
 void SettingsManagerUI::Failed(const char* messageKey) {
-    isSaving = isPublish = joinedLate = false;
+    isSaving = isPublish = joinedLate = keptApart = false;
     emit changed();
     if (saveCallback)
         std::exchange(saveCallback, {})(false);

@@ -92,6 +92,8 @@ private:
     std::string sentCover;
     std::string sentDocument;
     std::string sentContents;
+    /// The project was saved elsewhere since it was opened, and this save has become a new project.
+    bool keptApart = false;
     /// `saveCallback` came during a save that lacks the latest changes, and waits for another.
     bool joinedLate = false;
     bool isSaving = false;
