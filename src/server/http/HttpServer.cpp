@@ -41,13 +41,12 @@ bool HasBody(const httplib::Request& http) {
 /// Refuses a request whose end is in doubt: a proxy in front may have taken another length than the one that would be
 /// read here, and what one of them takes for a body the other would take for a request. The connection ends with it.
 void RefuseAmbiguousLength(const httplib::Request& http) {
-    const auto [first, last] = http.headers.equal_range("Content-Length");
-    const bool hasLength = first != last;
+    const auto lengths = http.headers.equal_range("Content-Length");
+    bool ambiguous = lengths.first != lengths.second && http.has_header("Transfer-Encoding");
     // A list of lengths in one field counts as many.
-    const bool differs = std::any_of(first, last, [&](const auto& header) {
-        return header.second != first->second || header.second.find(',') != std::string::npos;
-    });
-    if (differs || (hasLength && http.has_header("Transfer-Encoding"))) {
+    for (auto length = lengths.first; length != lengths.second; ++length)
+        ambiguous |= length->second != lengths.first->second || length->second.find(',') != std::string::npos;
+    if (ambiguous) {
         outOfStep = true;
         throw Refusal(400, "the request has more than one length");
     }
