@@ -18,6 +18,7 @@
 #include "support/SampleAssets.h"
 #include "support/server/TestServer.h"
 
+#include <map>
 #include <set>
 
 #include <malloc.h>
@@ -207,11 +208,14 @@ TEST_F(ServedGame, PicturesAndGifsBeyondTheBudgetShowThePlaceholderAndLeavingThe
 
     const LogCapture log;
     open();
-    int placeholders = 0;
+    std::map<std::string_view, int> placeholders;
     for (int i = 0; i < std::ssize(assets); ++i)
-        placeholders += ShowsPlaceholder(std::to_string(i).c_str());
-    EXPECT_GT(placeholders, 0);
-    EXPECT_LT(placeholders, std::ssize(assets));
+        placeholders[assets[i].second] += ShowsPlaceholder(std::to_string(i).c_str());
+    // No more than eight of the twenty fit, and some of each kind are shown.
+    EXPECT_GE(placeholders["image"] + placeholders["gif"], 12);
+    EXPECT_GT(placeholders["image"], 0);
+    EXPECT_GT(placeholders["gif"], 0);
+    EXPECT_LT(placeholders["image"] + placeholders["gif"], std::ssize(assets));
     EXPECT_LE(PictureBudget::Peak(), PictureBudget::Limit);
     const double budget = static_cast<double>(PictureBudget::Limit) / (1 << 20);
     EXPECT_LT(HeapMegabytes() - heapBefore, budget * 1.1);

@@ -11,7 +11,9 @@
 namespace zavvo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class GifPlayer : public EngineTest {
 protected:
@@ -128,6 +130,26 @@ TEST_F(GifPlayer, PlaysEveryFrameOfALongGifWithinTheBudget) {
     }
     NBGifGlobalController::I().ClearData("long");
     EXPECT_EQ(PictureBudget::Used(), 0);
+}
+
+TEST_F(GifPlayer, StopsWithAnErrorWhenThePicturesHaveTakenTheBudget) {
+    const LogCapture log;
+    const LongGif gif = LongGif::Make();
+    // Room for the reading of the file, but not for a player's canvas and texture as well.
+    auto others = PictureBudget::Take(PictureBudget::Limit - PictureBudget::Used() -
+                                          PictureBudget::BytesOf(LongGif::Width, LongGif::Height) * 3 / 2,
+                                      "others");
+    ASSERT_TRUE(others);
+    NBGifPlayer& player = NewPlayer("long");
+    player.LoadFromBytes(gif.file);
+    EXPECT_EQ(player.State, NBPlayingGifState::Error);
+    EXPECT_EQ(player.GetNode().GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+    EXPECT_THAT(log.lines, Contains(HasSubstr("The GIF long is not shown: it needs 1.0 MB")));
+
+    others.reset();
+    player.LoadFromBytes(gif.file);
+    EXPECT_EQ(player.State, NBPlayingGifState::Stopped);
+    EXPECT_EQ(LongGif::NumberOf(SpriteOf(player)->texture->GetImage()), 0);
 }
 
 TEST_F(GifPlayer, RefusesWhatIsNoGif) {
