@@ -112,9 +112,8 @@ TEST_F(Animation, ALinkedGroupFadesAsOneWhenPlayStartsAsALonePictureDoes) {
     Give(AddPicture("Lone", {2, 0}), "ZFadeBehavior", {{"Transition", "Fade Out"}});
     Play();
     for (const float alpha : {0.75f, 0.5f, 0.f}) {
-        do
+        for (int frame = 0; frame < 30 && Alpha(Find("Lone")) > alpha; ++frame)
             Step();
-        while (Alpha(Find("Lone")) > alpha);
         for (const char* member : {"Left", "Right"})
             EXPECT_EQ(Alpha(Find(member)), Alpha(Find("Lone"))) << member;
     }

@@ -101,7 +101,7 @@ TEST_F(Jump, TheFirstGameIsWonByRunningAndJumpingForTheCoins) {
     Play(UntilControlsAppear + 10);
 
     Press(KeyCode::D);
-    while (PositionOf(hero).x < 0.9f)
+    for (int frame = 0; frame < 150 && PositionOf(hero).x < 0.9f; ++frame)
         Step();
     Tap(KeyCode::Space);
     for (int frame = 0; frame < 90 && PositionOf(hero).x < 4; ++frame)
