@@ -66,7 +66,7 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
     // What was changed here of a project that has been deleted elsewhere is saved as a new one.
     for (const std::string& url : DeviceProjects::ChangedUrls()) {
         std::optional<ApiDataZavvo> copy = DeviceProjects::Load(url);
-        if (!copy || copy->header->UserHref != user ||
+        if (!copy || (!copy->header->UserHref.empty() && copy->header->UserHref != user) ||
             std::ranges::find(onServer, url, &ApiDataZavvoHeader::Url) != onServer.end())
             continue;
         list.push_back(*copy->header);
