@@ -388,6 +388,25 @@ TEST_F(Project, AnOfflineChangeToAGameDeletedElsewhereIsKeptAsANewGame) {
     EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 1u);
 }
 
+// However often a first save is resent, and whatever is changed meanwhile, it makes one game.
+TEST_F(Project, AGameChangedAfterAFirstSaveWhoseAnswersWereLostIsStillMadeOnce) {
+    Begin();
+    Game::Add("Precious");
+    Server().network.Lose("POST /zavvos");
+    Press("settings");
+    ui->Fill("titleInput", "Once");
+    ui->Click("SettingsPanel/save");
+    ExpectMessage("dsc_save_failed");
+    ASSERT_THAT(NamesOnServer(), ElementsAre("Once"));
+
+    Server().network.Mend();
+    Game::Add("More");
+    SaveAs("Once again");
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Once again"));
+    EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("More"));
+    EXPECT_EQ(DeviceProjects::Load(Current().Url).value().data, OnServer(Current().Url).data);
+}
+
 TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
     Begin();
     SaveAs("Trip");
