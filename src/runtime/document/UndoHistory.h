@@ -9,7 +9,7 @@ namespace zavvo {
 class UndoHistory {
 public:
     /// Drops what could be redone and appends the document. A document that differs from the current one only in its
-    /// timestamp is no step, and gives false.
+    /// timestamp and its page, its first and last members, is no step, and gives false.
     bool Record(const std::string& document);
     void Clear();
 

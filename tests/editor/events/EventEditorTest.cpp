@@ -246,8 +246,8 @@ TEST_F(EventEditor, CopiesAreNumberedAndUndoneWithThePanelOpen) {
 TEST_F(EventEditor, EveryChoiceIsAnUndoStepAndTheFirstUndoesTheOpening) {
     Open();
     Choose("condition0/object", {"System", "Controls", "Key is held", "A"});
-    for (const char* reading : {"System|Controls|Key is held|Choose a value", "System|Controls|Choose what",
-                                "System|Choose a topic", "Choose an object"}) {
+    for (const char* reading :
+         {"System|Controls|Key is held|Choose a value", "System|Controls|Choose what", "System|Choose a topic"}) {
         ui.Click("ZEventManagerUI/undo");
         EXPECT_EQ(Reading("condition0"), reading);
     }
@@ -255,7 +255,37 @@ TEST_F(EventEditor, EveryChoiceIsAnUndoStepAndTheFirstUndoesTheOpening) {
     EXPECT_FALSE(ui.Shows("ZEventManagerUI"));
 }
 
+TEST_F(EventEditor, UndoOnTheStageTakesBackTheLastChoiceAndNotOnlyThePage) {
+    AtStart().Do(System(), "RestartScene");
+    Open();
+    Choose("condition0/method", {"All the time"});
+    ui.Click("ZEventManagerUI/back");
+    ui.Settle();
+    ui.Click("undo");
+    ui.Settle();
+    EXPECT_THAT(Conditions(), ElementsAre("SceneStart"));
+    ui.Click("redo");
+    ui.Settle();
+    EXPECT_THAT(Conditions(), ElementsAre("EveryFrame"));
+}
+
+TEST_F(EventEditor, LookingAtTheEventsOfAGameWithoutAnyLeavesItAsItWas) {
+    Snapshot();
+    const int steps = UndoSteps();
+    const Json before = SavedGame();
+    for (int look = 0; look < 2; ++look) {
+        Open();
+        EXPECT_EQ(Reading("condition0"), "Choose an object") << "A first rule to fill in";
+        ui.Click("ZEventManagerUI/back");
+        ui.Settle();
+    }
+    EXPECT_THAT(Sentences(), testing::IsEmpty());
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(SavedGame(), before);
+}
+
 TEST_F(EventEditor, DeletingAsksFirst) {
+    AtStart();
     Open();
     const int steps = UndoSteps();
     ui.Click("card0/delete");
