@@ -284,6 +284,32 @@ TEST_F(EventEditor, LookingAtTheEventsOfAGameWithoutAnyLeavesItAsItWas) {
     EXPECT_EQ(SavedGame(), before);
 }
 
+/// The picker scrolls a row that it would cover into sight, and the list stays there when it closes: the rows under the
+/// pointer are the ones that the child saw.
+TEST_F(EventEditor, ClosingThePickerLeavesTheListWhereItWas) {
+    for (int i = 0; i < 10; ++i)
+        AtStart().Do(System(), "RestartScene");
+    Open();
+    ui.Settle();
+    QQuickItem& list = ui.Get("cards");
+    const auto scrolled = [&] { return list.property("contentY").toReal(); };
+    // A chip near the bottom of the list's view, where the picker will come.
+    const QString chip = "card2/action0/method";
+    const QQuickItem& low = ui.Get(chip);
+    const qreal bottom = low.mapToItem(&list, QPointF(0, low.height())).y() + scrolled();
+    list.setProperty("contentY", std::max(0.0, bottom - list.height() * 0.95));
+    ui.Step(2);
+    const qreal before = scrolled();
+    Choose(chip, {});
+    ASSERT_TRUE(ui.Shows("DialogboxPanel"));
+    const qreal revealed = scrolled();
+    EXPECT_GT(revealed, before) << "The row is above the picker";
+    ui.Key(Qt::Key_Escape);
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows("DialogboxPanel"));
+    EXPECT_EQ(scrolled(), revealed);
+}
+
 TEST_F(EventEditor, DeletingAsksFirst) {
     AtStart();
     Open();
