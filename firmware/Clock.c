@@ -36,6 +36,16 @@ uint16_t ClockSince(uint16_t start) {
     return now >= start ? now - start : now + COUNTS_PER_TICK - start;
 }
 
+void ClockWait(uint16_t microseconds) {
+    // In steps shorter than a tick.
+    for (uint16_t step; microseconds > 0; microseconds -= step) {
+        step = microseconds < 1000 ? microseconds : 1000;
+        const uint16_t start = ClockNow();
+        while (ClockSince(start) < step * COUNTS_PER_MICROSECOND) {
+        }
+    }
+}
+
 ISR(TIMER1_OVF_vect) {
     ticked = true;
 }

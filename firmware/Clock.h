@@ -15,3 +15,4 @@ bool ClockTakeTick(void);
 uint16_t ClockNow(void);
 /// For spans shorter than a tick.
 uint16_t ClockSince(uint16_t start);
+void ClockWait(uint16_t microseconds);

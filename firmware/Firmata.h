@@ -3,9 +3,11 @@
 
 #include <stdint.h>
 
-/// Resets the pins and announces the version: opening a USB port restarts the board, which then misses the request.
+/// Resets the pins and announces the version and the firmware: opening a USB port restarts the board, which then misses
+/// the requests.
 void FirmataStart(void);
 void FirmataReceive(uint8_t byte);
-/// These send the values that were asked for and have changed.
+/// Sends the ports that were asked for and have changed.
 void FirmataReportPorts(void);
-void FirmataReportChannels(void);
+/// Call it every tick of the clock. Once a sampling interval, it sends the channels that were asked for.
+void FirmataTick(void);

@@ -7,8 +7,11 @@
 
 #define MAX_DUTY 255
 #define MAX_ANGLE 180
-#define SHORTEST_PULSE (544 * COUNTS_PER_MICROSECOND)
-#define LONGEST_PULSE (2400 * COUNTS_PER_MICROSECOND)
+/// In microseconds, as in Arduino's Servo library, whose writes of this or more are pulses rather than angles.
+#define SHORTEST_PULSE 544
+#define LONGEST_PULSE 2400
+/// What the clock can time, a little less than a tick.
+#define MAX_PULSE 2500
 #define FIRST_I2C_PIN 18
 
 /// The three registers of one of the chip's ports, as they lie in memory.
@@ -33,8 +36,12 @@ static const PwmOutput PwmOutputs[] = {
 };
 
 static uint8_t modes[PIN_COUNT];
+static uint16_t states[PIN_COUNT];
 /// In clock counts; 0 for a pin that is no servo or has not been given an angle.
 static uint16_t pulses[PIN_COUNT];
+/// The range of each servo, in microseconds.
+static uint16_t shortestPulses[PIN_COUNT];
+static uint16_t longestPulses[PIN_COUNT];
 
 static volatile Registers* RegistersOf(uint8_t pin) {
     return (volatile Registers*)(pin < 8 ? &PIND : pin < FIRST_ANALOG_PIN ? &PINB : &PINC);
@@ -77,9 +84,25 @@ static void EnterMode(uint8_t pin, uint8_t mode) {
     if (output)
         SetDuty(output, 0);
     modes[pin] = mode;
+    states[pin] = mode == ModePullup;
     pulses[pin] = 0;
-    SetLevel(pin, false);
+    shortestPulses[pin] = SHORTEST_PULSE;
+    longestPulses[pin] = LONGEST_PULSE;
+    SetLevel(pin, mode == ModePullup);
     SetBits(&RegistersOf(pin)->direction, MaskOf(pin), mode == ModeOutput || mode == ModePwm || mode == ModeServo);
+}
+
+static uint16_t Clamp(int32_t value, uint16_t lowest, uint16_t highest) {
+    return value < lowest ? lowest : value > highest ? highest : value;
+}
+
+static uint16_t ServoPulse(uint8_t pin, uint16_t value) {
+    const int32_t shortest = shortestPulses[pin];
+    const int32_t longest = longestPulses[pin];
+    int32_t microseconds = value;
+    if (value < SHORTEST_PULSE)
+        microseconds = shortest + (int32_t)Clamp(value, 0, MAX_ANGLE) * (longest - shortest) / MAX_ANGLE;
+    return shortest < longest ? Clamp(microseconds, shortest, longest) : Clamp(microseconds, longest, shortest);
 }
 
 void PinsReset(void) {
@@ -91,7 +114,7 @@ void PinsReset(void) {
     ADCSRA = _BV(ADEN) | _BV(ADPS2) | _BV(ADPS1) | _BV(ADPS0);
 
     for (uint8_t pin = 0; pin < FIRST_FREE_PIN; ++pin)
-        modes[pin] = ModeCount;
+        modes[pin] = MODE_IGNORE;
     for (uint8_t pin = FIRST_FREE_PIN; pin < PIN_COUNT; ++pin)
         EnterMode(pin, pin < FIRST_ANALOG_PIN ? ModeOutput : ModeAnalog);
 }
@@ -101,18 +124,23 @@ uint8_t PinResolution(uint8_t pin, uint8_t mode) {
         return 0;
     switch (mode) {
     case ModeInput:
+    case ModePullup:
     case ModeOutput: return 1;
     case ModeAnalog: return pin >= FIRST_ANALOG_PIN ? 10 : 0;
     case ModePwm: return PwmOutputOf(pin) ? 8 : 0;
     case ModeServo: return 14;
-    // Games send no I2C requests, so this mode only lets go of the bus lines.
+    // The mode lets go of the bus lines, which the two-wire interface takes once a client configures I2C.
     case ModeI2c: return pin >= FIRST_I2C_PIN;
     default: return 0;
     }
 }
 
 uint8_t PinMode(uint8_t pin) {
-    return pin < PIN_COUNT ? modes[pin] : ModeCount;
+    return pin < PIN_COUNT ? modes[pin] : MODE_IGNORE;
+}
+
+uint16_t PinState(uint8_t pin) {
+    return pin < PIN_COUNT ? states[pin] : 0;
 }
 
 void PinSetMode(uint8_t pin, uint8_t mode) {
@@ -122,28 +150,43 @@ void PinSetMode(uint8_t pin, uint8_t mode) {
 }
 
 void PinWriteAnalog(uint8_t pin, uint16_t value) {
-    if (PinMode(pin) == ModePwm) {
+    if (PinMode(pin) == ModePwm)
         SetDuty(PwmOutputOf(pin), value < MAX_DUTY ? value : MAX_DUTY);
-    } else if (PinMode(pin) == ModeServo) {
-        const uint32_t angle = value < MAX_ANGLE ? value : MAX_ANGLE;
-        pulses[pin] = SHORTEST_PULSE + angle * (LONGEST_PULSE - SHORTEST_PULSE) / MAX_ANGLE;
+    else if (PinMode(pin) == ModeServo)
+        pulses[pin] = ServoPulse(pin, value) * COUNTS_PER_MICROSECOND;
+    else
+        return;
+    states[pin] = value;
+}
+
+void PinWriteDigital(uint8_t pin, bool high) {
+    if (PinMode(pin) == ModeOutput) {
+        SetLevel(pin, high);
+        states[pin] = high;
+    }
+}
+
+void PinSetServoRange(uint8_t pin, uint16_t shortest, uint16_t longest) {
+    PinSetMode(pin, ModeServo);
+    if (PinMode(pin) == ModeServo) {
+        shortestPulses[pin] = Clamp(shortest, 0, MAX_PULSE);
+        longestPulses[pin] = Clamp(longest, 0, MAX_PULSE);
     }
 }
 
 uint8_t PortRead(uint8_t port) {
     uint8_t levels = 0;
     for (uint8_t bit = 0, pin = port * 8; bit < 8; ++bit, ++pin) {
-        if (PinMode(pin) == ModeInput && (RegistersOf(pin)->in & MaskOf(pin)))
+        const bool isInput = PinMode(pin) == ModeInput || PinMode(pin) == ModePullup;
+        if (isInput && (RegistersOf(pin)->in & MaskOf(pin)))
             levels |= _BV(bit);
     }
     return levels;
 }
 
 void PortWrite(uint8_t port, uint8_t levels) {
-    for (uint8_t bit = 0, pin = port * 8; bit < 8; ++bit, ++pin) {
-        if (PinMode(pin) == ModeOutput)
-            SetLevel(pin, levels & _BV(bit));
-    }
+    for (uint8_t bit = 0, pin = port * 8; bit < 8; ++bit, ++pin)
+        PinWriteDigital(pin, levels & _BV(bit));
 }
 
 uint16_t ChannelRead(uint8_t channel) {

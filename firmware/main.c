@@ -7,10 +7,10 @@
 #include <avr/sleep.h>
 #include <avr/wdt.h>
 
-// In ticks of 2.55 ms. With every input changing, the reports stay below the 1920 bytes a second that a game reads.
+// In ticks of 2.55 ms. With every input changing and the usual sampling interval, the reports stay below the 1920
+// bytes a second that a game reads.
 #define PORT_PERIOD 4
 #define SERVO_PERIOD 8
-#define CHANNEL_PERIOD 16
 
 static void Tick(void) {
     static uint8_t ticks;
@@ -19,8 +19,7 @@ static void Tick(void) {
         PulseServos();
     if (ticks % PORT_PERIOD == 1)
         FirmataReportPorts();
-    if (ticks % CHANNEL_PERIOD == 2)
-        FirmataReportChannels();
+    FirmataTick();
 }
 
 static void SleepUntilNeeded(void) {

@@ -22,12 +22,13 @@ struct LocalServer::Running {
 
     Reply Answer(Request& request) {
         request.time = Now();
+        request.tokenLifetime = options.tokenLifetime.count();
         try {
             return api.Answer(request);
         } catch (const Refusal&) {
             throw;
         } catch (const std::exception& error) {
-            // Never the query: passwords and tokens travel there.
+            // Never the query or the form: older clients send passwords and tokens in the query.
             options.log(fmt::format("{} {:?} failed: {}", request.method, request.path, error.what()));
             throw Refusal(500, "the server could not do that");
         }

@@ -26,6 +26,8 @@ public:
         /// Takes one line for each problem; standard error when empty. Called from any thread, as is `clock`.
         std::function<void(std::string_view)> log;
         std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
+        /// A sign-in token that is not used for this long stops working, and its user has to sign in again.
+        std::chrono::seconds tokenLifetime = std::chrono::days(90);
     };
 
     explicit LocalServer(Options options);

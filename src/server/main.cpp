@@ -36,10 +36,16 @@ void ReadAddress(const std::string& address, LocalServer::Options& options) {
 int main(int argc, char** argv) {
     std::string data = DefaultDataFolder();
     std::string address = "127.0.0.1:8642";
+    int tokenDays = 90;
     CLI::App commandLine("Keeps the accounts, games and artwork of everyone who starts Zavvo with --server.");
     commandLine.add_option("--data", data, "Where everything is kept")->type_name("DIR")->capture_default_str();
     commandLine.add_option("--listen", address, "0.0.0.0 lets other computers in; port 0 picks a free one")
         ->type_name("HOST:PORT")
+        ->capture_default_str();
+    commandLine
+        .add_option("--token-days", tokenDays, "After this many days without use, a sign-in has to be made again")
+        ->type_name("DAYS")
+        ->check(CLI::Range(1, 36500))
         ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -52,7 +58,9 @@ int main(int argc, char** argv) {
 
     try {
         const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        LocalServer::Options options{.dataFolder = data, .shareFolder = programs.parent_path() / "share/zavvo"};
+        LocalServer::Options options{.dataFolder = data,
+                                     .shareFolder = programs.parent_path() / "share/zavvo",
+                                     .tokenLifetime = std::chrono::days(tokenDays)};
         ReadAddress(address, options);
         LocalServer server(options);
         server.Start();

@@ -237,7 +237,8 @@ protected:
 
     /// Starts the program, waits for its editor and opens the project panel.
     void Open(QProcess& program) {
-        const std::string opened = "POST " + game.header->Url + "?";
+        // The note of an edit, which alone of the posts to a project carries its token in a header.
+        const std::string opened = "POST " + game.header->Url + " HTTP/1.1 Authorization: Bearer";
         const std::size_t before = Server().network.Requests(opened).size();
         Start(program, Run{.display = screen.Name()});
         ASSERT_TRUE(ServerSees(opened, before + 1));

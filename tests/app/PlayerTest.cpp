@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "runtime/infra/CacheProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
@@ -206,6 +207,28 @@ TEST_F(Player, AConnectionThatComesBackLoadsNoSecondTimeAndTheGameStaysPlayable)
     ui->Settle();
     EXPECT_TRUE(fox && ui->Shows("replay"));
     EXPECT_FALSE(ui->Shows("progress") || ui->Shows("MessagePanel"));
+}
+
+TEST_F(Player, AGameThatHasLoadedGoesOnWhenTheConnectionDrops) {
+    Launch({.link = LinkTo(Publish("mika", FoxGame()))});
+    WaitUntilReady();
+    const Handle<ZSceneObject> fox = &Game::Find("Fox");
+    ui->Click("play");
+
+    Server().network.Drop();
+    ASSERT_TRUE(ui->StepUntil([] { return !ConnectionProxy::IsOnline(); }));
+    ui->Settle();
+    EXPECT_FALSE(ui->Shows("MessagePanel"));
+    EXPECT_TRUE(fox && Game::Scene().IsRunning());
+    ui->KeyDown(Qt::Key_D);
+    ui->Step(10);
+    ui->KeyUp(Qt::Key_D);
+    EXPECT_GT(FoxX(), 0.1);
+
+    ui->Click("pause");
+    ui->Click("play");
+    EXPECT_TRUE(Game::Scene().IsRunning() && Time::Scale() == 1);
+    EXPECT_EQ(Scenes::I().ActiveName(), "PlayerScene");
 }
 
 TEST_F(Player, AGameThatIsGoneOrBrokenSaysSoAndLeadsBack) {

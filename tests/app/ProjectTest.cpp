@@ -291,6 +291,28 @@ TEST_F(Project, SignedOutTheLogInWindowOpensAndNothingWaits) {
     EXPECT_FALSE(ui->Shows("HomePanel/spinner") || Panel().IsSaving());
 }
 
+TEST_F(Project, WhenTheSignInHasRunOutTheSaveAsksForThePasswordAndThenGoesThrough) {
+    Begin();
+    Game::Add("Precious");
+    Server().AgeTokens(91);
+    Press("settings");
+    ui->Fill("titleInput", "Kept");
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->StepUntil([] { return QVL_WindowManager::I().IsOpen("LoginPanel"); }));
+    ui->Settle();
+    EXPECT_FALSE(UserData::I().IsUserLoggedIn());
+    EXPECT_FALSE(ui->Shows("MessagePanel"));
+    EXPECT_EQ(Server().network.Requests("POST /zavvos").size(), 1u);
+    EXPECT_EQ(ui->TextOf("usernameInput"), "ada");
+
+    ui->Fill("passwordInput", TestServer::Password);
+    ui->Click("loginButton");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_EQ(Current().Name, "Kept");
+    EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Kept"));
+}
+
 TEST_F(Project, AGameThatLoadsAnotherIsOfferedASaveOfItsStartingState) {
     const auto next = std::make_shared<const ApiDataZavvoHeader>(Publish("ada", MakeGame("Level 2")));
     Begin();

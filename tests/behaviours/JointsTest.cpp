@@ -1,3 +1,4 @@
+#include "behaviours/motion/MotionBehaviors.h"
 #include "behaviours/motion/joints/DrawnLinkBehavior.h"
 #include "behaviours/motion/joints/JointBehaviors.h"
 #include "engine/physics/Joint.h"
@@ -15,7 +16,7 @@ constexpr Symbol Join = "ZJoinBehavior";
 
 class Joints : public EditorGameTest {
 protected:
-    Joints() { RegisterJointBehaviors(); }
+    Joints() { RegisterJointBehaviors(), RegisterMotionBehaviors(); }
 
     /// With a size that survives loading.
     static ZSceneObject& Add(const std::string& name, Vec2 position = {0, 0}, Vec2 size = {1, 1}) {
@@ -35,11 +36,8 @@ protected:
         return Physics::IsCollisionIgnored(a.GetNode(), b.GetNode());
     }
 
-    /// Lets an object fall, for this game.
-    static void Weigh(ZSceneObject& object) {
-        object.Body().SetKinematic(false);
-        object.Body().SetGravityScale(1);
-    }
+    /// Lets an object fall, as a child does with "Use physics".
+    static void Weigh(ZSceneObject& object) { Give(object, "ZPhysicsBehavior"); }
 
     /// Plays the game as it was built, again after Stop, and again after saving and loading.
     static void PlayThrice(const std::function<void()>& play) {
@@ -59,15 +57,14 @@ protected:
 
 TEST_F(Joints, ACartOfTwoMotorisedHingesDrivesUpASlope) {
     Set(Add("Slope", {0, -0.5f}, {40, 0.5f}), "Rotation", 10.f);
-    Add("Cart", {0, 0.2f}, {1.2f, 0.2f});
+    Weigh(Add("Cart", {0, 0.2f}, {1.2f, 0.2f}));
     for (const float x : {-0.5f, 0.5f}) {
         ZSceneObject& wheel = Add("Wheel", {x, 0.1f}, {0.5f, 0.5f});
         Set(wheel, "Collider", "Circle");
+        Weigh(wheel);
         Give(wheel, Hinge, {{"Join To", "Cart"}, {"MotorSpeed", 300.f}});
     }
     PlayThrice([] {
-        for (const char* part : {"Cart", "Wheel", "Wheel 2"})
-            Weigh(Find(part));
         StepSeconds(4);
         const Vec2 cart = PositionOf(Find("Cart"));
         EXPECT_GT(cart.x, 3);
@@ -103,9 +100,9 @@ TEST_F(Joints, AnElbowSettlesAtItsAngle) {
 
 TEST_F(Joints, AStrutCarriesItsTargetThroughAQuarterTurnAndThenDropsIt) {
     AddPair(Strut);
+    Weigh(Find("B"));
     PlayThrice([] {
         ZSceneObject& carried = Find("B");
-        Weigh(carried);
         Set(Find("A"), "Rotation", 90.f);
         Step(10);
         EXPECT_THAT(carried.BaseBehavior().Get("Position").ToVec3(), IsNear(0, 1, 1e-4));
@@ -239,6 +236,31 @@ TEST_F(Joints, AHeldObjectKeepsItsWorldPoseAndGoesWhereItsHolderGoes) {
     Step();
     EXPECT_EQ(Find("B").GetNode().Parent(), Scene().rootObject.Get());
     EXPECT_THAT(PositionOf(Find("B")), IsNear(2, 1, 1e-4));
+}
+
+TEST_F(Joints, AHeldObjectPassesThroughItsHolderWhateverElseLetsThemMeetAgain) {
+    // "A" holds "B", which overlaps it, with a Join, and carries it with a Strut too; both steer with Control Pads.
+    ZSceneObject& b = Add("B", {0.3f, 0}, {0.4f, 0.4f});
+    Give(b, "Z8DirectionMoveBehavior", {{"Physics", true}});
+    ZSceneObject& a = Add("A", {0, 0}, {0.4f, 0.4f});
+    Give(a, "Z8DirectionMoveBehavior", {{"Physics", true}});
+    ZBehavior& strut = Give(a, Strut, {{"Join To", "B"}});
+    const Symbol join = Give(a, Join, {{"Join To", "B"}}).BehaviorName();
+    EXPECT_TRUE(PassThrough(a, b));
+    Play(25);
+    EXPECT_TRUE(PassThrough(a, b)) << "The pads' set-up";
+    Do(strut, "UnJoin");
+    Step(5);
+    EXPECT_TRUE(PassThrough(a, b)) << "The strut's letting go";
+    EXPECT_THAT(PositionOf(a), IsNear(0, 0, 1e-3));
+    EXPECT_THAT(PositionOf(b), IsNear(0.3, 0, 1e-3));
+    Stop();
+    Step();
+    EXPECT_TRUE(PassThrough(a, b)) << "Stop";
+
+    a.RemoveBehavior(join);
+    Step();
+    EXPECT_FALSE(PassThrough(a, b));
 }
 
 TEST_F(Joints, JoiningToItselfOrInACycleIsRefused) {

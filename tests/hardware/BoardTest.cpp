@@ -252,6 +252,38 @@ TEST_F(Board, ASilentOneIsGivenUpAfterElevenWaits) {
     EXPECT_FALSE(IsOpen("ArduinoWaitPanel"));
 }
 
+TEST_F(Board, APortThatWillNotOpenSaysWhyWithinASecond) {
+    serial.Plug("ttyACM0", peer);
+    auto otherProgram = serial.Open({.PortName = "ttyACM0"});
+    Pick(peer);
+    ui.Shot("board-port-busy");
+    EXPECT_TRUE(IsOpen("MessagePanel"));
+    EXPECT_EQ(ui.TextOf("MessagePanel/message"), "Another program is using the board. Close it, then try again.");
+    EXPECT_EQ(ui.TextOf("MessagePanel/hint"), "Device or resource busy");
+    EXPECT_FALSE(IsOpen("ArduinoWaitPanel"));
+    EXPECT_EQ(State(), Offline);
+
+    otherProgram.reset();
+    serial.Forbid("ttyACM0");
+    ui.Click("MessagePanel/ok");
+    ui.Settle();
+    ui.Click("boardStatus");
+    ui.Settle();
+    ui.Click("ArduinoOffPanel/choose");
+    Pick(peer);
+    ui.Shot("board-port-forbidden");
+    EXPECT_THAT(ui.TextOf("MessagePanel/message"), testing::HasSubstr("dialout group"));
+    EXPECT_EQ(ui.TextOf("MessagePanel/hint"), "Permission denied");
+    EXPECT_EQ(State(), Offline);
+
+    // Nothing goes on trying behind the message.
+    ui.Click("MessagePanel/ok");
+    Run(25);
+    EXPECT_FALSE(IsOpen("MessagePanel"));
+    EXPECT_FALSE(IsOpen("ArduinoWaitPanel"));
+    EXPECT_EQ(State(), Offline);
+}
+
 TEST_F(Board, CancellingOrPullingTheCableEndsTheWait) {
     Pick(peer);
     ui.Click("ArduinoWaitPanel/cancel");

@@ -10,6 +10,9 @@
 #include "platform/serial/BluetoothAdapter.h"
 #include "support/LogCapture.h"
 
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 namespace zavvo::Pinfolk {
@@ -67,6 +70,34 @@ struct Firmware : ClientAnd<SimulatedBoard> {
     double Pulse(int pin) { return static_cast<double>(board.MeasureHighTime(pin, 204ms).count()) / 10; }
 };
 
+/// Our firmware, spoken to byte for byte as any client of the protocol would.
+struct FirmataBytes : testing::Test {
+    FirmataBytes() {
+        board.isOpen = true;
+        board.baudRate = Arduino::DefaultBaud;
+        board.InstallFirmware();
+        startup = Ask("");
+    }
+
+    /// What the board says in the time after it has been sent `hex`.
+    std::string Ask(const std::string& hex, std::chrono::microseconds time = 60ms) {
+        board.Receive(FromHex(hex));
+        board.Run(time);
+        const Bytes said(board.output.begin(), board.output.end());
+        board.output.clear();
+        return ToHex(said);
+    }
+
+    double Pulse(int pin) { return static_cast<double>(board.MeasureHighTime(pin, 204ms).count()) / 10; }
+
+    SimulatedBoard board;
+    /// What it said as it started.
+    std::string startup;
+};
+
+/// "F0 79 02 05" and the name, each letter in two bytes.
+const std::string FirmwareReport = "F0 79 02 05 4E 00 75 00 62 00 69 00 53 00 6B 00 65 00 74 00 63 00 68 00 F7";
+
 } // namespace
 
 TEST_F(FirmataClient, ComesOnlineAfterTheBoardsVersionAndThenRunsItsSetup) {
@@ -85,6 +116,15 @@ TEST_F(FirmataClient, ComesOnlineAfterTheBoardsVersionAndThenRunsItsSetup) {
     EXPECT_TRUE(client.Connected);
     client.Setup([&] { client.queryCapabilities(); });
     EXPECT_EQ(board.TakeHeard(), "F4 0D 01 F0 6B F7");
+}
+
+TEST_F(FirmataClient, StartsOneSetupWaitForAVersionHoweverOftenItConnected) {
+    for (int connection = 0; connection < 3; ++connection)
+        Connect();
+    Hear("F9 02 05");
+    Step(31);
+    EXPECT_TRUE(client.Connected);
+    EXPECT_EQ(std::ranges::count(clientLog, "Version data received, running setup commands"), 1);
 }
 
 TEST_F(FirmataClient, AClosedLinkNeverComesOnline) {
@@ -336,6 +376,187 @@ TEST_F(Firmware, OutlivesRandomBytes) {
     board.Receive(FromHex("FF 91 20 00"));
     Step();
     EXPECT_TRUE(board.IsDrivenHigh(13));
+}
+
+TEST_F(FirmataBytes, AnnouncesItsVersionAndFirmwareAndRepeatsThemWhenAsked) {
+    EXPECT_EQ(startup, "F9 02 05 " + FirmwareReport);
+    EXPECT_EQ(Ask("F9"), "F9 02 05");
+    EXPECT_EQ(Ask("F0 79 F7"), FirmwareReport);
+}
+
+TEST_F(FirmataBytes, MapsItsAnalogChannelsAndListsEveryMode) {
+    std::string mapping = "F0 6A";
+    for (int pin = 0; pin < 20; ++pin)
+        mapping += fmt::format(" {:02X}", pin < 14 ? 0x7F : pin - 14);
+    EXPECT_EQ(Ask("F0 69 F7"), mapping + " F7");
+
+    // Modes and resolutions: input, output, analog, PWM, servo, I2C and input with pull-up.
+    std::string capabilities = "F0 6C 7F 7F";
+    for (int pin = 2; pin < 20; ++pin) {
+        capabilities += " 00 01 01 01";
+        capabilities += pin >= 14 ? " 02 0A" : "";
+        capabilities += std::set{3, 5, 6, 9, 10, 11}.contains(pin) ? " 03 08" : "";
+        capabilities += " 04 0E";
+        capabilities += pin >= 18 ? " 06 01" : "";
+        capabilities += " 0B 01 7F";
+    }
+    EXPECT_EQ(Ask("F0 6B F7"), capabilities + " F7");
+}
+
+TEST_F(FirmataBytes, TellsEachPinsModeAndState) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"F4 0D 01 F5 0D 01", "F0 6E 0D 01 01 F7"},
+        {"F4 0C 01 91 10 00", "F0 6E 0C 01 01 F7"},
+        {"F4 03 03 E3 48 01", "F0 6E 03 03 48 01 F7"},
+        {"F4 04 0B", "F0 6E 04 0B 01 F7"},
+        {"F4 05 04 E5 5C 0B", "F0 6E 05 04 5C 0B F7"},
+        {"F0 6F 06 00 00 01 F7", "F0 6E 06 01 00 F7"},
+        {"F4 07 00", "F0 6E 07 00 00 F7"},
+        {"", "F0 6E 0E 02 00 F7"},
+        {"", "F0 6E 00 7F 00 F7"},
+        {"", "F0 6E 1E F7"},
+    };
+    for (const auto& [commands, response] : rows) {
+        Ask(commands);
+        const std::string pin = response.substr(6, 2);
+        EXPECT_EQ(Ask("F0 6D " + pin + " F7"), response) << commands;
+    }
+}
+
+TEST_F(FirmataBytes, PullsUpAnInputAndReportsIt) {
+    Ask("F4 04 0B F4 05 00 D0 01");
+    EXPECT_TRUE(board.IsPulledUp(4));
+    EXPECT_FALSE(board.IsPulledUp(5));
+    EXPECT_FALSE(board.IsOutput(4));
+    board.SetInput(4, false);
+    board.SetInput(5, true);
+    EXPECT_EQ(Ask(""), "90 20 00");
+    board.SetInput(4, true);
+    EXPECT_EQ(Ask(""), "90 30 00");
+
+    Ask("F4 04 01");
+    EXPECT_FALSE(board.IsPulledUp(4));
+}
+
+TEST_F(FirmataBytes, SetsOneDigitalPinAndLeavesTheRestOfItsPort) {
+    Ask("F4 0C 01 F4 0D 01 F4 0B 00 91 10 00");
+    const std::pair<std::string, std::array<bool, 3>> rows[] = {
+        {"F5 0D 01", {false, true, true}},        {"F5 0C 00", {false, false, true}},
+        {"F5 0B 01", {false, false, true}},       {"F5 0D 00 F5 0C 01", {false, true, false}},
+        {"F5 40 01 F5 0D", {false, true, false}},
+    };
+    for (const auto& [commands, levels] : rows) {
+        Ask(commands);
+        EXPECT_EQ((std::array{board.IsDrivenHigh(11), board.IsDrivenHigh(12), board.IsDrivenHigh(13)}), levels)
+            << commands;
+        EXPECT_FALSE(board.IsPulledUp(11)) << commands;
+    }
+}
+
+TEST_F(FirmataBytes, ReportsAnalogInputsAtEachSamplingInterval) {
+    board.SetVoltage(0, 1);
+    board.SetVoltage(3, 4);
+    // The channels' reports, counted by their bytes.
+    const auto reports = [&](const std::string& commands, std::chrono::microseconds time) {
+        const std::string said = Ask(commands, time);
+        std::map<std::string, int> counts;
+        for (std::size_t at = 0; at < said.size(); at += 9)
+            ++counts[said.substr(at, 8)];
+        return counts;
+    };
+    const auto firstChannelsReports = [&](const std::string& commands, std::chrono::microseconds time) {
+        const auto counts = reports(commands, time);
+        return counts.empty() ? 0 : counts.begin()->second;
+    };
+
+    // The usual interval is 19 ms. The values do not change, and are sent all the same.
+    const auto second = reports("C0 01 C3 01", 1s);
+    ASSERT_EQ(second.size(), 2u);
+    for (const auto& [report, count] : second) {
+        EXPECT_THAT(report, testing::MatchesRegex("E[03] .. 0[0-7]"));
+        EXPECT_NEAR(count, 1000 / 19, 1) << report;
+    }
+    EXPECT_NEAR(firstChannelsReports("F0 7A 64 00 F7", 1s), 10, 1);
+    EXPECT_NEAR(firstChannelsReports("F0 7A 74 03 F7", 3s), 6, 1);
+    EXPECT_THAT(reports("C0 00 C3 00", 1s), IsEmpty());
+}
+
+TEST_F(FirmataBytes, TurnsServosWithinTheirConfiguredRange) {
+    Ask("F4 03 04 F0 70 02 68 07 50 0F F7");
+    struct Row {
+        std::string command;
+        double onPinTwo;
+        double onPinThree;
+    };
+    // Below 544 a value is an angle, from there on microseconds.
+    const Row rows[] = {
+        {"E2 5A 00 E3 5A 00", 1500, 1472}, {"E2 00 00 E3 00 00", 1000, 544},          {"E2 30 09 E3 20 04", 1200, 544},
+        {"E2 38 17 E3 1F 04", 2000, 2400}, {"F0 6F 02 58 04 F7 E3 58 04", 1000, 600}, {"F4 02 04 E3 7F 7F", 1000, 2400},
+    };
+    for (const auto& [command, onPinTwo, onPinThree] : rows) {
+        Ask(command);
+        EXPECT_NEAR(Pulse(2), onPinTwo, 10) << command;
+        EXPECT_NEAR(Pulse(3), onPinThree, 10) << command;
+    }
+
+    // Another mode lets go of the range.
+    Ask("F4 02 01 F4 02 04 E2 00 00");
+    EXPECT_NEAR(Pulse(2), 544, 10);
+    Ask("F0 70 02 00 00 7F 7F F7 E2 38 17");
+    EXPECT_NEAR(Pulse(2), 2500, 10);
+}
+
+TEST_F(FirmataBytes, WritesAndReadsI2cDevicesOnceAndAtEachSamplingInterval) {
+    I2cDevice device;
+    device.registers[0x12] = 0xC8;
+    board.Attach(device);
+    const auto bus = [&] { return std::exchange(device.bus, ""); };
+
+    // Before the configuration the bus lines are analog inputs, and requests go unanswered.
+    EXPECT_EQ(Ask("F0 76 50 08 10 00 01 00 F7"), "");
+    EXPECT_EQ(Ask("F0 78 00 00 F7 F0 6D 12 F7 F0 6D 13 F7"), "F0 6E 12 06 00 F7 F0 6E 13 06 00 F7");
+
+    EXPECT_EQ(Ask("F0 76 50 00 10 00 01 00 7F 01 F7"), "");
+    EXPECT_EQ(bus(), " SA0 W10 W01 WFF P");
+    // The repeated start is for reading after the register, and a write ends with a stop all the same.
+    Ask("F0 76 50 40 13 00 05 00 F7");
+    EXPECT_EQ(bus(), " SA0 W13 W05 P");
+    EXPECT_EQ(Ask("F0 76 50 08 10 00 03 00 F7"), "F0 77 50 00 10 00 01 00 7F 01 48 01 F7");
+    EXPECT_EQ(bus(), " SA0 W10 P SA1 R01 RFF RC8 P");
+    // Without a register the read goes on from the last, and with a repeated start in place of the stop.
+    EXPECT_EQ(Ask("F0 76 50 08 02 00 F7"), "F0 77 50 00 00 00 05 00 00 00 F7");
+    EXPECT_EQ(bus(), " SA1 R05 R00 P");
+    EXPECT_EQ(Ask("F0 76 50 48 11 00 01 00 F7"), "F0 77 50 00 11 00 7F 01 F7");
+    EXPECT_EQ(bus(), " SA0 W11 SA1 RFF P");
+    // The configuration may ask for a pause between writing the register and reading it.
+    const auto pause = [&](const std::string& configuration) {
+        Ask(configuration + " F0 76 50 08 10 00 01 00 F7");
+        bus();
+        return device.starts.end()[-1] - device.starts.end()[-2];
+    };
+    EXPECT_LT(pause(""), 100);
+    EXPECT_NEAR(pause("F0 78 68 07 F7"), 1000, 100);
+    // A device that is not there gives no bytes.
+    EXPECT_EQ(Ask("F0 76 51 08 10 00 01 00 F7"), "F0 77 51 00 10 00 F7");
+
+    // Nothing but the replies, about one an interval.
+    const auto replies = [&](const std::string& commands) {
+        const std::string said = Ask(commands, 190ms);
+        const std::string reply = "F0 77 50 00 10 00 01 00 7F 01";
+        const auto count = static_cast<int>(said.size() + 1) / static_cast<int>(reply.size() + 4);
+        EXPECT_EQ(said, fmt::format("{}", fmt::join(std::vector(count, reply + " F7"), " ")));
+        return count;
+    };
+    EXPECT_NEAR(replies("F0 76 50 10 10 00 02 00 F7"), 10, 1);
+    EXPECT_EQ(replies("F0 76 50 18 F7"), 0);
+
+    // Another mode on either line gives the bus up.
+    Ask("F0 76 50 10 10 00 02 00 F7 F4 13 01");
+    EXPECT_EQ(Ask("F0 76 50 08 10 00 01 00 F7", 190ms), "");
+    EXPECT_TRUE(board.IsOutput(19));
+    bus();
+    board.Run(100ms);
+    EXPECT_EQ(bus(), "");
 }
 
 } // namespace zavvo::Pinfolk

@@ -96,7 +96,7 @@ TEST_F(UnoUpload, FlashesOurFirmwareThroughOptibootAndItStarts) {
 
     const auto port = system.Open({.PortName = Port, .BaudRate = 57600});
     system.Run(2s);
-    EXPECT_EQ(ToHex(Bytes(board.output.begin(), board.output.end())), "F9 02 05");
+    EXPECT_THAT(ToHex(Bytes(board.output.begin(), board.output.end())), StartsWith("F9 02 05 F0 79 02 05"));
 }
 
 TEST_F(UnoUpload, WritesOnlyThePagesThatTheFileChanges) {

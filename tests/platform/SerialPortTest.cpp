@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -73,13 +74,40 @@ TEST_F(SerialCable, APortCarriesRawBytesTimesOutAndReportsAPulledCable) {
         testing::ThrowsMessage<SerialError>("The connection to " + name + " was lost."));
 }
 
+TEST_F(SerialCable, APortInUseIsRefusedAndOneThatTheUserMayNotUseForbidden) {
+    const auto kindOfOpening = [&] {
+        try {
+            SerialSystem::Current().Open({.PortName = name});
+        } catch (const SerialError& error) {
+            return error.kind;
+        }
+        return SerialError::Kind::Other;
+    };
+    {
+        const auto port = SerialSystem::Current().Open({.PortName = name});
+        EXPECT_EQ(kindOfOpening(), SerialError::Kind::Refused);
+    }
+
+    // Root may use any file, so there the test takes another user's part.
+    ASSERT_EQ(chmod(name.c_str(), 0), 0);
+    const uid_t user = geteuid();
+    if (user == 0) {
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    const SerialError::Kind kind = kindOfOpening();
+    if (user == 0) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    EXPECT_EQ(kind, SerialError::Kind::Forbidden);
+}
+
 TEST_F(SerialCable, ADeviceNamedAfterAPortRaisesItsEventsFromPoll) {
     std::vector<std::string> events;
     BluetoothAdapter adapter;
     adapter.deviceOff = [&](const std::string&) { events.push_back("off"); };
     BluetoothDevice device;
     device.name = name;
-    device.events = {.connectionError = [&](const std::string&) { events.push_back("error"); },
+    device.events = {.connectionError = [&](const SerialError&) { events.push_back("error"); },
                      .readingStarted = [&] { events.push_back("started"); },
                      .readingStopped = [&] { events.push_back("stopped"); },
                      .disconnected = [&] { events.push_back("disconnected"); }};

@@ -76,8 +76,9 @@ TEST_F(Account, SigningUpSendsTheNameInLowerCaseAndTheNameIsThenTaken) {
     CacheProxy::Save(0, WorkshopSceneManager::LAST_TAB);
     SignUp("Ada.K-1");
     WaitUntilClosed("SignupPanel");
-    EXPECT_THAT(Server().network.Requests("sign-up"),
-                ElementsAre(HasSubstr("handle=ada.k-1&password=Se%26cret1&email=ada%40example.org&")));
+    EXPECT_THAT(Server().network.Requests("sign-up"), ElementsAre("POST /tools/sign-up HTTP/1.1"));
+    EXPECT_THAT(Server().network.Messages("sign-up"),
+                ElementsAre(HasSubstr("\r\n\r\nhandle=ada.k-1&password=Se%26cret1&email=ada%40example.org&")));
     EXPECT_EQ(UserData::I().CurrentUser.handle, "ada.k-1");
     EXPECT_FALSE(ui->Shows("HandlePanel"));
     ASSERT_TRUE(
@@ -140,6 +141,31 @@ TEST_F(Account, AWrongPasswordMarksBothFieldsAndTheRightOneSignsIn) {
     Open("LoginPanel");
     EXPECT_EQ(ui->TextOf("usernameInput"), "ada");
     EXPECT_EQ(ui->TextOf("passwordInput"), "");
+}
+
+TEST_F(Account, AfterManyWrongPasswordsTheWindowSaysHowLongToWait) {
+    As("ada", [] {});
+    Launch();
+    Open("LoginPanel");
+    ui->Fill("usernameInput", "ada");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ui->Fill("passwordInput", "guess");
+        ui->Click("loginButton");
+        Acknowledge("dsc_login_error");
+    }
+    // Even the right password has to wait now, and the child is told so, not that it is wrong.
+    ui->Fill("passwordInput", TestServer::Password);
+    ui->Click("loginButton");
+    ASSERT_TRUE(ui->WaitFor("MessagePanel/ok"));
+    ui->Settle();
+    EXPECT_EQ(MessagePanel::message, "dsc_login_wait_seconds");
+    EXPECT_THAT(ui->TextOf("MessagePanel/message"), testing::ContainsRegex("Wait [1-5] seconds"));
+    ui->Shot("login-wait");
+    ui->Click("MessagePanel/ok");
+    ui->Settle();
+    EXPECT_FALSE(IsWrong("usernameInput") || IsWrong("passwordInput"));
+    EXPECT_TRUE(ui->Get("loginButton").isEnabled());
+    EXPECT_FALSE(UserData::I().IsUserLoggedIn());
 }
 
 TEST_F(Account, TheWindowsLeadToEachOtherAndTheProbeRestsUntilTheLastHasGone) {

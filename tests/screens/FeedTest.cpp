@@ -285,6 +285,27 @@ TEST_F(Feed, OfflineTheTopBarAndTheAuthorCardShowTheStoredProfile) {
     ui->ShotAtEverySize("offline-author");
 }
 
+// Each return to the window checks the session, and a server that fails or cannot be reached is no refusal.
+TEST_F(Feed, AFailedCheckOfTheSessionKeepsItAndTheListOfProjects) {
+    Publish("ada", MakeGame("Mine"));
+    Launch({.user = "ada"});
+    Open("My Projects");
+    ASSERT_EQ(ui->Get("cards").property("count"), 1);
+    Server().network.Answer("/users?", 500);
+    UserData::I().ReloadUser();
+    Idle();
+    EXPECT_TRUE(UserData::I().IsUserLoggedIn());
+    EXPECT_FALSE(QVL_WindowManager::I().IsOpen("LoginPanel"));
+    EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 1u);
+
+    Server().network.Drop();
+    UserData::I().ReloadUser();
+    ASSERT_TRUE(ui->StepUntil([] { return !ConnectionProxy::IsOnline(); }));
+    Idle();
+    Open("My Projects");
+    EXPECT_EQ(ui->Get("cards").property("count"), 1);
+}
+
 TEST_F(Feed, AProfileWhoseDateCannotBeReadLeavesTheStoredCopies) {
     Publish("ada", MakeGame("Mine"));
     Launch({.user = "ada"});
@@ -318,6 +339,37 @@ TEST_F(Feed, AStalledRequestIsGivenUpAfter80SecondsAndCanBeResent) {
     Idle();
     ui->Key(Qt::Key_Return);
     EXPECT_TRUE(ui->WaitFor("card"));
+}
+
+TEST_F(Feed, AFailedListOrPageSaysSoAndTheRetryBringsItBack) {
+    const ApiDataZavvoHeader fox = Publish("ada", MakeGame("Fox"));
+    Server().PlaceIn("Toys", {fox.Url});
+    const auto expectRetryOffered = [&] {
+        ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+        EXPECT_EQ(MessagePanel::message, "dsc_no_connection");
+        EXPECT_FALSE(ui->Shows("LoadindPanel"));
+        EXPECT_EQ(ui->Get("cards").property("count"), 0);
+        Server().network.Mend();
+        ui->Key(Qt::Key_Return);
+        Idle();
+    };
+
+    Server().network.Answer("_limit=1000", 500);
+    Launch({.user = "ada"});
+    Idle();
+    expectRetryOffered();
+    EXPECT_TRUE(ui->Shows("My Projects") && ui->Shows("Toys"));
+    EXPECT_GT(ui->Get("cards").property("count").toInt(), 0);
+
+    for (const char* request : {"placements?", "url$in"}) {
+        SCOPED_TRACE(request);
+        Open("My Projects");
+        Server().network.Answer(request, 503);
+        Open("Toys");
+        expectRetryOffered();
+        EXPECT_EQ(ui->Get("cards").property("count"), 1);
+        EXPECT_EQ(ui->TextOf("card"), "Fox");
+    }
 }
 
 TEST_F(Feed, ATabOf101GamesHasSixPagesInTwoGroups) {

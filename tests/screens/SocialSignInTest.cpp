@@ -211,7 +211,7 @@ TEST_F(SocialSignIn, ARefusalShowsItsReasonAndIsNotSentAgain) {
     EXPECT_EQ(network.Requests("oauth").size(), sent);
 
     const Json session = {{"access_token", {{"token", TestServer::SignUp("kim")}}}};
-    network.Answer("oauth?token=kim&client=android&provider=apple", 200, session.dump());
+    network.Answer("oauth?client=android&provider=apple", 200, session.dump());
     panel.OnAppleSignInClick();
     WaitUntilClosed("LoginPanel");
     EXPECT_EQ(UserData::I().CurrentUser.handle, "kim");

@@ -1,8 +1,12 @@
 #include "ServerFixture.h"
 #include "server/Crypto.h"
 #include "server/Text.h"
+#include "server/store/Database.h"
 
 #include <thread>
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
 
 #include <openssl/core_names.h>
 #include <openssl/rsa.h>
@@ -33,18 +37,137 @@ TEST_F(ServerAccounts, RepeatedWrongPasswordsHaveToWait) {
     const auto signIn = [&](const char* handle, const char* password) {
         return Post("/meta/login", {{"handle", handle}, {"password", password}}).status;
     };
+    // How long the child has to wait, in whole seconds, for the screens to show.
+    const auto wait = [&] {
+        const Answer refused = Post("/meta/login", {{"handle", "ada"}, {"password", Password}});
+        EXPECT_EQ(refused.status, 429);
+        return refused.Parsed().value("retry_after", Json()).get<int>();
+    };
     for (int attempt = 0; attempt < 5; ++attempt)
         EXPECT_EQ(signIn("ada", "guess"), 401);
-    EXPECT_EQ(signIn("ada", Password), 429);
+    EXPECT_EQ(wait(), 5);
+    now += 2;
+    EXPECT_EQ(wait(), 3);
     EXPECT_EQ(signIn("bob", Password), 200);
 
-    now += 5;
+    now += 3;
     EXPECT_EQ(signIn("ada", "guess"), 401);
     now += 5;
-    EXPECT_EQ(signIn("ada", Password), 429);
+    EXPECT_EQ(wait(), 5);
     now += 5;
     EXPECT_EQ(signIn("ada", Password), 200);
     EXPECT_EQ(signIn("ada", "typo"), 401);
+}
+
+TEST_F(ServerAccounts, ATokenThatIsNotUsedForLongStopsWorking) {
+    constexpr time_t Day = 24 * 3600;
+    const Account ada = SignUp("ada");
+    const auto works = [&](const Account& account) {
+        return Get("/meta/test_authentication?_access_token=" + account.token).status == 200;
+    };
+    // Each check at start-up and each change counts as a use, and gives the token its 90 days again.
+    now += 89 * Day;
+    EXPECT_TRUE(works(ada));
+    now += 89 * Day;
+    Save(ada, "Kept busy");
+    now += 90 * Day - 1;
+    EXPECT_TRUE(works(ada));
+
+    now += 90 * Day;
+    EXPECT_FALSE(works(ada));
+    EXPECT_EQ(Post("/zavvos", ada.SaveForm("Too late")).status, 401);
+    const Answer again = Post("/meta/login", {{"handle", "ada"}, {"password", Password}});
+    ASSERT_EQ(again.status, 200);
+    EXPECT_TRUE(works({ada.href, again.Parsed()["access_token"]["token"]}));
+
+    // A server may keep them for a shorter time.
+    tokenLifetime = std::chrono::days(1);
+    Restart();
+    const Account bob = SignUp("bob");
+    now += Day - 1;
+    EXPECT_TRUE(works(bob));
+    now += Day;
+    EXPECT_FALSE(works(bob));
+}
+
+TEST_F(ServerAccounts, TokensFromBeforeTheyCouldRunOutKeepWorking) {
+    // Until the upgrade, a token was never used: it is counted from the first start of the newer server.
+    now = std::time(nullptr);
+    const Account ada = SignUp("ada");
+    server->Stop();
+    Database(folder / "data/server.db").Write([](Connection& db) {
+        db.exec("ALTER TABLE tokens DROP COLUMN used_at; PRAGMA user_version = 2");
+    });
+    Restart();
+    EXPECT_EQ(Get("/meta/test_authentication?_access_token=" + ada.token).status, 200);
+    now += 91 * 24 * 3600;
+    EXPECT_EQ(Get("/meta/test_authentication?_access_token=" + ada.token).status, 401);
+}
+
+// A proxy in front of the server logs the addresses of requests, and their queries with them.
+TEST_F(ServerAccounts, PasswordsAndTokensTravelOutsideTheAddress) {
+    const Account ada = SignUp("ada");
+    const httplib::Headers bearer = Bearer(ada.token);
+    EXPECT_EQ(Get("/meta/test_authentication", bearer).Parsed()["user_href"], ada.href);
+    EXPECT_EQ(Get("/meta/test_authentication", Bearer("forged")).status, 401);
+    const std::string game = Save(ada, "Game");
+    EXPECT_EQ(Post(game, {{"last_used_on", "android"}}, bearer).status, 200);
+    EXPECT_EQ(
+        Post(game,
+             {{"name", "Renamed"}, {"app_data", "{}"}, {"_zavvo_app_data_signature", Crypto::Md5("{}" + ada.token)}},
+             bearer)
+            .status,
+        200);
+    EXPECT_EQ(Project(game)["name"], "Renamed");
+
+    // Older clients send both in the query.
+    const Answer older = Get("/tools/sign-up?handle=bob&password=s3cret%26word&email=bob%40example.org");
+    ASSERT_EQ(older.status, 200) << older.body;
+    const std::string token = older.Parsed()["access_token"]["token"];
+    EXPECT_EQ(Post("/meta/login", {{"handle", "bob"}, {"password", Password}}).status, 200);
+    const std::string bob = Get("/meta/test_authentication?_access_token=" + token).Parsed()["user_href"];
+    EXPECT_EQ(Delete(bob + "?_access_token=" + token).status, 200);
+
+    EXPECT_EQ(Delete(ada.href, bearer).status, 200);
+    EXPECT_EQ(Get("/meta/test_authentication", bearer).status, 401);
+}
+
+/// The status of a sign-up that comes from `source`, another address of this computer.
+int SignUpFrom(const char* source, int port, const std::string& handle) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{AF_INET, 0, {}};
+    inet_pton(AF_INET, source, &address.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    address = {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string form = "handle=" + handle + "&password=secret1&email=a%40b.org";
+    const std::string request = fmt::format("POST /tools/sign-up HTTP/1.1\r\nHost: school\r\nConnection: close\r\n"
+                                            "Content-Type: application/x-www-form-urlencoded\r\n"
+                                            "Content-Length: {}\r\n\r\n{}",
+                                            form.size(), form);
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    char reply[12] = {};
+    const bool answered = recv(connection, reply, sizeof reply, MSG_WAITALL) == sizeof reply;
+    close(connection);
+    return answered ? std::stoi(std::string(reply + 9, 3)) : 0;
+}
+
+TEST_F(ServerAccounts, OneComputerMakesAClassOfAccountsAtOnceAndThenHasToWait) {
+    const auto signUp = [&](const std::string& handle) {
+        return Post("/tools/sign-up", {{"handle", handle}, {"password", Password}, {"email", "a@b.org"}}).status;
+    };
+    for (int pupil = 1; pupil <= 40; ++pupil)
+        ASSERT_EQ(signUp(fmt::format("pupil{}", pupil)), 200) << pupil;
+    EXPECT_EQ(signUp("extra"), 429);
+    EXPECT_EQ(SignUpFrom("127.0.0.2", server->Port(), "neighbour"), 200);
+    EXPECT_EQ(Post("/meta/login", {{"handle", "pupil1"}, {"password", Password}}).status, 200);
+
+    now += 5;
+    EXPECT_EQ(signUp("extra"), 200);
+    now += 9;
+    EXPECT_EQ(signUp("more"), 429);
+    now += 1;
+    EXPECT_EQ(signUp("more"), 200);
 }
 
 TEST_F(ServerAccounts, SecretsAreNeitherShownNorStored) {

@@ -13,7 +13,7 @@ TEST_F(ServerProjects, GoFromSignUpToDeletedAccount) {
     const Account bob = SignUp("bob");
 
     const std::string picture("\x89PNG\r\n--\0\xff", 10);
-    const std::string cover = Upload("png", picture);
+    const std::string cover = Upload(ada, "png", picture);
     const std::string document = Json{{"text", std::string(20'000, 'x') + "\"é\\ 🚀\n"}}.dump(2);
     const Answer saved = Post(
         "/zavvos", ada.SaveForm("Cats & 1+1 🚀", document, {{"image_url", cover}, {"leaderboard_sorting", "desc"}}));
@@ -78,7 +78,7 @@ TEST_F(ServerProjects, GoFromSignUpToDeletedAccount) {
 
 TEST_F(ServerProjects, ARepeatedFirstSaveGetsTheProjectThatItMade) {
     const Account ada = SignUp("ada");
-    const std::string cover = Upload("png", "cover");
+    const std::string cover = Upload(ada, "png", "cover");
     const auto save = [&](const std::string& name, const std::string& document, const std::string& image) {
         const Answer saved = Post("/zavvos", ada.SaveForm(name, document, {{"image_url", image}}));
         EXPECT_EQ(saved.status, 201);
@@ -88,7 +88,7 @@ TEST_F(ServerProjects, ARepeatedFirstSaveGetsTheProjectThatItMade) {
     EXPECT_EQ(save("Cats", "[1]", cover), first);
     EXPECT_NE(save("Dogs", "[1]", cover), first);
     EXPECT_NE(save("Cats", "[2]", cover), first);
-    EXPECT_NE(save("Cats", "[1]", Upload("png", "other")), first);
+    EXPECT_NE(save("Cats", "[1]", Upload(ada, "png", "other")), first);
     EXPECT_EQ(Post(first, {{"archived", "true"}, {"_access_token", ada.token}}).status, 200);
     EXPECT_NE(save("Cats", "[1]", cover), first);
 }

@@ -30,8 +30,8 @@ protected:
         }
     }
 
-    /// Sends bytes that no client library would, and reads until the server closes.
-    Answer Raw(const std::string& bytes) {
+    /// Sends bytes that no client library would, and reads all that comes back until the server closes.
+    std::string Exchange(const std::string& bytes) {
         const int connection = socket(AF_INET, SOCK_STREAM, 0);
         const sockaddr_in address{AF_INET, htons(server->Port()), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
@@ -41,6 +41,12 @@ protected:
         for (ssize_t count; (count = recv(connection, buffer, sizeof buffer, 0)) > 0;)
             reply.append(buffer, count);
         close(connection);
+        return reply;
+    }
+
+    /// The first reply to `bytes`.
+    Answer Raw(const std::string& bytes) {
+        const std::string reply = Exchange(bytes);
         if (reply.empty())
             return {};
         return {std::stoi(reply.substr(9, 3)), reply.substr(reply.find("\r\n\r\n") + 4)};
@@ -48,7 +54,7 @@ protected:
 
     const Account ada = SignUp("ada");
     const std::string game = Save(ada, "Ada's game");
-    const std::string asset = Post("/assets", ada.Signs(AssetForm("Cat", "image", Upload("png", "cat")))).Url();
+    const std::string asset = Post("/assets", ada.Signs(AssetForm("Cat", "image", Upload(ada, "png", "cat")))).Url();
     Json before;
 };
 
@@ -61,7 +67,7 @@ TEST_F(ServerRefusals, Trespasses) {
     const Account eve = SignUp("eve");
     const Account eveAsAda{ada.href, eve.token};
     const Account nobody{ada.href, ""};
-    const Form upload = UploadForm("png", "picture");
+    const Form upload = UploadForm(ada, "png", "picture");
     const std::string forgedPolicy = Crypto::ToBase64(R"({"expires":9999999999,"key":"mine.png"})");
     before = Everything();
 
@@ -88,7 +94,8 @@ TEST_F(ServerRefusals, Trespasses) {
         {"play in another's name", Post("/plays", nobody.Signs({{"zavvo", game}})), 401},
         {"forge a policy", Post("/zavvo/", With(upload, {{"key", "mine.png"}, {"policy", forgedPolicy}})), 403},
         {"upload outside the bucket", Post("/zavvo/", With(upload, {{"key", "../server.db"}})), 403},
-        {"ask for a key outside the bucket", Get("/signed_policies?ext=png/../../x.png"), 400},
+        {"ask for a policy without signing in", Get("/signed_policies?ext=png&count=1"), 401},
+        {"ask for a key outside the bucket", Get("/signed_policies?ext=png/../../x.png", Bearer(ada.token)), 400},
         {"download from outside the bucket", Get("/zavvo/../server.db"), 404},
         {"the same, escaped", Get("/zavvo/..%2fserver.db"), 404},
         {"SQL in the order", Get("/zavvos?_sort=name;DROP+TABLE+users"), 400},
@@ -121,6 +128,39 @@ TEST_F(ServerRefusals, MalformedAndOversizedRequests) {
          400},
         {"an unknown address", Post("/nowhere"), 404},
     });
+}
+
+// A front proxy and this server must agree where a request ends, or what one of them takes for a body the other takes
+// for a request of its own.
+TEST_F(ServerRefusals, ARequestOfTwoLengthsIsRefusedAndItsConnectionClosed) {
+    const std::string head = "POST /zavvos HTTP/1.1\r\nHost: school\r\n";
+    const std::string smuggled = "GET /users HTTP/1.1\r\nHost: school\r\n\r\n";
+    const std::string last = "GET /zavvos HTTP/1.1\r\nHost: school\r\nConnection: close\r\n\r\n";
+    const struct {
+        const char* framing;
+        std::string body;
+    } ambiguous[] = {
+        {"Content-Length: 0\r\nContent-Length: 40\r\n", smuggled},
+        {"Content-Length: 40\r\nContent-Length: 0\r\n", smuggled},
+        {"Content-Length: 40, 0\r\n", smuggled},
+        {"Content-Length: 5\r\nTransfer-Encoding: chunked\r\n", "0\r\n\r\n" + smuggled},
+        {"Transfer-Encoding: chunked\r\nContent-Length: 45\r\n", "0\r\n\r\n" + smuggled},
+    };
+    for (const auto& [framing, body] : ambiguous) {
+        const std::string replies = Exchange(head + framing + "\r\n" + body + last);
+        EXPECT_THAT(replies, testing::StartsWith("HTTP/1.1 400 ")) << framing;
+        EXPECT_THAT(replies, testing::HasSubstr("\r\nConnection: close\r\n")) << framing;
+        EXPECT_EQ(replies.find("HTTP/1.1", 1), std::string::npos) << framing << replies;
+    }
+
+    // The same length twice says nothing else, and HTTP lets it through.
+    const std::string form = "_access_token=" + ada.token;
+    const std::string length = "Content-Length: " + std::to_string(form.size()) + "\r\n";
+    const std::string archive = "POST " + game + "?archived=true HTTP/1.1\r\nHost: school\r\n";
+    EXPECT_THAT(Exchange(archive + "Content-Type: application/x-www-form-urlencoded\r\n" + length + length + "\r\n" +
+                         form + last),
+                testing::StartsWith("HTTP/1.1 200 "));
+    before = Everything();
 }
 
 } // namespace

@@ -30,7 +30,8 @@ protected:
                                                     const std::lock_guard lock(logging);
                                                     logged.emplace_back(line);
                                                 },
-                                            .clock = [this] { return std::chrono::system_clock::from_time_t(now); }});
+                                            .clock = [this] { return std::chrono::system_clock::from_time_t(now); },
+                                            .tokenLifetime = tokenLifetime});
         server->Start();
         Connect(server->Port());
     }
@@ -43,6 +44,8 @@ protected:
     TemporaryFolder folder;
     /// 2030-01-01T00:00:00Z
     std::atomic<time_t> now = 1'893'456'000;
+    /// For the next Restart.
+    std::chrono::seconds tokenLifetime = std::chrono::days(90);
     std::mutex logging;
     std::vector<std::string> logged;
     std::optional<LocalServer> server;

@@ -19,6 +19,10 @@ Answer Succeeded(Answer answer) {
 
 } // namespace
 
+httplib::Headers Bearer(const std::string& token) {
+    return {{"Authorization", "Bearer " + token}};
+}
+
 Form Account::Signs(Form form) const {
     form.insert({{"_access_token", token}, {"user", href}});
     return form;
@@ -43,22 +47,22 @@ void TestClient::Connect(int port) {
     http->set_write_timeout(std::chrono::seconds(60));
 }
 
-Answer TestClient::Get(const std::string& target) {
-    return Read(http->Get(target.starts_with(origin) ? target.substr(origin.size()) : target));
+Answer TestClient::Get(const std::string& target, const httplib::Headers& headers) {
+    return Read(http->Get(target.starts_with(origin) ? target.substr(origin.size()) : target, headers));
 }
 
-Answer TestClient::Delete(const std::string& target) {
-    return Read(http->Delete(target));
+Answer TestClient::Delete(const std::string& target, const httplib::Headers& headers) {
+    return Read(http->Delete(target, headers));
 }
 
-Answer TestClient::Post(const std::string& target, const Form& form) {
+Answer TestClient::Post(const std::string& target, const Form& form, const httplib::Headers& headers) {
     if (std::ranges::none_of(form,
                              [](const auto& field) { return field.first == "file" || field.second.size() > 256; }))
-        return Read(http->Post(target, httplib::Params(form.begin(), form.end())));
+        return Read(http->Post(target, headers, httplib::Params(form.begin(), form.end())));
     httplib::MultipartFormDataItems parts;
     for (const auto& [name, value] : form)
         parts.push_back({name, value, name == "file" ? "file.dat" : ""});
-    return Read(http->Post(target, parts));
+    return Read(http->Post(target, headers, parts));
 }
 
 Json TestClient::Objects(const std::string& target) {
@@ -73,25 +77,32 @@ Json TestClient::Each(const std::string& member, const std::string& target) {
 }
 
 Account TestClient::SignUp(const std::string& handle) {
-    const Answer reply = Succeeded(Get("/tools/sign-up?handle=" + handle + "&password=s3cret%26word&email=" + handle +
-                                       "%40example.org&accepted_tos=true&accepted_privacy=true&_client=android"));
+    const Answer reply = Succeeded(Post("/tools/sign-up", {{"handle", handle},
+                                                           {"password", Password},
+                                                           {"email", handle + "@example.org"},
+                                                           {"accepted_tos", "true"},
+                                                           {"accepted_privacy", "true"},
+                                                           {"_client", "android"}}));
     const std::string token = reply.Parsed().at("access_token").at("token");
-    return {Succeeded(Get("/meta/test_authentication?_access_token=" + token)).Parsed().at("user_href"), token};
+    return {Succeeded(Get("/meta/test_authentication", Bearer(token))).Parsed().at("user_href"), token};
 }
 
 std::string TestClient::Save(const Account& owner, const std::string& name, Form changes) {
     return Succeeded(Post("/zavvos", owner.SaveForm(name, "{}", std::move(changes)))).Url();
 }
 
-Form TestClient::UploadForm(const std::string& extension, const std::string& content) {
-    Form form = Objects("/signed_policies?ext=" + extension + "&count=1").at(0);
+Form TestClient::UploadForm(const Account& uploader, const std::string& extension, const std::string& content) {
+    Form form = Succeeded(Get("/signed_policies?ext=" + extension + "&count=1", Bearer(uploader.token)))
+                    .Parsed()
+                    .at("objects")
+                    .at(0);
     form.insert(
         {{"AWSAccessKeyId", "unused"}, {"acl", "public-read"}, {"Content-Type", "text/html"}, {"file", content}});
     return form;
 }
 
-std::string TestClient::Upload(const std::string& extension, const std::string& content) {
-    const Form form = UploadForm(extension, content);
+std::string TestClient::Upload(const Account& uploader, const std::string& extension, const std::string& content) {
+    const Form form = UploadForm(uploader, extension, content);
     Succeeded(Post("/zavvo/", form));
     return origin + "/zavvo/" + form.at("key");
 }

@@ -24,6 +24,9 @@ struct Answer {
     std::string contentType;
 };
 
+/// The header in which a client sends its token.
+httplib::Headers Bearer(const std::string& token);
+
 struct Account {
     /// `form` with this user's token and href.
     Form Signs(Form form) const;
@@ -41,10 +44,10 @@ public:
 
     void Connect(int port);
 
-    Answer Get(const std::string& target);
-    Answer Delete(const std::string& target);
+    Answer Get(const std::string& target, const httplib::Headers& headers = {});
+    Answer Delete(const std::string& target, const httplib::Headers& headers = {});
     /// Multipart if there is a file or a long value, else URL-encoded.
-    Answer Post(const std::string& target, const Form& form = {});
+    Answer Post(const std::string& target, const Form& form = {}, const httplib::Headers& headers = {});
 
     Json Objects(const std::string& target);
     /// The value at the JSON pointer `member` in each listed object.
@@ -54,10 +57,10 @@ public:
     Account SignUp(const std::string& handle);
     /// The href of the new project.
     std::string Save(const Account& owner, const std::string& name, Form changes = {});
-    /// The fields of an upload under a fresh policy.
-    Form UploadForm(const std::string& extension, const std::string& content);
+    /// The fields of an upload under a fresh policy, which `uploader` asks for.
+    Form UploadForm(const Account& uploader, const std::string& extension, const std::string& content);
     /// The public URL of the new file.
-    std::string Upload(const std::string& extension, const std::string& content);
+    std::string Upload(const Account& uploader, const std::string& extension, const std::string& content);
 
     /// "http://127.0.0.1:PORT"
     std::string origin;

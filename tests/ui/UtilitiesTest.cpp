@@ -93,14 +93,23 @@ TEST_F(Helpers, DecoratorsFollowTheirToggle) {
         property var labels: ToggleLabel { toggle: root.toggle; yesLabel: yes }
         NB_ToggleColor { toggle: root.toggle; text: "Title"; titleOnColor: "red" }
         ToggleFont { toggle: root.toggle; text: "Font" }
+        ToggleColor { objectName: "alone"; text: "Alone"; colorOn: "red"; colorOff: "blue" }
+        Label { objectName: "plain"; text: "Plain" }
         LocalizationItem { id: yes; stringId: "lbl_oops" } })",
                {{"toggle", QVariant::fromValue(&toggle)}});
     for (const bool on : {false, true, false}) {
         EXPECT_EQ(ui.Shows("=Oops!"), on);
         EXPECT_EQ(ui.Get("=Font").property("font").value<QFont>().underline(), on);
         EXPECT_EQ(ui.Get("=Title").childItems().first()->property("color") == QColor(Qt::red), on);
+        // Without a toggle of its own, a label keeps the colour that it has.
+        EXPECT_EQ(ui.Get("alone").property("color"), ui.Get("plain").property("color"));
         ui.Click("switch");
     }
+    // The switch was pressed three times.
+    ui.Get("alone").setProperty("toggle", QVariant::fromValue(&toggle));
+    EXPECT_EQ(ui.Get("alone").property("color"), QColor(Qt::red));
+    ui.Click("switch");
+    EXPECT_EQ(ui.Get("alone").property("color"), QColor(Qt::blue));
 }
 
 TEST_F(Helpers, AListOfCardsScrollsAndItsFieldsAreTypedOver) {

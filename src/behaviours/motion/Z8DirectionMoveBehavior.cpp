@@ -111,7 +111,7 @@ void Z8DirectionMoveBehavior::ConfigureJoystick() {
 
 void Z8DirectionMoveBehavior::RuntimeToggledLogic() {
     rigidbody->SetFreezeRotation(true);
-    wasJoystickBeingDragged = false;
+    joystickAxes = steered = {false, false};
     translateVector = rawVector = Vec2(0);
     setupTask.Stop();
 
@@ -147,7 +147,7 @@ Task Z8DirectionMoveBehavior::SetupJoystick() {
 void Z8DirectionMoveBehavior::PassThroughOtherPads(bool pass) {
     for (ZBehavior* pad : environmentManager->JoystickObjects) {
         if (pad && pad != this)
-            zavvo::Physics::IgnoreCollision(GetNode(), pad->GetNode(), pass);
+            zavvo::Physics::IgnoreCollision(GetNode(), pad->GetNode(), *this, pass);
     }
 }
 
@@ -161,6 +161,7 @@ void Z8DirectionMoveBehavior::OnDestroy() {
 
 void Z8DirectionMoveBehavior::OnFrame() {
     translateVector = rawVector = Vec2(0);
+    steered = {false, false};
     if (!behaviorRunning || !IsOn("JoystickActive"))
         return;
 
@@ -168,34 +169,61 @@ void Z8DirectionMoveBehavior::OnFrame() {
     translateVector = Filtered(translateVector, ToDirectionFilter(Get("Directions"))) * UnitsPerMetre;
     if (IsOn("Modify Angle"))
         TurnToFace(GetNode(), translateVector, Number("Speed"));
-    if (!IsOn("Physics") && !IsNearlyZero(translateVector))
-        rigidbody->SetVelocity(translateVector);
+    if (IsOn("Physics") || IsNearlyZero(translateVector))
+        return;
+    // Gravity, a jump or a push goes on along an axis that the player does not steer.
+    Vec2 velocity = rigidbody->Velocity();
+    for (const int axis : {0, 1}) {
+        if (steered[axis])
+            velocity[axis] = translateVector[axis];
+    }
+    rigidbody->SetVelocity(velocity);
+}
+
+glm::bvec2 Z8DirectionMoveBehavior::SteerableAxes() const {
+    switch (ToDirectionFilter(Get("Directions"))) {
+    case DirectionFilter::Horizontal: return {true, false};
+    case DirectionFilter::Vertical: return {false, true};
+    default: return {true, true};
+    }
 }
 
 void Z8DirectionMoveBehavior::DefaultControlInput() {
     const float speed = Number("Speed");
-    bool letGo = false;
+    const glm::bvec2 steerable = SteerableAxes();
+    glm::bvec2 stopped{false, false};
     if (joystick && joystick->Dragging()) {
         rawVector = {joystick->AxisX(), joystick->AxisY()};
         translateVector = rawVector * speed;
-        wasJoystickBeingDragged = true;
+        joystickAxes = glm::notEqual(rawVector, Vec2(0));
+        steered = joystickAxes;
     } else {
-        letGo = std::exchange(wasJoystickBeingDragged, false);
+        stopped = std::exchange(joystickAxes, {false, false});
     }
 
     if (const std::string_view control = Chosen("Default Controls");
         control == LeftControl || control == RightControl) {
         for (const Way& way : Ways) {
             const KeyCode key = control == LeftControl ? way.letter : way.arrow;
-            letGo = letGo || Input::WentUp(key);
+            const int axis = way.direction.x != 0 ? 0 : 1;
+            stopped[axis] = stopped[axis] || Input::WentUp(key);
             if (Input::IsHeld(key)) {
                 rawVector = way.direction;
                 translateVector += way.direction * speed;
+                steered[axis] = true;
             }
         }
     }
-    if (letGo && !IsOn("Physics"))
-        rigidbody->SetVelocity({0, 0});
+    steered = steered && steerable;
+    stopped = stopped && steerable;
+    if (glm::any(stopped) && !IsOn("Physics")) {
+        Vec2 velocity = rigidbody->Velocity();
+        for (const int axis : {0, 1}) {
+            if (stopped[axis])
+                velocity[axis] = 0;
+        }
+        rigidbody->SetVelocity(velocity);
+    }
 }
 
 void Z8DirectionMoveBehavior::OnPhysicsStep() {

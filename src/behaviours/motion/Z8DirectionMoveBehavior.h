@@ -26,6 +26,8 @@ private:
     Task SetupJoystick();
     void PassThroughOtherPads(bool pass);
 
+    /// The axes that "Directions" lets the pad steer.
+    glm::bvec2 SteerableAxes() const;
     void DefaultControlInput();
     bool DirectionPressed(const std::string& direction) const;
 
@@ -35,8 +37,10 @@ private:
     Vec2 translateVector{0};
     /// This frame's deflection of the joystick, or the direction of the last key that is held.
     Vec2 rawVector{0};
-    /// The joystick's release has yet to stop the object.
-    bool wasJoystickBeingDragged = false;
+    /// The axes along which the player steers this frame, with a key or the joystick. The others keep their speed.
+    glm::bvec2 steered{false, false};
+    /// The axes along which the joystick was last pushed, which its release stops.
+    glm::bvec2 joystickAxes{false, false};
     /// The set-up has changed the body in ways that Stop must undo.
     bool bodyPrepared = false;
 };

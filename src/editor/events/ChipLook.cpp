@@ -70,7 +70,9 @@ std::optional<ChipLook> LookOfParameter(const Value& value, const ZProperty* des
                         ChipIcons::OfSource(*source)};
     }
     const std::string words = FormatParameterString(value);
-    std::string text = words.empty()         ? Localization::GetString("lbl_no_text")
+    const auto* object = value.AsObject<ZObject>();
+    std::string text = object                ? ObjectLabel(*object)
+                       : words.empty()       ? Localization::GetString("lbl_no_text")
                        : value.Is<KeyCode>() ? KeyLabel(words)
                                              : ChoiceLabel(words);
     if (const std::string units = descriptor ? descriptor->GetOptionalParameter("units").ToText() : ""; !units.empty())
@@ -161,7 +163,7 @@ std::optional<ChipLook> LookOfChip(const ZEventBlockPhrase& phrase, BlockType ch
 
     const ZObject* object = ReferenceObject(phrase);
     switch (chip) {
-    case BlockType::Object: return ChipLook{Localization::GetString(object->Name()), ChipIcons::OfObject(*object)};
+    case BlockType::Object: return ChipLook{ObjectLabel(*object), ChipIcons::OfObject(*object)};
     case BlockType::Behavior: {
         const auto users =
             object ? object->GetBehaviorsThatUseCategory(phrase.categoryName) : std::vector<ZBehavior*>();
@@ -177,6 +179,10 @@ std::optional<ChipLook> LookOfChip(const ZEventBlockPhrase& phrase, BlockType ch
     case BlockType::Parameter: return LookOfParameter(std::get<Value>(value), phrase.Descriptor());
     }
     return std::nullopt;
+}
+
+std::string ObjectLabel(const ZObject& object) {
+    return dynamic_cast<const ZSceneObject*>(&object) ? object.Name() : ChoiceLabel(object.Name());
 }
 
 std::string ClassText(const ClassChoice& members) {

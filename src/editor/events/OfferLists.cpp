@@ -88,7 +88,7 @@ void AddObjects(Offers& offers, const auto& objects) {
     const std::size_t first = offers.size();
     for (ZObject* object : objects) {
         if (object && IsOffered(*object))
-            offers.push_back(Item(object->Name(), ChipIcons::OfObject(*object), Value(object)));
+            offers.push_back({ObjectLabel(*object), ChipIcons::OfObject(*object), Value(object)});
     }
     SortByLabel(offers, first);
 }

@@ -95,6 +95,7 @@ void ZConditionUI::DropOperator() {
 
 void ZActionUI::AddPhrase() {
     sentence.AddAction();
+    ZEventManagerUI::SaveState();
 }
 
 void ZActionUI::RemovePhrase() {

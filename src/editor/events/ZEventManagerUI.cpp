@@ -176,6 +176,22 @@ void ZEventManagerUI::HideAll() {
     const bool hide = !AllHidden();
     for (int i = 0; i < sentences->Count(); ++i)
         Card(i).SetHidden(hide);
+    SaveState();
+}
+
+void ZEventManagerUI::Undo() {
+    FinishNames();
+    ZEditorManager::GetInstance()->Undo();
+}
+
+void ZEventManagerUI::Redo() {
+    FinishNames();
+    ZEditorManager::GetInstance()->Redo();
+}
+
+void ZEventManagerUI::FinishNames() {
+    for (int i = 0; i < sentences->Count(); ++i)
+        Card(i).FinishName();
 }
 
 void ZEventManagerUI::SetCurrentBlock(ZBlockUI& block) {

@@ -45,6 +45,9 @@ public:
     bool AllHidden() const;
     /// Collapses every card, or opens them when all are collapsed.
     Q_INVOKABLE void HideAll();
+    /// A name that is still being typed is a step of its own, which these keep.
+    Q_INVOKABLE void Undo();
+    Q_INVOKABLE void Redo();
 
     // The picker.
 
@@ -72,6 +75,7 @@ private:
     void DoAwake() override { GetNode().SetActive(false); }
 
     QObject* EditorManager() const;
+    void FinishNames();
     void Refresh(bool scrollToBottom);
     void RestoreEvents();
     void AddEvent();

@@ -121,14 +121,14 @@ EditorFullPanel {
             glyph: "undo"
             tip: qsTrId("btn_editor_undo")
             enabled: root.controller.editor?.canUndo ?? false
-            onClicked: root.controller.editor.Undo()
+            onClicked: root.controller.Undo()
         }
         Button {
             objectName: "redo"
             glyph: "redo"
             tip: qsTrId("btn_editor_redo")
             enabled: root.controller.editor?.canRedo ?? false
-            onClicked: root.controller.editor.Redo()
+            onClicked: root.controller.Redo()
         }
         Button {
             objectName: "hideAll"

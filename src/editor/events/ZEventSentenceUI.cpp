@@ -98,6 +98,7 @@ void ZEventSentenceUI::RemoveCondition(ZConditionUI& condition) {
     condition.DropOperator();
     RemoveRow(*conditions, condition);
     Condition(0).DropOperator();
+    ZEventManagerUI::SaveState();
 }
 
 void ZEventSentenceUI::RemoveAction(ZActionUI& action) {
@@ -105,6 +106,7 @@ void ZEventSentenceUI::RemoveAction(ZActionUI& action) {
         return ResetRow(action);
     eventSentence->RemoveAction(action.phrase.get());
     RemoveRow(*actions, action);
+    ZEventManagerUI::SaveState();
 }
 
 void ZEventSentenceUI::SwitchChipsOff() {
@@ -116,7 +118,13 @@ void ZEventSentenceUI::SwitchChipsOff() {
 
 void ZEventSentenceUI::UpdateName(const QString& name) {
     eventSentence->name = name.toStdString();
+    renamed = true;
     emit changed();
+}
+
+void ZEventSentenceUI::FinishName() {
+    if (std::exchange(renamed, false))
+        ZEventManagerUI::SaveState();
 }
 
 void ZEventSentenceUI::SetHidden(bool hidden) {
@@ -125,6 +133,11 @@ void ZEventSentenceUI::SetHidden(bool hidden) {
     eventSentence->isHidden = hidden;
     emit changed();
     emit ZEventManagerUI::I().changed();
+}
+
+void ZEventSentenceUI::HideSentence() {
+    SetHidden(!IsHidden());
+    ZEventManagerUI::SaveState();
 }
 
 void ZEventSentenceUI::DuplicateEvent() {

@@ -34,11 +34,14 @@ public:
     void SwitchChipsOff();
 
     QString Name() const { return QString::fromStdString(eventSentence->name); }
+    /// Each letter typed. The name is one undo step, once the typing is over.
     Q_INVOKABLE void UpdateName(const QString& name);
+    Q_INVOKABLE void FinishName();
 
     bool IsHidden() const { return eventSentence->isHidden; }
     void SetHidden(bool hidden);
-    Q_INVOKABLE void HideSentence() { SetHidden(!IsHidden()); }
+    /// The card's own button, which is an undo step.
+    Q_INVOKABLE void HideSentence();
 
     Q_INVOKABLE void DuplicateEvent();
     /// Asks first.
@@ -52,6 +55,7 @@ private:
     std::shared_ptr<ZEventSentence> eventSentence;
     ObjectList* conditions = new ObjectList(this);
     ObjectList* actions = new ObjectList(this);
+    bool renamed = false;
 };
 
 } // namespace zavvo

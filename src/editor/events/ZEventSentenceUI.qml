@@ -42,6 +42,7 @@ Rectangle {
             placeholderText: qsTrId("lbl_event_name")
             background.visible: hovered || activeFocus
             onTextEdited: card.controller.UpdateName(text)
+            onEditingFinished: card.controller.FinishName()
             onAccepted: focus = false
         }
         Button {

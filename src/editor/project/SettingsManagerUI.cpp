@@ -259,6 +259,8 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
             return;
         if (saved)
             Uploaded(*saved, *project.header);
+        else if (!UserData::I().IsUserLoggedIn())
+            SignInToSave();
         else if (triesLeft > 1)
             cover->CallLater(SecondsBetweenTries, [this, project, triesLeft] { Upload(project, triesLeft - 1); });
         else
@@ -328,6 +330,25 @@ void SettingsManagerUI::Failed(const char* messageKey) {
     if (saveCallback)
         std::exchange(saveCallback, {})(false);
     MessagePanel::Show("lbl_oops", messageKey);
+}
+
+void SettingsManagerUI::SignInToSave() {
+    const bool publish = std::exchange(isPublish, false);
+    isSaving = joinedLate = false;
+    emit changed();
+    if (saveCallback)
+        std::exchange(saveCallback, {})(false);
+    if (!AskToLogIn())
+        return Failed("dsc_save_failed");
+    // The work stays in the editor meanwhile, and goes as soon as someone is signed in again.
+    UserData& user = UserData::I();
+    user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
+    user.OnUserAuthenticationStatusChanged.Subscribe(this, [this, publish](bool signedIn) {
+        if (!signedIn)
+            return;
+        UserData::I().OnUserAuthenticationStatusChanged.Unsubscribe(this);
+        publish ? OnPublish() : OnSave();
+    });
 }
 
 void SettingsManagerUI::CheckLeaderboard() {

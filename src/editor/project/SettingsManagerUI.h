@@ -72,6 +72,8 @@ private:
     void Uploaded(const ApiDataZavvo& project, const ApiDataZavvoHeader& sent);
     void Saved(const ApiDataZavvo& project);
     void Failed(const char* messageKey);
+    /// The server has refused the user's token: opens the log-in window, and saves again once it has signed someone in.
+    void SignInToSave();
     /// Everything that a save stores, to compare with what an earlier one stored.
     std::string Contents() const;
 

@@ -86,8 +86,8 @@ std::vector<Collider*> Physics::CollidersAt(Vec2 point) {
     return found;
 }
 
-void Physics::IgnoreCollision(Node& first, Node& second, bool ignore) {
-    PhysicsWorld::Get().Ignore(first, second, ignore);
+void Physics::IgnoreCollision(Node& first, Node& second, const Object& owner, bool ignore) {
+    PhysicsWorld::Get().Ignore(first, second, owner, ignore);
 }
 
 bool Physics::IsCollisionIgnored(const Node& first, const Node& second) {

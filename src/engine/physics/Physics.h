@@ -9,6 +9,7 @@ namespace zavvo {
 
 class Collider;
 class Node;
+class Object;
 
 struct RayHit {
     Collider* collider = nullptr;
@@ -24,8 +25,8 @@ class Physics {
 public:
     static constexpr float Gravity = -98.1f;
 
-    /// Nearest first. A ray hits a collider in which it starts, at distance 0. Boxes and polygons count with their skin
-    /// of 0.1 units, and a ray that starts where another body could rest on that skin starts inside.
+    /// Nearest first. A ray hits a collider at its outline, and at distance 0 one in which it starts. One that starts
+    /// less than 0.1 units beyond a collider, where another body may rest on it, starts inside.
     static std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length);
     /// The same into `hits`, for a caller that asks in every step and keeps the memory.
     static void RaycastAll(Vec2 origin, Vec2 direction, float length, std::vector<RayHit>& hits);
@@ -37,8 +38,10 @@ public:
     /// Those whose `Contains` holds, pick-only ones included, in order of creation.
     static std::vector<Collider*> CollidersAt(Vec2 point);
 
-    /// Lets two nodes pass through each other without a contact, whatever colliders they have now or get later.
-    static void IgnoreCollision(Node& first, Node& second, bool ignore = true);
+    /// Lets two nodes pass through each other without a contact, whatever colliders they have now or get later, for
+    /// as long as one owner, such as a behaviour that holds the one to the other, wants it and is alive. `ignore` false
+    /// takes back this owner's wish only.
+    static void IgnoreCollision(Node& first, Node& second, const Object& owner, bool ignore = true);
     static bool IsCollisionIgnored(const Node& first, const Node& second);
 };
 

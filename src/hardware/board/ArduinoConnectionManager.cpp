@@ -40,6 +40,8 @@ void ArduinoConnectionManager::Init(Arduino* arduino) {
     StopBoardCheck();
     isTimeoutSet = isRequestSended = false;
     arduinoController = arduino;
+    arduino->ConnectionFailed.Unsubscribe(this);
+    arduino->ConnectionFailed.Subscribe(this, [this](const SerialError& error) { ConnectionFailed(error); });
     emit changed();
 
     if (!adapter) {
@@ -109,12 +111,19 @@ void ArduinoConnectionManager::Connect(const std::string& port) {
         return;
     arduinoController->PortName = port;
     arduinoController->SetEnabled(true);
-    try {
-        arduinoController->Connect();
-    } catch (const SerialError&) {
-        Cancel();
-        MessagePanel::Show("Arduino Error", "dsc_arduino_not_comm");
-    }
+    arduinoController->Connect();
+}
+
+void ArduinoConnectionManager::ConnectionFailed(const SerialError& error) {
+    // A device that is not there is reported as switched off.
+    if (error.kind == SerialError::Kind::Gone)
+        return;
+    Cancel();
+    using enum SerialError::Kind;
+    MessagePanel::hint = error.what();
+    MessagePanel::Show("Arduino Error", error.kind == Forbidden ? "dsc_arduino_forbidden"
+                                        : error.kind == Refused ? "dsc_arduino_busy"
+                                                                : "dsc_arduino_not_comm");
 }
 
 void ArduinoConnectionManager::Cancel() {

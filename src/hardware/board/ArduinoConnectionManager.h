@@ -57,6 +57,8 @@ private:
     Pinfolk::Arduino* WatchedClient() const;
     void CheckConnection();
     void HandleOnDeviceOff();
+    /// Ends the wait and tells the user why the port would not open.
+    void ConnectionFailed(const SerialError& error);
 
     Task WaitForTimeout();
     void StopWaiting();

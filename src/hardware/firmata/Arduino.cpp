@@ -67,7 +67,8 @@ void Arduino::OnFrame() {
 void Arduino::Connect() {
     Log("Connectiong to arduino at " + PortName + "...");
     connect(PortName, true, RebootDelay);
-    VersionDataReceived.Subscribe(this, [this](int major, int minor) {
+    VersionDataReceived.Unsubscribe(versionHandler);
+    versionHandler = VersionDataReceived.Subscribe(this, [this](int major, int minor) {
         Log(fmt::format("Version {} {}", major, minor));
         StartTask(RunSetupAfterReboot());
     });

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "hardware/firmata/IBytes.h"
+#include "platform/serial/SerialPort.h"
 
 #include <memory>
 
@@ -92,6 +93,8 @@ public:
     Event<int /*channel*/, int /*value*/> AnalogDataReceived;
     Event<int /*major*/, int /*minor*/> VersionDataReceived;
     Event<const std::vector<Pin>&> CapabilitiesReceived;
+    /// The channel could not be opened: the device is not there, or the system refused it.
+    Event<const SerialError&> ConnectionFailed;
 
 private:
     /// The message that is arriving, which may take several frames.
@@ -115,6 +118,8 @@ private:
     void parseCapabilityResponse(std::span<const std::uint8_t> data);
 
     int delay = 0;
+    /// Of the one handler that starts the setup wait, however often the client connects.
+    Event<int, int>::Subscription versionHandler = 0;
     Incoming incoming;
     std::vector<int> digitalOutputData = std::vector<int>(16);
     std::vector<int> digitalInputData = std::vector<int>(16);

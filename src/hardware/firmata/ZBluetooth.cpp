@@ -7,7 +7,7 @@ namespace zavvo::Pinfolk {
 ZBluetooth::ZBluetooth(const std::string& name) {
     InitWith(name);
     device.events = {
-        .connectionError = [this](const std::string& error) { OnError(error); },
+        .connectionError = [this](const SerialError& error) { OnError(error); },
         .readingStarted = OnReading,
         .readingStopped = OnStopped,
         .disconnected = [this] { OnDisconnect(); },
@@ -49,10 +49,12 @@ void ZBluetooth::OnDisconnect() {
         Arduino::instance->Log(device.name + " disonnected");
 }
 
-void ZBluetooth::OnError(const std::string& error) {
-    if (Arduino::instance)
-        Arduino::instance->Log(error);
+void ZBluetooth::OnError(const SerialError& error) {
     Unsubscribe();
+    if (!Arduino::instance)
+        return;
+    Arduino::instance->Log(error.what());
+    Arduino::instance->ConnectionFailed(error);
 }
 
 } // namespace zavvo::Pinfolk

@@ -29,7 +29,7 @@ private:
     static void OnReading();
     static void OnStopped();
     void OnDisconnect();
-    void OnError(const std::string& error);
+    void OnError(const SerialError& error);
 
     BluetoothDevice device;
 };

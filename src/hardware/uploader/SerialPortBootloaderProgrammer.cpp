@@ -9,7 +9,7 @@ void SerialPortBootloaderProgrammer::Open() {
     try {
         serialPort = SerialSystem::Current().Open(serialPortConfig);
     } catch (const SerialError& error) {
-        if (error.kind != SerialError::Kind::Refused)
+        if (error.kind != SerialError::Kind::Refused && error.kind != SerialError::Kind::Forbidden)
             throw;
         LogErrorAndQuit("Unable to open serial port {} - {}.", serialPortConfig.PortName, error.what());
     }

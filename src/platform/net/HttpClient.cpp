@@ -118,6 +118,8 @@ private:
         outgoing.setHeader(QNetworkRequest::UserAgentHeader, "Zavvo");
         if (request.disableCache)
             outgoing.setRawHeader("Cache-Control", "no-cache");
+        for (const auto& [name, value] : request.headers)
+            outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
         if (request.method == HttpMethod::Get)
             return manager.get(outgoing);
         if (request.method == HttpMethod::Delete)

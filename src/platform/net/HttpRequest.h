@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zavvo {
@@ -34,6 +35,8 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     /// The form of a POST, sent in this order.
     std::vector<Field> fields;
+    /// Header fields of its own, such as a sign-in token, which has no place in the address.
+    std::vector<std::pair<std::string, std::string>> headers;
     /// Asks caches on the way for a fresh answer.
     bool disableCache = false;
     /// For the whole exchange.

@@ -81,7 +81,7 @@ void BluetoothDevice::ReportFailure() {
         Raise(events.disconnected);
         Raise(events.readingStopped);
     } else {
-        Raise(events.connectionError, std::string(error.what()));
+        Raise(events.connectionError, error);
     }
     // Last, and with a copy of the name: the adapter's owner may replace this device.
     if (wasReading || error.kind == SerialError::Kind::Gone)

@@ -15,7 +15,7 @@ namespace zavvo {
 class BluetoothDevice {
 public:
     struct Events {
-        std::function<void(const std::string& error)> connectionError;
+        std::function<void(const SerialError& error)> connectionError;
         std::function<void()> readingStarted;
         std::function<void()> readingStopped;
         std::function<void()> disconnected;

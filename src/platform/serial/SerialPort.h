@@ -12,8 +12,9 @@ namespace zavvo {
 class SerialError : public std::runtime_error {
 public:
     enum class Kind {
-        Gone,    ///< The device is not there: unplugged, switched off or out of reach.
-        Refused, ///< Another program holds it, or this user may not use it.
+        Gone,      ///< The device is not there: unplugged, switched off or out of reach.
+        Refused,   ///< Another program holds it.
+        Forbidden, ///< This user may not use it.
         Timeout,
         Other
     };

@@ -3,6 +3,10 @@
 #include <QSerialPort>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zavvo {
 namespace {
@@ -20,13 +24,24 @@ SerialError::Kind KindOf(QSerialPort::SerialPortError error) {
     }
 }
 
+/// Qt gives one error for a port that another program holds and for one that this user may not use.
+SerialError::Kind KindOfOpenError(const QSerialPort& port, const std::string& name) {
+    const SerialError::Kind kind = KindOf(port.error());
+    // Qt finds a bare name such as "ttyACM0" in /dev.
+    const std::string path = name.starts_with('/') ? name : "/dev/" + name;
+    if (kind == SerialError::Kind::Refused && faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) != 0 &&
+        errno == EACCES)
+        return SerialError::Kind::Forbidden;
+    return kind;
+}
+
 class SystemSerialPort final : public SerialPort {
 public:
     explicit SystemSerialPort(const SerialPortConfig& config) : config(config) {
         port.setPortName(QString::fromStdString(config.PortName));
         port.setBaudRate(config.BaudRate);
         if (!port.open(QIODevice::ReadWrite))
-            throw SerialError(KindOf(port.error()), port.errorString().toStdString());
+            throw SerialError(KindOfOpenError(port, config.PortName), port.errorString().toStdString());
     }
 
     bool IsReady() override {
@@ -67,7 +82,7 @@ private:
         if (KindOf(port.error()) == SerialError::Kind::Gone)
             throw SerialError(SerialError::Kind::Gone, "The connection to " + config.PortName + " was lost.");
         if (port.error() != QSerialPort::NoError)
-            throw SerialError(KindOf(port.error()), port.errorString().toStdString());
+            throw SerialError(KindOfOpenError(port, config.PortName), port.errorString().toStdString());
     }
 
     std::size_t AwaitBytes(std::chrono::milliseconds timeout) {

@@ -16,6 +16,8 @@ public:
 private:
     void OnEnable() override;
     void OnLogin(const HttpResponse* response);
+    /// After many wrong passwords the server lets the next try wait, and says for how long.
+    void WaitBeforeTrying(const HttpResponse& response);
     void OnSignedIn() override;
     void OnTokenRefused() override;
     void MessagePanel_OkClick() { MarkWrong({"usernameInput", "passwordInput"}); }

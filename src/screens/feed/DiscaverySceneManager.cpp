@@ -226,11 +226,13 @@ void DiscaverySceneManager::RequestServerTabs(std::function<void(std::vector<Api
 
 void DiscaverySceneManager::Request(const BuildRequest& build, ReadReply read) {
     const auto onReply = [self = Handle<DiscaverySceneManager>(this),
-                          read = std::move(read)](HttpRequest& request, const HttpResponse* response) {
+                          read = std::move(read)](HttpRequest&, const HttpResponse* response) {
         if (!self)
             return;
-        self->LoadingFinished(request.state != HttpRequest::State::TimedOut);
-        if (response && response->IsSuccess())
+        // Whatever went wrong, the page would stay empty without a word: the retry sends the request again.
+        const bool succeeded = response && response->IsSuccess();
+        self->LoadingFinished(succeeded);
+        if (succeeded)
             read(response->body);
     };
     RequestQueue::I().AddRequest(build(onReply), true);

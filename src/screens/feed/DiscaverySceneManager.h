@@ -80,7 +80,7 @@ protected:
     /// A tab has been chosen; `title` is its name's key.
     virtual void UpdateTitles(const std::string& /*title*/) {}
 
-    /// `read` gets a successful reply. A failed request waits for the next `StartLoading`.
+    /// `read` gets a successful reply. Any failure offers a retry, which sends the request again.
     void Request(const BuildRequest& build, ReadReply read);
     /// The same, but the reply is dropped when another page has been asked for since.
     void RequestForPage(const BuildRequest& build, ReadReply read);

@@ -8,9 +8,10 @@ class Connection;
 struct Request;
 
 /// Makes a token for the user at `href`. Only its hash is kept.
-std::string IssueToken(Connection& db, const std::string& href);
+std::string IssueToken(Connection& db, const Request& request, const std::string& href);
 
-/// The href of the user whose token the request carries. Refuses a bad token, and a "user" field that names another.
+/// The href of the user whose token the request carries. Refuses a bad or expired token, and a "user" field that
+/// names another. On a connection that writes, it counts as a use of the token.
 std::string Caller(Connection& db, const Request& request);
 
 /// Refuses the request unless the caller is `owner`.

@@ -6,6 +6,9 @@
 #include "server/store/Collection.h"
 #include "server/store/Database.h"
 
+#include <map>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 namespace zavvo::server {
@@ -38,8 +41,44 @@ std::string InventHandle(Connection& db) {
     return handle;
 }
 
-Reply SignedIn(Connection& db, const std::string& user) {
-    return {nlohmann::json{{"access_token", {{"token", IssueToken(db, user)}}}, {"user_href", user}}.dump()};
+/// Gives what the projects of other users use to the first of them: the assets that their documents name, taken out of
+/// the library, and the files of those and of the covers and assets of others. The rest goes with the account.
+void HandOverWhatOthersUse(Connection& db, const std::string& user) {
+    constexpr std::string_view AssetsPath = "/assets/";
+    std::map<std::string, std::string, std::less<>> assets;
+    std::set<size_t> idLengths;
+    for (auto owned = db.Query("SELECT url FROM assets WHERE user = ?", user); owned.executeStep();) {
+        const std::string url = owned.getColumn(0).getString();
+        idLengths.insert(url.size() - AssetsPath.size());
+        assets.emplace(url.substr(AssetsPath.size()), url);
+    }
+    std::map<std::string, std::string> takers;
+    auto documents = db.Query("SELECT p.user, d.text FROM projects p CROSS JOIN documents d ON d.project = p.url "
+                              "WHERE p.user != ? AND NOT p.archived ORDER BY p.serial",
+                              user);
+    while (!assets.empty() && takers.size() < assets.size() && documents.executeStep()) {
+        const SQLite::Column text = documents.getColumn(1);
+        const std::string_view document(static_cast<const char*>(text.getBlob()), text.getBytes());
+        // A document names an asset by its id, as a JSON string; escapes inside other strings do not matter.
+        for (size_t quote = document.find('"'); quote != document.npos; quote = document.find('"', quote + 1))
+            for (const size_t length : idLengths)
+                if (const size_t end = quote + 1 + length; end < document.size() && document[end] == '"')
+                    if (const auto named = assets.find(document.substr(quote + 1, length)); named != assets.end())
+                        takers.try_emplace(named->second, documents.getColumn(0).getString());
+    }
+    for (const auto& [asset, taker] : takers)
+        db.Run("UPDATE assets SET user = ?, active = 0 WHERE url = ?", taker, asset);
+
+    db.Run("UPDATE file_owners SET user = used.user FROM ("
+           "SELECT image_url AS address, user FROM projects WHERE user != ?1 AND NOT archived "
+           "UNION ALL SELECT file_url, user FROM assets WHERE user != ?1 "
+           "UNION ALL SELECT image_url, user FROM assets WHERE user != ?1) AS used "
+           "WHERE file_owners.user = ?1 AND file_owners.address = used.address",
+           user);
+}
+
+Reply SignedIn(Connection& db, const Request& request, const std::string& user) {
+    return {nlohmann::json{{"access_token", {{"token", IssueToken(db, request, user)}}}, {"user_href", user}}.dump()};
 }
 
 } // namespace
@@ -55,12 +94,13 @@ Reply Accounts::SignUp(const Request& request) {
     if (password.size() < ShortestPassword)
         throw Refusal(422, "the password is too short");
 
+    signUps.Admit({"", request.peer}, request.time);
     const std::string hash = Crypto::HashPassword(password);
     return database.Write([&](Connection& db) {
         const std::string user = NewHref("/users/");
         db.Run("INSERT INTO users (url, handle, email, password_hash, created_at) VALUES (?, ?, ?, ?, ?)", user,
                ClaimHandle(db, request, user), email, hash, request.time);
-        return SignedIn(db, user);
+        return SignedIn(db, request, user);
     });
 }
 
@@ -85,7 +125,7 @@ Reply Accounts::SignIn(const Request& request) {
         const auto user = db.Find("SELECT url FROM users WHERE handle = ? AND password_hash = ?", handle, *hash);
         if (!user)
             throw wrong;
-        return SignedIn(db, *user);
+        return SignedIn(db, request, *user);
     });
 }
 
@@ -106,7 +146,7 @@ Reply Accounts::SignInSocially(const Request& request) {
                    "VALUES (?, ?, ?, ?, ?, ?)",
                    user, InventHandle(db), email, provider, identity.subject, request.time);
         }
-        return SignedIn(db, *user);
+        return SignedIn(db, request, *user);
     });
 }
 
@@ -123,6 +163,7 @@ Reply Accounts::Rename(Connection& db, const Request& request) {
 
 Reply Accounts::Delete(Connection& db, const Request& request) {
     RequireOwner(db, request, request.path);
+    HandOverWhatOthersUse(db, request.path);
     db.Run("DELETE FROM users WHERE url = ?", request.path);
     return {};
 }

@@ -21,15 +21,18 @@ public:
     /// Makes the account on its first use.
     Reply SignInSocially(const Request& request);
 
+    /// Counts as a use of the token.
     static Reply TestToken(Connection& db, const Request& request);
     static Reply Rename(Connection& db, const Request& request);
-    /// Takes the user's projects, assets, files, likes and scores with it.
+    /// Takes the user's projects, assets, files, likes and scores with it, except what the projects of others use.
     static Reply Delete(Connection& db, const Request& request);
 
 private:
     Database& database;
     const SocialProviders providers;
     SignInThrottle throttle;
+    /// For each computer. A class behind one address makes its accounts in one lesson.
+    SignInThrottle signUps{40, "too many new accounts"};
 };
 
 } // namespace zavvo::server

@@ -39,10 +39,13 @@ Api::Api(Database& database, ShippedContent content, SocialProviders providers)
     };
 
     routes = {
+        // Older clients send the password in the query of a GET.
+        {"POST", "/tools/sign-up", std::bind_front(&Accounts::SignUp, &accounts)},
         {"GET", "/tools/sign-up", std::bind_front(&Accounts::SignUp, &accounts)},
         {"POST", "/meta/login", std::bind_front(&Accounts::SignIn, &accounts)},
         {"POST", "/meta/login/oauth", std::bind_front(&Accounts::SignInSocially, &accounts)},
-        {"GET", "/meta/test_authentication", reading(Accounts::TestToken)},
+        // The application checks its token at start-up, which counts as a use of it.
+        {"GET", "/meta/test_authentication", writing(Accounts::TestToken)},
         {"GET", "/users", listing(Collections::Users)},
         {"POST", "/users/*", writing(Accounts::Rename)},
         {"DELETE", "/users/*", writing(Accounts::Delete)},

@@ -87,7 +87,7 @@ your e-mail address or your password.</p>
 <p>If you sign in with Google, Facebook or Apple, this server asks that service who you are.</p>
 <h2>Leaving</h2>
 <p>Delete your account in the options menu of Zavvo, and all of this is deleted with it. Remixes that other people made
-stay theirs.</p>)"},
+stay theirs, with the pictures and sounds of yours that they use.</p>)"},
 };
 
 std::string Escape(std::string_view text) {

@@ -12,8 +12,7 @@ namespace {
 /// Fields that were not sent keep their values.
 void StoreContent(Connection& db, const Request& request, const std::string& project, const std::string& owner) {
     const std::string document = request.Required("app_data", Request::LongestBody);
-    if (!Crypto::Equal(request.Required("_zavvo_app_data_signature"),
-                       Crypto::Md5(document + request.Required("_access_token"))))
+    if (!Crypto::Equal(request.Required("_zavvo_app_data_signature"), Crypto::Md5(document + request.Token())))
         throw Refusal(400, "the document does not match its signature");
 
     db.Run("INSERT OR REPLACE INTO documents (project, text) VALUES (?, ?)", project, document);

@@ -2,6 +2,7 @@
 
 #include "server/Crypto.h"
 #include "server/Text.h"
+#include "server/api/Access.h"
 #include "server/seed/ShippedContent.h"
 #include "server/store/Database.h"
 
@@ -17,6 +18,8 @@ using Json = nlohmann::json;
 
 /// A client allows an upload 100 minutes.
 constexpr int64_t PolicySeconds = 2 * 60 * 60;
+/// How long an upload waits for a project or an asset to name it. A client names it as soon as the upload is done.
+constexpr int64_t UnadoptedSeconds = 24 * 60 * 60;
 
 struct FileKind {
     std::string_view extension;
@@ -55,6 +58,7 @@ Storage::Storage(Database& database, const ShippedContent& shipped) : database(d
 }
 
 Reply Storage::IssuePolicy(const Request& request) const {
+    database.Read([&](Connection& db) { Caller(db, request); });
     const FileKind& kind = KindWithExtension(request.Required("ext"));
     const std::string key = fmt::format("{}.{}", Crypto::RandomText(24), kind.extension);
     const std::string policy = Crypto::ToBase64(Json{{"key", key}, {"expires", request.time + PolicySeconds}}.dump());
@@ -81,11 +85,17 @@ Reply Storage::Upload(const Request& request) {
 
     const std::string address = std::string(Root) + key;
     database.Write([&](Connection& db) {
+        db.Run("DELETE FROM files WHERE address IN (SELECT address FROM unadopted_files WHERE uploaded_at < ?)",
+               request.time - UnadoptedSeconds);
         auto insert = db.Query("INSERT OR IGNORE INTO files (address, content) VALUES (?, ?)", address);
         insert.bindNoCopy(2, content->data(), static_cast<int>(content->size()));
         // A client that missed the reply sends the same file again.
-        if (insert.exec() == 0 && FindUpload(db, address) != *content)
-            throw Refusal(409, "this policy has been used");
+        if (insert.exec() == 0) {
+            if (FindUpload(db, address) != *content)
+                throw Refusal(409, "this policy has been used");
+        } else {
+            db.Run("INSERT INTO unadopted_files (address, uploaded_at) VALUES (?, ?)", address, request.time);
+        }
     });
     return {.status = 201};
 }
@@ -111,6 +121,7 @@ std::string Storage::Adopt(Connection& db, const std::string& url, const std::st
         return url;
     db.Run("INSERT OR IGNORE INTO file_owners (address, user) SELECT address, ? FROM files WHERE address = ?", user,
            path);
+    db.Run("DELETE FROM unadopted_files WHERE address = ?", path);
     return path;
 }
 

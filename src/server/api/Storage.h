@@ -17,13 +17,14 @@ public:
 
     Storage(Database& database, const ShippedContent& shipped);
 
-    /// A signed permit to upload one file under a fresh key.
+    /// A signed permit to upload one file under a fresh key, for a signed-in user.
     Reply IssuePolicy(const Request& request) const;
+    /// Also removes the uploads that nothing has named for a day.
     Reply Upload(const Request& request);
     Reply Download(const Request& request) const;
 
     /// The form in which a record keeps `url`: without the origin if it points into the bucket. An upload that nobody
-    /// has named before becomes `user`'s. Refuses anything but a web address or the empty text.
+    /// has named before becomes `user`'s, and stays. Refuses anything but a web address or the empty text.
     static std::string Adopt(Connection& db, const std::string& url, const std::string& user);
 
 private:

@@ -22,12 +22,30 @@ constexpr size_t LongestHead = 64 * 1024;
 /// Set while the request on this thread's connection has not been read to its end, so that no other can follow it.
 thread_local bool outOfStep = false;
 
-std::string ErrorBody(const std::string& reason) {
-    return nlohmann::json{{"error", reason}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string ErrorBody(const std::string& reason, int64_t retryAfter = 0) {
+    nlohmann::json body{{"error", reason}};
+    if (retryAfter > 0)
+        body["retry_after"] = retryAfter;
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool HasBody(const httplib::Request& http) {
     return http.has_header("Transfer-Encoding") || http.get_header_value("Content-Length") != "0";
+}
+
+/// Refuses a request whose end is in doubt: a proxy in front may have taken another length than the one that would be
+/// read here, and what one of them takes for a body the other would take for a request. The connection ends with it.
+void RefuseAmbiguousLength(const httplib::Request& http) {
+    const auto [first, last] = http.headers.equal_range("Content-Length");
+    const bool hasLength = first != last;
+    // A list of lengths in one field counts as many.
+    const bool differs = std::any_of(first, last, [&](const auto& header) {
+        return header.second != first->second || header.second.find(',') != std::string::npos;
+    });
+    if (differs || (hasLength && http.has_header("Transfer-Encoding"))) {
+        outOfStep = true;
+        throw Refusal(400, "the request has more than one length");
+    }
 }
 
 /// Turns off what cpp-httplib would otherwise do on its own.
@@ -71,6 +89,7 @@ Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& read
 }
 
 Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* reader) {
+    RefuseAmbiguousLength(http);
     Request request{.method = http.method == "HEAD" ? "GET" : http.method, .peer = http.remote_addr};
     if (reader && HasBody(http))
         request.form = ReadForm(http, *reader);
@@ -80,6 +99,10 @@ Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* 
     request.path = fmt::format("/{}", path.substr(std::min(path.find_first_not_of('/'), path.size())));
     if (path.size() < target.size())
         request.query = ParseFields(target.substr(path.size() + 1));
+
+    constexpr std::string_view Bearer = "Bearer ";
+    if (const std::string authorization = http.get_header_value("Authorization"); authorization.starts_with(Bearer))
+        request.bearer = authorization.substr(Bearer.size());
 
     const std::string host = http.get_header_value("Host");
     request.origin = IsAlphanumeric(host, ".-_:[]") ? "http://" + host : Origin(http.local_addr, http.local_port);
@@ -180,7 +203,9 @@ private:
             Request request = ReadRequest(http, reader);
             reply = handler(request);
         } catch (const Refusal& refusal) {
-            reply = {ErrorBody(refusal.what()), refusal.status};
+            reply = {ErrorBody(refusal.what(), refusal.retryAfter), refusal.status};
+            if (refusal.retryAfter > 0)
+                response.set_header("Retry-After", std::to_string(refusal.retryAfter));
         }
         response.status = reply.status;
         response.body = std::move(reply.body);

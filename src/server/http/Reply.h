@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +12,8 @@ struct Reply {
     std::string contentType = "application/json";
 };
 
-/// Thrown to answer with `{"error": reason}`. It rolls back the transaction that it leaves.
+/// Thrown to answer with `{"error": reason}`, and `"retry_after"` with a Retry-After header when it is set. It rolls
+/// back the transaction that it leaves.
 class Refusal : public std::runtime_error {
 public:
     Refusal(int status, const std::string& reason) : std::runtime_error(reason), status(status) {}
@@ -21,6 +23,8 @@ public:
     static Refusal Prohibited(const std::string& reason, int status = 403) { return {status, "prohibited: " + reason}; }
 
     int status;
+    /// Seconds after which the same request may succeed, for a refusal that says "wait": 429 or 503.
+    int64_t retryAfter = 0;
 };
 
 } // namespace zavvo::server

@@ -65,6 +65,10 @@ std::optional<int64_t> Request::Count(const std::string& name) const {
     return value;
 }
 
+std::string Request::Token() const {
+    return bearer ? *bearer : Optional("_access_token").value_or("");
+}
+
 Fields ParseFields(std::string_view text) {
     if (std::ranges::count(text, '&') > MostFields)
         throw Refusal(413, "too many fields");

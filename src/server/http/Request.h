@@ -24,6 +24,9 @@ struct Request {
     std::string Required(const std::string& name, size_t limit = LongestText) const;
     /// A whole number that is not negative.
     std::optional<int64_t> Count(const std::string& name) const;
+    /// The sign-in token of an "Authorization: Bearer" header, else of the field "_access_token", which older clients
+    /// send, in the query too. Empty if there is none.
+    std::string Token() const;
 
     std::string method;
     /// Begins with exactly one slash.
@@ -34,8 +37,12 @@ struct Request {
     std::string origin;
     /// The client's IP address.
     std::string peer;
+    /// What follows "Bearer " in the Authorization header.
+    std::optional<std::string> bearer;
     /// Seconds since 1970, UTC.
     int64_t time = 0;
+    /// Seconds after its last use at which a sign-in token stops working.
+    int64_t tokenLifetime = 90 * 24 * 3600;
 };
 
 /// Reads "a=1&b=2", the form of queries and of URL-encoded bodies.

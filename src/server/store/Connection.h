@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace zavvo::server {
 
@@ -25,6 +26,8 @@ public:
     template <class... Values> int Run(const std::string& sql, const Values&... values) {
         return Query(sql, values...).exec();
     }
+
+    bool IsReadOnly() const { return sqlite3_db_readonly(getHandle(), "main") == 1; }
 
     /// The first column of the first row, if there is a row.
     template <class... Values> std::optional<std::string> Find(const std::string& sql, const Values&... values) {

@@ -1,5 +1,7 @@
 #include "server/store/Database.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,10 +13,11 @@ namespace {
 
 constexpr size_t MostReaders = 32;
 constexpr int BusyTimeoutMs = 10'000;
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 3;
 
 // A record is known by its href, such as "/users/ID". `serial` is the order of creation, which times in whole seconds
-// cannot give. Addresses in the bucket are kept without their origin: "/zavvo/KEY". `stamp` is the Seeder's.
+// cannot give. Addresses in the bucket are kept without their origin: "/zavvo/KEY". `stamp` is the Seeder's. This is
+// the first version; `Upgrades` has the changes since.
 constexpr const char* Schema = R"sql(
 CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
 
@@ -124,6 +127,23 @@ CREATE TRIGGER file_owner_gone AFTER DELETE ON file_owners BEGIN DELETE FROM fil
 CREATE TABLE client_versions (serial INTEGER PRIMARY KEY, client TEXT NOT NULL UNIQUE, version INTEGER NOT NULL);
 )sql";
 
+/// What makes a database of each version a database of the next. A new one is made in the first version and upgraded.
+constexpr const char* Upgrades[SchemaVersion - 1] = {
+    // The uploads that nothing names yet, which go a day after they came; for those of before, the day begins now.
+    R"sql(
+CREATE TABLE unadopted_files (
+    address TEXT PRIMARY KEY REFERENCES files (address) ON DELETE CASCADE,
+    uploaded_at INTEGER NOT NULL);
+INSERT INTO unadopted_files SELECT address, unixepoch() FROM files WHERE address NOT IN (SELECT address FROM file_owners);
+)sql",
+    // `used_at` is the last time that a token was shown: one unused for long stops working. Tokens of before count as
+    // used now.
+    R"sql(
+ALTER TABLE tokens ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0;
+UPDATE tokens SET used_at = unixepoch();
+)sql",
+};
+
 std::unique_ptr<Connection> Open(const std::filesystem::path& file, int mode) {
     // Counting its memory makes SQLite take one lock, shared by all connections, for every allocation.
     [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
@@ -146,7 +166,10 @@ Database::Database(std::filesystem::path path) : file(std::move(path)) {
             if (version > SchemaVersion)
                 throw std::runtime_error("it was written by a newer version of Zavvo");
             if (version == 0)
-                db.exec(fmt::format("{} PRAGMA user_version = {}", Schema, SchemaVersion));
+                db.exec(Schema);
+            for (int upgraded = std::max(version, 1); upgraded < SchemaVersion; ++upgraded)
+                db.exec(Upgrades[upgraded - 1]);
+            db.exec(fmt::format("PRAGMA user_version = {}", SchemaVersion));
         });
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.what()));

@@ -11,6 +11,7 @@
 #include "services/api/records/ApiDataPlacement.h"
 #include "services/api/records/ApiPolicyData.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -74,12 +75,36 @@ HttpRequest::Field UserField() {
     return {"user", UserData::I().UserHref()};
 }
 
+bool CarriesToken(const HttpRequest& request, Text token) {
+    return !token.empty() && (request.url.find("_access_token=" + Word(token)) != std::string::npos ||
+                              std::ranges::any_of(request.fields, [&](const HttpRequest::Field& field) {
+                                  return field.name == "_access_token" && field.value == token;
+                              }));
+}
+
 HttpRequestPtr Build(Callback callback, HttpMethod method, std::string url, Fields fields = {}) {
-    return std::make_shared<HttpRequest>(HttpRequest{.url = std::move(url),
-                                                     .callback = std::move(callback),
-                                                     .method = method,
-                                                     .fields = std::move(fields),
-                                                     .disableCache = true});
+    auto request = std::make_shared<HttpRequest>(HttpRequest{.url = std::move(url),
+                                                             .callback = std::move(callback),
+                                                             .method = method,
+                                                             .fields = std::move(fields),
+                                                             .disableCache = true});
+    // A token that the server no longer knows, as one unused for long: its user has to sign in again. The token
+    // field of some requests is added after this.
+    request->callback = [token = std::string(Token()),
+                         callback = std::move(request->callback)](HttpRequest& sent, const HttpResponse* response) {
+        if (response && response->status == 401 && CarriesToken(sent, token))
+            UserData::I().TokenRefused(token);
+        if (callback)
+            callback(sent, response);
+    };
+    return request;
+}
+
+/// Proxies and servers log addresses, so a token that a request without a form carries goes in a header.
+HttpRequestPtr Authorized(HttpRequestPtr request, Text token) {
+    if (!token.empty())
+        request->headers.emplace_back("Authorization", "Bearer " + token);
+    return request;
 }
 
 template <class... Args> HttpRequestPtr Get(Callback callback, fmt::format_string<Args...> path, Args&&... args) {
@@ -121,8 +146,8 @@ HttpRequestPtr Upload(Callback callback, std::string bytes, const ApiPolicyData&
 }
 
 HttpRequestPtr SocialSignup(Callback callback, Text token, const char* provider) {
-    return Post(std::move(callback),
-                fmt::format("meta/login/oauth?token={}&client={}&provider={}", Word(token), Client, provider));
+    return Post(std::move(callback), fmt::format("meta/login/oauth?client={}&provider={}", Client, provider),
+                {{"token", token}});
 }
 
 HttpRequestPtr AppleSignupByForm(Callback callback, HttpRequest::Field token) {
@@ -163,11 +188,12 @@ HttpRequestPtr ZavvoHeaders(Callback callback, Text hrefs) {
 }
 
 HttpRequestPtr UserZavvos(Callback callback, Text userHref, Text token, Text sort, int amount, int skip) {
-    return Get(std::move(callback),
-               "zavvos?_exclude={}&_limit={}&_skip={}&_sort={}&user.href={}&_access_token={}&client_version$lte={}"
-               "&client_version$gte={}&_user_agent={}",
-               ExcludedMembers, amount, skip, Sort(sort), Href(userHref), Word(token), ApiConsts::ApiGreatestVersion(),
-               ApiConsts::ApiLowestVersion(), Agent());
+    return Authorized(Get(std::move(callback),
+                          "zavvos?_exclude={}&_limit={}&_skip={}&_sort={}&user.href={}&client_version$lte={}"
+                          "&client_version$gte={}&_user_agent={}",
+                          ExcludedMembers, amount, skip, Sort(sort), Href(userHref), ApiConsts::ApiGreatestVersion(),
+                          ApiConsts::ApiLowestVersion(), Agent()),
+                      token);
 }
 
 HttpRequestPtr ZavvoData(Callback callback, Text url) {
@@ -220,8 +246,9 @@ HttpRequestPtr LogPlay(Callback callback, const ApiDataZavvoHeader& header) {
 }
 
 HttpRequestPtr LogEdit(Callback callback, const ApiDataZavvoHeader& header) {
-    return Post(std::move(callback), PathOf(header.Url) + "?_access_token=" + Word(Token()),
-                {{"last_used_on", Client}, {"build_version", ApiConsts::ApiBuildVersion()}});
+    return Authorized(Post(std::move(callback), PathOf(header.Url),
+                           {{"last_used_on", Client}, {"build_version", ApiConsts::ApiBuildVersion()}}),
+                      Token());
 }
 
 HttpRequestPtr CreateDeepLink(Callback callback, const ApiDataZavvoHeader& header) {
@@ -289,8 +316,9 @@ HttpRequestPtr DeleteAsset(Callback callback, Text id) {
 }
 
 HttpRequestPtr GetUploadPolicy(Callback callback, Text extension) {
-    HttpRequestPtr request =
-        Get(std::move(callback), "signed_policies?ext={}&count=1&_user_agent={}", PercentEncode(extension), Agent());
+    HttpRequestPtr request = Authorized(
+        Get(std::move(callback), "signed_policies?ext={}&count=1&_user_agent={}", PercentEncode(extension), Agent()),
+        Token());
     request->disableCache = false;
     return request;
 }
@@ -310,11 +338,13 @@ HttpRequestPtr UserLogin(Callback callback, Text userName, Text password) {
 }
 
 HttpRequestPtr UserSignup(Callback callback, Text userName, Text email, Text password) {
-    return Build(std::move(callback), HttpMethod::Get,
-                 fmt::format("{}tools/sign-up?handle={}&password={}&email={}&accepted_tos=true&accepted_privacy=true"
-                             "&_client={}",
-                             ApiConsts::SignupUrl(), PercentEncode(userName), PercentEncode(password),
-                             PercentEncode(email), Client));
+    return Build(std::move(callback), HttpMethod::Post, ApiConsts::SignupUrl() + "tools/sign-up",
+                 {{"handle", userName},
+                  {"password", password},
+                  {"email", email},
+                  {"accepted_tos", "true"},
+                  {"accepted_privacy", "true"},
+                  {"_client", Client}});
 }
 
 HttpRequestPtr GoogleSignup(Callback callback, Text token) {
@@ -338,7 +368,7 @@ HttpRequestPtr AppleSignup2(Callback callback, Text token) {
 }
 
 HttpRequestPtr UserTestAuthentication(Callback callback, Text token) {
-    return Get(std::move(callback), "meta/test_authentication?_access_token={}", Word(token));
+    return Authorized(Get(std::move(callback), "meta/test_authentication"), token);
 }
 
 HttpRequestPtr ZavvoUser(Callback callback, Text userHref) {
@@ -350,12 +380,12 @@ HttpRequestPtr ChangeHandle(Callback callback, Text userName) {
 }
 
 HttpRequestPtr DeleteAccount(Callback callback) {
-    return Build(std::move(callback), HttpMethod::Delete,
-                 ApiConsts::ApiUrl() + Href(UserData::I().UserHref()) + "?_access_token=" + Word(Token()));
+    return Authorized(
+        Build(std::move(callback), HttpMethod::Delete, ApiConsts::ApiUrl() + Href(UserData::I().UserHref())), Token());
 }
 
 HttpRequestPtr GetVersion(Callback callback) {
-    return Get(std::move(callback), "client_version?client={}&_access_token={}", Client, Word(Token()));
+    return Authorized(Get(std::move(callback), "client_version?client={}", Client), Token());
 }
 
 std::string ByteArrayToString(std::string_view bytes) {

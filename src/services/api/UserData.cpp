@@ -44,6 +44,8 @@ void UserData::Save() const {
 void UserData::ReloadUser() {
     if (IsUserLoggedIn())
         DownloadProfile();
+    else if (!userToken.empty())
+        CheckSession();
 }
 
 void UserData::ResetUser() {
@@ -55,6 +57,11 @@ void UserData::ResetUser() {
     Save();
     OnUserCleared();
     OnUserAuthenticationStatusChanged(false);
+}
+
+void UserData::TokenRefused(const std::string& token) {
+    if (!token.empty() && token == userToken)
+        SignOutInMemory();
 }
 
 void UserData::DeleteUser() {
@@ -100,8 +107,11 @@ HttpRequest::Callback UserData::OnReply(ReplyReader read) {
             return self->CheckSession();
         if (response && response->IsSuccess())
             std::invoke(read, *self, response->body);
-        else
+        else if (response && (response->status == 401 || response->status == 403))
             self->SignOutInMemory();
+        else
+            // A server that is down or out of reach says nothing about the session, which is tried again later.
+            self->OnUserAuthenticationStatusChanged(self->IsUserLoggedIn());
     };
 }
 

@@ -22,14 +22,18 @@ public:
     const std::string& UserHref() const { return userHref; }
     bool IsUserLoggedIn() const { return !userHref.empty(); }
 
-    /// Checks the stored token with the server. A failure signs out in memory only, so the next run tries again.
+    /// Checks the stored token with the server. Only a refusal signs out, and in memory only, so the next run tries
+    /// again; a check that fails otherwise leaves the session as it was.
     void Load();
     /// Stores the token and the last user name.
     void Save() const;
-    /// Downloads the profile again, if someone is signed in.
+    /// Downloads the profile again, if someone is signed in, or checks a token that could not be checked before.
     void ReloadUser();
     /// Signs out.
     void ResetUser();
+    /// The server has answered a request that carried `token` with 401: if it is still the one in use, the user is
+    /// signed out in memory, and the screens ask for the password again.
+    void TokenRefused(const std::string& token);
     /// Forgets the profile and the user's settings, but keeps the token and the href for the deletion request.
     void DeleteUser();
     /// `DeleteUser`, then asks the server to delete the account. Once that is confirmed the user is signed out, before

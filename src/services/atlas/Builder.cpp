@@ -19,8 +19,10 @@ int Builder::Build() {
         return std::max(size.width, size.height) > std::max(largest.width, largest.height) ||
                std::min(size.width, size.height) > std::min(largest.width, largest.height);
     });
-    while (!oversizeTextures && !remainingRectIndices.empty() && std::ssize(atlases) < maxAllowedAtlasCount)
-        AddAtlas(largest);
+    // What the first atlas left, as a source of no width or height, finds no place in the next.
+    while (!oversizeTextures && !remainingRectIndices.empty() && std::ssize(atlases) < maxAllowedAtlasCount &&
+           AddAtlas(largest)) {
+    }
     return static_cast<int>(remainingRectIndices.size());
 }
 
@@ -58,13 +60,15 @@ RectSize Builder::ChooseCell(RectSize largest, const std::vector<RectSize>& size
     return cell;
 }
 
-void Builder::AddAtlas(RectSize largest) {
+bool Builder::AddAtlas(RectSize largest) {
     std::vector<RectSize> sizes;
     for (const int index : remainingRectIndices)
         sizes.push_back(AlignedSize(index));
     const RectSize cell = ChooseCell(largest, sizes);
     bool allUsed = false;
     const DWMaxRectsBinPack packer = FindBestBinPacker(cell.width, cell.height, sizes, allUsed);
+    if (packer.UsedRectangles().empty())
+        return false;
 
     Data atlas{cell.width << alignShift, cell.height << alignShift, packer.Occupancy()};
     for (const Rect& place : packer.UsedRectangles()) {
@@ -75,6 +79,7 @@ void Builder::AddAtlas(RectSize largest) {
         remainingRectIndices.erase(index);
     }
     atlases.push_back(std::move(atlas));
+    return true;
 }
 
 } // namespace zavvo::Atlas

@@ -14,7 +14,8 @@ public:
 
     void AddRect(int width, int height) { sourceRects.push_back({width, height}); }
 
-    /// Returns how many sources found no place. One source larger than the largest atlas leaves them all without.
+    /// Returns how many sources found no place. One source larger than the largest atlas leaves them all without. It
+    /// makes no atlas that would hold nothing, and so stops early for a source of no width or height.
     int Build();
 
     const std::vector<Data>& GetAtlasData() const { return atlases; }
@@ -30,7 +31,8 @@ public:
 private:
     RectSize AlignedSize(int sourceIndex) const;
     RectSize ChooseCell(RectSize largest, const std::vector<RectSize>& sizes) const;
-    void AddAtlas(RectSize largest);
+    /// False, and no atlas, when none of the remaining sources finds a place.
+    bool AddAtlas(RectSize largest);
 
     int atlasWidth;
     int atlasHeight;

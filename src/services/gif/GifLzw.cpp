@@ -22,9 +22,11 @@ void CopyRun(uint8_t* target, const uint8_t* source, size_t length) {
 
 } // namespace
 
-std::span<const uint8_t> GifLzw::Expand(std::span<const uint8_t> data, int minimumCodeSize, size_t count) {
-    if (minimumCodeSize < 1 || minimumCodeSize >= MaxCodeSize)
-        return {};
+std::optional<std::span<const uint8_t>> GifLzw::Expand(std::span<const uint8_t> data, int minimumCodeSize,
+                                                       size_t count) {
+    // Indices have at most eight bits, and two-colour images are written with a code size of 2 all the same.
+    if (minimumCodeSize < 2 || minimumCodeSize > 8)
+        return std::nullopt;
     table.resize(TableSize);
     // The last run is written whole, and none is longer than the table.
     pixels.resize(std::max(pixels.size(), count + TableSize));
@@ -61,8 +63,10 @@ std::span<const uint8_t> GifLzw::Expand(std::span<const uint8_t> data, int minim
             if (available >= (1u << codeSize) && codeSize < MaxCodeSize)
                 ++codeSize;
         }
-        if (code == end || code >= available)
+        if (code == end)
             break;
+        if (code >= available)
+            return std::nullopt;
 
         if (code < clear) {
             output[written] = static_cast<uint8_t>(code);
@@ -73,7 +77,7 @@ std::span<const uint8_t> GifLzw::Expand(std::span<const uint8_t> data, int minim
         }
         written += previousLength;
     }
-    return {output, std::min<size_t>(written, count)};
+    return std::span<const uint8_t>(output, std::min<size_t>(written, count));
 }
 
 } // namespace zavvo

@@ -14,7 +14,13 @@ constexpr int GraphicControlLabel = 0xF9;
 
 constexpr int ColorTableFlag = 0x80;
 constexpr int InterlaceFlag = 0x40;
-constexpr int DoNotDispose = 1;
+
+/// The ways to dispose of an image before the next is drawn. The others leave it in place.
+constexpr int RestoreToBackground = 2;
+constexpr int RestoreToPrevious = 3;
+
+/// Viewers show frames that have no delay at ten a second.
+constexpr float DelayOfUntimedFrames = 0.1f;
 
 struct Pass {
     int firstLine;
@@ -130,12 +136,11 @@ void NBGifDecoder::ReadHeader() {
     state.width = width;
     state.height = height;
     const int flags = ReadByte();
-    state.backgroundColorIndex = ReadByte();
+    // Viewers show the canvas clear, whatever its background colour.
+    ReadByte();
     ReadByte(); // The pixels' aspect ratio.
     if (flags & ColorTableFlag)
         state.globalColorTable = ReadColorTable(flags);
-    if (state.globalColorTable)
-        state.backgroundColor = (*state.globalColorTable)[state.backgroundColorIndex];
 }
 
 void NBGifDecoder::ReadExtension() {
@@ -166,23 +171,27 @@ void NBGifDecoder::ReadImage() {
         status = Status::FormatError;
         return;
     }
-    if (!hasLocalColors && state.backgroundColorIndex == state.transparentColorIndex)
-        state.backgroundColor = {};
     if (state.transparent)
         (*colors)[state.transparentColorIndex] = {};
 
-    // An image that the end of the file cuts short is still shown, as far as it goes.
+    // An image that the end of the file cuts short is still shown, as far as it goes; damaged data is not.
     const auto indices = ParseImage(PixelCount(area.width, area.height));
+    if (!indices) {
+        status = Status::FormatError;
+        return;
+    }
     canvas.width = state.width;
     canvas.height = state.height;
     canvas.pixels.resize(canvasSize);
     DisposeOfLastImage();
-    SetUpPixels(area, flags & InterlaceFlag, *colors, indices);
-    state.frames.push_back({canvas, state.delay});
+    if (state.disposeMethod == RestoreToPrevious)
+        KeepWhatIsUnder(area);
+    SetUpPixels(area, flags & InterlaceFlag, *colors, *indices);
+    state.frames.push_back({canvas, state.delay > 0 ? state.delay : DelayOfUntimedFrames});
     ResetFrame(area);
 }
 
-std::span<const uint8_t> NBGifDecoder::ParseImage(size_t pixelCount) {
+std::optional<std::span<const uint8_t>> NBGifDecoder::ParseImage(size_t pixelCount) {
     const int minimumCodeSize = ReadByte();
     imageData.clear();
     for (auto block = ReadBlock(); !block.empty(); block = ReadBlock())
@@ -191,11 +200,26 @@ std::span<const uint8_t> NBGifDecoder::ParseImage(size_t pixelCount) {
 }
 
 void NBGifDecoder::DisposeOfLastImage() {
-    if (state.lastDisposeMethod == DoNotDispose)
-        return;
-    const Pixel color = state.transparent ? Pixel{} : state.backgroundColor;
-    for (int line = 0; line < std::min(state.lastArea.height, state.height); ++line)
-        std::ranges::fill(VisibleRow(state.lastArea, line), color);
+    const int lines = std::min(state.lastArea.height, state.height);
+    if (state.lastDisposeMethod == RestoreToBackground) {
+        for (int line = 0; line < lines; ++line)
+            std::ranges::fill(VisibleRow(state.lastArea, line), Pixel{});
+    } else if (state.lastDisposeMethod == RestoreToPrevious) {
+        std::span<const Pixel> kept = state.underLastImage;
+        for (int line = 0; line < lines; ++line) {
+            const std::span<Pixel> row = VisibleRow(state.lastArea, line);
+            std::ranges::copy(kept.first(row.size()), row.begin());
+            kept = kept.subspan(row.size());
+        }
+    }
+}
+
+void NBGifDecoder::KeepWhatIsUnder(const Area& area) {
+    state.underLastImage.clear();
+    for (int line = 0; line < std::min(area.height, state.height); ++line) {
+        const std::span<const Pixel> row = VisibleRow(area, line);
+        state.underLastImage.insert(state.underLastImage.end(), row.begin(), row.end());
+    }
 }
 
 void NBGifDecoder::SetUpPixels(const Area& area, bool interlaced, const ColorTable& colors,
@@ -224,6 +248,9 @@ std::span<Pixel> NBGifDecoder::VisibleRow(const Area& area, int line) {
 void NBGifDecoder::ResetFrame(const Area& area) {
     state.lastDisposeMethod = state.disposeMethod;
     state.lastArea = area;
+    state.disposeMethod = 0;
+    state.transparent = false;
+    state.delay = 0;
 }
 
 } // namespace zavvo

@@ -68,14 +68,15 @@ private:
         int width = 0;
         int height = 0;
         std::optional<ColorTable> globalColorTable;
-        int backgroundColorIndex = 0;
-        Pixel backgroundColor;
+        /// From the graphic control extension, which is for the next image only.
         int disposeMethod = 0;
         bool transparent = false;
         int transparentColorIndex = 0;
         float delay = 0;
         int lastDisposeMethod = 0;
         Area lastArea;
+        /// The visible rows of the last image's area as they were before it was drawn, when it is to be put back.
+        std::vector<Pixel> underLastImage;
         std::vector<NBGifFrame> frames;
         bool allFramesRead = false;
     };
@@ -91,8 +92,10 @@ private:
     void ReadHeader();
     void ReadExtension();
     void ReadImage();
-    std::span<const uint8_t> ParseImage(size_t pixelCount);
+    /// Nothing for damaged data.
+    std::optional<std::span<const uint8_t>> ParseImage(size_t pixelCount);
     void DisposeOfLastImage();
+    void KeepWhatIsUnder(const Area& area);
     void SetUpPixels(const Area& area, bool interlaced, const ColorTable& colors, std::span<const uint8_t> indices);
     std::span<Pixel> VisibleRow(const Area& area, int line);
     void ResetFrame(const Area& area);

@@ -1,11 +1,16 @@
 import QtQuick
 
-// A label whose colour follows an NB_Toggle.
+// A label whose colour follows an NB_Toggle. Without one it keeps the colour of a label.
 Label {
+    id: root
+
     property var toggle: null
     property bool isOn: toggle?.isOn ?? false
     property color colorOn: Theme.paper
     property color colorOff: Theme.soft
 
-    color: isOn ? colorOn : colorOff
+    Binding on color  {
+        when: root.toggle !== null && root.toggle !== undefined
+        value: root.isOn ? root.colorOn : root.colorOff
+    }
 }

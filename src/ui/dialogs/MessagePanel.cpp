@@ -20,6 +20,7 @@ void MessagePanel::OnEnable() {
     messageKey = ToQt(message);
     hintKey = ToQt(hint);
     commitKey = ToQt(commit);
+    argumentText = ToQt(argument);
     emit changed();
     QVL_Panel::OnEnable();
 }
@@ -29,6 +30,7 @@ void MessagePanel::OnButtonOKClick() {
         return;
     const std::function<void()> action = std::exchange(OnOKClick, nullptr);
     hint.clear();
+    argument.clear();
     commit = "btn_ok";
     ClosePanels();
     if (action)
@@ -36,7 +38,7 @@ void MessagePanel::OnButtonOKClick() {
 }
 
 void MessagePanel::OnDisable() {
-    title = message = hint = "";
+    title = message = hint = argument = "";
     commit = "btn_ok";
     OnOKClick = nullptr;
 }

@@ -12,12 +12,15 @@ class MessagePanel final : public QVL_Panel {
     Q_PROPERTY(QString messageKey MEMBER messageKey NOTIFY changed)
     Q_PROPERTY(QString hintKey MEMBER hintKey NOTIFY changed)
     Q_PROPERTY(QString commitKey MEMBER commitKey NOTIFY changed)
+    Q_PROPERTY(QString argumentText MEMBER argumentText NOTIFY changed)
 
 public:
     static inline std::string title;
     static inline std::string message;
     static inline std::string hint;
     static inline std::string commit = "btn_ok";
+    /// Put in place of "{0}" in the message.
+    static inline std::string argument;
     static inline std::function<void()> OnOKClick;
 
     static void Show(std::string titleKey, std::string messageKey, bool modal = true, std::function<void()> onOk = {});
@@ -31,7 +34,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    QString titleKey, messageKey, hintKey, commitKey;
+    QString titleKey, messageKey, hintKey, commitKey, argumentText;
 };
 
 } // namespace zavvo

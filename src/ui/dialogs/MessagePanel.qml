@@ -25,7 +25,7 @@ DialogFrame {
 
     Paragraph {
         objectName: "message"
-        text: qsTrId(dialog.controller.messageKey)
+        text: qsTrId(dialog.controller.messageKey).split("{0}").join(dialog.controller.argumentText)
         font: Theme.large
     }
     Paragraph {

@@ -63,7 +63,7 @@ void LoadingManager::DoAwake() {
     spinner = &GetNode().AddComponent<ZLoadingSpinner>();
     editButton->SetInteractable(false);
     remixButton->SetInteractable(false);
-    ConnectionProxy::I().ConnectionLost.Subscribe(this, [this] { LoadOffline(); });
+    ConnectionProxy::I().ConnectionLost.Subscribe(this, [this] { OnConnectionLost(); });
     ConnectionProxy::I().ConnectionRestore.Subscribe(this, [this] { OnConnectionRestore(); });
     ShowHeader();
 }
@@ -179,6 +179,12 @@ void LoadingManager::LoadOfflineCover() {
         AssetsManager::I().GetAssetData(id, AssetGroup::kOwnProjectPreview, show);
     else
         AssetsManager::I().GetAssetData(ReplaceAll(url, "temp/", ""), AssetGroup::kTempPreview, show);
+}
+
+void LoadingManager::OnConnectionLost() {
+    // A game that is in the scene needs the server no more, whether or not the device holds a copy of it.
+    if (!loaded)
+        LoadOffline();
 }
 
 void LoadingManager::OnConnectionRestore() {

@@ -89,6 +89,7 @@ private:
     void OnLeaderboardLoaded(std::optional<std::string_view> reply);
     void LoadOffline();
     void LoadOfflineCover();
+    void OnConnectionLost();
     void OnConnectionRestore();
 
     void LoadProject();

@@ -105,6 +105,21 @@ TEST_F(Animation, ATextFadesToItsOpacityWhenPlayStarts) {
     EXPECT_EQ(BehaviorOf<TextRenderer>(sign).BottomColor(), (Color{0, 0, 1, 0.4f}));
 }
 
+TEST_F(Animation, ALinkedGroupFadesAsOneWhenPlayStartsAsALonePictureDoes) {
+    ZObjectGroup& group = Scene().groupManager.GroupObjects({&AddPicture("Left", {-0.5f, 0}), &AddPicture("Right")});
+    ZSceneObject& owner = *group.parent->GetComponent<ZSceneObject>();
+    Give(owner, "ZFadeBehavior", {{"Transition", "Fade Out"}});
+    Give(AddPicture("Lone", {2, 0}), "ZFadeBehavior", {{"Transition", "Fade Out"}});
+    Play();
+    for (const float alpha : {0.75f, 0.5f, 0.f}) {
+        do
+            Step();
+        while (Alpha(Find("Lone")) > alpha);
+        for (const char* member : {"Left", "Right"})
+            EXPECT_EQ(Alpha(Find(member)), Alpha(Find("Lone"))) << member;
+    }
+}
+
 TEST_F(Animation, PooledClonesFadeAlsoAfterBeingRemovedInMidFade) {
     ZSceneObject& ghost = AddPicture("Ghost");
     Give(ghost, "ZFadeBehavior", {{"Speed", 1.f}});

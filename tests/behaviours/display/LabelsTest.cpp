@@ -51,6 +51,28 @@ TEST_F(Counter, FloatsUprightAndUnscaledOverATurnedAndScaledObject) {
     EXPECT_EQ(Shown(cat), "(none)");
 }
 
+TEST_F(Counter, SetDisplayHidesTheLabelAtOnceAndShowsTheCurrentValueAtOnce) {
+    ZSceneObject& cat = Add("Cat");
+    ZBehavior& counter = Give(cat, "ZCounterBehavior", {{"Value", 5.f}, {"Display Value", true}});
+    When(System(), "KeyDown", KeyCode::H).Do(counter, "SetDisplay", false);
+    When(System(), "KeyDown", KeyCode::S).Do(counter, "SetDisplay", true);
+    When(System(), "KeyDown", KeyCode::A).Do(counter, "Add", 2.f);
+    const auto shownNow = [&] {
+        const TextRenderer* label = TextOf(cat);
+        return label && label->GetNode().IsActive() ? label->GetText() : "(none)";
+    };
+    Play(2);
+    EXPECT_EQ(shownNow(), "Counter1:5");
+    Tap(KeyCode::H);
+    EXPECT_EQ(shownNow(), "(none)");
+    Tap(KeyCode::A);
+    EXPECT_EQ(shownNow(), "(none)");
+    Tap(KeyCode::S);
+    EXPECT_EQ(shownNow(), "Counter1:7");
+    Tap(KeyCode::A);
+    EXPECT_EQ(shownNow(), "Counter1:9");
+}
+
 TEST_F(Counter, CalculatesAndCompares) {
     ZBehavior& counter = Give(Add("Cat"), "ZCounterBehavior");
     const std::tuple<Value, std::string, float, float> sums[] = {

@@ -84,6 +84,23 @@ TEST_F(Leaderboard, EachRunOffersTheScoreOfItsSource) {
     EXPECT_EQ(Board()->Get("SourceClass"), Value("ZGlobalNumberBehavior"));
 }
 
+TEST_F(Leaderboard, SetBackToNoneSendsNothingBeforeAReloadAsAfterIt) {
+    KeptScores kept;
+    Give(Add("Score"), "ZScoreLabelBehavior", {{"Value", 3.f}});
+    SendAtStartFrom("Score");
+    Play(2);
+    Stop();
+    Set(*Board(), "Source", "None");
+    EXPECT_TRUE(Board()->Get("SourceClass").IsNull());
+    for (const char* round : {"set", "reloaded"}) {
+        if (round == std::string_view("reloaded"))
+            Reload();
+        Play(2);
+        Stop();
+        EXPECT_THAT(kept.scores, ElementsAre(3)) << round;
+    }
+}
+
 TEST_F(Leaderboard, TravelsWithItsProjectAndWithNoOther) {
     KeptScores kept;
     const std::string otherProject = Save();

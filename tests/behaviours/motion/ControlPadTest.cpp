@@ -27,12 +27,14 @@ TEST_F(ControlPad, KeysSteerThroughTheDirectionFilter) {
     Play(UntilControlsAppear);
     Press(KeyCode::W);
     Press(KeyCode::D);
+    // From a drift of (5, 5), which goes on along an axis that the filter does not steer.
     const std::pair<const char*, Vec2> cases[] = {{"Up/Down, Left/Right", {0, 25}},
-                                                  {"Left & Right", {25, 0}},
-                                                  {"Up & Down", {0, 25}},
+                                                  {"Left & Right", {25, 5}},
+                                                  {"Up & Down", {5, 25}},
                                                   {"All Directions", {25, 25}}};
     for (const auto& [filter, velocity] : cases) {
         Do(pad, "SetDirections", filter);
+        hero.Body().SetVelocity({5, 5});
         Step();
         EXPECT_EQ(VelocityOf(hero), velocity) << filter;
     }

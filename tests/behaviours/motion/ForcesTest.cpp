@@ -33,6 +33,27 @@ TEST_F(PhysicsBehavior, FallsWhilePlayingAndStopRestoresPositionAndMass) {
     EXPECT_FLOAT_EQ(ball.Body().Mass(), 1);
 }
 
+TEST_F(PhysicsBehavior, ObjectsRestOnWhatTheyStandOnWithoutAGap) {
+    // A ground, a box on it, a box and a ball on that box, and a ball on the ground.
+    Add("Ground", {0, -0.5f}, {20, 1});
+    const auto drop = [](const std::string& name, const char* shape, Vec2 position, float size) {
+        ZSceneObject& object = Add(name, position, Vec2(size));
+        Set(object, "Collider", shape);
+        Give(object, "ZPhysicsBehavior", {{"Lock Rotation", true}});
+        return &object;
+    };
+    const std::pair<ZSceneObject*, float> resting[] = {
+        {drop("Crate", "Box", {0, 0.6f}, 1), 0.5f},
+        {drop("Little crate", "Box", {0, 1.6f}, 0.4f), 1.2f},
+        {drop("Ball", "Circle", {3, 1}, 0.5f), 0.25f},
+        {drop("Tiny box", "Box", {-3, 1}, 0.05f), 0.025f},
+    };
+    Play();
+    StepSeconds(3);
+    for (const auto& [object, height] : resting)
+        EXPECT_NEAR(PositionOf(*object).y, height, 0.003) << object->Name();
+}
+
 TEST_F(PhysicsBehavior, TheLastAmountOfAFramePushesForThatFrameOnly) {
     struct Case {
         Symbol action;

@@ -47,6 +47,45 @@ TEST_F(Jump, SpaceJumpsFromTheGroundOnlyWhateverTheSize) {
     EXPECT_TRUE(Ask(jump, "FinishedJump"));
 }
 
+TEST_F(Jump, TheHeroOfTheFirstGameJumpsAsHighWhileRunningAndATapInTheAirKeepsTheJump) {
+    // As a child makes it: "Physics" that never turns, a "Control Pad" and a "Jump".
+    ZSceneObject& hero = Add("Hero", {-8, 0.5f});
+    Give(hero, "ZPhysicsBehavior", {{"Lock Rotation", true}});
+    ZBehavior& pad = Give(hero, "Z8DirectionMoveBehavior");
+    Give(hero, "ZJumpBehavior");
+    const auto jumpHeight = [&](std::initializer_list<KeyCode> held, std::optional<KeyCode> tapInTheAir = {}) {
+        for (const KeyCode key : held)
+            Press(key);
+        Step(5);
+        const float from = PositionOf(hero).y;
+        float highest = from;
+        Press(KeyCode::Space);
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame == 5 && tapInTheAir)
+                Tap(*tapInTheAir);
+            Step();
+            highest = std::max(highest, PositionOf(hero).y);
+        }
+        Release(KeyCode::Space);
+        for (const KeyCode key : held)
+            Release(key);
+        Step(10);
+        return highest - from;
+    };
+    for (const char* directions : {"All Directions", "Left & Right"}) {
+        SCOPED_TRACE(directions);
+        Set(pad, "Directions", directions);
+        Play(UntilControlsAppear + 10);
+        const float standing = jumpHeight({});
+        EXPECT_NEAR(standing, 0.6, 0.05);
+        EXPECT_GT(jumpHeight({KeyCode::D}), 0.95 * standing) << "running";
+        EXPECT_GT(jumpHeight({}, KeyCode::A), 0.95 * standing) << "a tap in the air";
+        EXPECT_GT(jumpHeight({KeyCode::A}, KeyCode::D), 0.95 * standing) << "running, and a tap the other way";
+        EXPECT_TRUE(Ask(BehaviorOf<ZJumpBehavior>(hero), "TouchingGround"));
+        Stop();
+    }
+}
+
 TEST_F(Jump, AWallIsNoGround) {
     for (const char* shape : {"Box", "Circle"}) {
         OpenScene(Mode::Player);

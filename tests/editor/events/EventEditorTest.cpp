@@ -5,6 +5,7 @@
 #include "services/assets/AssetsLoader.h"
 #include "support/screen/EditorTest.h"
 #include "support/server/TestServer.h"
+#include "ui/localization/Localization.h"
 
 #include <fstream>
 
@@ -113,6 +114,27 @@ TEST_F(EventEditor, ActionsReachTheMembersThatAConditionPickedOut) {
     ui.Settle();
     Choose("card0/action0/parameter", {});
     ui.Shot("events-color");
+}
+
+TEST_F(EventEditor, PlacedObjectsKeepTheirOwnNamesAndOnlyBuiltInOnesAreTranslated) {
+    ZSceneObject& label = Place("Label");
+    When(Place("Cat"), "CollidedWithObject", label).Do(label, "SetXPosition", 3.f);
+    Localization::I().LoadLocalization("fr");
+    ui.Settle();
+    Open();
+    EXPECT_EQ(ui.TextOf("action0/object"), "Label");
+    EXPECT_EQ(ui.TextOf("condition0/parameter"), "Label");
+
+    for (const QString chip : {"condition0/parameter", "action0/object"}) {
+        SCOPED_TRACE(chip.toStdString());
+        Choose(chip, {});
+        EXPECT_FALSE(ui.Shows("DialogboxPanel/items/=Texte"));
+        Pick("Label");
+        ui.Settle();
+        EXPECT_EQ(ui.TextOf(chip), "Label");
+    }
+    Choose("action0/object", {"Système"});
+    EXPECT_EQ(ui.TextOf("action0/object"), "Système");
 }
 
 TEST_F(EventEditor, ChoosingAnEarlierChipEmptiesTheLaterOnes) {
@@ -264,7 +286,8 @@ TEST_F(EventEditor, UndoOnTheStageTakesBackTheLastChoiceAndNotOnlyThePage) {
     ui.Click("undo");
     ui.Settle();
     EXPECT_THAT(Conditions(), ElementsAre("SceneStart"));
-    ui.Click("redo");
+    EXPECT_TRUE(ui.Shows("ZEventManagerUI")) << "where the change was made";
+    ui.Click("ZEventManagerUI/redo");
     ui.Settle();
     EXPECT_THAT(Conditions(), ElementsAre("EveryFrame"));
 }
@@ -308,6 +331,38 @@ TEST_F(EventEditor, ClosingThePickerLeavesTheListWhereItWas) {
     ui.Settle();
     EXPECT_FALSE(ui.Shows("DialogboxPanel"));
     EXPECT_EQ(scrolled(), revealed);
+}
+
+TEST_F(EventEditor, EachEditOfACardIsOneStepThatUndoAndRedoKeep) {
+    AtStart().Do(System(), "RestartScene");
+    Open();
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"renamed", [&] { ui.Fill("card0/name", "Jump"), ui.Key(Qt::Key_Return); }},
+        {"renamed, and undone while typing", [&] { ui.Fill("card0/name", "Hop"); }},
+        {"a condition added", [&] { ui.Click("condition0/add"); }},
+        {"an action added", [&] { ui.Click("action0/add"); }},
+        {"an action removed", [&] { ui.Click("action0/remove"); }},
+        {"a condition removed", [&] { ui.Click("condition0/remove"); }},
+        {"collapsed", [&] { ui.Click("card0/collapse"); }},
+        {"opened", [&] { ui.Click("card0/collapse"); }},
+        {"all collapsed", [&] { ui.Click("hideAll"); }},
+    };
+    for (const auto& [edit, make] : edits) {
+        SCOPED_TRACE(edit);
+        const int steps = UndoSteps();
+        const Json before = SavedGame();
+        make();
+        ui.Step(2);
+        const Json after = SavedGame();
+        ui.Click("ZEventManagerUI/undo");
+        ui.Settle();
+        EXPECT_EQ(UndoSteps(), steps + 1);
+        EXPECT_EQ(Json::diff(before, SavedGame()), Json::array());
+        ui.Click("ZEventManagerUI/redo");
+        ui.Settle();
+        EXPECT_EQ(Json::diff(after, SavedGame()), Json::array());
+    }
+    EXPECT_EQ(Sentences().at(0)->name, "Hop");
 }
 
 TEST_F(EventEditor, DeletingAsksFirst) {

@@ -120,6 +120,30 @@ TEST_F(WorldPanel, TheLeaderboardIsAddedSetAndRemovedAndFollowsUndo) {
     EXPECT_EQ(leaderboard->Get("Prefix").ToText(), "Stars");
 }
 
+TEST_F(WorldPanel, LookingAtALeaderboardWhoseValuesAreNotOfferedChangesNothing) {
+    AddNumber("Score");
+    AddNumber("Dice").SetIsRandom(true);
+    ZLeaderboardBehavior& leaderboard = ZLeaderboardManager::I().AddLeaderboard();
+    leaderboard.SetProperty("Source", "Dice");
+    leaderboard.SetProperty("Order", "Sideways");
+    Snapshot();
+    const Json before = SavedGame();
+    const int steps = UndoSteps();
+
+    Open("leaderboard");
+    ui.Settle();
+    EXPECT_EQ(ui.TextOf("Source/list"), "Dice");
+    EXPECT_EQ(ui.TextOf("Order/list"), "Sideways");
+    EXPECT_EQ(Json::diff(before, SavedGame()), Json::array());
+    EXPECT_EQ(UndoSteps(), steps);
+
+    Choose("Source/list", "Score");
+    EXPECT_EQ(ZLeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Score");
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    ClickUndo();
+    EXPECT_EQ(ZLeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Dice");
+}
+
 TEST_F(WorldPanel, TheListFindsAnObjectAndThenSelectsIt) {
     PlacePicture("heroFox", "Fox");
     ZSceneObject& far = Place("Far away", {40, 25});

@@ -77,19 +77,27 @@ TEST_F(PropertyWidgets, SlidersTurnAPositionIntoAValueAndALabel) {
     EXPECT_EQ(UndoSteps(), 1);
 }
 
-TEST_F(PropertyWidgets, ListsWriteTheEntryThatTheyShow) {
+TEST_F(PropertyWidgets, ListsWriteTheEntryThatTheyShowAndShowAValueThatTheyDoNotOffer) {
+    const int steps = UndoSteps();
     auto& list = Make<PropertyList>(Choice("", {"Red", "", "btn_ok"}, "Gone"));
-    EXPECT_EQ(Stored(), Value("Red"));
+    EXPECT_EQ(list.Dropdown().CaptionText(), "Gone");
+    EXPECT_EQ(Stored(), Value("Gone"));
+    EXPECT_EQ(UndoSteps(), steps);
     list.Dropdown().Select(1);
     EXPECT_EQ(list.Dropdown().CaptionText(), "OK");
     EXPECT_EQ(Stored(), Value("btn_ok"));
+    list.Dropdown().Select(0);
+    EXPECT_EQ(Stored(), Value("Red"));
+    EXPECT_EQ(UndoSteps(), steps + 2);
+    EXPECT_EQ(Make<PropertyList>(Choice("", {"Red"}, "Gone"), true).Dropdown().CaptionText(), "Red")
+        << "A raw value of the event editor starts at the first entry";
 
     Give(Place("Dog"), "ZJumpBehavior");
     Scene().groupManager.GroupObjects({&Place("A"), &Place("B")});
     AddNumber("Score");
     const auto offered = [&](ZProperty property) { return Make<PropertyList>(std::move(property)).Members(); };
-    EXPECT_EQ(offered(OtherObjectChoice("").Option("allowNone", true)), (TextList{"None", "Dog", "Group 1"}));
-    EXPECT_EQ(offered(ObjectChoice("")
+    EXPECT_EQ(offered(OtherObjectChoice("", "None").Option("allowNone", true)), (TextList{"None", "Dog", "Group 1"}));
+    EXPECT_EQ(offered(ObjectChoice("", "Dog")
                           .Option("allowObjects", true)
                           .Option("filterOnBehaviors", TextList{"ZJumpBehavior"})
                           .Option("filterOnBehaviorsNames", TextList{"ZGlobalNumberBehavior"})),

@@ -29,11 +29,11 @@ TEST_F(Bodies, FallComeToRestAndWakeWhenTheGroundIsMoved) {
     Steps(50);
     EXPECT_THAT(box.body.Velocity(), IsNear(0, -98.1, 0.01));
     Steps(150);
-    EXPECT_THAT(box.At(), IsNear(0.123, 0.515, 0.006));
+    EXPECT_THAT(box.At(), IsNear(0.123, 0.5, 0.003));
     EXPECT_EQ(box.body.Velocity(), Vec2(0));
     ground.MoveTo({0, -3.5f});
     Steps(100);
-    EXPECT_NEAR(box.At().y, -2.485, 0.006);
+    EXPECT_NEAR(box.At().y, -2.5, 0.003);
 }
 
 TEST_F(Bodies, KeepTheirMassThroughChangesOfShapeAndType) {
@@ -100,7 +100,7 @@ TEST_F(Bodies, CarryKinematicChildrenAndLeaveDynamicOnesToThemselves) {
     const Thing rider = Box({0, 1});
     const Thing carrier = Box({0, 0}).Dynamic(0);
     const Thing gate = Box({4, 2});
-    Physics::IgnoreCollision(carrier.node, rider.node);
+    Physics::IgnoreCollision(carrier.node, rider.node, root);
     carrier.node.SetLocalScale({-2, 2, 1});
     loose.node.SetParent(&carrier.node);
     rider.node.SetParent(&carrier.node, Node::Keep::LocalPose);
@@ -133,7 +133,7 @@ TEST_F(Bodies, PassUpThroughAOneWayPlatformAndLandOnIt) {
         high.body.SetVelocity({0, 90});
         low.body.SetVelocity({0, 70});
         Steps(150);
-        EXPECT_NEAR(high.At().y, 2.665, 0.01);
+        EXPECT_NEAR(high.At().y, 2.65, 0.01);
         EXPECT_TRUE(high.log.first->trigger);
         EXPECT_LT(low.At().y, 0);
     }
@@ -237,7 +237,7 @@ private:
             [&] { collider.Destroy(), node.AddComponent<BoxCollider>(Pair()); },
             [&] { tie(node.GetOrAddComponent<HingeJoint>()).SetUseMotor(mostly); },
             [&] { tie(node.GetOrAddComponent<SpringJoint>()).SetDistance(Number()); },
-            [&] { Physics::IgnoreCollision(node, other, mostly); },
+            [&] { Physics::IgnoreCollision(node, other, root, mostly); },
             [&] { record.push_back(static_cast<float>(Physics::OverlapCircle(Vec2(0), Number() * 10).size())); },
             [&] { record.push_back(static_cast<float>(Physics::RaycastAll(Vec2(0), Pair(), 100).size())); },
         };

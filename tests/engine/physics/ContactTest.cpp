@@ -73,13 +73,14 @@ TEST_F(Contacts, OutlastANewColliderOrBodyTypeButNotBeingSwitchedOff) {
     EXPECT_EQ(beginsAndEnds(), "-");
 }
 
-TEST_F(Contacts, AreNotMadeByIgnoredPairsEvenAfterARebuild) {
+TEST_F(Contacts, AreNotMadeByIgnoredPairsEvenAfterARebuildUntilTheLastOwnerLetsThem) {
     const Thing ground = Ground();
-    const Thing box = Box({0, 0.5f}).Dynamic();
+    const Thing box = Box({0, 0.6f}).Dynamic();
     const Thing ghost = Box({5, 0});
     Steps(100);
-    Physics::IgnoreCollision(ground.node, box.node);
-    Physics::IgnoreCollision(ghost.node, ground.node);
+    Physics::IgnoreCollision(ground.node, box.node, root);
+    Physics::IgnoreCollision(ghost.node, ground.node, root);
+    Physics::IgnoreCollision(ground.node, ghost.node, ghost.log);
     Steps(2);
     box.collider.Destroy();
     box.node.AddComponent<CircleCollider>();
@@ -88,7 +89,11 @@ TEST_F(Contacts, AreNotMadeByIgnoredPairsEvenAfterARebuild) {
     EXPECT_EQ(box.log.events, "+=-");
     EXPECT_EQ(ghost.log.events, "+-");
 
-    Physics::IgnoreCollision(ground.node, ghost.node, false);
+    Physics::IgnoreCollision(ground.node, ghost.node, root, false);
+    Physics::IgnoreCollision(ground.node, ghost.node, root, false);
+    Steps();
+    EXPECT_EQ(ghost.log.events, "+-");
+    Physics::IgnoreCollision(ghost.node, ground.node, ghost.log, false);
     Steps();
     EXPECT_EQ(ghost.log.events, "+-+");
 }

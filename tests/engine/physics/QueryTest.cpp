@@ -28,7 +28,7 @@ TEST_F(Queries, ARayHitsWhatItStartsInAndThenEachColliderOnceByDistance) {
                                   Field(&RayHit::collider, &frame.collider)));
     EXPECT_EQ(hits[0].distance, 0);
     EXPECT_NEAR(hits[1].distance, 34, 0.001);
-    EXPECT_THAT(hits[2].point, IsNear(79.9, 0, 0.001));
+    EXPECT_THAT(hits[2].point, IsNear(80, 0, 0.001));
     EXPECT_THAT(hits[2].normal, IsNear(-1, 0, 0.001));
 
     start.MoveTo({0, 3});

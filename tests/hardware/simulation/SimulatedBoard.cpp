@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include <avr_adc.h>
 #include <avr_timer.h>
+#include <avr_twi.h>
 #include <avr_uart.h>
 #include <sim_avr.h>
 
@@ -21,6 +24,8 @@ constexpr int PINB = 0x23;
 constexpr int MCUSR = 0x54;
 constexpr int UCSR0A = 0xC0;
 constexpr int UBRR0L = 0xC4;
+constexpr int TWCR = 0xBC;
+constexpr std::uint8_t TwiDone = 0x80;
 constexpr std::uint8_t DoubleSpeed = 0x02;
 constexpr std::uint8_t PowerOnReset = 0x01;
 constexpr std::uint8_t ExternalReset = 0x02;
@@ -128,6 +133,11 @@ bool SimulatedBoard::IsDrivenHigh(int pin) const {
     return (chip->data[address.Direction()] & chip->data[address.Out()] & address.mask) != 0;
 }
 
+bool SimulatedBoard::IsPulledUp(int pin) const {
+    const PinAddress address(pin);
+    return (~chip->data[address.Direction()] & chip->data[address.Out()] & address.mask) != 0;
+}
+
 double SimulatedBoard::Duty(int pin) const {
     const PinAddress address(pin);
     for (const avr_io_t* io = chip->io_port; io && IsOutput(pin); io = io->next) {
@@ -157,6 +167,58 @@ void SimulatedBoard::SetInput(int pin, bool high) {
 void SimulatedBoard::SetVoltage(int channel, double volts) {
     avr_raise_irq(avr_io_getirq(chip, AVR_IOCTL_ADC_GETIRQ, ADC_IRQ_ADC0 + channel),
                   static_cast<std::uint32_t>(volts * 1000));
+}
+
+void SimulatedBoard::Attach(I2cDevice& device) {
+    if (i2cDevices.empty()) {
+        const auto onMessage = [](avr_irq_t*, std::uint32_t value, void* self) {
+            auto& board = *static_cast<SimulatedBoard*>(self);
+            avr_twi_msg_irq_t message;
+            message.u.v = value;
+            fprintf(stderr, "twi msg %02x addr %02x data %02x twsr %02x twcr %02x cycle %lu\n", message.u.twi.msg,
+                    message.u.twi.addr, message.u.twi.data, board.chip->data[0xB9], board.chip->data[0xBC],
+                    (unsigned long)board.chip->cycle);
+            for (I2cDevice* device : board.i2cDevices)
+                board.OnI2cMessage(*device, message.u.twi.msg, message.u.twi.addr, message.u.twi.data);
+        };
+        avr_irq_register_notify(avr_io_getirq(chip, AVR_IOCTL_TWI_GETIRQ(0), TWI_IRQ_OUTPUT), onMessage, this);
+        // The simulator leaves the flag that ends each step of the interface set when a write of one should clear it,
+        // which only code that waits for the interrupt gets away with.
+        const auto afterControl = [](avr_t* chip, avr_io_addr_t address, std::uint8_t value, void*) {
+            if (value & TwiDone)
+                chip->data[address] &= ~TwiDone;
+        };
+        avr_register_io_write(chip, TWCR, afterControl, nullptr);
+    }
+    i2cDevices.push_back(&device);
+}
+
+void SimulatedBoard::OnI2cMessage(I2cDevice& device, std::uint8_t condition, std::uint8_t address, std::uint8_t byte) {
+    const auto reply = [&](std::uint8_t kind, std::uint8_t data) {
+        avr_raise_irq(avr_io_getirq(chip, AVR_IOCTL_TWI_GETIRQ(0), TWI_IRQ_INPUT),
+                      avr_twi_irq_msg(kind, address, data));
+    };
+    if (condition & TWI_COND_STOP && std::exchange(device.selected, false))
+        device.bus += " P";
+    if (condition & TWI_COND_START) {
+        device.selected = address >> 1 == device.address;
+        device.chosen = false;
+        if (device.selected) {
+            device.bus += fmt::format(" S{:02X}", address);
+            device.starts.push_back(static_cast<std::int64_t>(chip->cycle) / CyclesPerMicrosecond);
+            reply(TWI_COND_ACK, 1);
+        }
+    } else if (device.selected && condition & TWI_COND_WRITE) {
+        device.bus += fmt::format(" W{:02X}", byte);
+        if (std::exchange(device.chosen, true))
+            device.registers[device.next++] = byte;
+        else
+            device.next = byte;
+        reply(TWI_COND_ACK, 1);
+    } else if (device.selected && condition & TWI_COND_READ) {
+        device.bus += fmt::format(" R{:02X}", device.registers[device.next]);
+        reply(TWI_COND_READ, device.registers[device.next++]);
+    }
 }
 
 void SimulatedBoard::Receive(std::span<const std::uint8_t> bytes) {

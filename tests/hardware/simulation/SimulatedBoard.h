@@ -4,11 +4,28 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 struct avr_t;
 struct avr_uart_t;
 
 namespace zavvo {
+
+/// A device on a board's I2C bus. The first byte that a write sends chooses a register, the others go into it and those
+/// after it, and reads go on from there.
+struct I2cDevice {
+    std::uint8_t address = 0x50;
+    std::array<std::uint8_t, 256> registers{};
+    /// What it saw: "S" and the address byte for a start, "W" a byte written, "R" a byte read, "P" a stop.
+    std::string bus;
+    /// In microseconds of the chip's time.
+    std::vector<std::int64_t> starts;
+
+    bool selected = false;
+    bool chosen = false;
+    std::uint8_t next = 0;
+};
 
 /// A board whose chip is simulated instruction by instruction, with its real bootloader and otherwise blank. Raising
 /// DTR resets it, and bytes sent at the wrong baud rate are lost.
@@ -32,10 +49,14 @@ public:
     /// Pins are the Uno's, 2 to 19.
     bool IsOutput(int pin) const;
     bool IsDrivenHigh(int pin) const;
+    /// An input with its pull-up resistor on.
+    bool IsPulledUp(int pin) const;
     /// 0 to 1: what its timer is set to make of the pin, since the simulator does not play PWM out, or else its level.
     double Duty(int pin) const;
     void SetInput(int pin, bool high);
     void SetVoltage(int channel, double volts);
+    /// The device must outlive the board.
+    void Attach(I2cDevice& device);
     /// Runs the chip and returns for how much of that time it drove the pin high.
     std::chrono::microseconds MeasureHighTime(int pin, std::chrono::microseconds time);
 
@@ -48,12 +69,14 @@ private:
     void Step();
     bool IsIdle() const;
     bool BaudRatesMatch() const;
+    void OnI2cMessage(I2cDevice& device, std::uint8_t condition, std::uint8_t address, std::uint8_t byte);
 
     Model model;
     std::uint32_t bootloaderStart;
     avr_t* chip;
     avr_uart_t* uart = nullptr;
     std::deque<std::uint8_t> input;
+    std::vector<I2cDevice*> i2cDevices;
     std::array<std::uint8_t, 3> inputMasks{};
     std::array<std::uint8_t, 3> inputLevels{};
     /// Cycles still to run; negative after a sleep has run past the end of the time.

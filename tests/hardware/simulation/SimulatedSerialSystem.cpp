@@ -85,6 +85,8 @@ std::unique_ptr<SerialPort> SimulatedSerialSystem::Connect(const SerialPortConfi
     const auto found = devices.find(config.PortName);
     if (found == devices.end() || found->second.paired != paired)
         throw SerialError(SerialError::Kind::Gone, "No such device");
+    if (forbidden.contains(config.PortName))
+        throw SerialError(SerialError::Kind::Forbidden, "Permission denied");
     if (found->second.peer->isOpen)
         throw SerialError(SerialError::Kind::Refused, "Device or resource busy");
     return std::make_unique<Port>(*this, *found->second.peer, config);

@@ -4,6 +4,7 @@
 #include "platform/serial/SerialSystem.h"
 
 #include <map>
+#include <set>
 
 namespace zavvo {
 
@@ -20,6 +21,8 @@ public:
     void Pair(const std::string& name, SerialPeer& peer) { devices[name] = {&peer, true}; }
     /// Pulls the cable or switches the module off.
     void Remove(const std::string& name) { devices.erase(name); }
+    /// Makes the port one that this user may not open.
+    void Forbid(const std::string& name) { forbidden.insert(name); }
 
     /// Call it with every frame of the engine.
     void Run(std::chrono::microseconds time);
@@ -49,6 +52,7 @@ private:
 
     SerialSystem* previous;
     std::map<std::string, Device> devices;
+    std::set<std::string> forbidden;
     std::chrono::microseconds now{};
 };
 

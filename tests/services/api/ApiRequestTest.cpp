@@ -13,8 +13,10 @@ namespace zavvo {
 namespace {
 
 using namespace ApiRequest;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 std::vector<std::string> FieldNames(const HttpRequestPtr& request) {
@@ -73,8 +75,7 @@ TEST_F(ApiBuilders, AStrangersValueCannotChangeTheRequest) {
     EXPECT_THAT(ZavvoAsset({}, "a,/assets/b&_limit=1#")->url,
                 HasSubstr("?url$in=/assets/a%2C%2Fassets%2Fb%26_limit%3D1%23&"));
     EXPECT_THAT(ZavvoData({}, "/zavvos/a&x=1 \r\n")->url, HasSubstr("?url$in=/zavvos/a%26x%3D1%20%0D%0A&"));
-    EXPECT_EQ(LogEdit({}, {"", "/zavvos/a?archived=true"})->url,
-              "https://school/zavvos/a%3Farchived%3Dtrue?_access_token=");
+    EXPECT_EQ(LogEdit({}, {"", "/zavvos/a?archived=true"})->url, "https://school/zavvos/a%3Farchived%3Dtrue");
     EXPECT_EQ(DeleteAsset({}, "../users/me")->url, "https://school/assets/..%2Fusers%2Fme");
 
     const std::string file = R"(x", "admin": "\)";
@@ -124,6 +125,27 @@ TEST_F(ApiOnServer, AProjectIsSavedListedRemixedAndArchived) {
 
     Accepted(DeleteZavvo({}, *remix.header));
     EXPECT_EQ(OwnProjects().size(), 1);
+}
+
+// Proxies and servers log the addresses of requests.
+TEST_F(ApiOnServer, NoPasswordOrTokenIsPutInAnAddress) {
+    const std::string token = user.UserToken();
+    const ApiDataZavvoHeader game = *Save({ApiDataZavvoHeader(), "{}"}).header;
+    EXPECT_THAT(Accepted(UserTestAuthentication({}, token)), HasSubstr(user.UserHref()));
+    const HttpRequestPtr requests[] = {
+        UserSignup({}, "bob", "bob@example.org", TestServer::Password),
+        UserLogin({}, "bob", TestServer::Password),
+        UserZavvos({}, user.UserHref(), token, ApiConsts::SORT_NEWEST, 10, 0),
+        LogEdit({}, game),
+        GetVersion({}),
+        DeleteAccount({}),
+    };
+    for (const HttpRequestPtr& request : requests) {
+        EXPECT_THAT(request->url, Not(AnyOf(HasSubstr(token), HasSubstr("w0rd")))) << request->url;
+        Accepted(request);
+    }
+    EXPECT_EQ(server.Fetch(UserTestAuthentication({}, token)).status, 401);
+    EXPECT_THAT(GoogleSignup({}, "identity")->url, Not(HasSubstr("identity")));
 }
 
 TEST_F(ApiOnServer, LikesPlaysAndScoresComeBack) {

@@ -60,14 +60,18 @@ TEST(StoredRecords, AProjectComesBackWithoutItsCover) {
     EXPECT_EQ(CacheProxy::Load<ApiDataZavvo>(key), ApiDataZavvo());
 }
 
-TEST(StoredRecords, IncompleteLeaderboardSettingsReadAsTheDefaults) {
+TEST(StoredRecords, IncompleteOrMissingLeaderboardSettingsReadAsTheDefaults) {
     ApiDataZavvoHeader legacy;
     legacy.LeaderboardHeader->SaveHeader("time", "desc", "");
-    const ApiDataZavvoHeader next("Next", "/zavvos/n");
-    CacheProxy::Save(ListWrapper{{legacy, next}}, "projects.txt");
+    ApiDataZavvoHeader without("Next", "/zavvos/n");
+    ASSERT_FALSE(without.LeaderboardHeader);
+    CacheProxy::Save(ListWrapper{{legacy, without}}, "projects.txt");
 
-    legacy.LeaderboardHeader->SaveHeader("score", "asc", "Points");
-    EXPECT_EQ(CacheProxy::Load<ListWrapper>("projects.txt").Unwrap(), (std::vector{legacy, next}));
+    const auto read = CacheProxy::Load<ListWrapper>("projects.txt").Unwrap();
+    ASSERT_EQ(read.size(), 2);
+    for (const ApiDataZavvoHeader& header : read)
+        EXPECT_EQ(header.LeaderboardHeader, (ApiLeaderboardHeader{"score", "asc", "Points"})) << header.Name;
+    EXPECT_EQ(read[1].Name, "Next");
 }
 
 } // namespace zavvo

@@ -61,23 +61,64 @@ TEST_F(Session, ATokenSurvivesARestartAndIsNotInTheSettingsFile) {
 
 TEST_F(Session, APlainlyStoredTokenIsMovedOutOfTheSettings) {
     Settings::SetString("userToken", server.SignUp("ada"));
-    server.network.Drop();
+    server.network.Answer("test_authentication", 401);
     EXPECT_FALSE(SignedInAfterRestart());
     EXPECT_FALSE(Settings::Has("userToken"));
     server.network.Mend();
     EXPECT_TRUE(SignedInAfterRestart());
 }
 
-TEST_F(Session, EveryFailedCheckSignsOutInMemoryOnly) {
+TEST_F(Session, OnlyARefusalSignsOutAndThenInMemoryOnly) {
     server.SignIn();
-    for (const char* step : {"test_authentication", "/users?"}) {
-        for (const int status : {500, 200}) {
-            server.network.Answer(step, status, "<html>");
-            EXPECT_FALSE(SignedInAfterRestart()) << step << ' ' << status;
-        }
+    const std::string token = User().UserToken();
+    const struct {
+        const char* step;
+        int status;
+        const char* body;
+    } refusals[] = {{"test_authentication", 401, "{}"},
+                    {"test_authentication", 403, "{}"},
+                    {"test_authentication", 200, "<html>"},
+                    {"/users?", 401, "{}"},
+                    {"/users?", 200, "<html>"},
+                    {"/users?", 200, R"({"objects": []})"}};
+    for (const auto& refusal : refusals) {
+        server.network.Answer(refusal.step, refusal.status, refusal.body);
+        EXPECT_FALSE(SignedInAfterRestart()) << refusal.step << ' ' << refusal.status << ' ' << refusal.body;
+        EXPECT_EQ(StoredToken(), token);
         server.network.Mend();
     }
     EXPECT_TRUE(SignedInAfterRestart());
+}
+
+// Every return to the window checks the session, and a server that is down or out of reach is no reason to sign out.
+TEST_F(Session, AFailedCheckKeepsTheSessionAndIsTriedAgain) {
+    server.SignIn("ada");
+    const std::string token = User().UserToken();
+    for (const int status : {500, 503, 0}) {
+        status ? server.network.Answer("/users?", status, "<html>") : server.network.Drop("/users?");
+        events.clear();
+        User().ReloadUser();
+        server.Settle();
+        EXPECT_THAT(events, ElementsAre("in")) << status;
+        EXPECT_EQ(User().UserToken(), token);
+        EXPECT_EQ(User().CurrentUser.handle, "ada");
+        server.network.Mend();
+    }
+
+    for (const int status : {500, 0}) {
+        status ? server.network.Answer("test_authentication", status) : server.network.Drop("test_authentication");
+        Restart();
+        User().Load();
+        server.Settle();
+        EXPECT_THAT(events, ElementsAre("out")) << status;
+        EXPECT_EQ(User().UserToken(), token) << "It is kept for the next check";
+        server.network.Mend();
+        User().ReloadUser();
+        server.Settle();
+        EXPECT_THAT(events, ElementsAre("out", "in")) << status;
+        EXPECT_EQ(User().CurrentUser.handle, "ada");
+    }
+    EXPECT_EQ(StoredToken(), token);
 }
 
 TEST_F(Session, SigningOutErasesTheTokenAndKeepsTheName) {
@@ -91,9 +132,11 @@ TEST_F(Session, SigningOutErasesTheTokenAndKeepsTheName) {
 }
 
 TEST_F(Session, ALateAnswerDoesNotUndoASignIn) {
-    server.network.Delay("_access_token= ");
+    // Only the check of no token at all is held back.
+    server.network.Delay("test_authentication");
+    server.network.Pass("Bearer");
     User().Load();
-    AwaitDelayed("_access_token= ");
+    AwaitDelayed("test_authentication");
     server.SignIn();
     server.network.Mend();
     server.Settle();

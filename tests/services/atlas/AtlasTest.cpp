@@ -106,5 +106,19 @@ TEST(AtlasBuilder, OneOversizeSourceLeavesAllWithoutAPlace) {
     EXPECT_THAT(builder.GetRemainingRectIndices(), ElementsAre(0, 1));
 }
 
+TEST(AtlasBuilder, StopsAtAnAtlasThatWouldHoldNothing) {
+    for (const RectSize empty : {RectSize{0, 10}, RectSize{10, 0}, RectSize{0, 0}}) {
+        Builder builder(64, 64, 2'000'000, true, false);
+        builder.AddRect(8, 8);
+        builder.AddRect(empty.width, empty.height);
+        builder.AddRect(4, 4);
+        EXPECT_EQ(builder.Build(), 1);
+        ASSERT_EQ(builder.GetAtlasData().size(), 1u);
+        EXPECT_EQ(builder.GetAtlasData()[0].entries.size(), 2u);
+        EXPECT_THAT(builder.GetRemainingRectIndices(), ElementsAre(1));
+        EXPECT_FALSE(builder.HasOversizeTextures());
+    }
+}
+
 } // namespace
 } // namespace zavvo::Atlas

@@ -75,6 +75,9 @@ TEST(GifDecoder, AgreesWithQtPixelForPixel) {
                                  .transparentIndex = variant & 2 ? 0 : -1,
                                  .interlaced = (variant & 4) != 0,
                                  .localPalette = variant & 8 ? 1 : 0};
+            // Qt paints the background colour where an opaque image is cleared away, and viewers clear it.
+            if (style.disposal == 2 && style.transparentIndex < 0)
+                continue;
             SCOPED_TRACE(testing::Message() << bits << " bits, variant " << variant);
             ExpectSameAsQt(Animation(37, 29, bits, style));
         }
@@ -87,15 +90,96 @@ TEST(GifDecoder, AgreesWithQtOnLongStringsAndFullTables) {
     ExpectSameAsQt(Animation(140, 100, 8, {.clearWhenFull = false}));
 }
 
-TEST(GifDecoder, ClipsImagesAndCarriesSettingsOverToImagesWithoutTheirOwn) {
-    const auto decoder = Decode(GifFile(2, 2)
-                                    .Add({.x = 1, .width = 2, .height = 3, .indices = {2, 3, 4, 5, 6, 7}})
-                                    .Add({.indices = {8}, .disposal = 2, .transparentIndex = 9, .delay = 25})
-                                    .Add({.y = 1, .width = 2, .indices = {5, 9}, .delay = -1})
-                                    .Finish());
-    EXPECT_THAT(Indices(decoder, 0), ElementsAre(Clear, 4, Clear, 2));
-    EXPECT_THAT(Indices(decoder, 2), ElementsAre(5, 4, Clear, 2));
-    EXPECT_EQ(decoder.Frames()[2].Delay, 0.25f);
+/// The frames that the rules of GIF89a compose from these images, in the form of `Indices`. An image is drawn over
+/// the canvas, which starts clear, and its transparent index leaves what is there; then it is disposed of as its
+/// graphic control extension says, if it has one: 2 clears its area, 3 puts back what was there before it, and the
+/// others leave it.
+std::vector<std::vector<int>> Composed(int width, int height, const std::vector<GifImage>& images) {
+    std::vector<int> canvas(width * height, Clear); // Top row first, as the images are.
+    std::vector<std::vector<int>> frames;
+    for (const GifImage& image : images) {
+        const std::vector<int> before = canvas;
+        const bool controlled = image.delay >= 0;
+        const auto place = [&](int x, int y) -> int* {
+            const int cx = image.x + x, cy = image.y + y;
+            return cx < width && cy < height ? &canvas[cy * width + cx] : nullptr;
+        };
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const int index = image.indices[y * image.width + x];
+                if (int* pixel = place(x, y); pixel && !(controlled && index == image.transparentIndex))
+                    *pixel = index;
+            }
+        }
+        std::vector<int>& frame = frames.emplace_back();
+        for (int y = height - 1; y >= 0; --y)
+            frame.insert(frame.end(), canvas.begin() + y * width, canvas.begin() + (y + 1) * width);
+
+        const int disposal = controlled ? image.disposal : 0;
+        if (disposal == 3)
+            canvas = before;
+        for (int y = 0; disposal == 2 && y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (int* pixel = place(x, y))
+                    *pixel = Clear;
+            }
+        }
+    }
+    return frames;
+}
+
+/// Four images on a screen of 7 x 6: whole, offset, overhanging the right and bottom edges, and interlaced, with random
+/// indices of three bits.
+std::vector<GifImage> FourImages(GifImage style, std::mt19937& random) {
+    const GifImage shapes[] = {{.width = 7, .height = 6},
+                               {.x = 2, .y = 1, .width = 3, .height = 3},
+                               {.x = 4, .y = 3, .width = 5, .height = 4},
+                               {.x = 1, .y = 0, .width = 4, .height = 6, .interlaced = true}};
+    std::vector<GifImage> images;
+    for (const GifImage& shape : shapes) {
+        GifImage& image = images.emplace_back(style);
+        std::tie(image.x, image.y, image.width, image.height, image.interlaced) =
+            std::tuple(shape.x, shape.y, shape.width, shape.height, shape.interlaced);
+        image.indices = GifFile::Speckles(image.width * image.height, 8, 3, random);
+    }
+    return images;
+}
+
+TEST(GifDecoder, ComposesFramesAsTheStandardSays) {
+    std::mt19937 random(3);
+    int files = 0;
+    for (const int disposal : {0, 1, 2, 3}) {
+        // The background is index 1: a transparent index equal to it, another one, or none.
+        for (const int transparentIndex : {-1, 1, 5}) {
+            for (const bool controlOnFirstOnly : {false, true}) {
+                for (const bool localPalettes : {false, true}) {
+                    std::vector<GifImage> images =
+                        FourImages({.disposal = disposal, .transparentIndex = transparentIndex}, random);
+                    GifFile file(7, 6, 3);
+                    for (int i = 0; i < std::ssize(images); ++i) {
+                        images[i].delay = controlOnFirstOnly && i > 0 ? -1 : i * 3;
+                        images[i].localPalette = localPalettes ? i + 1 : 0;
+                        file.Add(images[i]);
+                    }
+                    SCOPED_TRACE(testing::Message() << "disposal " << disposal << ", transparent " << transparentIndex
+                                                    << (controlOnFirstOnly ? ", one control block" : "")
+                                                    << (localPalettes ? ", local palettes" : ""));
+                    const auto decoder = Decode(file.Finish());
+                    ASSERT_EQ(decoder.GetStatus(), Status::Ok);
+                    const auto expected = Composed(7, 6, images);
+                    ASSERT_EQ(decoder.GetAmountFrames(), std::ssize(expected));
+                    for (int frame = 0; frame < std::ssize(expected); ++frame) {
+                        EXPECT_EQ(Indices(decoder, frame), expected[frame]) << "frame " << frame;
+                        // A delay of 0, or none, shows at ten frames a second, as in the viewers.
+                        const int delay = images[frame].delay;
+                        EXPECT_FLOAT_EQ(decoder.Frames()[frame].Delay, delay > 0 ? delay / 100.f : 0.1f);
+                    }
+                    ++files;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(files, 48);
 }
 
 TEST(GifDecoder, ReadsOneFrameAtATimeAndStartsEachFileOnACleanCanvas) {
@@ -117,29 +201,47 @@ TEST(GifDecoder, ReadsOneFrameAtATimeAndStartsEachFileOnACleanCanvas) {
     EXPECT_EQ(decoder.ResetGif(), Status::Error);
 }
 
-TEST(GifDecoder, BadImageDataEndsOnlyThatImage) {
+TEST(GifDecoder, ImageDataThatEndsEarlyEndsOnlyThatImage) {
     // Codes of three bits, written in octal from right to left: 4 clears, 5 ends, 6 is the first string.
     const struct {
         const char* fault;
-        int codeSize;
         int codes;
         std::vector<int> expected;
     } cases[] = {
-        {"an early end code", 2, 03524, {2, 0, 0, 0}},
-        {"a code beyond the table", 2, 03724, {2, 0, 0, 0}},
-        {"a string straight after a clear code", 2, 0364, {0, 0, 0, 0}},
-        {"data that runs out", 2, 034444, {3, 0, 0, 0}},
-        {"a code size of 0", 0, 0324, {0, 0, 0, 0}},
-        {"a code size of 12", 12, 0324, {0, 0, 0, 0}},
+        {"an early end code", 03524, {2, 0, 0, 0}},
+        {"data that runs out", 034444, {3, 0, 0, 0}},
     };
-    for (const auto& [fault, codeSize, codes, expected] : cases) {
+    for (const auto& [fault, codes, expected] : cases) {
         const auto decoder = Decode(GifFile(4, 1, 2)
-                                        .Add({.width = 4}, codeSize, {uint8_t(codes), uint8_t(codes >> 8)})
+                                        .Add({.width = 4}, 2, {uint8_t(codes), uint8_t(codes >> 8)})
                                         .Add({.indices = {1}})
                                         .Finish());
         EXPECT_EQ(Indices(decoder, 0), expected) << fault;
         EXPECT_EQ(decoder.GetAmountFrames(), 2) << fault;
         EXPECT_TRUE(decoder.IsAllFramesRead()) << fault;
+    }
+}
+
+TEST(GifDecoder, DamagedImageDataIsAFormatErrorAfterTheFramesBeforeIt) {
+    const struct {
+        const char* fault;
+        int codeSize;
+        int codes;
+    } cases[] = {
+        {"a code beyond the table", 2, 03724}, {"a string straight after a clear code", 2, 0364},
+        {"a code size of 0", 0, 0324},         {"a code size of 1", 1, 0324},
+        {"a code size of 9", 9, 0324},         {"a code size of 12", 12, 0324},
+        {"a code size of 255", 255, 0324},
+    };
+    for (const auto& [fault, codeSize, codes] : cases) {
+        const auto decoder = Decode(GifFile(4, 1, 2)
+                                        .Add({.indices = {3}})
+                                        .Add({.width = 4}, codeSize, {uint8_t(codes), uint8_t(codes >> 8)})
+                                        .Add({.indices = {1}})
+                                        .Finish());
+        EXPECT_EQ(decoder.GetStatus(), Status::FormatError) << fault;
+        ASSERT_EQ(decoder.GetAmountFrames(), 1) << fault;
+        EXPECT_THAT(Indices(decoder, 0), ElementsAre(3, Clear, Clear, Clear)) << fault;
     }
 }
 

@@ -106,6 +106,10 @@ void FaultyNetwork::Delay(std::string pattern) {
     Add({Rule::Kind::Delay, std::move(pattern)});
 }
 
+void FaultyNetwork::Pass(std::string pattern) {
+    Add({Rule::Kind::Pass, std::move(pattern)});
+}
+
 void FaultyNetwork::Mend() {
     const std::lock_guard lock(mutex);
     rules.clear();
@@ -118,6 +122,15 @@ std::vector<std::string> FaultyNetwork::Requests(const std::string& pattern) con
     std::vector<std::string> matching;
     std::ranges::copy_if(requests, std::back_inserter(matching),
                          [&](const std::string& line) { return line.find(pattern) != line.npos; });
+    return matching;
+}
+
+std::vector<std::string> FaultyNetwork::Messages(const std::string& pattern) const {
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> matching;
+    for (size_t i = 0; i < requests.size(); ++i)
+        if (requests[i].find(pattern) != std::string::npos)
+            matching.push_back(messages[i]);
     return matching;
 }
 
@@ -150,7 +163,12 @@ void FaultyNetwork::Serve(int client) {
     const std::string request = ReceiveMessage(client);
     if (request.empty())
         return;
-    const std::string line = request.substr(0, request.find("\r\n"));
+    std::string line = request.substr(0, request.find("\r\n"));
+    constexpr std::string_view Authorization = "\r\nAuthorization: ";
+    if (const size_t header = request.find(Authorization); header < request.find("\r\n\r\n")) {
+        const size_t start = header + 2;
+        line += " " + request.substr(start, request.find("\r\n", start) - start);
+    }
 
     std::unique_lock lock(mutex);
     Rule rule = RuleFor(line);
@@ -163,6 +181,7 @@ void FaultyNetwork::Serve(int client) {
             rule.answer = answer;
     }
     requests.push_back(line);
+    messages.push_back(request.substr(0, 4096));
     mended.wait(lock, [&] { return rule.kind != Rule::Kind::Delay || timesMended != mendedBefore; });
     lock.unlock();
     SendAll(client, rule.answer);

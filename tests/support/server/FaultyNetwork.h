@@ -11,8 +11,9 @@ namespace zavvo {
 
 /// An HTTP proxy on loopback that records requests and can spoil them.
 ///
-/// A `pattern` matches the requests whose first line ("GET /tabs?_limit=50 HTTP/1.1") contains it, so an empty one
-/// matches all. The newest matching rule holds, until `Mend`.
+/// A `pattern` matches the requests whose line contains it, so an empty one matches all. The line is the first of the
+/// request ("GET /tabs?_limit=50 HTTP/1.1"), followed by its Authorization header if it has one. The newest matching
+/// rule holds, until `Mend`.
 class FaultyNetwork {
 public:
     explicit FaultyNetwork(int serverPort);
@@ -30,11 +31,15 @@ public:
     void Lose(std::string pattern = "");
     /// Lets the request through and holds its answer back until `Mend`.
     void Delay(std::string pattern = "");
+    /// Lets the request through, as if no rule matched.
+    void Pass(std::string pattern);
     /// Ends every rule.
     void Mend();
 
-    /// The first lines of the matching requests so far. A delayed one counts once the server has answered it.
+    /// The lines of the matching requests so far. A delayed one counts once the server has answered it.
     std::vector<std::string> Requests(const std::string& pattern = "") const;
+    /// The same requests whole, heads and bodies, up to their first 4 KB.
+    std::vector<std::string> Messages(const std::string& pattern = "") const;
 
 private:
     struct Rule {
@@ -61,6 +66,7 @@ private:
     int timesMended = 0;
     std::vector<Rule> rules;
     std::vector<std::string> requests;
+    std::vector<std::string> messages;
     std::list<int> clients;
 
     std::vector<std::jthread> workers;

@@ -73,6 +73,12 @@ std::string TestServer::AddAsset(std::string bytes, const std::string& extension
     return JsonText(ParseJson(response.body).value(), "_id");
 }
 
+void TestServer::AgeTokens(int days) {
+    server::Database(folder / "server.db").Write([&](server::Connection& db) {
+        db.Run("UPDATE tokens SET used_at = used_at - ?", int64_t{days} * 24 * 3600);
+    });
+}
+
 void TestServer::PlaceIn(const std::string& tab, const std::vector<std::string>& projectUrls) {
     server::Database database(folder / "server.db");
     database.Write([&](server::Connection& db) {

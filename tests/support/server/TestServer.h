@@ -32,6 +32,8 @@ public:
                                 const std::string& name = "Mine");
     /// Makes these projects all that the tab of that name holds. The server may be running.
     void PlaceIn(const std::string& tab, const std::vector<std::string>& projectUrls);
+    /// Makes every token look as if it had not been used for `days` days. The server may be running.
+    void AgeTokens(int days);
 
 private:
     TemporaryFolder folder;

@@ -4,7 +4,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/widgets/ImageWidget.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
 
 namespace zavvo {
 
@@ -70,29 +69,15 @@ void ZFadeBehavior::ShowStep(float remaining) {
         part.Paint(Lerp(targetAlpha, part.top.a, weight), Lerp(targetAlpha, part.bottom.a, weight));
 }
 
-std::vector<ZFadeBehavior*> ZFadeBehavior::StartingFades() {
-    if (!environmentManager || !ZGroupManager::IsGroupOwner(GetNode()))
-        return {this};
-    std::vector<ZFadeBehavior*> fades;
-    if (const ZObjectGroup* group = environmentManager->groupManager.GroupForOwnerObject(GetNode())) {
-        for (const ZObject* member : group->groupObjects) {
-            if (auto* fade = member ? member->GetNode().GetComponent<ZFadeBehavior>() : nullptr)
-                fades.push_back(fade);
-        }
-    }
-    return fades;
-}
-
 void ZFadeBehavior::FadeOnStart() {
     if (!Get("Fade on start").ToBool())
         return;
+    // The owner of a linked group fades its members too, which are its children and cannot have a fade of their own.
     const std::string kind = Get("Transition").ToText();
-    for (ZFadeBehavior* fade : StartingFades()) {
-        if (kind == "Fade In")
-            fade->FadeIn();
-        else
-            fade->FadeToOpacity(kind == "Fade Out" ? 0 : Get("Fade To").ToFloat() / 100);
-    }
+    if (kind == "Fade In")
+        FadeIn();
+    else
+        FadeToOpacity(kind == "Fade Out" ? 0 : Get("Fade To").ToFloat() / 100);
 }
 
 void ZFadeBehavior::RuntimeToggledLogic() {

@@ -32,8 +32,6 @@ private:
     void ShowStep(float remaining) override;
 
     std::vector<Part> FindParts() const;
-    /// Those of the members, when the object owns a linked group; else this one.
-    std::vector<ZFadeBehavior*> StartingFades();
     void FadeOnStart();
 
     std::vector<Part> parts;

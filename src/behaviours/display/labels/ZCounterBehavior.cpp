@@ -29,7 +29,7 @@ void ZCounterBehavior::BehaviorSetup() {
     AddProperty("Value", NumberField("lbl_dsp_value", 0.f));
     AddAction("SetValue", NumberField("lbl_dsp_set_value", 0.f), &ZCounterBehavior::SetValue);
     AddProperty("Display Value", Toggle("lbl_dsp_display_value", false));
-    AddAction("SetDisplay", Toggle("lbl_dsp_set_display_value", false), Sets("Display Value"));
+    AddAction("SetDisplay", Toggle("lbl_dsp_set_display_value", false), &ZCounterBehavior::SetDisplay);
     AddComparisons();
     AddArithmetic({}, {});
     AddProperty("Font Size", NumberField("lbl_dsp_font_size", 0.75f));
@@ -77,6 +77,16 @@ void ZCounterBehavior::PrepareForOutOfPool(ZBehavior&) {
 void ZCounterBehavior::SetValue(float value) {
     SetProperty("Value", value);
     DisplayValue();
+}
+
+void ZCounterBehavior::SetDisplay(bool shown) {
+    SetProperty("Display Value", shown);
+    if (!behaviorRunning)
+        return;
+    if (shown)
+        DisplayValue();
+    else
+        DoDestroyImmediate(displayObj.Get());
 }
 
 void ZCounterBehavior::DisplayValue() {

@@ -34,6 +34,8 @@ private:
     void OnDestroy() override;
 
     void FollowObjectName();
+    /// Shows or hides the label at once.
+    void SetDisplay(bool shown);
     void DisplayValue();
     void OrientateDisplay();
 

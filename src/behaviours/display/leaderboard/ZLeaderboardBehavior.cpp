@@ -44,8 +44,10 @@ void ZLeaderboardBehavior::RuntimeToggledLogic() {
 }
 
 void ZLeaderboardBehavior::ResolveSource(const std::string& name) {
-    if (name == "None" || !environmentManager)
+    if (!environmentManager)
         return;
+    if (name == "None")
+        return ForgetSource();
     if (const ZObject* object = environmentManager->GetObject(name)) {
         for (const std::string& className : filterMembers) {
             if (ZBehavior* source = object->GetBehaviorByClassName(className))
@@ -63,6 +65,14 @@ void ZLeaderboardBehavior::UseSource(ZBehavior& source) {
     // It belongs to the undo step that chooses the source.
     const ScopedFlag oneStep = environmentManager->HoldUndo();
     SetProperty("SourceClass", source.BehaviorClassName().Text());
+}
+
+void ZLeaderboardBehavior::ForgetSource() {
+    dataSourceBehavior = nullptr;
+    if (Get("SourceClass").IsNull())
+        return;
+    const ScopedFlag oneStep = environmentManager->HoldUndo();
+    SetProperty("SourceClass", Value());
 }
 
 void ZLeaderboardBehavior::SendScore() {

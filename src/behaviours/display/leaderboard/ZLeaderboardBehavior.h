@@ -20,6 +20,8 @@ private:
 
     void ResolveSource(const std::string& name);
     void UseSource(ZBehavior& source);
+    /// "None" sends no score.
+    void ForgetSource();
 
     Handle<ILeaderboardDataSource> dataSourceBehavior;
     bool isSent = false;

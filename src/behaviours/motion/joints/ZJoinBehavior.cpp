@@ -68,7 +68,7 @@ void ZJoinBehavior::Hold() {
     if (IsInterface(held.Layer()) != IsInterface(GetNode().Layer()))
         MoveToLayer(held, GetNode().Layer(), GetNode().Position().z);
     joinObj->BaseBehavior().GlueTo(GetNode());
-    Physics::IgnoreCollision(GetNode(), held);
+    Physics::IgnoreCollision(GetNode(), held, *this);
 }
 
 void ZJoinBehavior::Release() {
@@ -76,7 +76,7 @@ void ZJoinBehavior::Release() {
     if (!object)
         return;
     Node& held = object->GetNode();
-    Physics::IgnoreCollision(GetNode(), held, false);
+    Physics::IgnoreCollision(GetNode(), held, *this, false);
     if (!Holds(*object))
         return;
     object->BaseBehavior().Unglue();

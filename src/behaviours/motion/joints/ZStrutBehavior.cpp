@@ -27,11 +27,11 @@ void ZStrutBehavior::PropertyUpdated(Symbol) {
 
 void ZStrutBehavior::Carry(ZSceneObject* object) {
     if (joinObj && joinObj != object)
-        Physics::IgnoreCollision(GetNode(), joinObj->GetNode(), false);
+        Physics::IgnoreCollision(GetNode(), joinObj->GetNode(), *this, false);
     joinObj = object;
     if (!joinObj)
         return;
-    Physics::IgnoreCollision(GetNode(), joinObj->GetNode(), !Get("CollideConnected").ToBool());
+    Physics::IgnoreCollision(GetNode(), joinObj->GetNode(), *this, !Get("CollideConnected").ToBool());
     TakeLink();
 }
 

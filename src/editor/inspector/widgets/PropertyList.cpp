@@ -28,18 +28,20 @@ void PropertyList::Bind() {
 
     TextList labels;
     std::ranges::transform(members, std::back_inserter(labels), KeyLabel);
-    dropdown->ClearOptions();
-    dropdown->AddOptions(labels);
-
     const std::string stored = Stored().ToText();
     auto index = std::ranges::find(members, stored) - members.begin();
     if (index == std::ssize(members))
         index = std::ranges::find(labels, KeyLabel(stored)) - labels.begin();
-    const bool found = index < std::ssize(members);
-    if (!found && !members.empty())
-        Normalize(members.front());
+    // Showing a value must not change the game: one that the list does not offer, such as a source that has become
+    // random or a name from another version, is shown as it is and stays until another entry is chosen.
+    if (index == std::ssize(members) && !isEvent) {
+        members.push_back(stored);
+        labels.push_back(KeyLabel(stored));
+    }
+    dropdown->ClearOptions();
+    dropdown->AddOptions(labels);
     const ScopedFlag quiet(binding);
-    dropdown->SetValue(found ? static_cast<int>(index) : 0);
+    dropdown->SetValue(index < std::ssize(members) ? static_cast<int>(index) : 0);
 }
 
 Value PropertyList::GetValue() const {

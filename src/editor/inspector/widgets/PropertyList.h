@@ -5,8 +5,8 @@
 
 namespace zavvo {
 
-/// One of a list of texts, or of the names of the scene's objects. A value that is not in the list gives way to the
-/// first entry.
+/// One of a list of texts, or of the names of the scene's objects. In the inspector a stored value that is not in the
+/// list is shown as one more entry; in the event editor the first entry stands for it.
 class PropertyList final : public PropertyItem {
     Q_OBJECT
     Q_PROPERTY(zavvo::NB_Dropdown* dropdown MEMBER dropdown CONSTANT)

@@ -2,19 +2,39 @@
 
 namespace zavvo {
 
-bool ContactFilter::SetIgnored(const Node& first, const Node& second, bool ignore) {
+bool ContactFilter::Pair::IsOwned() const {
+    return std::ranges::any_of(owners, [](const Handle<const Object>& owner) { return owner; });
+}
+
+bool ContactFilter::SetIgnored(const Node& first, const Node& second, const Object& owner, bool ignore) {
     const NodeIds key = std::minmax({first.InstanceId(), second.InstanceId()});
-    if (!ignore)
-        return ignored.erase(key) > 0;
-    if (ignored.size() >= sweepAt) {
-        std::erase_if(ignored, [](const auto& entry) { return !entry.second.first || !entry.second.second; });
+    if (ignore && ignored.size() >= sweepAt) {
+        std::erase_if(ignored, [](const auto& entry) {
+            const Pair& pair = entry.second;
+            return !pair.first || !pair.second || !pair.IsOwned();
+        });
         sweepAt = 2 * ignored.size() + 16;
     }
-    return ignored.try_emplace(key, &first, &second).second;
+    const auto found = ignored.find(key);
+    if (!ignore && found == ignored.end())
+        return false;
+    Pair& pair = found != ignored.end() ? found->second : ignored[key];
+    const bool wasIgnored = pair.IsOwned();
+    std::erase_if(pair.owners, [&](const Handle<const Object>& held) { return !held || held == &owner; });
+    if (ignore) {
+        pair.first = &first;
+        pair.second = &second;
+        pair.owners.emplace_back(&owner);
+    } else if (pair.owners.empty()) {
+        ignored.erase(key);
+        return wasIgnored;
+    }
+    return wasIgnored != pair.IsOwned();
 }
 
 bool ContactFilter::IsIgnored(std::uint64_t firstNodeId, std::uint64_t secondNodeId) const {
-    return ignored.contains(std::minmax({firstNodeId, secondNodeId}));
+    const auto found = ignored.find(std::minmax({firstNodeId, secondNodeId}));
+    return found != ignored.end() && found->second.IsOwned();
 }
 
 bool ContactFilter::MayTouch(const Actor& first, const Actor& second) const {

@@ -52,8 +52,8 @@ void PhysicsWorld::Add(Joint& joint) {
         joints.emplace_back(joint);
 }
 
-void PhysicsWorld::Ignore(const Node& first, const Node& second, bool ignore) {
-    if (!filter.SetIgnored(first, second, ignore))
+void PhysicsWorld::Ignore(const Node& first, const Node& second, const Object& owner, bool ignore) {
+    if (!filter.SetIgnored(first, second, owner, ignore))
         return;
     if (Actor* actor = FindActor(first.InstanceId()))
         actor->Refilter();

@@ -21,7 +21,7 @@ public:
     void Add(Joint& joint);
     const std::vector<Collider*>& EnabledColliders() const { return enabledColliders; }
 
-    void Ignore(const Node& first, const Node& second, bool ignore);
+    void Ignore(const Node& first, const Node& second, const Object& owner, bool ignore);
     bool IsIgnored(const Node& first, const Node& second) const;
 
     const b2World& UpToDate();

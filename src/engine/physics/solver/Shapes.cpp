@@ -12,6 +12,12 @@ constexpr float ShortestEdge = 2e-4f;
 constexpr float SmallestArea = 1e-6f;
 constexpr float SmallestRadius = 5e-4f;
 
+// Box2D keeps polygons apart by the sum of their skins, `b2_polygonRadius` each, less the slop that it lets them sink,
+// which would leave a box 1.5 cm above what it stands on. So a polygon's corners lie this far within its outline, and
+// polygons rest outline on outline. Its skin still reaches this far beyond the outline.
+constexpr float Inset = b2_polygonRadius - b2_linearSlop / 2;
+constexpr float SkinBeyondOutline = b2_polygonRadius - Inset;
+
 bool IsWithinReach(Vec2 units) {
     return std::abs(units.x) < WorldReach * UnitsPerMetre && std::abs(units.y) < WorldReach * UnitsPerMetre;
 }
@@ -54,6 +60,30 @@ bool Complete(b2PolygonShape& polygon) {
     return true;
 }
 
+/// The polygon with each edge moved that far inwards, or outwards when negative, or none when it is too small for that.
+std::optional<b2PolygonShape> Moved(const b2PolygonShape& polygon, float inwards) {
+    b2PolygonShape moved = polygon;
+    const int count = polygon.m_count;
+    for (int i = 0; i < count; ++i) {
+        // The corner where the edges along `before` and `after` meet, on the moved lines.
+        const b2Vec2 before = polygon.m_normals[(i + count - 1) % count];
+        const b2Vec2 after = polygon.m_normals[i];
+        const float determinant = b2Cross(before, after);
+        if (determinant < 1e-4f)
+            return std::nullopt;
+        const b2Vec2 shift(-inwards * (after.y - before.y) / determinant,
+                           -inwards * (before.x - after.x) / determinant);
+        moved.m_vertices[i] = polygon.m_vertices[i] + shift;
+    }
+    if (!Complete(moved) || moved.m_count != count)
+        return std::nullopt;
+    for (int i = 0; i < count; ++i) {
+        if (b2Dot(moved.m_normals[i], polygon.m_normals[i]) < 0.99f)
+            return std::nullopt;
+    }
+    return moved;
+}
+
 template <class Shape> const Shape* As(const b2Fixture& fixture) {
     return static_cast<const Shape*>(fixture.GetShape());
 }
@@ -83,21 +113,16 @@ struct Crossing {
     }
 };
 
+/// How far a polygon's outline lies beyond its corners: as far as its skin reaches within the outline.
+float OutlineBeyondCorners(const b2PolygonShape& polygon) {
+    return polygon.m_radius - SkinBeyondOutline;
+}
+
 Crossing Cross(const Ray& ray, const b2PolygonShape& polygon) {
     Crossing crossing;
-    b2Vec2 min = polygon.m_vertices[0];
-    b2Vec2 max = min;
-    for (int i = 0; i < polygon.m_count; ++i) {
-        const b2Vec2 corner = polygon.m_vertices[i];
-        crossing.Clip(ray, polygon.m_normals[i], b2Dot(polygon.m_normals[i], corner) + polygon.m_radius);
-        min = b2Min(min, corner);
-        max = b2Max(max, corner);
-    }
-    // At a sharp corner the skins of the two edges would meet far out.
-    crossing.Clip(ray, {1, 0}, max.x + polygon.m_radius);
-    crossing.Clip(ray, {0, 1}, max.y + polygon.m_radius);
-    crossing.Clip(ray, {-1, 0}, polygon.m_radius - min.x);
-    crossing.Clip(ray, {0, -1}, polygon.m_radius - min.y);
+    const float outline = OutlineBeyondCorners(polygon);
+    for (int i = 0; i < polygon.m_count; ++i)
+        crossing.Clip(ray, polygon.m_normals[i], b2Dot(polygon.m_normals[i], polygon.m_vertices[i]) + outline);
     return crossing;
 }
 
@@ -131,8 +156,13 @@ void FixtureBuilder::AddPolygon(std::span<const Vec2> corners) {
     }
     if (shapeToBody.Determinant() < 0)
         std::reverse(polygon.m_vertices, polygon.m_vertices + polygon.m_count);
-    if (Complete(polygon))
-        Add(polygon);
+    if (!Complete(polygon))
+        return;
+    if (const std::optional<b2PolygonShape> inset = Moved(polygon, Inset))
+        return Add(*inset);
+    // A polygon narrower than twice the inset keeps its corners, with a thinner skin.
+    polygon.m_radius = SkinBeyondOutline;
+    Add(polygon);
 }
 
 void FixtureBuilder::AddCircle(float worldRadius) {
@@ -157,6 +187,12 @@ b2MassData UnitMassOf(const b2Body& body) {
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         b2MassData part;
         fixture->GetShape()->ComputeMass(&part, 1);
+        // A body weighs and turns by its outlines.
+        if (!IsCircle(*fixture)) {
+            const auto& polygon = *As<b2PolygonShape>(*fixture);
+            if (const auto outline = Moved(polygon, -OutlineBeyondCorners(polygon)))
+                outline->ComputeMass(&part, 1);
+        }
         area += part.mass;
         moment += part.mass * part.center;
         inertia += part.I;
@@ -199,7 +235,7 @@ std::optional<RayEntry> CastRay(const Ray& ray, const b2Fixture& fixture) {
     const Ray local{b2MulT(place, ray.origin), b2MulT(place.q, ray.direction), ray.length};
     const Crossing crossing =
         IsCircle(fixture) ? Cross(local, *As<b2CircleShape>(fixture)) : Cross(local, *As<b2PolygonShape>(fixture));
-    // The body that casts the ray keeps the ground at the distance of its own skin too.
+    // A ray that starts just beyond a shape, where a body that rests on it may stand, starts inside it.
     if (crossing.leave < -b2_polygonRadius || crossing.enter > std::min(crossing.leave, ray.length))
         return std::nullopt;
     return crossing.enter > 0 ? RayEntry{crossing.enter, b2Mul(place.q, crossing.normal)} : RayEntry{0, -ray.direction};

@@ -53,7 +53,8 @@ struct RayEntry {
     b2Vec2 normal;
 };
 
-/// Box2D's own test misses shapes that contain the ray's origin and ignores their skin, and ground probes need both.
+/// Box2D's own test misses shapes that contain the ray's origin, and ground probes need those. Rays see a shape's
+/// outline, without its skin.
 std::optional<RayEntry> CastRay(const Ray& ray, const b2Fixture& fixture);
 
 } // namespace zavvo

@@ -63,6 +63,9 @@ void StoredRecordType<ApiDataZavvoHeader>::Read(RecordReader& reader, ApiDataZav
     reader.Read(header.LikeCount, header.PlayCount, header.RemixCount, header.Name, header.Description,
                 header.Instructions, header.ImageUrl, header.Url, header.UserHref, header.Timestamp,
                 header.LeaderboardHeader);
+    // Written before there were leaderboards.
+    if (!header.LeaderboardHeader)
+        header.LeaderboardHeader = ApiLeaderboardHeader();
 }
 
 } // namespace zavvo

@@ -46,6 +46,7 @@ struct ApiDataZavvoHeader {
 
 template <> struct StoredRecordType<ApiDataZavvoHeader> {
     static void Write(const ApiDataZavvoHeader& header, RecordWriter& writer);
+    /// Leaderboard settings that are missing or incomplete read as the defaults.
     static void Read(RecordReader& reader, ApiDataZavvoHeader& header);
 };
 
