@@ -7,6 +7,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/system/Desktop.h"
+#include "runtime/document/ZSavedStateManager.h"
 #include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
@@ -430,6 +431,23 @@ TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
     Edit(OnServer(url));
     SaveAs("Trip");
     ui->Click("home");
+    WaitForScene(TransitionManager::CommunityScene);
+}
+
+TEST_F(Project, LookingAtTheEventsAndTheWorldIsNoChangeToSave) {
+    Begin();
+    PlaceFox();
+    Game::Snapshot();
+    SaveAs("Trip");
+    const std::size_t steps = ZSavedStateManager::GetInstance()->History().Count();
+    for (const auto& [open, close] :
+         {std::pair{"events", "ZEventManagerUI/back"}, {"world", "GlobalTabsPanel/close"}}) {
+        Press(open);
+        Press(close);
+    }
+    EXPECT_EQ(ZSavedStateManager::GetInstance()->History().Count(), steps) << "Looking is no step to undo";
+    Press("home");
+    EXPECT_FALSE(ui->Shows("HomePanel"));
     WaitForScene(TransitionManager::CommunityScene);
 }
 
