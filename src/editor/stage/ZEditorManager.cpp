@@ -80,6 +80,7 @@ void ZEditorManager::OnCreate() {
     EditorPort::Plug();
     HistoryPort::Plug();
     DropPort::Plug();
+    QuitPort::Plug();
     origOrthoSize = editorCameraBehavior->ViewportSize();
     objectManipulator->Init(*this);
     // Games also stop without the button: when a project is loaded, or the application quits.
@@ -95,6 +96,7 @@ void ZEditorManager::OnDestroy() {
     EditorPort::Unplug();
     HistoryPort::Unplug();
     DropPort::Unplug();
+    QuitPort::Unplug();
 }
 
 Task ZEditorManager::StartUp() {
@@ -399,6 +401,15 @@ bool ZEditorManager::Autosave() {
         return true;
     // The message that led here may still be closing, and takes its texts along.
     CallLater(0, [] { MessagePanel::Show("lbl_oops", "dsc_autosave_failed"); });
+    return false;
+}
+
+bool ZEditorManager::MayQuit(std::function<void()> quitAnyway) {
+    if (IsPlaying())
+        environmentManager->Stop();
+    if (Document().AutosaveProject())
+        return true;
+    YesNoPanel::Ask("lbl_oops", "dsc_quit_unsaved", std::move(quitAnyway));
     return false;
 }
 
