@@ -152,6 +152,36 @@ TEST_F(Project, ARemixOrADeletedProjectIsSavedAsANewOne) {
     EXPECT_THAT(NamesOnServer(), ElementsAre("Back again"));
 }
 
+TEST_F(Project, ANewNameAndDescriptionOutlastAQuitAsARemixsNameDoes) {
+    const std::string original = Publish("mika", MakeGame("Maze")).Url;
+    const auto afterAQuit = [&] {
+        Launch();
+        EXPECT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
+        ui->Settle();
+        return std::pair(ui->TextOf("projectTitle"), Panel().property("description").toString().toStdString());
+    };
+    Begin();
+    SaveAs("Fox");
+    ui->Fill("titleInput", "Fox Two");
+    ui->Fill("descriptionInput", "It runs");
+    ui->Settle();
+    ASSERT_EQ(ui->TextOf("projectTitle"), "Fox Two");
+    EXPECT_EQ(afterAQuit(), (std::pair<std::string, std::string>("Fox Two", "It runs")));
+
+    ApiDataZavvo remix = OnServer(original);
+    remix.isRemix = true;
+    remix.remixSource = original;
+    Edit(remix);
+    EXPECT_EQ(afterAQuit().first, "Maze Remix");
+    Press("settings");
+    ui->Fill("titleInput", "My Maze");
+    EXPECT_EQ(afterAQuit().first, "My Maze");
+    Press("settings");
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_THAT(NamesOnServer(), ElementsAre("My Maze", "Fox"));
+}
+
 TEST_F(Project, OfflineEachProjectHasOneFileUntilItIsSavedOnline) {
     Begin();
     SetOnline(false);

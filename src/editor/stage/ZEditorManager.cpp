@@ -441,6 +441,10 @@ void ZEditorManager::SetEventEditorOpen(bool open) {
     EditorPanels::SetEventEditorOpen(open);
 }
 
+void ZEditorManager::NameProject(ApiDataZavvoHeader& header) {
+    EditorPanels::NameProject(header);
+}
+
 void ZEditorManager::ReportLoadFailure(const std::string&) {
     loadFailed = true;
     // What was read of it must not be saved over the project.

@@ -155,6 +155,7 @@ private:
     void SetStopButtonEnabled(bool enabled) override { Show(canStop, enabled); }
     bool IsEventEditorOpen() override;
     void SetEventEditorOpen(bool open) override;
+    void NameProject(ApiDataZavvoHeader& header) override;
     void ReportLoadFailure(const std::string& reason) override;
     /// The work must be on the disk before the window goes, or the user must have chosen to lose it.
     bool MayQuit(std::function<void()> quitAnyway) override;
