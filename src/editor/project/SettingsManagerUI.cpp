@@ -128,10 +128,13 @@ void SettingsManagerUI::DoAwake() {
 }
 
 void SettingsManagerUI::ReadCurrentProject() {
+    textRead = true;
     const std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
     if (!project || !project->header)
         return;
-    title = ToQt(project->header->Name + (IsUnsavedRemix(*project) ? " Remix" : ""));
+    // An autosave keeps the name as it showed, a remix's included.
+    const bool named = Document().OpenedAutosave() || !IsUnsavedRemix(*project);
+    title = ToQt(project->header->Name + (named ? "" : " Remix"));
     description = ToQt(project->header->Description);
     cover->Fetch(*project->header);
     emit textChanged();
@@ -139,6 +142,13 @@ void SettingsManagerUI::ReadCurrentProject() {
 
 QString SettingsManagerUI::Name() const {
     return IsBlank(title, "lbl_name_place") ? QString() : title;
+}
+
+void SettingsManagerUI::NameProject(ApiDataZavvoHeader& header) const {
+    if (!textRead)
+        return;
+    header.Name = Name().toStdString();
+    header.Description = IsBlank(description, "lbl_desc_place") ? "" : description.toStdString();
 }
 
 bool SettingsManagerUI::IsOnline() {

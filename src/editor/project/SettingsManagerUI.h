@@ -49,6 +49,8 @@ public:
     bool IsSaved() const { return isSaved; }
     /// The name that saving gives the project, as a remix's new one; empty while it has none.
     QString Name() const;
+    /// Gives the header the title and description as they stand, once they have been read from the project.
+    void NameProject(ApiDataZavvoHeader& header) const;
     bool IsSaving() const { return isSaving; }
     CoverShot* Cover() const { return cover; }
 
@@ -94,6 +96,8 @@ private:
     bool keptApart = false;
     /// `saveCallback` came during a save that lacks the latest changes, and waits for another.
     bool joinedLate = false;
+    /// The title and description have been read from the current project, and stand for it.
+    bool textRead = false;
     bool isSaving = false;
     bool isPublish = false;
     bool isSaved = false;
