@@ -114,7 +114,9 @@ Task ZEditorManager::StartUp() {
 }
 
 void ZEditorManager::OnFrame() {
-    if (!IsPlaying() && Input::WentUp(KeyCode::D) && Input::IsHeld(KeyCode::LeftCommand))
+    // Keys let go together reach the same frame, and a whole chord may fall within one.
+    const bool command = Input::IsHeldOrWentUp(KeyCode::LeftCommand) || Input::IsHeldOrWentUp(KeyCode::RightCommand);
+    if (!IsPlaying() && Input::WentUp(KeyCode::D) && command)
         DuplicateObject();
 }
 

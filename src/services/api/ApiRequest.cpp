@@ -215,6 +215,9 @@ HttpRequestPtr SaveZavvo(Callback callback, const ApiDataZavvo& project, Text up
     // A source under "temp" was only ever saved on this device.
     if (project.isRemix && !project.remixSource.empty() && project.remixSource.find("temp") == std::string::npos)
         request->AddField("remix_source", project.remixSource);
+    // The version that the changes were made to: the server refuses them if it has been saved since.
+    if (overwrite && header.Timestamp > 0)
+        request->AddField("base_updated_at", std::to_string(header.Timestamp));
     request->AddField("client_version", ApiConsts::ApiVersion());
     request->AddField("description", EscapeTyped(header.Description));
     request->AddField("app_type", "zbuilder test");
