@@ -105,11 +105,14 @@ void SetUpWindow(QWindow& window) {
         if (const std::optional<Image> icon = Image::Load(Paths::Share() / "Brand/icon.svg"))
             QGuiApplication::setWindowIcon(QPixmap::fromImage(ToQt(*icon)));
     }
-    // Never larger than the screen, whatever the last run on another screen left in the settings.
+    // Within the screen and the least size, whatever a hand or the last run on another screen left in the settings: a
+    // window of no size draws nothing, not even once it has been given one.
     const QSize screen = window.screen() ? window.screen()->availableSize() : QSize(1024, 768);
-    window.setMinimumSize(QSize(600, 600).boundedTo(screen));
+    const QSize least = QSize(600, 600).boundedTo(screen);
+    window.setMinimumSize(least);
     window.resize(QSize(Settings::GetInt(WindowResizeListener::WidthKey, 1024),
                         Settings::GetInt(WindowResizeListener::HeightKey, 768))
+                      .expandedTo(least)
                       .boundedTo(screen));
 }
 
