@@ -18,6 +18,7 @@
 #include "services/api/ApiConsts.h"
 #include "ui/localization/Localization.h"
 #include "ui/sharing/DeepLinks.h"
+#include "ui/startup/TransitionManager.h"
 #include "ui/utilities/WindowResizeListener.h"
 
 #include <random>
@@ -29,6 +30,8 @@ namespace zavvo {
 namespace {
 
 constexpr const char* OwnPortKey = "server.own_port";
+/// Where the requests of a run whose own server cannot start fail at once, as with the server away.
+constexpr const char* NowhereUrl = "http://127.0.0.1:1/";
 
 void UseDataFolder(const LaunchOptions& options) {
     if (!options.dataFolder.empty())
@@ -45,18 +48,53 @@ std::unique_ptr<server::LocalServer> StartServerAt(int port) {
     return own;
 }
 
-/// On the port of the last run if that is free, because copied links and stored records hold the address.
-std::unique_ptr<server::LocalServer> StartOwnServer() {
-    if (const int lastPort = Settings::GetInt(OwnPortKey); lastPort > 0) {
-        try {
-            return StartServerAt(lastPort);
-        } catch (const std::runtime_error& error) {
-            Log::Info("Trying another port: {}", error.what());
-        }
-    }
+std::unique_ptr<server::LocalServer> StartOnAFreePort() {
     std::unique_ptr<server::LocalServer> own = StartServerAt(0);
     Settings::SetInt(OwnPortKey, own->Port());
     return own;
+}
+
+/// On the port of the last run if that is free, because copied links and stored records hold the address.
+std::unique_ptr<server::LocalServer> StartOnTheLastPort() {
+    const int lastPort = Settings::GetInt(OwnPortKey);
+    if (lastPort <= 0)
+        return StartOnAFreePort();
+    try {
+        return StartServerAt(lastPort);
+    } catch (const server::DamagedDatabase&) {
+        throw;
+    } catch (const std::runtime_error& taken) {
+        // Whatever else stopped the server stops it on any port, and is what the user hears of.
+        std::unique_ptr<server::LocalServer> own = StartOnAFreePort();
+        Log::Info("The server moved from port {}: {}", lastPort, taken.what());
+        return own;
+    }
+}
+
+/// The games and accounts of this computer. A damaged database is kept beside a new one, as a damaged settings file
+/// is. Null when the server cannot start at all: the application then works as it does with the server away.
+std::unique_ptr<server::LocalServer> StartOwnServer() {
+    TransitionManager& transitions = TransitionManager::I();
+    try {
+        try {
+            return StartOnTheLastPort();
+        } catch (const server::DamagedDatabase& error) {
+            const std::filesystem::path database = Paths::Data() / "server" / "server.db";
+            Log::Warning("{}; keeping it as a .damaged file and starting a new one", error.what());
+            // With its journal, which belongs to it alone.
+            for (const char* part : {"", "-wal", "-shm"}) {
+                std::error_code ignored;
+                std::filesystem::rename(database.string() + part, database.string() + part + ".damaged", ignored);
+            }
+            std::unique_ptr<server::LocalServer> own = StartOnTheLastPort();
+            transitions.TellInNextScene("lbl_oops", "dsc_games_here_damaged");
+            return own;
+        }
+    } catch (const std::runtime_error& error) {
+        Log::Error("The games of this computer cannot be opened: {}", error.what());
+        transitions.TellInNextScene("lbl_oops", "dsc_games_here_unusable");
+        return nullptr;
+    }
 }
 
 void SetUpWindow(QWindow& window) {
@@ -67,11 +105,14 @@ void SetUpWindow(QWindow& window) {
         if (const std::optional<Image> icon = Image::Load(Paths::Share() / "Brand/icon.svg"))
             QGuiApplication::setWindowIcon(QPixmap::fromImage(ToQt(*icon)));
     }
-    // Never larger than the screen, whatever the last run on another screen left in the settings.
+    // Within the screen and the least size, whatever a hand or the last run on another screen left in the settings: a
+    // window of no size draws nothing, not even once it has been given one.
     const QSize screen = window.screen() ? window.screen()->availableSize() : QSize(1024, 768);
-    window.setMinimumSize(QSize(600, 600).boundedTo(screen));
+    const QSize least = QSize(600, 600).boundedTo(screen);
+    window.setMinimumSize(least);
     window.resize(QSize(Settings::GetInt(WindowResizeListener::WidthKey, 1024),
                         Settings::GetInt(WindowResizeListener::HeightKey, 768))
+                      .expandedTo(least)
                       .boundedTo(screen));
 }
 
@@ -100,9 +141,10 @@ int ZavvoApp::Main(const LaunchOptions& options) {
 
 ZavvoApp::ZavvoApp(const LaunchOptions& options) : engine(std::random_device()()) {
     UseDataFolder(options);
-    if (options.serverUrl.empty() && ApiConsts::ConfiguredServer().empty())
+    const bool own = options.serverUrl.empty() && ApiConsts::ConfiguredServer().empty();
+    if (own)
         ownServer = StartOwnServer();
-    ApiConsts::UseServer(ownServer ? ownServer->BaseUrl() : options.serverUrl);
+    ApiConsts::UseServer(ownServer ? ownServer->BaseUrl() : own ? NowhereUrl : options.serverUrl);
 
     ContentServices::Start();
     RegisterBehaviors();

@@ -18,7 +18,8 @@ public:
     /// until its window is closed. Returns the status to exit with.
     static int Main(const LaunchOptions& options);
 
-    /// Throws std::runtime_error when the application needs a server of its own and cannot start it.
+    /// Without a server named, it starts one of its own; when that cannot start, the first scene says why and the
+    /// application works as it does with the server away.
     explicit ZavvoApp(const LaunchOptions& options);
     ~ZavvoApp();
 

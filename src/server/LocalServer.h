@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@ namespace zavvo::server {
 
 /// The account that owns the starter library and the sample games. Nobody can sign in as it.
 inline constexpr std::string_view LibraryAccountHref = "/users/zavvolibrary";
+
+/// What `LocalServer::Start` throws when "server.db" is there but is not a database, or is damaged. The file is left as
+/// it was.
+struct DamagedDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// Accounts, projects, assets, storage, stickers and help pages, all at one address, served from threads of its own.
 class LocalServer {
@@ -33,7 +40,8 @@ public:
     explicit LocalServer(Options options);
     ~LocalServer();
 
-    /// Returns once requests are answered. Throws std::runtime_error if the data folder or the address cannot be used.
+    /// Returns once requests are answered. Throws std::runtime_error if the data folder or the address cannot be used,
+    /// and `DamagedDatabase` if the database cannot be read as one.
     /// A server that is started again keeps the port it had.
     void Start();
     /// Finishes the requests that are being answered and closes every connection.

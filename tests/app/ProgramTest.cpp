@@ -1,6 +1,10 @@
 #include "Program.h"
+#include "platform/files/Settings.h"
 #include "runtime/infra/CacheProxy.h"
 #include "support/GameBuilder.h"
+#include "ui/utilities/WindowResizeListener.h"
+
+#include <QImage>
 
 namespace zavvo {
 namespace {
@@ -37,18 +41,41 @@ TEST_F(Program, AskedToStopItAutosavesTheEditor) {
     EXPECT_THAT(CacheProxy::Load<ApiDataZavvo>("autosave").data, testing::HasSubstr("Unsaved"));
 }
 
-TEST_F(Program, OnASmallScreenTheWindowOpensNoLargerThanTheScreen) {
-    const PrivateDisplay screen({1024, 600});
-    QProcess program;
-    Start(program, Run{.display = screen.Name()});
-    ASSERT_TRUE(ServerSees("/tabs"));
-    QProcess look;
-    look.setProcessEnvironment(screen.Environment());
-    look.start("xdotool", {"search", "--sync", "--name", "^Zavvo$", "getwindowgeometry"});
-    ASSERT_TRUE(look.waitForFinished());
-    EXPECT_THAT(look.readAllStandardOutput().toStdString(), testing::HasSubstr("Geometry: 1024x600"));
-    program.terminate();
-    EXPECT_TRUE(EndsWell(program));
+TEST_F(Program, OnASmallScreenTheWindowOpensWithinTheScreenAndItsLeastSizeAndIsDrawn) {
+    struct Case {
+        int width, height;
+        QSize opened;
+    };
+    // The settings may be edited by hand, or left by a run on another screen.
+    for (const Case& size : {Case{1024, 768, {1024, 600}}, Case{0, 0, {600, 600}}, Case{-5, -300, {600, 600}},
+                             Case{100'000, 100'000, {1024, 600}}, Case{700, -1, {700, 600}}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+        Settings::SetInt(WindowResizeListener::WidthKey, size.width);
+        Settings::SetInt(WindowResizeListener::HeightKey, size.height);
+        const PrivateDisplay screen({1024, 600});
+        QProcess program;
+        Start(program, Run{.display = screen.Name()});
+        ASSERT_TRUE(ServerSees("/tabs"));
+        QProcess look;
+        look.setProcessEnvironment(screen.Environment());
+        look.start("xdotool", {"search", "--sync", "--name", "^Zavvo$", "getwindowgeometry"});
+        ASSERT_TRUE(look.waitForFinished());
+        EXPECT_THAT(look.readAllStandardOutput().toStdString(),
+                    testing::HasSubstr(fmt::format("Geometry: {}x{}", size.opened.width(), size.opened.height())));
+        // The feed's backdrop, and not the black of a window that draws nothing, fills it to its far corner.
+        const QPoint corner(size.opened.width() - 5, size.opened.height() - 5);
+        const auto drawn = [&] {
+            QProcess grab;
+            grab.setProcessEnvironment(screen.Environment());
+            grab.start("import", {"-window", "root", "png:-"});
+            grab.waitForFinished();
+            const QImage shot = QImage::fromData(grab.readAllStandardOutput(), "PNG");
+            return !shot.isNull() && shot.pixelColor(corner).lightness() > 20;
+        };
+        EXPECT_TRUE(Application::PumpUntil(drawn, std::chrono::seconds(20)));
+        program.terminate();
+        EXPECT_TRUE(EndsWell(program));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "editor/ports/LibraryPort.h"
 #include "engine/scene/Scenes.h"
+#include "platform/files/Files.h"
+#include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
 #include "runtime/infra/CacheProxy.h"
 #include "runtime/ports/AudioPort.h"
@@ -57,6 +59,32 @@ TEST_F(StartUp, AFreshComputerReachesTheFeedOnItsOwnServerAndKeepsItsSignIn) {
 
     Launch();
     EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
+}
+
+TEST_F(StartUp, ADamagedDatabaseIsKeptAsideForANewOneAndAnUnusableOneIsSaidSo) {
+    const std::filesystem::path database = Paths::Data() / "server" / "server.db";
+    const std::string damage = "what a failing disk left of the games";
+    Files::Write(database, damage);
+    const auto expectMessage = [&](const char* key) {
+        ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+        EXPECT_EQ(ui->TextOf("MessagePanel/message"), Localization::GetString(key));
+        EXPECT_EQ(SceneName(), "CommunityScene");
+        ui->Settle();
+        ui->Shot(key);
+    };
+    Launch();
+    expectMessage("dsc_games_here_damaged");
+    EXPECT_EQ(Files::Read(database.string() + ".damaged"), damage);
+    Launch({.user = "ada"});
+    EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
+    EXPECT_FALSE(ui->Shows("MessagePanel/message"));
+
+    Quit();
+    std::filesystem::remove(database);
+    std::filesystem::create_directory(database);
+    Launch();
+    expectMessage("dsc_games_here_unusable");
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The games of this computer cannot be opened")));
 }
 
 TEST_F(StartUp, GamesAreOfferedTheUsersProjectsAndThoseOfEachTabInOrder) {

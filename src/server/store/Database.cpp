@@ -1,5 +1,7 @@
 #include "server/store/Database.h"
 
+#include "server/LocalServer.h"
+
 #include <algorithm>
 
 #include <fcntl.h>
@@ -171,6 +173,11 @@ Database::Database(std::filesystem::path path) : file(std::move(path)) {
                 db.exec(Upgrades[upgraded - 1]);
             db.exec(fmt::format("PRAGMA user_version = {}", SchemaVersion));
         });
+    } catch (const SQLite::Exception& error) {
+        const std::string what = fmt::format("cannot use {}: {}", file.string(), error.what());
+        if (const int code = error.getErrorCode() & 0xff; code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            throw DamagedDatabase(what);
+        throw std::runtime_error(what);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.what()));
     }

@@ -30,7 +30,7 @@ ProjectHeaders Offered(const std::map<std::string, TransitionManager::Headers>& 
 }
 
 Task ShowAfterLoad(std::string titleKey, std::string messageKey) {
-    while (Scenes::I().IsLoadPending())
+    while (Scenes::I().IsLoadPending() || Scenes::I().ActiveIndex() <= 0)
         co_await Wait::NextFrame();
     MessagePanel::Show(std::move(titleKey), std::move(messageKey));
 }

@@ -29,7 +29,8 @@ public:
     void LoadWorkshop();
     /// Loads the open scene again with the project at a server path. The editor first offers to save.
     void LoadProject(const std::string& url) override;
-    /// Shows a message once the scene that is being loaded, if one is, has opened.
+    /// Shows a message once the scene that is being loaded, if one is, has opened; never before the first scene after
+    /// the start scene, which would take it away at once.
     void TellInNextScene(std::string titleKey, std::string messageKey);
 
     /// Puts a saved project first in the offline list, which is read first if it is unset, and stores the list.
