@@ -113,8 +113,9 @@ TEST_F(DeterminismAnchor, AFixedSceneReachesTheDocumentItAlwaysHas) {
 
     const std::string reached = Canonical(Save());
     EXPECT_EQ(Fingerprint(reached), Anchor) << fmt::format(
-        "This scene played differently, so old games will too. A change that alters how saved games play must be "
-        "deliberate: if this one is, set Anchor to 0x{:016x} in the same commit, and say why in its message.",
+        "The scene reached another document than it always has, so saved games may now play or save differently. "
+        "That must be deliberate: if it is, set Anchor to 0x{:016x} in the same commit, and say in its message what "
+        "games now do differently.",
         Fingerprint(reached));
 }
 
