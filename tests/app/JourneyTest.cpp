@@ -1,6 +1,8 @@
 #include "behaviours/display/leaderboard/ZLeaderboardManager.h"
 #include "editor/stage/StageSpace.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
+#include "screens/feed/DiscaverySceneManager.h"
 #include "services/api/UserData.h"
 #include "support/GameBuilder.h"
 #include "support/app/AppTest.h"
@@ -44,10 +46,12 @@ protected:
         ui->Click("type " + type);
         ui->Fill("LibraryPanel/filter", text);
     }
-    void Carry(const QString& type, const QString& name, QPoint to) {
+    /// To that point of the game's frame, where the stage is while the library shows.
+    void Carry(const QString& type, const QString& name, float x, float y) {
         if (!ui->Shows("LibraryPanel"))
             Press("library");
         Search(type, name);
+        const QPoint to = InFrame(x, y);
         const QString entry = "entry " + name;
         ASSERT_TRUE(ui->StepUntil([&] { return ui->Shows(entry) && !ui->Shows(entry + "/spinner"); }))
             << entry.toStdString();
@@ -152,26 +156,26 @@ protected:
     }
 
     void ChooseABackground() {
-        Carry("background", "Meadow", InFrame(0.5f, 0.5f));
+        Carry("background", "Meadow", 0.5f, 0.5f);
         Rest("background");
         EXPECT_EQ(Game::System().Get("BackgroundImageUUID").ToText(), "backgroundMeadow");
     }
 
     void LayTheGround() {
-        Carry("image", "Grass Ground", InFrame(0.5f, 0.08f));
+        Carry("image", "Grass Ground", 0.5f, 0.08f);
         Rest("ground");
         EXPECT_NO_THROW(Game::Find("Grass Ground"));
     }
 
     void BringTheHero() {
-        Carry("image", "Finn the Fox", InFrame(0.2f, 0.4f));
+        Carry("image", "Finn the Fox", 0.2f, 0.4f);
         Inspect(InFrame(0.2f, 0.4f), "physics");
         Press("usePhysics");
         Press("view/Lock Rotation");
         Rest("hero-physics");
         ASSERT_TRUE(Hero().GetBehaviorByName("Physics"));
-        Carry("behavior", "Control Pad", InFrame(0.2f, 0.4f));
-        Carry("behavior", "Jump", InFrame(0.2f, 0.4f));
+        Carry("behavior", "Control Pad", 0.2f, 0.4f);
+        Carry("behavior", "Jump", 0.2f, 0.4f);
         Inspect(InFrame(0.2f, 0.4f), "behaviors");
         Rest("hero-behaviours");
         EXPECT_TRUE(Hero().GetBehaviorByClassName("Z8DirectionMoveBehavior"));
@@ -180,14 +184,14 @@ protected:
 
     /// One coin in the hero's way and two above, all of the class Coin, with a sound and a sparkle.
     void MakeAClassOfCoins() {
-        Carry("image", "Coin", InFrame(0.45f, 0.3f));
+        Carry("image", "Coin", 0.45f, 0.3f);
         Inspect(InFrame(0.45f, 0.3f), "classes");
         Press("newClass");
         ui->Type("Coin");
         Press("TabsPanel/save");
         Rest("coin-class");
-        Carry("sfx", "Coin", InFrame(0.45f, 0.3f));
-        Carry("effects", "Shiny Effects", InFrame(0.45f, 0.3f));
+        Carry("sfx", "Coin", 0.45f, 0.3f);
+        Carry("effects", "Shiny Effects", 0.45f, 0.3f);
         Inspect(InFrame(0.45f, 0.3f), "effects");
         Rest("coin-effect");
         // A copy lands on its original, and is dragged from there.
@@ -203,7 +207,7 @@ protected:
     }
 
     void AddAScoreLabel() {
-        Carry("guielement", "Score Label", InFrame(0.1f, 0.9f));
+        Carry("guielement", "Score Label", 0.1f, 0.9f);
         Press("LibraryPanel/close");
         Rest("score-label");
         const auto* text = Game::Find("Score Label").GetNode().GetComponent<TextRenderer>();
@@ -421,6 +425,245 @@ TEST_F(Journey, ANewUserSignsUpPlaysRemixesMakesAPlatformerAndShares) {
     ASSERT_NO_FATAL_FAILURE(link = PublishIt());
     PlayTheLinkAsAnotherUser(link);
 }
+
+/// "A first game in ten steps" of the README, as it is written there, in a window of each size that a classroom has.
+class Readme : public Journey, public testing::WithParamInterface<QSize> {
+protected:
+    void Rest(const QString& step) {
+        Journey::Rest(QString("%1x%2-%3").arg(GetParam().width()).arg(GetParam().height()).arg(step));
+    }
+    static ZSceneObject& Ground() { return Game::Find("Grass Ground"); }
+    static Vec2 SizeOf(const ZSceneObject& object) {
+        std::optional<Rect> bounds;
+        for (const Renderer* picture : object.GetNode().GetComponentsInTree<Renderer>())
+            bounds = bounds ? bounds->United(picture->Bounds()) : picture->Bounds();
+        return bounds ? bounds->Size() : Vec2(0);
+    }
+
+    // 1. Start Zavvo, press "Make an account", choose a user name, give an e-mail address and a password.
+    void MakeAnAccount() {
+        Launch();
+        ui->Resize(GetParam().width(), GetParam().height());
+        ASSERT_TRUE(ui->WaitFor("LoginPanel"));
+        EXPECT_EQ(ui->TextOf("LoginPanel/other"), "Make an account");
+        Press("LoginPanel/other");
+        ui->Fill("SignupPanel/usernameInput", "ada");
+        ui->Fill("SignupPanel/emailInput", "teacher@school.example");
+        ui->Fill("SignupPanel/passwordInput", "Se&cret1");
+        Rest("01-account");
+        EXPECT_EQ(ui->TextOf("signupButton"), "Sign up");
+        ui->Click("signupButton");
+        ASSERT_TRUE(ui->StepUntil([&] { return !ui->Shows("SignupPanel"); }));
+        EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
+    }
+
+    // 2. Press "New project" and choose "Wide".
+    void NewWideProject() {
+        ASSERT_TRUE(ui->WaitFor("newProject"));
+        EXPECT_EQ(ui->TextOf("newProject"), "New project");
+        Press("newProject");
+        WaitForScene(TransitionManager::EditorScene);
+        ASSERT_TRUE(ui->WaitFor("OrientationPanel/landscape"));
+        EXPECT_EQ(ui->TextOf("OrientationPanel/landscape"), "Wide");
+        Press("OrientationPanel/landscape");
+        Rest("02-new-project");
+    }
+
+    // 3. Press "Library", open "Backgrounds" and drag one onto the stage.
+    void ABackground() {
+        Carry("background", "Meadow", 0.5f, 0.5f);
+        Rest("03-background");
+        EXPECT_EQ(Game::System().Get("BackgroundImageUUID").ToText(), "backgroundMeadow");
+    }
+
+    // 4. "Grass Ground" from "Artwork" at the bottom, stretched wide with the left Ctrl key held.
+    void StretchedGround() {
+        Carry("image", "Grass Ground", 0.5f, 0.08f);
+        Press("LibraryPanel/close");
+        ui->ClickAt(InFrame(0.5f, 0.08f));
+        ui->Settle();
+        const Vec2 before = SizeOf(Ground());
+        const QPoint handle = ui->PointOf("resizeHandle");
+        ui->KeyDown(Qt::Key_Control);
+        ui->Drag(handle, handle + QPoint(GetParam().width() / 6, 0));
+        ui->KeyUp(Qt::Key_Control);
+        ui->Settle();
+        Rest("04-ground");
+        const Vec2 after = SizeOf(Ground());
+        EXPECT_GT(after.x, before.x * 1.3f) << "wider";
+        EXPECT_NEAR(after.y, before.y, before.y * 0.05f) << "and no taller";
+    }
+
+    // 5. The hero, with physics that never turns, a Control Pad and a Jump.
+    void AHero() {
+        Carry("image", "Finn the Fox", 0.15f, 0.4f);
+        Inspect(InFrame(0.15f, 0.4f), "physics");
+        Press("usePhysics");
+        Press("view/Lock Rotation");
+        Carry("behavior", "Control Pad", 0.15f, 0.4f);
+        Carry("behavior", "Jump", 0.15f, 0.4f);
+        Inspect(InFrame(0.15f, 0.4f), "behaviors");
+        Rest("05-hero");
+        EXPECT_TRUE(Hero().GetBehaviorByClassName("Z8DirectionMoveBehavior"));
+        EXPECT_TRUE(Hero().GetBehaviorByClassName("ZJumpBehavior"));
+    }
+
+    // 6. A coin in a new class "Coin", copied with "Make a copy".
+    void Coins() {
+        Carry("image", "Coin", 0.4f, 0.25f);
+        Inspect(InFrame(0.4f, 0.25f), "classes");
+        Press("newClass");
+        ui->Type("Coin");
+        Press("TabsPanel/save");
+        for (const QPoint place : {InFrame(0.6f, 0.25f), InFrame(0.8f, 0.25f)}) {
+            ui->ClickAt(InFrame(0.4f, 0.25f));
+            ui->Settle();
+            Press("duplicate");
+            ui->Drag(InFrame(0.4f, 0.25f), place);
+            ui->Settle();
+        }
+        Rest("06-coins");
+        ASSERT_EQ(Journey::Coins().size(), 3u);
+    }
+
+    // 7. "Score" from "Interface & Text", the sound "Coin" on a coin and the effect "Impact" on the hero.
+    void ScoreSoundAndEffect() {
+        Carry("guielement", "Score Label", 0.1f, 0.9f);
+        EXPECT_EQ(ui->TextOf("entry Score Label"), "Score");
+        Carry("sfx", "Coin", 0.4f, 0.25f);
+        Carry("effects", "Impact", 0.15f, 0.4f);
+        Press("LibraryPanel/close");
+        Rest("07-score-sound-effect");
+        EXPECT_NO_THROW(Game::Find("Score Label"));
+        EXPECT_TRUE(Hero().GetBehaviorByClassName("ZParticleBangBehavior"));
+    }
+
+    // 8. The sentence of the coins.
+    void TheCoinSentence() {
+        Press("events");
+        Choose("condition0/object", {"Finn the Fox", "Sensing", "Collides with", "Coin class"});
+        Choose("action0/object", {"that Coin", "Looks", "Hide", "Yes"});
+        Press("action0/add");
+        Choose("action1/object", {"Score Label", "Score", "Add"});
+        ui->Fill("DialogboxPanel/widget/field", "1");
+        Press("ConfirmButton");
+        Press("action1/add");
+        Choose("action2/object", {"that Coin", "Sound", "Coin", "Play sound"});
+        Press("action2/add");
+        Choose("action3/object", {"Finn the Fox", "Impact", "Play the effect"});
+        Rest("08-sentence");
+        EXPECT_EQ(Reading("condition0"), "Finn the Fox|Sensing|Collides with|any Coin");
+        EXPECT_EQ(Reading("action1"), "Score Label|Score|Add|1");
+        EXPECT_EQ(Reading("action3"), "Finn the Fox|Impact|Play the effect");
+        Press("ZEventManagerUI/back");
+    }
+
+    // 9. Play: run with D, jump with Space while running, take the coins; Stop; undo a step.
+    void PlayStopAndUndo() {
+        const Vec2 start = Game::PositionOf(Hero());
+        ASSERT_TRUE(ui->WaitFor("play"));
+        Press("play");
+        ui->Step(30);
+        Rest("09-playing");
+        const float ground = Game::PositionOf(Hero()).y;
+        ui->KeyDown(Qt::Key_D);
+        ui->Step(5);
+        ui->Key(Qt::Key_Space);
+        float highest = ground;
+        for (int frame = 0; frame < 30; ++frame) {
+            ui->Step();
+            highest = std::max(highest, Game::PositionOf(Hero()).y);
+        }
+        EXPECT_GT(highest, ground + 0.5f) << "It jumps while running";
+        ASSERT_TRUE(ui->StepUntil([&] { return Score() >= 3 || Game::PositionOf(Hero()).x > 20; }));
+        ui->KeyUp(Qt::Key_D);
+        Rest("09-coins-taken");
+        EXPECT_EQ(Score(), 3);
+        EXPECT_GT(Game::PositionOf(Hero()).x, start.x + 1);
+        EXPECT_EQ(ui->TextOf("stop"), "Stop");
+        Press("stop");
+        ASSERT_TRUE(ui->StepUntil([] { return !Game::Scene().IsRunning(); }));
+        EXPECT_NEAR(Game::PositionOf(Hero()).x, start.x, 0.01);
+
+        const Json before = SavedGame();
+        ui->ClickAt(InFrame(0.8f, 0.25f));
+        ui->Settle();
+        Press("removeObject");
+        EXPECT_EQ(Journey::Coins().size(), 2u);
+        Press("undo");
+        Rest("09-undone");
+        EXPECT_EQ(Journey::Coins().size(), 3u);
+        EXPECT_EQ(SavedGame(), before) << "and the undo took back just that";
+    }
+
+    // 10. The leaderboard, a sentence that sends the score, and "Save", a name and "Publish".
+    void LeaderboardAndPublish() {
+        Press("world");
+        Press("GlobalTabsPanel/leaderboard");
+        Press("useLeaderboard");
+        ChooseFromList("Source/list", "Score");
+        Press("GlobalTabsPanel/close");
+        Press("events");
+        Press("addEvent");
+        Choose("card1/condition0/object", {"Score Label", "Score", "Is at least"});
+        ui->Fill("DialogboxPanel/widget/field", "3");
+        Press("ConfirmButton");
+        Choose("card1/action0/object", {"Leaderboard", "Leaderboard", "Send the score"});
+        Rest("10-send-score");
+        Press("ZEventManagerUI/back");
+        EXPECT_EQ(ui->TextOf("settings"), "Save");
+        Press("settings");
+        ui->Fill("titleInput", "Coin Hop");
+        ui->Click("publish");
+        ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+        Rest("10-published");
+        EXPECT_EQ(MessagePanel::message, "dsc_share_clipboard");
+        ui->Key(Qt::Key_Return);
+        ui->Settle();
+    }
+
+    /// A friend on the same server finds it among the new games.
+    void AFriendFindsIt() {
+        Launch({.user = "mika", .computer = "second"});
+        ui->Resize(GetParam().width(), GetParam().height());
+        ASSERT_TRUE(ui->WaitFor("switchFeed"));
+        WaitForNetwork();
+        ui->Settle();
+        Rest("11-friend");
+        ui->Click("switchFeed");
+        WaitForScene(DiscaverySceneManager::DiscoveryScene);
+        WaitForNetwork();
+        ui->Settle();
+        Press("New");
+        WaitForNetwork();
+        ui->Settle();
+        Rest("11-new-games");
+        ASSERT_TRUE(ui->Shows("card"));
+        EXPECT_EQ(ui->TextOf("card"), "Coin Hop");
+        Press("card");
+        WaitForScene(TransitionManager::PlayerScene);
+        ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+        EXPECT_EQ(ui->TextOf("LoadingManager/title"), "Coin Hop");
+    }
+};
+
+TEST_P(Readme, TheFirstGameInTenStepsRunsJumpsCountsCoinsAndReachesAFriend) {
+    ASSERT_NO_FATAL_FAILURE(MakeAnAccount());
+    ASSERT_NO_FATAL_FAILURE(NewWideProject());
+    ASSERT_NO_FATAL_FAILURE(ABackground());
+    ASSERT_NO_FATAL_FAILURE(StretchedGround());
+    ASSERT_NO_FATAL_FAILURE(AHero());
+    ASSERT_NO_FATAL_FAILURE(Coins());
+    ASSERT_NO_FATAL_FAILURE(ScoreSoundAndEffect());
+    ASSERT_NO_FATAL_FAILURE(TheCoinSentence());
+    ASSERT_NO_FATAL_FAILURE(PlayStopAndUndo());
+    ASSERT_NO_FATAL_FAILURE(LeaderboardAndPublish());
+    AFriendFindsIt();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Readme, testing::Values(QSize(1366, 768), QSize(1024, 600)), [](const auto& info) {
+    return fmt::format("{}x{}", info.param.width(), info.param.height());
+});
 
 } // namespace
 } // namespace zavvo

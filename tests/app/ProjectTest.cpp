@@ -7,6 +7,8 @@
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/system/Desktop.h"
+#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/infra/CacheProxy.h"
 #include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
@@ -25,6 +27,8 @@ namespace zavvo {
 namespace {
 
 using Game = GameBuilder;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -185,6 +189,36 @@ TEST_F(Project, ARemixOrADeletedProjectIsSavedAsANewOne) {
     EXPECT_THAT(NamesOnServer(), ElementsAre("Back again"));
 }
 
+TEST_F(Project, ANewNameAndDescriptionOutlastAQuitAsARemixsNameDoes) {
+    const std::string original = Publish("mika", MakeGame("Maze")).Url;
+    const auto afterAQuit = [&] {
+        Launch();
+        EXPECT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
+        ui->Settle();
+        return std::pair(ui->TextOf("projectTitle"), Panel().property("description").toString().toStdString());
+    };
+    Begin();
+    SaveAs("Fox");
+    ui->Fill("titleInput", "Fox Two");
+    ui->Fill("descriptionInput", "It runs");
+    ui->Settle();
+    ASSERT_EQ(ui->TextOf("projectTitle"), "Fox Two");
+    EXPECT_EQ(afterAQuit(), (std::pair<std::string, std::string>("Fox Two", "It runs")));
+
+    ApiDataZavvo remix = OnServer(original);
+    remix.isRemix = true;
+    remix.remixSource = original;
+    Edit(remix);
+    EXPECT_EQ(afterAQuit().first, "Maze Remix");
+    Press("settings");
+    ui->Fill("titleInput", "My Maze");
+    EXPECT_EQ(afterAQuit().first, "My Maze");
+    Press("settings");
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_THAT(NamesOnServer(), ElementsAre("My Maze", "Fox"));
+}
+
 TEST_F(Project, OfflineEachProjectHasOneFileUntilItIsSavedOnline) {
     Begin();
     SetOnline(false);
@@ -235,6 +269,45 @@ TEST_F(Project, OnAFullDiskASaveSaysSoAndTheLastOneStays) {
     ui->Click("SettingsPanel/save");
     ASSERT_TRUE(ui->WaitFor("saved"));
     EXPECT_THAT(DeviceProjects::Load(url).value().data, HasSubstr("Block 299"));
+}
+
+TEST_F(Project, OnAFullDiskAQuitThatCannotKeepTheWorkSaysSoAndOffersToStay) {
+    Begin();
+    SetOnline(false);
+    Game::Add("First");
+    SaveAs("Fox");
+    const std::size_t small = DeviceProjects::Load(DeviceProjects::TemporaryUrls().at(0)).value().data.size();
+    for (int index = 0; index < 300; ++index)
+        Game::Add(fmt::format("Block {}", index));
+    const auto quitOnAFullDisk = [&](const char* answer) {
+        const FileSizeLimit full(small * 2);
+        app->Window().close();
+        ASSERT_TRUE(ui->WaitFor("YesNoPanel/message"));
+        EXPECT_EQ(ui->TextOf("YesNoPanel/message"), Localization::GetString("dsc_quit_unsaved"));
+        ui->Settle();
+        EXPECT_TRUE(app->Window().isVisible());
+        ui->Click(answer);
+        ui->Settle();
+    };
+    {
+        const FileSizeLimit full(small * 2);
+        ui->Click("SettingsPanel/save");
+        ExpectMessage("dsc_save_failed_here");
+    }
+    quitOnAFullDisk("YesNoPanel/no");
+    EXPECT_TRUE(app->Window().isVisible());
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("File too large")));
+
+    // With room made, the quit keeps the work that stayed in the editor.
+    Launch();
+    ASSERT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
+    EXPECT_TRUE(Game::Scene().GetObject("Block 299"));
+
+    Game::Add("Lost");
+    quitOnAFullDisk("YesNoPanel/yes");
+    EXPECT_FALSE(app->Window().isVisible());
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("File too large")));
+    EXPECT_THAT(CacheProxy::Load<ApiDataZavvo>("autosave").data, AllOf(HasSubstr("Block 299"), Not(HasSubstr("Lost"))));
 }
 
 TEST_F(Project, AFailedSaveSaysSoKeepsTheWorkAndGoesNowhere) {
@@ -388,6 +461,25 @@ TEST_F(Project, AnOfflineChangeToAGameDeletedElsewhereIsKeptAsANewGame) {
     EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 1u);
 }
 
+// However often a first save is resent, and whatever is changed meanwhile, it makes one game.
+TEST_F(Project, AGameChangedAfterAFirstSaveWhoseAnswersWereLostIsStillMadeOnce) {
+    Begin();
+    Game::Add("Precious");
+    Server().network.Lose("POST /zavvos");
+    Press("settings");
+    ui->Fill("titleInput", "Once");
+    ui->Click("SettingsPanel/save");
+    ExpectMessage("dsc_save_failed");
+    ASSERT_THAT(NamesOnServer(), ElementsAre("Once"));
+
+    Server().network.Mend();
+    Game::Add("More");
+    SaveAs("Once again");
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Once again"));
+    EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("More"));
+    EXPECT_EQ(DeviceProjects::Load(Current().Url).value().data, OnServer(Current().Url).data);
+}
+
 TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
     Begin();
     SaveAs("Trip");
@@ -411,6 +503,23 @@ TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
     Edit(OnServer(url));
     SaveAs("Trip");
     ui->Click("home");
+    WaitForScene(TransitionManager::CommunityScene);
+}
+
+TEST_F(Project, LookingAtTheEventsAndTheWorldIsNoChangeToSave) {
+    Begin();
+    PlaceFox();
+    Game::Snapshot();
+    SaveAs("Trip");
+    const std::size_t steps = ZSavedStateManager::GetInstance()->History().Count();
+    for (const auto& [open, close] :
+         {std::pair{"events", "ZEventManagerUI/back"}, {"world", "GlobalTabsPanel/close"}}) {
+        Press(open);
+        Press(close);
+    }
+    EXPECT_EQ(ZSavedStateManager::GetInstance()->History().Count(), steps) << "Looking is no step to undo";
+    Press("home");
+    EXPECT_FALSE(ui->Shows("HomePanel"));
     WaitForScene(TransitionManager::CommunityScene);
 }
 

@@ -46,6 +46,8 @@ TEST_F(ServerSeed, AnEmptyShareFolderStillGivesAllThatStartUpWaitsFor) {
     for (const char* page : {"/", "/terms", "/privacy", "/learn", "/forgot-password", "/settings", "/integration",
                              "/hc/en-us", "/hc/en-us/community/posts", "/arduino"})
         EXPECT_THAT(Get(page).body, testing::HasSubstr("<h1>")) << page;
+    EXPECT_THAT(Get("/learn").body,
+                testing::HasSubstr("To stretch it, only wider or only\ntaller, hold the left Ctrl key"));
 }
 
 TEST_F(ServerSeed, LibraryFollowsItsManifests) {

@@ -47,11 +47,30 @@ void ZEventManagerUI::AddToScene() {
 
 void ZEventManagerUI::Show(bool show) {
     show ? Show() : Close();
-    if (show && Model().Events().empty())
+    const bool firstOfAll = show && Model().Events().empty();
+    if (firstOfAll) {
         AddEvent();
+        firstSentence = Model().Events().back();
+    } else if (!show) {
+        DropUntouchedFirstSentence();
+    }
     Play(ClickSound);
-    SaveState();
+    if (!firstOfAll)
+        SaveState();
     AnalyticsProxy::EventManagerClose();
+}
+
+void ZEventManagerUI::DropUntouchedFirstSentence() {
+    const std::shared_ptr<ZEventSentence> first = std::exchange(firstSentence, {}).lock();
+    const ZEventSentences& events = Model().Events();
+    if (!first || events.size() != 1 || events.front() != first || first->conditions.size() != 1 ||
+        first->actions.size() != 1)
+        return;
+    const bool written = first->AnyPhrase([](const ZEventBlockPhrase& phrase) {
+        return phrase.subscribedObject || phrase.HasClassTarget() || !phrase.methodName.Text().empty();
+    });
+    if (!written)
+        Model().RemoveEventSentence(first.get());
 }
 
 void ZEventManagerUI::Show() {

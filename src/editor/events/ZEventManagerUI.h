@@ -27,7 +27,8 @@ public:
     /// Adds the panel and its two windows to the editor's scene.
     static void AddToScene();
 
-    /// What the user's buttons do: an undo step, and a first sentence for a project that has none.
+    /// What the user's buttons do: an undo step, and a first sentence for a project that has none. That sentence is no
+    /// change until a chip of it is chosen, and goes again if the panel closes before.
     Q_INVOKABLE void Show(bool show);
     /// Also for a panel that is open, whose sentences have been replaced.
     void Show();
@@ -78,6 +79,8 @@ private:
     void Refresh(bool scrollToBottom);
     void RestoreEvents();
     void AddEvent();
+    /// Removes the first sentence that opening gave, unless the user has written in it.
+    void DropUntouchedFirstSentence();
     void DropCard(ZEventSentenceUI& card);
     void OpenDialogbox();
     void SetPickerOpen(bool open);
@@ -93,6 +96,7 @@ private:
     QPointer<ZBlockUI> currBlock;
     /// The one chip that is on. The last of a row stays on after its choice, when it is no longer current.
     QPointer<ZBlockUI> litBlock;
+    std::weak_ptr<ZEventSentence> firstSentence;
 };
 
 } // namespace zavvo

@@ -6,8 +6,9 @@ EditorFullPanel {
     id: root
 
     required property var controller
-    // Where the list stood before it made way for the picker. Scrolling by hand forgets it.
-    property real scrollOldPos: NaN
+    // The list has scrolled to make way for the picker, and goes on doing so while the row grows. It stays there when the
+    // picker closes, so that what lies under the pointer is what the child saw. Scrolling by hand ends it.
+    property bool madeWay: false
 
     function revealEditedRow() {
         const row = EventsLayout.editedRow;
@@ -16,8 +17,7 @@ EditorFullPanel {
         const covered = row.mapToItem(list, 0, row.height).y + Theme.wideMargin - (list.height - list.bottomMargin);
         if (covered <= 0)
             return;
-        if (isNaN(scrollOldPos))
-            scrollOldPos = list.contentY;
+        madeWay = true;
         list.contentY += covered;
     }
 
@@ -30,9 +30,7 @@ EditorFullPanel {
         function onPickerOpenChanged() {
             if (root.controller.pickerOpen)
                 return Qt.callLater(root.revealEditedRow);
-            if (!isNaN(root.scrollOldPos))
-                list.contentY = root.scrollOldPos;
-            root.scrollOldPos = NaN;
+            root.madeWay = false;
         }
 
         target: root.controller
@@ -58,10 +56,10 @@ EditorFullPanel {
         model: root.controller.sentences
         onContentHeightChanged: {
             // The edited row has wrapped onto another line, or the window has changed its shape.
-            if (!moving && !isNaN(root.scrollOldPos))
+            if (!moving && root.madeWay)
                 Qt.callLater(root.revealEditedRow);
         }
-        onMovementStarted: root.scrollOldPos = NaN
+        onMovementStarted: root.madeWay = false
 
         delegate: Item {
             id: slot

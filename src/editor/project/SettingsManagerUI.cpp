@@ -128,10 +128,13 @@ void SettingsManagerUI::DoAwake() {
 }
 
 void SettingsManagerUI::ReadCurrentProject() {
+    textRead = true;
     const std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
     if (!project || !project->header)
         return;
-    title = ToQt(project->header->Name + (IsUnsavedRemix(*project) ? " Remix" : ""));
+    // An autosave keeps the name as it showed, a remix's included.
+    const bool named = Document().OpenedAutosave() || !IsUnsavedRemix(*project);
+    title = ToQt(project->header->Name + (named ? "" : " Remix"));
     description = ToQt(project->header->Description);
     cover->Fetch(*project->header);
     emit textChanged();
@@ -139,6 +142,13 @@ void SettingsManagerUI::ReadCurrentProject() {
 
 QString SettingsManagerUI::Name() const {
     return IsBlank(title, "lbl_name_place") ? QString() : title;
+}
+
+void SettingsManagerUI::NameProject(ApiDataZavvoHeader& header) const {
+    if (!textRead)
+        return;
+    header.Name = Name().toStdString();
+    header.Description = IsBlank(description, "lbl_desc_place") ? "" : description.toStdString();
 }
 
 bool SettingsManagerUI::IsOnline() {
@@ -279,28 +289,41 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
         if (alive)
             keptApart = true;
     };
-    if (overwrite || sentContents != savedContents)
-        sentCover.clear();
-    if (sentCover.empty()) {
-        const auto stored = [this, alive = cover, document = project.data,
-                             contents = savedContents](const std::string& url) {
-            if (alive) {
-                sentCover = url;
-                sentDocument = document;
-                sentContents = contents;
-            }
+    if (overwrite)
+        firstSave.reset();
+    if (!firstSave) {
+        const auto stored = [this, alive = cover, first = project](const std::string& url) mutable {
+            if (!alive)
+                return;
+            first.header->Bitmap.clear();
+            first.header->ImageUrl = url;
+            firstSave = std::move(first);
         };
-        return UploadProject(project, overwrite, done, stored, apart);
+        if (overwrite)
+            return UploadProject(project, true, done, {}, apart);
+        return UploadProject(project, false, done, stored, apart);
     }
-    ApiDataZavvo again = project;
-    again.header->Bitmap.clear();
-    again.header->ImageUrl = sentCover;
-    again.data = sentDocument;
-    UploadProject(std::move(again), overwrite, done, {}, apart);
+    // The first save may have made the game although its answer was lost. It goes again as it was, which the server
+    // knows, and the game is then brought up to date: so it is made once, whatever has changed since.
+    const auto resent = [this, alive = cover, project, done, apart](const std::optional<ApiDataZavvo>& made) {
+        if (!alive)
+            return;
+        if (!made)
+            return done(std::nullopt);
+        const ApiDataZavvoHeader& header = *made->header;
+        if (made->data == project.data && header.Name == project.header->Name &&
+            header.Description == project.header->Description)
+            return done(made);
+        ApiDataZavvo next = project;
+        next.header->Url = header.Url;
+        next.header->Timestamp = header.Timestamp;
+        UploadProject(std::move(next), true, done, {}, apart);
+    };
+    UploadProject(*firstSave, false, resent);
 }
 
 void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvoHeader& sent) {
-    sentCover.clear();
+    firstSave.reset();
     // The server has the project, so the save stands even if the disk is full.
     Guarded("Keeping a copy of the project", [&] {
         TransitionManager& lists = TransitionManager::I();

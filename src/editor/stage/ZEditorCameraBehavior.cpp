@@ -65,6 +65,10 @@ void ZEditorCameraBehavior::RuntimeToggledLogic() {
 
 void ZEditorCameraBehavior::OnFrame() {
     ZCameraBehavior::OnFrame();
+    // While it is made, the game shows only inside the stage's frame, its effects too, as it will when it is played.
+    const Renderer* stage = behaviorRunning ? nullptr : Scene().Background()->GetComponent<Renderer>();
+    cam->SetClip(stage ? std::optional(stage->Bounds()) : std::nullopt,
+                 Camera::LayerBit(ZConstants::SceneDefaultLayer));
     if (behaviorRunning)
         return;
     if (framed)

@@ -33,6 +33,14 @@ public:
     void SetLayerMask(std::uint32_t value) { layerMask = value; }
     bool Draws(int layer) const { return (layerMask & LayerBit(layer)) != 0; }
 
+    /// The renderers on the layers of `layers` draw only inside `world`, a rectangle of the world; with none,
+    /// everywhere.
+    void SetClip(std::optional<Rect> world, std::uint32_t layers = AllLayers) {
+        clip = world;
+        clippedLayers = layers;
+    }
+    std::optional<Rect> ClipOf(int layer) const { return (clippedLayers & LayerBit(layer)) != 0 ? clip : std::nullopt; }
+
     /// A camera draws over those of a lower order, and over older ones of its own.
     int DrawOrder() const { return drawOrder; }
     void SetDrawOrder(int value);
@@ -67,6 +75,8 @@ private:
     int drawOrder = 0;
     std::optional<Color> clearColor;
     std::optional<glm::ivec2> targetSize;
+    std::optional<Rect> clip;
+    std::uint32_t clippedLayers = AllLayers;
 };
 
 } // namespace zavvo

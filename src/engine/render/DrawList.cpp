@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <limits>
+
 #include "engine/render/Ribbon.h"
 
 namespace zavvo {
@@ -16,6 +18,33 @@ DrawList::DrawList(Picture& picture, const Affine& viewToWorld, float pixelHeigh
 bool DrawList::IsSlanted(Vec2 direction) const {
     const Vec2 turned = glm::abs(Rotate(direction, Vec2(up.x, -up.y)));
     return std::min(turned.x, turned.y) > 1e-3f * std::max(turned.x, turned.y);
+}
+
+void DrawList::Clip(const std::optional<Rect>& world) {
+    std::optional<glm::vec4> clip;
+    if (world) {
+        const glm::mat3& projection = picture.passes.back().projection;
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vec2 corner :
+             {world->Min(), world->Max(), Vec2(world->x, world->Max().y), Vec2(world->Max().x, world->y)}) {
+            const Vec2 mapped(projection * Vec3(corner, 1));
+            low = glm::min(low, mapped);
+            high = glm::max(high, mapped);
+        }
+        clip = glm::vec4(low, high);
+    }
+    Picture::Pass& pass = picture.passes.back();
+    if (pass.clip == clip)
+        return;
+    const Picture::Batch& last = picture.batches.back();
+    if (pass.batchCount == 1 && last.quadCount == 0)
+        return void(pass.clip = clip);
+    // A new pass of the same camera, which starts with the paint of the last batch.
+    picture.passes.push_back({pass.projection, static_cast<std::uint32_t>(picture.batches.size()), 1, clip});
+    Picture::Batch next = last;
+    next.firstQuad = static_cast<std::uint32_t>(picture.vertices.size() / 4);
+    next.quadCount = 0;
+    picture.batches.push_back(std::move(next));
 }
 
 void DrawList::Use(const TexturePtr& texture, Blend blend, bool repeat) {

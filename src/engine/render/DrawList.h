@@ -28,6 +28,9 @@ public:
     /// Whether a direction of the world runs across the picture's rows and columns, and not along them.
     bool IsSlanted(Vec2 direction) const;
 
+    /// Lets the quads that follow cover only this rectangle of the world, or, with none, the whole picture.
+    void Clip(const std::optional<Rect>& world);
+
     /// Chooses the paint of the quads that follow. A null texture is plain white; `repeat` wraps even a clamped one.
     void Use(const TexturePtr& texture, Blend blend = Blend::Alpha, bool repeat = false);
 

@@ -36,8 +36,10 @@ void RenderSystem::AddPass(Picture& picture, int width, int height, const Camera
         inView.push_back({order, std::isnan(z) ? 0 : -z, renderer->InstanceId(), renderer});
     }
     std::sort(inView.begin(), inView.end());
-    for (const Placed& placed : inView)
+    for (const Placed& placed : inView) {
+        list.Clip(camera.ClipOf(placed.renderer->GetNode().Layer()));
         Guarded(typeid(*placed.renderer), [&] { placed.renderer->Draw(list); });
+    }
 }
 
 void RenderSystem::Present() {

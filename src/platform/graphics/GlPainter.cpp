@@ -52,8 +52,19 @@ struct Run {
     const std::shared_ptr<const Texture>* texture;
     bool repeat;
     std::size_t firstQuad;
+    /// In pixels: left, bottom, width and height.
+    std::optional<glm::ivec4> scissor;
     std::size_t quadCount = 0;
 };
+
+/// The pixels that a pass's clip leaves to it.
+std::optional<glm::ivec4> Scissor(const std::optional<glm::vec4>& clip, glm::vec2 pixels) {
+    if (!clip)
+        return std::nullopt;
+    const glm::ivec2 low = glm::round((glm::vec2(clip->x, clip->y) + 1.f) / 2.f * pixels);
+    const glm::ivec2 high = glm::round((glm::vec2(clip->z, clip->w) + 1.f) / 2.f * pixels);
+    return glm::ivec4(low, glm::max(high - low, 0));
+}
 
 } // namespace
 
@@ -83,8 +94,9 @@ public:
         staged = picture.vertices;
         runs.clear();
         for (const Picture::Pass& pass : picture.passes) {
+            const std::optional<glm::ivec4> scissor = Scissor(pass.clip, {width, height});
             for (const Picture::Batch& batch : std::span(picture.batches).subspan(pass.firstBatch, pass.batchCount))
-                Stage(batch, pass.projection, {width, height});
+                Stage(batch, pass.projection, {width, height}, scissor);
         }
 
         const QOpenGLVertexArrayObject::Binder binder(&layout);
@@ -92,11 +104,13 @@ public:
         Upload(staged);
         for (const Run& run : runs)
             Draw(run);
+        glDisable(GL_SCISSOR_TEST);
     }
 
 private:
     /// Leaves nothing of the batch's camera and paint outside its vertices, so that it can join its neighbours.
-    void Stage(const Picture::Batch& batch, const glm::mat3& projection, glm::vec2 pixels) {
+    void Stage(const Picture::Batch& batch, const glm::mat3& projection, glm::vec2 pixels,
+               const std::optional<glm::ivec4>& scissor) {
         const std::shared_ptr<const Texture>& texture = batch.texture ? batch.texture : white;
         const glm::mat2 toPixels(pixels.x / 2, 0, 0, pixels.y / 2);
         for (std::size_t index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index) {
@@ -106,8 +120,8 @@ private:
                 vertex.color = Premultiplied(vertex.color, batch.blend);
             }
             const auto* source = !batch.repeat && atlas.Adopt(quad, texture, toPixels) ? nullptr : &texture;
-            if (runs.empty() || runs.back().texture != source)
-                runs.push_back({source, batch.repeat, index});
+            if (runs.empty() || runs.back().texture != source || runs.back().scissor != scissor)
+                runs.push_back({source, batch.repeat, index, scissor});
             ++runs.back().quadCount;
         }
     }
@@ -147,6 +161,12 @@ private:
     }
 
     void Draw(const Run& run) {
+        if (run.scissor) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(run.scissor->x, run.scissor->y, run.scissor->z, run.scissor->w);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         if (run.texture)
             textures.Bind(*run.texture, run.repeat);
         else

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 namespace zavvo {
 
 enum class Blend : std::uint8_t { Alpha, Additive };
@@ -39,6 +41,9 @@ struct Picture {
         glm::mat3 projection{1};
         std::uint32_t firstBatch = 0;
         std::uint32_t batchCount = 0;
+        /// The part of the picture that the pass may cover, as the corners (left, bottom) and (right, top) of the -1 to
+        /// 1 span; the whole picture without one.
+        std::optional<glm::vec4> clip;
 
         bool operator==(const Pass&) const = default;
     };

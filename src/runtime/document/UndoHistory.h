@@ -9,7 +9,8 @@ namespace zavvo {
 class UndoHistory {
 public:
     /// Drops what could be redone and appends the document. A document that differs from the current one only in its
-    /// timestamp is no step, and gives false.
+    /// timestamp and its page, its first and last members, is no step, and gives false; its page replaces the current
+    /// one's.
     bool Record(const std::string& document);
     void Clear();
 

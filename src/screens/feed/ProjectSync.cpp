@@ -66,7 +66,7 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
     // What was changed here of a project that has been deleted elsewhere is saved as a new one.
     for (const std::string& url : DeviceProjects::ChangedUrls()) {
         std::optional<ApiDataZavvo> copy = DeviceProjects::Load(url);
-        if (!copy || copy->header->UserHref != user ||
+        if (!copy || (!copy->header->UserHref.empty() && copy->header->UserHref != user) ||
             std::ranges::find(onServer, url, &ApiDataZavvoHeader::Url) != onServer.end())
             continue;
         list.push_back(*copy->header);
@@ -139,7 +139,11 @@ bool ProjectSync::Keep(const std::string& url, ApiDataZavvo saved) {
     if (now && !HaveTheSameContent(*now, saved)) {
         // What has been changed here meanwhile was changed from what has just been saved, and is kept before the
         // copy that it was made in goes.
-        now->header = *saved.header;
+        ApiDataZavvoHeader& header = *now->header;
+        header.Url = savedUrl;
+        header.Timestamp = saved.header->Timestamp;
+        header.UserHref = saved.header->UserHref;
+        header.ImageUrl = saved.header->ImageUrl;
         if (savedUrl != url)
             DeviceProjects::StoreCover(savedUrl, DeviceProjects::Cover(url));
         DeviceProjects::StoreChange(*now);

@@ -19,6 +19,8 @@ constexpr const char* LearnHtml = R"(
 <ol>
 <li>Start a new project and open the library.</li>
 <li>Drag a hero and some ground into the scene.</li>
+<li>Pull the corner handle of something in your scene to make it bigger or smaller. To stretch it, only wider or only
+taller, hold the left Ctrl key while you pull.</li>
 <li>Drag a behaviour, such as jumping, onto your hero. Select the hero to change how it works.</li>
 <li>Write a rule: <b>when</b> the hero touches a coin, <b>do</b> add to the score.</li>
 <li>Press Play to try it. Stop puts everything back where it was.</li>

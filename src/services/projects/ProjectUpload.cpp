@@ -27,21 +27,25 @@ HttpRequest::Callback OnSuccess(const UploadPtr& upload, std::function<void(cons
     };
 }
 
-/// Whether the reply is the project that was sent: the same one when it was overwritten, and otherwise a new one of
-/// the user's with the name it was given. Anything else is no answer, and changes no file.
-bool IsWhatWasSent(const ApiDataZavvoHeader& saved, const Upload& upload) {
+/// Whether the reply is the project that was sent: the same one, at a later version, when it was overwritten, and
+/// otherwise a new one of the user's with the name it was given; with the document sent, when it holds one. Anything
+/// else is no answer, and changes no file.
+bool IsWhatWasSent(const ApiDataZavvo& saved, const Upload& upload) {
     const ApiDataZavvoHeader& sent = upload.project.header.value();
+    const ApiDataZavvoHeader& reply = saved.header.value();
+    if (!saved.data.empty() && saved.data != upload.project.data)
+        return false;
     if (upload.overwrite)
-        return saved.Url == sent.Url;
+        return reply.Url == sent.Url && reply.Timestamp > sent.Timestamp;
     const std::string& user = sent.UserHref.empty() ? UserData::I().UserHref() : sent.UserHref;
-    return DeviceProjects::IsOnServer(saved.Url) && saved.Url != sent.Url && saved.UserHref == user &&
-           saved.Name == sent.Name;
+    return DeviceProjects::IsOnServer(reply.Url) && reply.Url != sent.Url && reply.UserHref == user &&
+           reply.Name == sent.Name;
 }
 
 void SaveZavvoInternal(const UploadPtr& upload, const std::string& key) {
     const auto finish = [upload](const std::string& reply) {
         std::optional<ApiDataZavvo> saved = ApiDataZavvo::Create(ParseJson(reply).value_or(Json()));
-        if (!saved || !saved->header || !IsWhatWasSent(*saved->header, *upload))
+        if (!saved || !saved->header || !IsWhatWasSent(*saved, *upload))
             return upload->done(std::nullopt);
         saved->data = upload->project.data;
         upload->done(std::move(saved));

@@ -268,13 +268,69 @@ TEST_F(EventEditor, CopiesAreNumberedAndUndoneWithThePanelOpen) {
 TEST_F(EventEditor, EveryChoiceIsAnUndoStepAndTheFirstUndoesTheOpening) {
     Open();
     Choose("condition0/object", {"System", "Controls", "Key is held", "A"});
-    for (const char* reading : {"System|Controls|Key is held|Choose a value", "System|Controls|Choose what",
-                                "System|Choose a topic", "Choose an object"}) {
+    for (const char* reading :
+         {"System|Controls|Key is held|Choose a value", "System|Controls|Choose what", "System|Choose a topic"}) {
         ui.Click("ZEventManagerUI/undo");
         EXPECT_EQ(Reading("condition0"), reading);
     }
     ui.Click("ZEventManagerUI/undo");
     EXPECT_FALSE(ui.Shows("ZEventManagerUI"));
+}
+
+TEST_F(EventEditor, UndoOnTheStageTakesBackTheLastChoiceAndNotOnlyThePage) {
+    AtStart().Do(System(), "RestartScene");
+    Open();
+    Choose("condition0/method", {"All the time"});
+    ui.Click("ZEventManagerUI/back");
+    ui.Settle();
+    ui.Click("undo");
+    ui.Settle();
+    EXPECT_THAT(Conditions(), ElementsAre("SceneStart"));
+    EXPECT_TRUE(ui.Shows("ZEventManagerUI")) << "where the change was made";
+    ui.Click("ZEventManagerUI/redo");
+    ui.Settle();
+    EXPECT_THAT(Conditions(), ElementsAre("EveryFrame"));
+}
+
+TEST_F(EventEditor, LookingAtTheEventsOfAGameWithoutAnyLeavesItAsItWas) {
+    Snapshot();
+    const int steps = UndoSteps();
+    const Json before = SavedGame();
+    for (int look = 0; look < 2; ++look) {
+        Open();
+        EXPECT_EQ(Reading("condition0"), "Choose an object") << "A first rule to fill in";
+        ui.Click("ZEventManagerUI/back");
+        ui.Settle();
+    }
+    EXPECT_THAT(Sentences(), testing::IsEmpty());
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(SavedGame(), before);
+}
+
+/// The picker scrolls a row that it would cover into sight, and the list stays there when it closes: the rows under the
+/// pointer are the ones that the child saw.
+TEST_F(EventEditor, ClosingThePickerLeavesTheListWhereItWas) {
+    for (int i = 0; i < 10; ++i)
+        AtStart().Do(System(), "RestartScene");
+    Open();
+    ui.Settle();
+    QQuickItem& list = ui.Get("cards");
+    const auto scrolled = [&] { return list.property("contentY").toReal(); };
+    // A chip near the bottom of the list's view, where the picker will come.
+    const QString chip = "card2/action0/method";
+    const QQuickItem& low = ui.Get(chip);
+    const qreal bottom = low.mapToItem(&list, QPointF(0, low.height())).y() + scrolled();
+    list.setProperty("contentY", std::max(0.0, bottom - list.height() * 0.95));
+    ui.Step(2);
+    const qreal before = scrolled();
+    Choose(chip, {});
+    ASSERT_TRUE(ui.Shows("DialogboxPanel"));
+    const qreal revealed = scrolled();
+    EXPECT_GT(revealed, before) << "The row is above the picker";
+    ui.Key(Qt::Key_Escape);
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows("DialogboxPanel"));
+    EXPECT_EQ(scrolled(), revealed);
 }
 
 TEST_F(EventEditor, EachEditOfACardIsOneStepThatUndoAndRedoKeep) {
@@ -310,6 +366,7 @@ TEST_F(EventEditor, EachEditOfACardIsOneStepThatUndoAndRedoKeep) {
 }
 
 TEST_F(EventEditor, DeletingAsksFirst) {
+    AtStart();
     Open();
     const int steps = UndoSteps();
     ui.Click("card0/delete");

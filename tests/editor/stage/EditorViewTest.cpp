@@ -1,4 +1,5 @@
 #include "editor/stage/ZEditorCameraBehavior.h"
+#include "engine/render/Renderer.h"
 #include "platform/system/Device.h"
 #include "support/screen/EditorTest.h"
 
@@ -45,6 +46,36 @@ TEST_F(EditorView, TheStageIsFramedClearOfTheBarAndASidePanelInAnyWindow) {
             EXPECT_EQ(ui.TextOf("frameStage"), "100%");
         }
     }
+}
+
+TEST_F(EditorView, TheGameAndItsEffectsAreDrawnInsideTheStagesFrameOnly) {
+    ui.Step(2);
+    const QRectF stage = Stage();
+    const QImage before = ui.Grab();
+    // Half over the right edge, with stars circling round it.
+    ZSceneObject& fox = PlacePicture("heroFox", "Fox", {Scene().GameFrameSize().x / 2 / ZSceneObject::worldScale, 0});
+    std::optional<Rect> bounds;
+    for (const Renderer* picture : fox.GetNode().GetComponentsInTree<Renderer>())
+        bounds = bounds ? bounds->United(picture->Bounds()) : picture->Bounds();
+    ASSERT_TRUE(bounds);
+    const QRectF shown = StageSpace::WorldToWindow(*bounds);
+    Give(fox, "ZParticleShiningGroupBehavior");
+    ui.Step(30);
+    const QImage after = ui.Grab();
+    ASSERT_GT(shown.right(), stage.right() + 10);
+    int inside = 0, outside = 0;
+    for (int y = static_cast<int>(shown.top()) - 40; y < shown.bottom() + 40; ++y) {
+        for (int x = static_cast<int>(shown.left()) - 40; x < shown.right() + 40; ++x) {
+            const bool changed = before.pixel(x, y) != after.pixel(x, y);
+            if (x < stage.right() - 1 && x > stage.left() + 1 && y > stage.top() + 1 && y < stage.bottom() - 1)
+                inside += changed;
+            else if (x > stage.right() + 4 || y < stage.top() - 4 || y > stage.bottom() + 4)
+                outside += changed;
+        }
+    }
+    EXPECT_GT(inside, 100) << "The fox shows on the stage";
+    EXPECT_EQ(outside, 0) << "and nothing of it or its stars on the desk";
+    ui.Shot("stage-clips-the-game");
 }
 
 TEST_F(EditorView, TheDeskSticksToThePointerAndTheWheelZoomsAroundIt) {
