@@ -71,7 +71,7 @@ function(zavvo_tests name)
     zavvo_sources_here(sources)
     add_executable(${name}_tests ${sources})
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/check)
-    target_link_libraries(${name}_tests PRIVATE ${arg_LINK} zavvo_test_support)
+    target_link_libraries(${name}_tests PRIVATE ${arg_LINK} zavvo_test_support zavvo_test_main)
     target_precompile_headers(${name}_tests PRIVATE ${ZAVVO_STANDARD_HEADERS} <gmock/gmock.h> ${arg_PRECOMPILE})
     # Optimising test bodies costs minutes of building and saves nothing.
     target_compile_options(${name}_tests PRIVATE -O0)
