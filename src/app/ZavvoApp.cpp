@@ -89,7 +89,7 @@ int ZavvoApp::Main(const LaunchOptions& options) {
         // Whatever a killed run was writing, the last whole file is the one that counts.
         Files::RemoveLeftovers(Paths::Data());
         ZavvoApp app(options);
-        const QuitSignals quitSignals([&] { app.window.close(); });
+        const QuitSignals quitSignals([&] { app.window.CloseWithoutAsking(); });
         instance.Listen([&](std::string link) { app.OpenLink(std::move(link)); });
         return app.Run();
     } catch (const std::runtime_error& error) {

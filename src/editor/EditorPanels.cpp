@@ -60,6 +60,11 @@ QString ProjectName() {
     return SettingsManagerUI::I().Name();
 }
 
+void NameProject(ApiDataZavvoHeader& header) {
+    if (SettingsManagerUI::Inited())
+        SettingsManagerUI::I().NameProject(header);
+}
+
 void SaveProject() {
     SettingsManagerUI::I().OnSaveClick();
 }

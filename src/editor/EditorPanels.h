@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/document/records/ApiDataZavvoHeader.h"
 #include "runtime/ports/DropPort.h"
 
 /// All that the stage and its toolbar ask of the editor's panels.
@@ -23,6 +24,8 @@ void CloseSettings();
 bool IsProjectSaved();
 /// What the project is called, or will be called once saved; empty while it has no name.
 QString ProjectName();
+/// Gives the header the name and description that the project panel holds, once it has read them.
+void NameProject(ApiDataZavvoHeader& header);
 void SaveProject();
 /// Leaves the editor, offering to save first.
 void ShowHome();

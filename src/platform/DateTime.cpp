@@ -20,7 +20,7 @@ QDateTime InUtc(DateTime time) {
 } // namespace
 
 DateTime DateTime::Now() {
-    return {duration_cast<microseconds>(system_clock::now().time_since_epoch())};
+    return {duration_cast<microseconds>(system_clock::now().time_since_epoch()) + skew};
 }
 
 DateTime DateTime::FromUnixSeconds(std::int64_t count) {

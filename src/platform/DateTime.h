@@ -13,7 +13,10 @@ struct DateTime {
     /// Since 1970-01-01 00:00:00 UTC.
     std::chrono::microseconds sinceEpoch{};
 
+    /// By this device's clock, which may be wrong by any amount.
     static DateTime Now();
+    /// How far `Now` is from the true time; tests set it to try a wrong clock.
+    static inline std::chrono::microseconds skew{};
     static DateTime FromUnixSeconds(std::int64_t seconds);
     /// Reads ISO 8601, with "T" or a space before the time. A text that names no zone is in UTC.
     static std::optional<DateTime> Parse(std::string_view text);

@@ -3,10 +3,13 @@
 #include "editor/project/SettingsManagerUI.h"
 #include "editor/stage/ZEditorManager.h"
 #include "engine/render/Camera.h"
+#include "platform/DateTime.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/system/Desktop.h"
 #include "runtime/document/ZSavedStateManager.h"
+#include "runtime/infra/CacheProxy.h"
+#include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/api/UserData.h"
@@ -24,10 +27,18 @@ namespace zavvo {
 namespace {
 
 using Game = GameBuilder;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+/// This computer's clock, wrong by `error`.
+struct WrongClock {
+    explicit WrongClock(std::chrono::microseconds error) { DateTime::skew = error; }
+    ~WrongClock() { DateTime::skew = {}; }
+};
 
 class Project : public AppTest {
 protected:
@@ -93,6 +104,34 @@ protected:
     static ApiDataZavvo OnServer(const std::string& url) {
         return ApiDataZavvo::CreateFirst(TestServer::Fetch(ApiRequest::ZavvoData({}, url)).body).value();
     }
+    /// Opens the feed, which the editor's saved work has been left for, and lets its pass, and the passes that its
+    /// transfers bring, run to their end.
+    void Sync() {
+        if (Scenes::I().ActiveName() != TransitionManager::CommunityScene) {
+            TransitionManager::I().LoadWorkshop();
+            WaitForScene(TransitionManager::CommunityScene);
+        }
+        for (int round = 0; round < 4; ++round) {
+            WaitForNetwork();
+            ui->Settle();
+        }
+    }
+    /// In the editor, where the child is told.
+    void GoOffline() {
+        Edit();
+        SetOnline(false);
+    }
+    /// Changes one's own game on this computer while it is offline, as its copy stands.
+    void ChangeOffline(const std::string& url, const char* object) {
+        Edit(DeviceProjects::Load(url).value());
+        Game::Add(object);
+        SaveAs(QString::fromStdString(Current().Name));
+    }
+    static std::vector<ApiDataZavvoHeader> HeadersOnServer() {
+        const UserData& user = UserData::I();
+        const auto request = ApiRequest::UserZavvos({}, user.UserHref(), user.UserToken(), "-created_at", 50, 0);
+        return ApiDataZavvoHeader::CreateList(TestServer::Fetch(request).body).value();
+    }
     static void PickNext(const std::filesystem::path& path) {
         Desktop::Current().pick = [path](const Desktop::Picker&, const Desktop::Picked& done) { done(path); };
     }
@@ -150,6 +189,36 @@ TEST_F(Project, ARemixOrADeletedProjectIsSavedAsANewOne) {
     EXPECT_THAT(NamesOnServer(), ElementsAre("Back again"));
 }
 
+TEST_F(Project, ANewNameAndDescriptionOutlastAQuitAsARemixsNameDoes) {
+    const std::string original = Publish("mika", MakeGame("Maze")).Url;
+    const auto afterAQuit = [&] {
+        Launch();
+        EXPECT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
+        ui->Settle();
+        return std::pair(ui->TextOf("projectTitle"), Panel().property("description").toString().toStdString());
+    };
+    Begin();
+    SaveAs("Fox");
+    ui->Fill("titleInput", "Fox Two");
+    ui->Fill("descriptionInput", "It runs");
+    ui->Settle();
+    ASSERT_EQ(ui->TextOf("projectTitle"), "Fox Two");
+    EXPECT_EQ(afterAQuit(), (std::pair<std::string, std::string>("Fox Two", "It runs")));
+
+    ApiDataZavvo remix = OnServer(original);
+    remix.isRemix = true;
+    remix.remixSource = original;
+    Edit(remix);
+    EXPECT_EQ(afterAQuit().first, "Maze Remix");
+    Press("settings");
+    ui->Fill("titleInput", "My Maze");
+    EXPECT_EQ(afterAQuit().first, "My Maze");
+    Press("settings");
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_THAT(NamesOnServer(), ElementsAre("My Maze", "Fox"));
+}
+
 TEST_F(Project, OfflineEachProjectHasOneFileUntilItIsSavedOnline) {
     Begin();
     SetOnline(false);
@@ -202,6 +271,45 @@ TEST_F(Project, OnAFullDiskASaveSaysSoAndTheLastOneStays) {
     EXPECT_THAT(DeviceProjects::Load(url).value().data, HasSubstr("Block 299"));
 }
 
+TEST_F(Project, OnAFullDiskAQuitThatCannotKeepTheWorkSaysSoAndOffersToStay) {
+    Begin();
+    SetOnline(false);
+    Game::Add("First");
+    SaveAs("Fox");
+    const std::size_t small = DeviceProjects::Load(DeviceProjects::TemporaryUrls().at(0)).value().data.size();
+    for (int index = 0; index < 300; ++index)
+        Game::Add(fmt::format("Block {}", index));
+    const auto quitOnAFullDisk = [&](const char* answer) {
+        const FileSizeLimit full(small * 2);
+        app->Window().close();
+        ASSERT_TRUE(ui->WaitFor("YesNoPanel/message"));
+        EXPECT_EQ(ui->TextOf("YesNoPanel/message"), Localization::GetString("dsc_quit_unsaved"));
+        ui->Settle();
+        EXPECT_TRUE(app->Window().isVisible());
+        ui->Click(answer);
+        ui->Settle();
+    };
+    {
+        const FileSizeLimit full(small * 2);
+        ui->Click("SettingsPanel/save");
+        ExpectMessage("dsc_save_failed_here");
+    }
+    quitOnAFullDisk("YesNoPanel/no");
+    EXPECT_TRUE(app->Window().isVisible());
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("File too large")));
+
+    // With room made, the quit keeps the work that stayed in the editor.
+    Launch();
+    ASSERT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
+    EXPECT_TRUE(Game::Scene().GetObject("Block 299"));
+
+    Game::Add("Lost");
+    quitOnAFullDisk("YesNoPanel/yes");
+    EXPECT_FALSE(app->Window().isVisible());
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("File too large")));
+    EXPECT_THAT(CacheProxy::Load<ApiDataZavvo>("autosave").data, AllOf(HasSubstr("Block 299"), Not(HasSubstr("Lost"))));
+}
+
 TEST_F(Project, AFailedSaveSaysSoKeepsTheWorkAndGoesNowhere) {
     Begin();
     Game::Add("Precious");
@@ -238,6 +346,138 @@ TEST_F(Project, AFirstSaveWhoseAnswersAreLostMakesTheGameOnlyOnce) {
     ASSERT_TRUE(ui->WaitFor("saved"));
     EXPECT_THAT(NamesOnServer(), ElementsAre("Once"));
     EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
+}
+
+// Only versions decide, never a clock: a change that reaches the server after a save made elsewhere from the same
+// version becomes a game of its own, and the child is told so.
+TEST_F(Project, OfflineChangesByASlowClockReachTheServerAndOneMetByASaveFromElsewhereIsKeptApart) {
+    const std::string alone = Publish("ada", MakeGame("Alone")).Url;
+    const std::string both = Publish("ada", MakeGame("Both")).Url;
+    const ApiDataZavvo elsewhere = MakeGame("Both", [] { Game::Add("There"); });
+    Launch({.user = "ada"});
+    Sync();
+    {
+        const WrongClock slow(std::chrono::hours(-2));
+        GoOffline();
+        ChangeOffline(alone, "Here");
+        ChangeOffline(both, "Here");
+        Quit();
+    }
+    Server().network.Mend();
+    As("ada", [&] {
+        ApiDataZavvo there = elsewhere;
+        there.header = OnServer(both).header;
+        ASSERT_TRUE(TestServer::Fetch(ApiRequest::SaveZavvo({}, there, "", true)).IsSuccess());
+    });
+
+    Launch({.user = "ada"});
+    Sync();
+    ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+    EXPECT_THAT(ui->TextOf("MessagePanel/message"), HasSubstr("“Both” was changed on another computer too"));
+    ui->Shot("sync-kept-apart");
+    EXPECT_THAT(OnServer(alone).data, HasSubstr("Here"));
+    EXPECT_THAT(OnServer(both).data, HasSubstr("There"));
+    EXPECT_THAT(OnServer(both).data, Not(HasSubstr("Here")));
+    const std::vector<ApiDataZavvoHeader> onServer = HeadersOnServer();
+    ASSERT_EQ(onServer.size(), 3u);
+    const ApiDataZavvoHeader& kept = onServer.front();
+    EXPECT_EQ(kept.Name, "Both");
+    EXPECT_THAT(OnServer(kept.Url).data, HasSubstr("Here"));
+    for (const ApiDataZavvoHeader& header : onServer)
+        EXPECT_EQ(DeviceProjects::Load(header.Url).value().data, OnServer(header.Url).data) << header.Name;
+    EXPECT_THAT(DeviceProjects::ChangedUrls(), IsEmpty());
+    EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 3u);
+}
+
+// The change has not got through, because the server refused it: the game opens with it all the same, and the next
+// save builds on it.
+TEST_F(Project, OnlineOnesOwnGameOpensWithTheChangeThatHasNotReachedTheServer) {
+    const std::string url = Publish("ada", MakeGame("Maze")).Url;
+    Launch({.user = "ada"});
+    Sync();
+    GoOffline();
+    ChangeOffline(url, "Here");
+    Server().network.Mend();
+    Server().network.Answer("POST /zavvos/", 500);
+    ASSERT_TRUE(ui->StepUntil([] { return ConnectionProxy::IsOnline(); }));
+    Sync();
+    EXPECT_THAT(OnServer(url).data, Not(HasSubstr("Here")));
+
+    OpenPlayer(ApiDataZavvo::Create(OnServer(url).header.value()));
+    ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+    EXPECT_THAT(UserData::I().CurrentZavvo.value().data, HasSubstr("Here"));
+    Server().network.Mend();
+    ui->Click("edit");
+    WaitForScene(TransitionManager::EditorScene);
+    ui->Step(3);
+    QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+    Game::Add("More");
+    SaveAs("Maze");
+    EXPECT_THAT(OnServer(url).data, HasSubstr("Here"));
+    EXPECT_THAT(OnServer(url).data, HasSubstr("More"));
+    EXPECT_EQ(DeviceProjects::Load(url).value().data, OnServer(url).data);
+}
+
+TEST_F(Project, AGameDeletedHereDoesNotComeBackWithAChangeThatHadNotReachedTheServer) {
+    const std::string url = Publish("ada", MakeGame("Maze")).Url;
+    Launch({.user = "ada"});
+    Sync();
+    GoOffline();
+    ChangeOffline(url, "Here");
+    Server().network.Mend();
+    Server().network.Answer("POST /zavvos/", 500);
+    ASSERT_TRUE(ui->StepUntil([] { return ConnectionProxy::IsOnline(); }));
+    OpenPlayer(ApiDataZavvo::Create(OnServer(url).header.value()));
+    ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+    Server().network.Mend();
+    ui->Click("delete");
+    ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
+    ui->Click("YesNoPanel/yes");
+    WaitForScene(TransitionManager::CommunityScene);
+    Sync();
+    EXPECT_THAT(HeadersOnServer(), IsEmpty());
+    EXPECT_THAT(DeviceProjects::ChangedUrls(), IsEmpty());
+}
+
+TEST_F(Project, AnOfflineChangeToAGameDeletedElsewhereIsKeptAsANewGame) {
+    const ApiDataZavvoHeader published = Publish("ada", MakeGame("Maze"));
+    Launch({.user = "ada"});
+    Sync();
+    GoOffline();
+    ChangeOffline(published.Url, "Here");
+    Quit();
+    Server().network.Mend();
+    As("ada", [&] { ASSERT_TRUE(TestServer::Fetch(ApiRequest::DeleteZavvo({}, published)).IsSuccess()); });
+
+    Launch({.user = "ada"});
+    Sync();
+    const std::vector<ApiDataZavvoHeader> onServer = HeadersOnServer();
+    ASSERT_EQ(onServer.size(), 1u);
+    EXPECT_EQ(onServer[0].Name, "Maze");
+    EXPECT_NE(onServer[0].Url, published.Url);
+    EXPECT_THAT(OnServer(onServer[0].Url).data, HasSubstr("Here"));
+    EXPECT_EQ(DeviceProjects::Load(onServer[0].Url).value().data, OnServer(onServer[0].Url).data);
+    EXPECT_THAT(DeviceProjects::ChangedUrls(), IsEmpty());
+    EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 1u);
+}
+
+// However often a first save is resent, and whatever is changed meanwhile, it makes one game.
+TEST_F(Project, AGameChangedAfterAFirstSaveWhoseAnswersWereLostIsStillMadeOnce) {
+    Begin();
+    Game::Add("Precious");
+    Server().network.Lose("POST /zavvos");
+    Press("settings");
+    ui->Fill("titleInput", "Once");
+    ui->Click("SettingsPanel/save");
+    ExpectMessage("dsc_save_failed");
+    ASSERT_THAT(NamesOnServer(), ElementsAre("Once"));
+
+    Server().network.Mend();
+    Game::Add("More");
+    SaveAs("Once again");
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Once again"));
+    EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("More"));
+    EXPECT_EQ(DeviceProjects::Load(Current().Url).value().data, OnServer(Current().Url).data);
 }
 
 TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
@@ -302,7 +542,9 @@ TEST_F(Project, WhenTheSignInHasRunOutTheSaveAsksForThePasswordAndThenGoesThroug
     ui->Settle();
     EXPECT_FALSE(UserData::I().IsUserLoggedIn());
     EXPECT_FALSE(ui->Shows("MessagePanel"));
-    EXPECT_EQ(Server().network.Requests("POST /zavvos").size(), 1u);
+    // The cover's upload policy is the first request that shows the token, and it is not tried again.
+    EXPECT_EQ(Server().network.Requests("GET /signed_policies").size(), 1u);
+    EXPECT_TRUE(Server().network.Requests("POST /zavvos").empty());
     EXPECT_EQ(ui->TextOf("usernameInput"), "ada");
 
     ui->Fill("passwordInput", TestServer::Password);
@@ -311,6 +553,40 @@ TEST_F(Project, WhenTheSignInHasRunOutTheSaveAsksForThePasswordAndThenGoesThroug
     EXPECT_EQ(Current().Name, "Kept");
     EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
     EXPECT_THAT(NamesOnServer(), ElementsAre("Kept"));
+}
+
+TEST_F(Project, TheHooksOfTheEventEditorAndOfSavingMarkEachMomentOnce) {
+    std::vector<std::string> marked;
+    AnalyticsProxy::listener = [&](std::string_view hook) { marked.emplace_back(hook); };
+    const struct Detach {
+        ~Detach() { AnalyticsProxy::listener = {}; }
+    } detach;
+    const auto times = [&](std::string_view hook) { return std::ranges::count(marked, hook); };
+
+    Begin();
+    Press("events");
+    // The closing hook marks the end of showing as well as of hiding.
+    EXPECT_EQ(std::pair(times("EventManagerOpen"), times("EventManagerClose")), std::pair(1l, 1l));
+    Press("ZEventManagerUI/back");
+    EXPECT_EQ(std::pair(times("EventManagerOpen"), times("EventManagerClose")), std::pair(1l, 2l));
+
+    SaveAs("Marked");
+    EXPECT_EQ(times("SettingsSave"), 1);
+    Game::Add("Unsaved");
+    Game::Snapshot();
+    Press("home");
+    Press("HomePanel/noSave");
+    WaitForScene(TransitionManager::CommunityScene);
+    EXPECT_EQ(times("SettingsHomeNoSave"), 1);
+
+    UserData::I().ResetUser();
+    Edit();
+    Press("settings");
+    EXPECT_EQ(times("SettingsLinkToLogin"), 0);
+    Press("SettingsPanel/save");
+    EXPECT_TRUE(QVL_WindowManager::I().IsOpen("LoginPanel"));
+    EXPECT_EQ(times("SettingsLinkToLogin"), 1);
+    EXPECT_EQ(std::tuple(times("SettingsSave"), times("SettingsHomeNoSave")), std::tuple(1l, 1l));
 }
 
 TEST_F(Project, AGameThatLoadsAnotherIsOfferedASaveOfItsStartingState) {

@@ -23,6 +23,7 @@
 #include "ui/localization/Localization.h"
 #include "ui/ports/FeedPort.h"
 #include "ui/ports/NextScenePort.h"
+#include "ui/ports/QuitPort.h"
 #include "ui/sharing/SharingProxy.h"
 #include "ui/startup/TransitionManager.h"
 
@@ -209,6 +210,7 @@ TEST_F(StartUp, EachSceneHasEveryLowerLayersCallPluggedIn) {
                            {"Inspector", InspectorPort::IsPlugged()},
                            {"Library", LibraryPort::IsPlugged()},
                            {"NextScene", NextScenePort::IsPlugged()},
+                           {"Quit", QuitPort::IsPlugged()},
                            {"SavedLeaderboard", SavedLeaderboardPort::IsPlugged()},
                            {"Score", ScorePort::IsPlugged()}}),
                 testing::IsEmpty());

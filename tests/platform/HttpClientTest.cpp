@@ -33,6 +33,16 @@ protected:
                 return sink.write("half", 4) && false;
             });
         });
+        // Busy for the first `busy` requests, and then not.
+        server.Post("/busy", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            received = request;
+            if (++busyAnswers <= std::stoi(request.get_param_value("busy"))) {
+                response.status = 503;
+                response.set_header("Retry-After", request.get_param_value("after"));
+            }
+            response.set_content(response.status == 503 ? "busy" : "answer", "text/plain");
+        });
         server.Get("/moved", [](const httplib::Request& request, httplib::Response& response) {
             response.set_redirect(request.get_param_value("to"));
         });
@@ -70,6 +80,7 @@ protected:
     std::mutex mutex;
     httplib::Request received;
     std::atomic<bool> hanging, released;
+    int busyAnswers = 0;
     std::optional<HttpResponse> response;
     int completions = 0;
     std::string root;
@@ -116,6 +127,42 @@ TEST_F(Http, DeliversTheBodyOfAnErrorStatus) {
         EXPECT_EQ(response->status, status);
         EXPECT_EQ(response->body, "answer") << status;
     }
+}
+
+TEST_F(Http, ABusyServerIsWaitedOutWithinTheTimeout) {
+    const struct {
+        const char* query;
+        std::chrono::milliseconds timeout;
+        int status;
+        int sent;
+    } cases[] = {
+        {"busy=2&after=0", std::chrono::seconds(60), 200, 3},    {"busy=1&after=1", std::chrono::seconds(60), 200, 2},
+        {"busy=1&after=3", std::chrono::seconds(2), 503, 1},     {"busy=1&after=11", std::chrono::seconds(60), 503, 1},
+        {"busy=1&after=soon", std::chrono::seconds(60), 503, 1},
+    };
+    for (const auto& [query, timeout, status, sent] : cases) {
+        busyAnswers = 0;
+        const HttpRequestPtr request = Request(fmt::format("busy?{}", query), HttpMethod::Post);
+        request->AddField("name", "ada");
+        request->timeout = timeout;
+        ASSERT_EQ(Exchange(request), State::Finished) << query;
+        EXPECT_EQ(response->status, status) << query;
+        const std::lock_guard lock(mutex);
+        EXPECT_EQ(busyAnswers, sent) << query;
+        EXPECT_EQ(received.get_param_value("name"), "ada") << query;
+    }
+
+    busyAnswers = 0;
+    const HttpRequestPtr aborted = Request("busy?busy=1&after=5", HttpMethod::Post);
+    HttpClient::Send(aborted);
+    ASSERT_TRUE(Application::PumpUntil([&] {
+        const std::lock_guard lock(mutex);
+        return busyAnswers == 1;
+    }));
+    Application::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    HttpClient::Abort(*aborted);
+    ASSERT_TRUE(Application::PumpUntil([] { return !HttpClient::IsBusy(); }));
+    EXPECT_EQ(aborted->state, State::Aborted);
 }
 
 TEST_F(Http, TellsATimeOutFromAnAbort) {

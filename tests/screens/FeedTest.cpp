@@ -74,15 +74,14 @@ protected:
             urls.push_back(Publish("ada", MakeGame(name)).Url);
         Launch({.user = "ada"});
         Idle();
-        // By this computer's clock, as a save in the editor would be; a misread zone would be hours out.
-        const auto changeAt = [](const std::string& url, std::chrono::seconds fromNow) {
-            ApiDataZavvo copy = DeviceProjects::Load(url).value();
-            copy.header->Timestamp = DateTime::Now().UnixSeconds() + fromNow.count();
-            copy.header->Description = "changed here";
-            DeviceProjects::Store(copy);
-        };
-        changeAt(urls[1], std::chrono::minutes(1));
-        changeAt(urls[2], -std::chrono::hours(1));
+        // A change here is made to the version that the copy has; a copy of an older version is stale.
+        ApiDataZavvo changed = DeviceProjects::Load(urls[1]).value();
+        changed.header->Description = "changed here";
+        DeviceProjects::StoreChange(changed);
+        ApiDataZavvo stale = DeviceProjects::Load(urls[2]).value();
+        stale.header->Timestamp -= 3600;
+        stale.header->Description = "changed here";
+        DeviceProjects::Store(stale);
         ApiDataZavvo offline = madeOffline;
         offline.header->Url = DeviceProjects::NewTemporaryUrl("Made/offline");
         DeviceProjects::Store(offline);
@@ -357,6 +356,7 @@ TEST_F(Feed, AFailedListOrPageSaysSoAndTheRetryBringsItBack) {
     Server().network.Answer("_limit=1000", 500);
     Launch({.user = "ada"});
     Idle();
+    ui->Shot("feed-failed");
     expectRetryOffered();
     EXPECT_TRUE(ui->Shows("My Projects") && ui->Shows("Toys"));
     EXPECT_GT(ui->Get("cards").property("count").toInt(), 0);
@@ -537,6 +537,48 @@ TEST_F(Sync, AnUnreadableCopyAndListAreSkippedAndCostNoNewerCopy) {
     EXPECT_EQ(after[3].Name, "Made offline");
     EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 4u);
     TakeErrors();
+}
+
+// A server that answers a save with another project, or a download without its document, is heard as no answer.
+TEST_F(Sync, RepliesThatAreNotWhatWasSentChangeNoCopy) {
+    Diverge();
+    const auto record = [](const std::string& url) {
+        return JsonArray(ParseJson(TestServer::Fetch(ApiRequest::ZavvoData({}, url)).body).value(), "objects").at(0);
+    };
+    Json withoutDocument = record(urls[2]);
+    withoutDocument.erase("app_data");
+    const std::string another = record(urls[0]).dump();
+    const auto copies = [&] {
+        std::map<std::string, std::optional<std::string>> held;
+        for (const std::string& url : {urls[0], urls[1], urls[2], DeviceProjects::TemporaryUrls().at(0)}) {
+            const std::optional<ApiDataZavvo> copy = DeviceProjects::Load(url);
+            held[url] = copy ? std::optional(copy->header->Description + copy->data) : std::nullopt;
+        }
+        return std::pair(held, DeviceProjects::ChangedUrls());
+    };
+    const auto before = copies();
+    Server().network.Answer("POST /zavvos/", 200, another);
+    Server().network.Answer("POST /zavvos HTTP", 201, another);
+    Server().network.Answer("GET /zavvos?url", 200, Json{{"objects", Json::array({withoutDocument})}}.dump());
+    Reopen();
+    EXPECT_GT(Sent("POST /zavvos HTTP") + Sent("POST /zavvos/") + Sent("GET /zavvos?url"), 2u);
+    EXPECT_EQ(copies(), before);
+
+    Server().network.Mend();
+    Reopen();
+    Idle();
+    ExpectTheNewestOnBothSides();
+}
+
+// Its first save, whose answer was lost, is known by what it holds: a cover alone could be any project's.
+TEST_F(Sync, AProjectMadeOfflineIsNotTakenForAnotherWithTheSameCover) {
+    Diverge();
+    ApiDataZavvo offline = DeviceProjects::Load(DeviceProjects::TemporaryUrls().at(0)).value();
+    offline.header->ImageUrl = OnServer().at(0).ImageUrl;
+    DeviceProjects::Store(offline);
+    Reopen();
+    Idle();
+    ExpectTheNewestOnBothSides();
 }
 
 TEST_P(SyncInZone, TheNewestCopyWinsOnBothSidesAndAnOfflineProjectIsUploadedOnce) {

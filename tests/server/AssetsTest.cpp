@@ -93,13 +93,15 @@ TEST_F(ServerAssets, AnUploadThatNothingAdoptsIsRemovedAfterADay) {
 }
 
 TEST_F(ServerAssets, UploadsOfAnEarlierVersionStayUntilADayAfterTheUpgrade) {
+    // The upgrade counts from the first start of the newer server, by the computer's clock.
+    now = std::time(nullptr);
     const Account ada = SignUp("ada");
     const std::string cover = Upload(ada, "png", "cover");
     const std::string stray = Upload(ada, "png", "stray");
     Save(ada, "Game", {{"image_url", cover}});
     server.reset();
     SQLite::Database(folder / "data/server.db", SQLite::OPEN_READWRITE)
-        .exec("DROP TABLE unadopted_files; PRAGMA user_version = 1");
+        .exec("DROP TABLE unadopted_files; ALTER TABLE tokens DROP COLUMN used_at; PRAGMA user_version = 1");
 
     Restart();
     const auto address = [&](const std::string& url) { return url.substr(url.find("/zavvo/")); };

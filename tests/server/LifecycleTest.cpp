@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <arpa/inet.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -84,6 +86,65 @@ TEST(ServerLifecycle, KilledDuringSavesItKeepsEveryAcknowledgedOne) {
             ASSERT_TRUE(client.Project(game)["app_data"] == document) << game;
     EXPECT_EQ(client.Post("/zavvos", ada.SaveForm("After")).status, 201);
     EXPECT_EQ(revived.End(SIGTERM), 0);
+}
+
+/// A connection to the server from `source`, one of the loopback addresses, that waits at most 5 seconds for an answer.
+int ConnectFrom(const char* source, int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{AF_INET, 0, {}};
+    inet_pton(AF_INET, source, &address.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{5, 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    address = {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return connection;
+}
+
+/// The status of the answer to a GET of the welcome page from `source`, or 0.
+int StatusFrom(const char* source, int port) {
+    const int connection = ConnectFrom(source, port);
+    const std::string request = "GET / HTTP/1.1\r\nHost: school\r\nConnection: close\r\n\r\n";
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    char reply[12] = {};
+    const bool answered = recv(connection, reply, sizeof reply, MSG_WAITALL) == sizeof reply;
+    close(connection);
+    return answered ? std::stoi(std::string(reply + 9, 3)) : 0;
+}
+
+TEST(ServerLifecycle, SlowClientsOfOneAddressHoldUpNoOtherAndAreLetGo) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const TemporaryFolder data;
+    LocalServer server({.dataFolder = data.Path()});
+    server.Start();
+    // More than the server serves at once, each of which sends a line of its head now and then but never ends it.
+    std::vector<int> slow(520);
+    for (int& connection : slow) {
+        connection = ConnectFrom("127.0.0.1", server.Port());
+        send(connection, "GET / HTTP/1.1\r\n", 16, MSG_NOSIGNAL);
+    }
+
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_EQ(StatusFrom("127.0.0.2", server.Port()), 200) << "Another computer is served";
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(3));
+    EXPECT_EQ(StatusFrom("127.0.0.1", server.Port()), 503) << "The crowded one is told to come back";
+
+    // Held ones go once their heads are late; the server may answer them first.
+    for (int second = 0; second < 16 && std::ranges::count(slow, -1) < std::ssize(slow); ++second) {
+        for (int& connection : slow) {
+            pollfd watched{connection, POLLIN, 0};
+            if (connection >= 0 && poll(&watched, 1, 0) == 1)
+                connection = (close(connection), -1);
+            else if (connection >= 0)
+                send(connection, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    EXPECT_EQ(std::ranges::count(slow, -1), std::ssize(slow));
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(14));
+    for (const int connection : slow)
+        if (connection >= 0)
+            close(connection);
 }
 
 TEST(ServerLifecycle, IdleConnectionsHoldUpNeitherOthersNorTheStop) {

@@ -93,6 +93,31 @@ TEST_F(ServerProjects, ARepeatedFirstSaveGetsTheProjectThatItMade) {
     EXPECT_NE(save("Cats", "[1]", cover), first);
 }
 
+// Two computers changed the same project since they last had it; the later save must not replace the earlier.
+TEST_F(ServerProjects, AnOverwriteOfAnOlderVersionIsRefusedUnlessTheProjectHoldsItAlready) {
+    const Account ada = SignUp("ada");
+    const std::string game = Save(ada, "Game");
+    const std::string taken = std::to_string(now);
+    const auto overwrite = [&](const std::string& document, const std::string& base) {
+        return Post(game, ada.SaveForm("Game", document, {{"base_updated_at", base}}));
+    };
+    now += 5;
+    const Answer first = overwrite("[1]", taken);
+    ASSERT_EQ(first.status, 200);
+    EXPECT_EQ(first.Parsed()["updated_at"], "2030-01-01T00:00:05Z");
+
+    now += 5;
+    EXPECT_EQ(overwrite("[2]", taken).status, 409);
+    EXPECT_EQ(Project(game)["app_data"], "[1]");
+    const Answer again = overwrite("[1]", taken);
+    EXPECT_EQ(again.status, 200) << "The answer to the first was lost";
+    EXPECT_EQ(again.Parsed()["updated_at"], "2030-01-01T00:00:05Z");
+    EXPECT_EQ(overwrite("[2]", std::to_string(now - 5)).status, 200);
+    EXPECT_EQ(Project(game)["app_data"], "[2]");
+    EXPECT_EQ(Post(game, ada.SaveForm("Game", "[3]")).status, 200) << "A client that names no version";
+    EXPECT_EQ(overwrite("[4]", "soon").status, 400);
+}
+
 TEST_F(ServerProjects, SignatureIsTheMd5ThatClientsSend) {
     EXPECT_EQ(Crypto::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }

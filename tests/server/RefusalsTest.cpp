@@ -1,5 +1,9 @@
 #include "ServerFixture.h"
 #include "server/Crypto.h"
+#include "server/http/HttpServer.h"
+
+#include <fmt/format.h>
+#include <poll.h>
 
 namespace zavvo::server {
 namespace {
@@ -128,6 +132,45 @@ TEST_F(ServerRefusals, MalformedAndOversizedRequests) {
          400},
         {"an unknown address", Post("/nowhere"), 404},
     });
+}
+
+TEST_F(ServerRefusals, LargeBodiesAtOnceAreBoundedAndTheOthersToldToComeBack) {
+    constexpr size_t Size = 31'000'000;
+    const std::string head = fmt::format("POST /zavvos HTTP/1.1\r\nHost: school\r\nContent-Length: {}\r\n"
+                                         "Content-Type: application/x-www-form-urlencoded\r\n\r\napp_data=",
+                                         Size);
+    // Each sends the beginning of a save and holds the rest back.
+    std::vector<int> saves(HttpServer::BodyBytesAtOnce / Size + 3);
+    for (int& connection : saves) {
+        connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_in address{AF_INET, htons(server->Port()), {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    EXPECT_EQ(Post("/meta/login", {{"handle", "ada"}, {"password", Password}}).status, 200) << "A small one passes";
+
+    std::vector<std::string> answers;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (const int connection : saves) {
+        pollfd watched{connection, POLLIN, 0};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        char reply[4096];
+        const ssize_t size =
+            poll(&watched, 1, std::max<int>(left.count(), 0)) == 1 ? recv(connection, reply, sizeof reply, 0) : 0;
+        if (size > 0)
+            answers.emplace_back(reply, size);
+    }
+    EXPECT_THAT(answers, testing::Each(testing::AllOf(testing::StartsWith("HTTP/1.1 503 "),
+                                                      testing::HasSubstr("\r\nRetry-After: "))));
+    EXPECT_EQ(answers.size(), 3u);
+
+    for (const int connection : saves)
+        close(connection);
+    // Read to its end, this one is found to go nowhere.
+    Answer large;
+    for (int attempt = 0; attempt < 50 && large.status != 404; ++attempt, usleep(100'000))
+        large = Post("/nowhere", {{"file", std::string(Size, 'x')}});
+    EXPECT_EQ(large.status, 404) << "The bodies of connections that ended count no longer";
 }
 
 // A front proxy and this server must agree where a request ends, or what one of them takes for a body the other takes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media/Image.h"
+
 #include <cstdint>
 #include <map>
 #include <random>
@@ -134,6 +136,35 @@ private:
 
     int bitsPerIndex;
     std::string bytes;
+};
+
+/// Like a real animation of 783 frames on a screen of 640 x 421: a whole first image, and then small ones at the top
+/// left, whose first two indices are the frame's number, low byte first. Its composed frames take 843 MB.
+struct LongGif {
+    static constexpr int Width = 640;
+    static constexpr int Height = 421;
+
+    static LongGif Make() {
+        std::mt19937 random(5);
+        GifFile file(Width, Height);
+        LongGif gif{.frames = 783};
+        for (int frame = 0; frame < gif.frames; ++frame) {
+            const bool first = frame == 0;
+            GifImage image{.width = first ? Width : 24, .height = first ? Height : 16, .delay = 4};
+            image.indices = GifFile::Speckles(image.width * image.height, 256, 8, random);
+            image.indices[0] = uint8_t(frame);
+            image.indices[1] = uint8_t(frame >> 8);
+            file.Add(image);
+        }
+        gif.file = file.Finish();
+        return gif;
+    }
+
+    /// The number of the frame that a picture of the GIF shows.
+    static int NumberOf(const Image& frame) { return frame.At(0, Height - 1).r | frame.At(1, Height - 1).r << 8; }
+
+    int frames = 0;
+    std::string file;
 };
 
 } // namespace zavvo

@@ -2,6 +2,8 @@
 #include "engine/render/Camera.h"
 #include "platform/graphics/Texture.h"
 #include "support/screen/ScreenTest.h"
+#include "ui/pages/NB_WindowManager.h"
+#include "ui/widgets/NB_Button.h"
 #include "ui/widgets/NB_DefaultControls.h"
 #include "ui/widgets/NB_Dropdown.h"
 #include "ui/widgets/NB_Slider.h"
@@ -46,6 +48,25 @@ TEST_F(Controls, GalleryHoldsAtEverySizeAndFollowsAChangingPicture) {
     ui.Step();
     EXPECT_EQ(ui.Grab().pixelColor(ui.PointOf("tile1", {0.5, 0.4})), Qt::red);
     ui.Shot("gallery-tip");
+}
+
+TEST_F(Controls, TheDefaultControlsShowTheirDefaultLookThroughTheirFaces) {
+    // The gallery shows the dropdown that the factory made.
+    EXPECT_EQ(dropdown.Options().size(), 3u);
+    EXPECT_EQ(ui.TextOf("dropdown"), "Option A");
+    NB_Button& button = NB_DefaultControls::CreateButton(owner);
+    NB_Toggle& on = NB_DefaultControls::CreateToggle(owner);
+    ui.ShowQml(R"(Column {
+        id: made
+        required property var button
+        required property var toggle
+        Button { objectName: "made button"; widget: made.button }
+        Switch { objectName: "made switch"; widget: made.toggle } })",
+               {{"button", QVariant::fromValue(&button)}, {"toggle", QVariant::fromValue(&on)}});
+    EXPECT_EQ(ui.TextOf("made button"), "Button");
+    EXPECT_EQ(ui.TextOf("made switch"), "Toggle");
+    EXPECT_TRUE(ui.Get("made switch").property("selected").toBool());
+    EXPECT_EQ(NB_DefaultControls::CreateWindow().GetNode().Name(), "NB_Window");
 }
 
 TEST_F(Controls, ASwitchTellsAClickFromCodeAndIgnoresOtherButtons) {

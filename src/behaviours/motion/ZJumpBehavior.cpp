@@ -24,7 +24,7 @@ std::optional<KeyCode> KeyOf(std::string_view control) {
 /// Where the left and the right probe start: just within the sides, so as to miss a wall, and a little beyond the top
 /// (`end` 1) or the bottom (-1).
 std::array<Vec2, 2> ProbeOrigins(const Rect& bounds, float end) {
-    // Rays find a wall by its skin too, and a round body sinks into that on impact.
+    // A ray along a side would find a wall that the body leans on, into which a round body even sinks on impact.
     constexpr float Inset = 0.2f;
     const Vec2 middle = bounds.Center() + Vec2(0, end * 0.55f * bounds.height);
     const Vec2 aside(bounds.width / 2 - Inset, 0);

@@ -7,6 +7,7 @@
 #include "editor/stage/ZEditorManager.h"
 #include "runtime/document/ZSavedStateManager.h"
 #include "runtime/events/ZEventManager.h"
+#include "services/api/AnalyticsProxy.h"
 #include "services/audio/AudioManager.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/QVL_WindowManager.h"
@@ -56,6 +57,7 @@ void ZEventManagerUI::Show(bool show) {
     Play(ClickSound);
     if (!firstOfAll)
         SaveState();
+    AnalyticsProxy::EventManagerClose();
 }
 
 void ZEventManagerUI::DropUntouchedFirstSentence() {
@@ -72,8 +74,10 @@ void ZEventManagerUI::DropUntouchedFirstSentence() {
 }
 
 void ZEventManagerUI::Show() {
-    if (!IsActive())
+    if (!IsActive()) {
         Play(OpenSound);
+        AnalyticsProxy::EventManagerOpen();
+    }
     ZEditorManager::GetInstance()->SetSelectedObject(nullptr, false);
     EditorPanels::HideGlobalInspector();
     EditorPanels::HideInspector();

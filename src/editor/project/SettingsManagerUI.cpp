@@ -6,6 +6,7 @@
 #include "editor/project/ProjectExport.h"
 #include "editor/stage/ZEditorCameraBehavior.h"
 #include "editor/stage/ZEditorManager.h"
+#include "engine/values/Strings.h"
 #include "platform/Log.h"
 #include "platform/QtText.h"
 #include "platform/files/Files.h"
@@ -14,6 +15,7 @@
 #include "runtime/infra/CacheProxy.h"
 #include "runtime/ports/SavedLeaderboardPort.h"
 #include "runtime/scene/ZEnvironmentManager.h"
+#include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/api/RequestQueue.h"
@@ -74,10 +76,10 @@ std::optional<ApiLeaderboardHeader> LeaderboardSettings() {
                                         leaderboard->Get("Prefix").ToText());
 }
 
-void KeepOnDevice(const ApiDataZavvo& project, const std::string& cover) {
+void KeepOnDevice(const ApiDataZavvo& project, const std::string& cover, bool changedHere) {
     // The cover goes first, so that whoever finds the record finds that too.
     DeviceProjects::StoreCover(project.header->Url, cover);
-    DeviceProjects::Store(project);
+    changedHere ? DeviceProjects::StoreChange(project) : DeviceProjects::Store(project);
 }
 
 void SendUntilAnswered(HttpRequestPtr request) {
@@ -108,8 +110,10 @@ void SettingsManagerUI::AddToScene() {
 
 bool SettingsManagerUI::AskToLogIn() {
     const bool needed = IsOnline() && !UserData::I().IsUserLoggedIn();
-    if (needed)
+    if (needed) {
         QVL_WindowManager::I().OpenWindow("LoginPanel");
+        AnalyticsProxy::SettingsLinkToLogin();
+    }
     return needed;
 }
 
@@ -124,10 +128,13 @@ void SettingsManagerUI::DoAwake() {
 }
 
 void SettingsManagerUI::ReadCurrentProject() {
+    textRead = true;
     const std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
     if (!project || !project->header)
         return;
-    title = ToQt(project->header->Name + (IsUnsavedRemix(*project) ? " Remix" : ""));
+    // An autosave keeps the name as it showed, a remix's included.
+    const bool named = Document().OpenedAutosave() || !IsUnsavedRemix(*project);
+    title = ToQt(project->header->Name + (named ? "" : " Remix"));
     description = ToQt(project->header->Description);
     cover->Fetch(*project->header);
     emit textChanged();
@@ -135,6 +142,13 @@ void SettingsManagerUI::ReadCurrentProject() {
 
 QString SettingsManagerUI::Name() const {
     return IsBlank(title, "lbl_name_place") ? QString() : title;
+}
+
+void SettingsManagerUI::NameProject(ApiDataZavvoHeader& header) const {
+    if (!textRead)
+        return;
+    header.Name = Name().toStdString();
+    header.Description = IsBlank(description, "lbl_desc_place") ? "" : description.toStdString();
 }
 
 bool SettingsManagerUI::IsOnline() {
@@ -230,8 +244,12 @@ ApiDataZavvo SettingsManagerUI::MakeRecord() {
     emit textChanged();
 
     ApiDataZavvo project = UserData::I().CurrentZavvo.value_or(ApiDataZavvo());
+    const std::int64_t version = project.header ? project.header->Timestamp : 0;
     project.header.emplace(title.toStdString(), description.toStdString(), UserData::I().UserHref(),
                            cover->StoredScreenshot(), OwnUrl(), LeaderboardSettings());
+    // A project on the server keeps the version that it was changed from, so that a save from elsewhere is not lost.
+    if (DeviceProjects::IsOnServer(project.header->Url))
+        project.header->Timestamp = version;
     project.data = Document().SaveZavvo();
     return project;
 }
@@ -248,7 +266,7 @@ void SettingsManagerUI::SaveOnDevice(ApiDataZavvo project) {
     if (header.Url.empty())
         header.Url = DeviceProjects::NewTemporaryUrl(header.Name);
     // The list tells the feed which copy is newer, so it changes only once that copy exists.
-    KeepOnDevice(project, header.Bitmap);
+    KeepOnDevice(project, header.Bitmap, true);
     TransitionManager::I().SyncOffline(header);
     Saved(project);
 }
@@ -267,28 +285,45 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
             Failed("dsc_save_failed");
     };
     const bool overwrite = DeviceProjects::IsOnServer(project.header->Url);
-    if (overwrite || sentContents != savedContents)
-        sentCover.clear();
-    if (sentCover.empty()) {
-        const auto stored = [this, alive = cover, document = project.data,
-                             contents = savedContents](const std::string& url) {
-            if (alive) {
-                sentCover = url;
-                sentDocument = document;
-                sentContents = contents;
-            }
+    const auto apart = [this, alive = cover] {
+        if (alive)
+            keptApart = true;
+    };
+    if (overwrite)
+        firstSave.reset();
+    if (!firstSave) {
+        const auto stored = [this, alive = cover, first = project](const std::string& url) mutable {
+            if (!alive)
+                return;
+            first.header->Bitmap.clear();
+            first.header->ImageUrl = url;
+            firstSave = std::move(first);
         };
-        return UploadProject(project, overwrite, done, stored);
+        if (overwrite)
+            return UploadProject(project, true, done, {}, apart);
+        return UploadProject(project, false, done, stored, apart);
     }
-    ApiDataZavvo again = project;
-    again.header->Bitmap.clear();
-    again.header->ImageUrl = sentCover;
-    again.data = sentDocument;
-    UploadProject(std::move(again), overwrite, done);
+    // The first save may have made the game although its answer was lost. It goes again as it was, which the server
+    // knows, and the game is then brought up to date: so it is made once, whatever has changed since.
+    const auto resent = [this, alive = cover, project, done, apart](const std::optional<ApiDataZavvo>& made) {
+        if (!alive)
+            return;
+        if (!made)
+            return done(std::nullopt);
+        const ApiDataZavvoHeader& header = *made->header;
+        if (made->data == project.data && header.Name == project.header->Name &&
+            header.Description == project.header->Description)
+            return done(made);
+        ApiDataZavvo next = project;
+        next.header->Url = header.Url;
+        next.header->Timestamp = header.Timestamp;
+        UploadProject(std::move(next), true, done, {}, apart);
+    };
+    UploadProject(*firstSave, false, resent);
 }
 
 void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvoHeader& sent) {
-    sentCover.clear();
+    firstSave.reset();
     // The server has the project, so the save stands even if the disk is full.
     Guarded("Keeping a copy of the project", [&] {
         TransitionManager& lists = TransitionManager::I();
@@ -298,11 +333,20 @@ void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvo
                 lists.offlineZavvos = TransitionManager::ReadOfflineList();
             std::erase_if(*lists.offlineZavvos, [&](const auto& header) { return header.Url == sent.Url; });
         }
-        KeepOnDevice(project, sent.Bitmap);
+        // The changes are in the new project now, and the copy at the old address may become the server's again.
+        if (project.header->Url != sent.Url)
+            DeviceProjects::ForgetChange(sent.Url);
+        KeepOnDevice(project, sent.Bitmap, false);
         lists.SyncOffline(*project.header);
     });
-    if (std::exchange(isPublish, false))
+    // The child hears that there are two games now before any publishing.
+    const bool twoGames = std::exchange(keptApart, false);
+    if (twoGames)
+        MessagePanel::Show("lbl_kept_apart",
+                           ReplaceAll(Localization::GetString("dsc_kept_apart"), "{0}", "“" + sent.Name + "”"));
+    if (std::exchange(isPublish, false) && !twoGames)
         SharingProxy::Share(*project.header, CopyMessage);
+    AnalyticsProxy::SettingsSave();
     Saved(project);
     Editor().LogEdit();
 }
@@ -325,7 +369,7 @@ void SettingsManagerUI::Saved(const ApiDataZavvo& project) {
 }
 
 void SettingsManagerUI::Failed(const char* messageKey) {
-    isSaving = isPublish = joinedLate = false;
+    isSaving = isPublish = joinedLate = keptApart = false;
     emit changed();
     if (saveCallback)
         std::exchange(saveCallback, {})(false);
@@ -392,6 +436,8 @@ void SettingsManagerUI::ShowHome() {
 }
 
 void SettingsManagerUI::ReturnToDSC() {
+    if (!isSaved || Contents() != savedContents)
+        AnalyticsProxy::SettingsHomeNoSave();
     AudioManager::I().PlaySound(HomeSound);
     cover->CallLater(0, [] { TransitionManager::I().LoadWorkshop(); });
 }

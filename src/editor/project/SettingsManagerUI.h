@@ -49,6 +49,8 @@ public:
     bool IsSaved() const { return isSaved; }
     /// The name that saving gives the project, as a remix's new one; empty while it has none.
     QString Name() const;
+    /// Gives the header the title and description as they stand, once they have been read from the project.
+    void NameProject(ApiDataZavvoHeader& header) const;
     bool IsSaving() const { return isSaving; }
     CoverShot* Cover() const { return cover; }
 
@@ -86,14 +88,16 @@ private:
     SaveCallback saveCallback;
     /// As they were when the last save began.
     std::string savedContents;
-    /// The cover that a new project's unanswered first save stored, with the document and the contents that it was
-    /// sent with. The server may have made the project all the same, and knows it again when the same save comes once
-    /// more: so a later save of the same contents sends that same cover and document.
-    std::string sentCover;
-    std::string sentDocument;
-    std::string sentContents;
+    /// A new project's first save, as it was sent with the cover that it stored, while no answer to it has come. The
+    /// server may have made the project all the same, and knows it again when the same save comes once more: so the
+    /// next save sends it first, and then its own changes over the project that it names.
+    std::optional<ApiDataZavvo> firstSave;
+    /// The project was saved elsewhere since it was opened, and this save has become a new project.
+    bool keptApart = false;
     /// `saveCallback` came during a save that lacks the latest changes, and waits for another.
     bool joinedLate = false;
+    /// The title and description have been read from the current project, and stand for it.
+    bool textRead = false;
     bool isSaving = false;
     bool isPublish = false;
     bool isSaved = false;

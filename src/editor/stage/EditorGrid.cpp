@@ -2,6 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
+
+#include <cmath>
 
 namespace zavvo {
 namespace {
@@ -9,9 +12,16 @@ namespace {
 constexpr float Spacing = 5;
 /// Lines beyond those that the view holds, since the first one starts outside it.
 constexpr int SpareLines = 8;
+/// How far the lines start before the view, before they are walked down to a multiple of ten, and reach past it.
+constexpr double Margin = 2;
+constexpr float Overhang = 16;
 
-float FirstLine(float viewStart) {
-    return std::floor((viewStart - 2) / 10) * 10;
+/// The whole units of the camera's position, less those of half the view and the margin, walked down to a multiple
+/// of ten, below zero too.
+float FirstLine(float position, float halfView) {
+    const double start = std::trunc(double{position}) - std::trunc(double{halfView}) - Margin;
+    const double over = std::fmod(start, 10);
+    return static_cast<float>(start - (over < 0 ? over + 10 : over));
 }
 
 /// A line is as dense as one faint stroke for each line that crosses it.
@@ -29,13 +39,17 @@ Rect EditorGrid::Bounds() const {
     return Rect::Around({0, 0}, {2, 2}).Mapped(camera->ViewToWorld(camera->Aspect()));
 }
 
+EditorGrid::Layout EditorGrid::LayOut(Vec2 position, float halfHeight, float aspect) {
+    const Vec2 view(2 * halfHeight * aspect, 2 * halfHeight);
+    const Vec2 first(FirstLine(position.x, halfHeight * aspect), FirstLine(position.y, halfHeight));
+    return {first, first + view + Overhang, glm::ivec2(view / Spacing) + SpareLines};
+}
+
 void EditorGrid::Draw(DrawList& list) {
     if (!isShown())
         return;
-    const Rect view = Bounds();
-    const Vec2 first(FirstLine(view.x), FirstLine(view.y));
-    const glm::ivec2 lines = glm::ivec2(view.Size() / Spacing) + SpareLines;
-    const Vec2 last = first + Vec2(lines) * Spacing;
+    const auto [first, last, lines] =
+        LayOut(Vec2(camera->GetNode().Position()), camera->OrthographicSize(), camera->Aspect());
     for (int row = 0; row < lines.y; ++row) {
         const float y = first.y + Spacing * static_cast<float>(row);
         list.AddLine({first.x, y}, {last.x, y}, list.PixelSize(), StrokeCrossedBy(lines.x));

@@ -80,6 +80,7 @@ void ZEditorManager::OnCreate() {
     EditorPort::Plug();
     HistoryPort::Plug();
     DropPort::Plug();
+    QuitPort::Plug();
     origOrthoSize = editorCameraBehavior->ViewportSize();
     objectManipulator->Init(*this);
     // Games also stop without the button: when a project is loaded, or the application quits.
@@ -95,6 +96,7 @@ void ZEditorManager::OnDestroy() {
     EditorPort::Unplug();
     HistoryPort::Unplug();
     DropPort::Unplug();
+    QuitPort::Unplug();
 }
 
 Task ZEditorManager::StartUp() {
@@ -112,7 +114,9 @@ Task ZEditorManager::StartUp() {
 }
 
 void ZEditorManager::OnFrame() {
-    if (!IsPlaying() && Input::WentUp(KeyCode::D) && Input::IsHeld(KeyCode::LeftCommand))
+    // Keys let go together reach the same frame, and a whole chord may fall within one.
+    const bool command = Input::IsHeldOrWentUp(KeyCode::LeftCommand) || Input::IsHeldOrWentUp(KeyCode::RightCommand);
+    if (!IsPlaying() && Input::WentUp(KeyCode::D) && command)
         DuplicateObject();
 }
 
@@ -402,6 +406,15 @@ bool ZEditorManager::Autosave() {
     return false;
 }
 
+bool ZEditorManager::MayQuit(std::function<void()> quitAnyway) {
+    if (IsPlaying())
+        environmentManager->Stop();
+    if (Document().AutosaveProject())
+        return true;
+    YesNoPanel::Ask("lbl_oops", "dsc_quit_unsaved", std::move(quitAnyway));
+    return false;
+}
+
 void ZEditorManager::AutosaveAndReload() {
     // Without the autosave, reloading would throw the work away.
     if (Autosave())
@@ -428,6 +441,10 @@ bool ZEditorManager::IsEventEditorOpen() {
 
 void ZEditorManager::SetEventEditorOpen(bool open) {
     EditorPanels::SetEventEditorOpen(open);
+}
+
+void ZEditorManager::NameProject(ApiDataZavvoHeader& header) {
+    EditorPanels::NameProject(header);
 }
 
 void ZEditorManager::ReportLoadFailure(const std::string&) {

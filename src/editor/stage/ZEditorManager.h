@@ -6,6 +6,7 @@
 #include "runtime/ports/DropPort.h"
 #include "runtime/ports/EditorPort.h"
 #include "runtime/ports/HistoryPort.h"
+#include "ui/ports/QuitPort.h"
 
 #include <QObject>
 #include <QRectF>
@@ -18,7 +19,12 @@ class ZObjectManipulator;
 
 /// The controller of the editor scene: the selection, the commands that act on it, undo, zoom, and Play and Stop. Its
 /// face is the toolbar.
-class ZEditorManager final : public QObject, public Component, public EditorPort, public HistoryPort, public DropPort {
+class ZEditorManager final : public QObject,
+                             public Component,
+                             public EditorPort,
+                             public HistoryPort,
+                             public DropPort,
+                             public QuitPort {
     Q_OBJECT
     Q_PROPERTY(QString title MEMBER title NOTIFY changed)
     Q_PROPERTY(bool playing MEMBER playing NOTIFY changed)
@@ -149,7 +155,10 @@ private:
     void SetStopButtonEnabled(bool enabled) override { Show(canStop, enabled); }
     bool IsEventEditorOpen() override;
     void SetEventEditorOpen(bool open) override;
+    void NameProject(ApiDataZavvoHeader& header) override;
     void ReportLoadFailure(const std::string& reason) override;
+    /// The work must be on the disk before the window goes, or the user must have chosen to lose it.
+    bool MayQuit(std::function<void()> quitAnyway) override;
     ZSceneObject* ObjectUnderPointer() override;
     void HighlightDrop(Kind kind) override;
     void RefreshPanel(Kind kind, ZSceneObject& object) override;

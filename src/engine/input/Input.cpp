@@ -98,6 +98,11 @@ bool Input::WentUp(KeyCode key) {
     return state.changed && !state.held;
 }
 
+bool Input::IsHeldOrWentUp(KeyCode key) {
+    const Key& state = State().KeyOf(key);
+    return state.held || state.changed;
+}
+
 Vec2 Input::PointerPosition() {
     return State().touches.PointerPosition();
 }

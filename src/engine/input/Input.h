@@ -47,6 +47,8 @@ namespace Input {
 bool IsHeld(KeyCode key);
 bool WentDown(KeyCode key);
 bool WentUp(KeyCode key);
+/// Held, or let go in this frame: the modifier of a chord whose keys were let go together.
+bool IsHeldOrWentUp(KeyCode key);
 
 /// Of the mouse or the first finger; where that was last, once it is lifted.
 Vec2 PointerPosition();

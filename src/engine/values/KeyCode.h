@@ -15,10 +15,11 @@ enum class KeyCode {
     Space, Return, Backspace, Delete, Tab, Escape,
     LeftShift, LeftControl, LeftAlt, LeftCommand, LeftApple, LeftWindows,
     Mouse0, Mouse1, Mouse2,
+    RightCommand, RightApple, RightWindows,
 };
 // clang-format on
 
-constexpr int KeyCodeCount = static_cast<int>(KeyCode::Mouse2) + 1;
+constexpr int KeyCodeCount = static_cast<int>(KeyCode::RightWindows) + 1;
 
 std::string_view KeyName(KeyCode key);
 std::optional<KeyCode> ParseKeyCode(std::string_view name);

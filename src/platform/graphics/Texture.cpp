@@ -16,6 +16,13 @@ void Texture::SetImage(Image value) {
     rowVersions.assign(image.height, ++version);
 }
 
+void Texture::CopyImage(const Image& value) {
+    image.width = value.width;
+    image.height = value.height;
+    image.pixels.assign(value.pixels.begin(), value.pixels.end());
+    rowVersions.assign(image.height, ++version);
+}
+
 void Texture::Write(int x, int y, const Image& patch) {
     ++version;
     for (int row = std::max(y, 0); row < std::min(y + patch.height, image.height); ++row) {

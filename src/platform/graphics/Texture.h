@@ -23,6 +23,8 @@ public:
     int Height() const { return image.height; }
 
     void SetImage(Image value);
+    /// The same with a copy, which reuses the memory of the picture before it when they are of a size.
+    void CopyImage(const Image& value);
     /// Copies `patch` in with its bottom left corner at (x, y). What falls outside is dropped.
     void Write(int x, int y, const Image& patch);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include <QBuffer>
 #include <QImage>
@@ -23,6 +24,20 @@ bool IsAllowedSize(double width, double height) {
 
 QByteArray Borrow(std::string_view bytes) {
     return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+/// Hands `read` a reader of a PNG or JPEG picture of an allowed size; nothing else.
+void ReadPicture(std::string_view bytes, const std::function<void(QImageReader&)>& read) {
+    const bool isPng = bytes.starts_with("\x89PNG");
+    if (!isPng && !bytes.starts_with("\xFF\xD8"))
+        return;
+    QByteArray data = Borrow(bytes);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, isPng ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    if (IsAllowedSize(reader.size().width(), reader.size().height()))
+        read(reader);
 }
 
 /// The two pixels around a coordinate along one axis, and the share of the second.
@@ -61,21 +76,19 @@ Image::Image(int width, int height, Pixel fill)
     : width(std::max(width, 0)), height(std::max(height, 0)),
       pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
 
+std::optional<std::pair<int, int>> Image::SizeOf(std::string_view bytes) {
+    std::optional<std::pair<int, int>> size;
+    ReadPicture(bytes, [&](QImageReader& reader) { size = std::pair(reader.size().width(), reader.size().height()); });
+    return size;
+}
+
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    const bool isPng = bytes.starts_with("\x89PNG");
-    if (!isPng && !bytes.starts_with("\xFF\xD8"))
-        return std::nullopt;
-    QByteArray data = Borrow(bytes);
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, isPng ? "png" : "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
-    if (!IsAllowedSize(reader.size().width(), reader.size().height()))
-        return std::nullopt;
-    const QImage decoded = reader.read();
-    if (decoded.isNull())
-        return std::nullopt;
-    return FromQt(decoded);
+    std::optional<Image> image;
+    ReadPicture(bytes, [&](QImageReader& reader) {
+        if (const QImage decoded = reader.read(); !decoded.isNull())
+            image = FromQt(decoded);
+    });
+    return image;
 }
 
 std::optional<Image> Image::DecodeSvg(std::string_view bytes, float scale) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zavvo {
@@ -31,6 +32,8 @@ struct Image {
 
     /// PNG or JPEG, turned upright. Nothing for other, damaged or oversized data. Safe for strangers' files.
     static std::optional<Image> Decode(std::string_view bytes);
+    /// The width and height of what `Decode` would give, before it is turned upright, read from the header alone.
+    static std::optional<std::pair<int, int>> SizeOf(std::string_view bytes);
     /// Draws an SVG picture at `scale` times its own size. An SVG can name other files, so not for strangers' ones.
     static std::optional<Image> DecodeSvg(std::string_view bytes, float scale = 1);
     /// A file that ships or that the user picked: SVG if it is named so, else PNG or JPEG.

@@ -18,6 +18,8 @@ namespace {
 using State = HttpRequest::State;
 
 constexpr qsizetype LongestUrlEncodedValue = 256;
+/// A server that is busy for longer is reported as it answered.
+constexpr std::chrono::seconds LongestRetryAfter(10);
 
 struct Form {
     std::string contentType;
@@ -71,7 +73,8 @@ class Client final : public QObject {
 public:
     ~Client() override {
         for (const Transfer& transfer : transfers) {
-            transfer.reply->disconnect(this);
+            if (transfer.reply)
+                transfer.reply->disconnect(this);
             transfer.request->state = State::Aborted;
         }
     }
@@ -81,12 +84,41 @@ public:
         request->error.clear();
         if (!Url::IsWeb(request->url))
             return Deliver(request, State::Error, "Not an http or https address");
+        transfers.push_back({request, nullptr, Clock::now() + request->timeout});
+        Transmit(transfers.back());
+    }
 
+    void Abort(const HttpRequest& request) {
+        const auto transfer = std::ranges::find(transfers, &request, [](const Transfer& t) { return t.request.get(); });
+        if (transfer == transfers.end())
+            return;
+        if (transfer->reply)
+            return End(transfer->reply, State::Aborted, "Aborted");
+        Deliver(transfer->request, State::Aborted, "Aborted");
+        transfers.erase(transfer);
+    }
+
+    bool IsBusy() const { return !transfers.empty() || undelivered > 0; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Transfer {
+        HttpRequestPtr request;
+        /// Null while the request waits to be sent again.
+        QNetworkReply* reply;
+        /// When its timeout ends, however often it is sent.
+        Clock::time_point deadline;
+    };
+
+    void Transmit(Transfer& transfer) {
+        const HttpRequestPtr& request = transfer.request;
         QNetworkReply* reply = Start(*request);
-        transfers.push_back({request, reply});
+        transfer.reply = reply;
         auto* timer = new QTimer(reply);
         timer->callOnTimeout(this, [=, this] { End(reply, State::TimedOut, "No answer in time"); });
-        timer->start(request->timeout);
+        timer->start(std::max(std::chrono::ceil<std::chrono::milliseconds>(transfer.deadline - Clock::now()),
+                              std::chrono::milliseconds(0)));
         connect(reply, &QNetworkReply::finished, this, [=, this] { Finish(reply); });
         connect(reply, &QNetworkReply::readyRead, this, [this, reply, limit = request->maxResponseBytes] {
             if (reply->bytesAvailable() > limit)
@@ -98,19 +130,26 @@ public:
         });
     }
 
-    void Abort(const HttpRequest& request) {
-        const auto transfer = std::ranges::find(transfers, &request, [](const Transfer& t) { return t.request.get(); });
-        if (transfer != transfers.end())
-            End(transfer->reply, State::Aborted, "Aborted");
+    /// Sends the request again once a busy server's Retry-After has passed, if its timeout allows. A server answers
+    /// 503 before it acts on a request.
+    bool WaitToResend(QNetworkReply* reply) {
+        bool isNumber = false;
+        const std::chrono::seconds wait(reply->rawHeader("Retry-After").trimmed().toInt(&isNumber));
+        const auto transfer = std::ranges::find(transfers, reply, &Transfer::reply);
+        if (!isNumber || wait < std::chrono::seconds(0) || wait > LongestRetryAfter || transfer == transfers.end() ||
+            Clock::now() + wait >= transfer->deadline)
+            return false;
+        transfer->reply = nullptr;
+        reply->disconnect(this);
+        reply->deleteLater();
+        QTimer::singleShot(wait, this, [this, request = transfer->request] {
+            const auto waiting = std::ranges::find_if(
+                transfers, [&](const Transfer& t) { return t.request == request && t.reply == nullptr; });
+            if (waiting != transfers.end())
+                Transmit(*waiting);
+        });
+        return true;
     }
-
-    bool IsBusy() const { return !transfers.empty() || undelivered > 0; }
-
-private:
-    struct Transfer {
-        HttpRequestPtr request;
-        QNetworkReply* reply;
-    };
 
     QNetworkReply* Start(const HttpRequest& request) {
         QNetworkRequest outgoing(QUrl(ToQt(request.url)));
@@ -131,6 +170,8 @@ private:
 
     void Finish(QNetworkReply* reply) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status == 503 && WaitToResend(reply))
+            return;
         if (HasResponse(*reply, status)) {
             End(reply, State::Finished, "",
                 {status, reply->rawHeader("Content-Type").toStdString(), reply->readAll().toStdString()});

@@ -6,7 +6,9 @@
 namespace zavvo::HttpClient {
 
 /// The request's callback runs once, on the main thread, and never inside a call to this client. What it throws is
-/// logged. A form is URL-encoded, or multipart when it has a file or a value of more than 256 characters.
+/// logged. A form is URL-encoded, or multipart when it has a file or a value of more than 256 characters. A busy
+/// server's answer (503 with a Retry-After of at most 10 seconds) is waited out and the request sent again, within its
+/// timeout.
 void Send(const HttpRequestPtr& request);
 /// Sends a plain GET.
 HttpRequestPtr Get(std::string url, HttpRequest::Callback callback);

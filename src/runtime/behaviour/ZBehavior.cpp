@@ -6,6 +6,8 @@
 #include "runtime/document/ZSavedStateManager.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 
+#include <fmt/format.h>
+
 #include <typeindex>
 
 namespace zavvo {
@@ -242,6 +244,28 @@ bool ZBehavior::DoesUseCategory(Symbol category) const {
 
 bool ZBehavior::CheckListForCategory(const ZPropertyTable& records, Symbol category) {
     return std::ranges::find(records, category, &ZProperty::categoryName) != records.end();
+}
+
+bool ZBehavior::IsNameTaken(Symbol name) const {
+    return std::ranges::any_of(GetNode().GetComponents<ZBehavior>(),
+                               [&](const ZBehavior* other) { return other != this && other->BehaviorName() == name; });
+}
+
+Symbol ZBehavior::FreeName(std::string_view prefix, int first) const {
+    for (int number = first;; ++number) {
+        const Symbol name = fmt::format("{} {}", prefix, number);
+        if (!IsNameTaken(name))
+            return name;
+    }
+}
+
+Symbol ZBehavior::FreeNameFrom(std::string_view prefix) const {
+    return IsNameTaken(prefix) ? FreeName(prefix, 2) : Symbol(prefix);
+}
+
+void ZBehavior::AdoptNameIfFree(Symbol name) {
+    if (!IsNameTaken(name))
+        ChangeCategories(name, std::exchange(behaviorName, name));
 }
 
 void ZBehavior::ChangeCategories(Symbol category, Symbol onlyFrom) {

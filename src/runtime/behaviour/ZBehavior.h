@@ -154,6 +154,14 @@ protected:
     virtual void BehaviorSetup() = 0;
 
     void Identify(Symbol className, Symbol name, VersionNumbers numbers, unsigned attributes);
+    /// Whether another behaviour of the object has that name.
+    bool IsNameTaken(Symbol name) const;
+    /// The first of "prefix 1", "prefix 2" and so on, from `first`, that no other behaviour of the object has.
+    Symbol FreeName(std::string_view prefix, int first = 1) const;
+    /// `prefix` itself when it is free, and then "prefix 2", "prefix 3" and so on, as a second copy is called.
+    Symbol FreeNameFrom(std::string_view prefix) const;
+    /// For `AdoptName`: takes the name, with the categories, unless another behaviour of the object has it.
+    void AdoptNameIfFree(Symbol name);
     /// The category of the entries that follow and name none. Until this is called it is the behaviour's name.
     void UseCategory(Symbol category) { currentCategory = category; }
     /// Asks for the ticks that the behaviour overrides, as `TickHook`s.

@@ -22,11 +22,6 @@ void ZNamedBehavior::AdoptName(Symbol name) {
     adopted = true;
 }
 
-bool ZNamedBehavior::IsNameTaken(Symbol name) const {
-    return std::ranges::any_of(GetNode().GetComponents<ZBehavior>(),
-                               [&](const ZBehavior* other) { return other != this && other->BehaviorName() == name; });
-}
-
 std::string ZNamedBehavior::NumberedName(const std::string& stem, int firstNumber) const {
     for (int number = firstNumber;; ++number) {
         std::string name = stem + std::to_string(number);

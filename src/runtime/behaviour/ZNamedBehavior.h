@@ -19,7 +19,6 @@ protected:
     virtual bool AvoidsOwnName() const { return false; }
 
 private:
-    bool IsNameTaken(Symbol name) const;
     void RenameInClassAndSentences(Symbol oldName);
 
     /// The "Name" from which the behaviour's name was last made.

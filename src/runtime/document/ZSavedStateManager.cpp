@@ -246,6 +246,7 @@ void ZSavedStateManager::OpenInEditor() {
         // The files stay until the next autosave replaces them, or the work is left for the feeds: until then they
         // are all that a crash would leave of it.
         session.SetCurrentProject(project);
+        openedAutosave = true;
         LoadZavvo(project.data);
     } else if (const std::optional<ApiDataZavvo> project = session.CurrentProject()) {
         LoadZavvo(project->data);
@@ -261,6 +262,8 @@ bool ZSavedStateManager::AutosaveProject() {
         return true;
     ApiDataZavvo project = ProjectPort::Get().CurrentProject().value_or(ApiDataZavvo::Create(ApiDataZavvoHeader()));
     project.data = SerializeZavvo();
+    if (project.header)
+        HistoryPort::Get().NameProject(*project.header);
     try {
         CacheProxy::Save(project, AutosaveKey);
         CacheProxy::Save(project.isRemix, AutosaveInfoKey);

@@ -46,6 +46,8 @@ public:
     /// Stores the edited project on the device; nothing outside the editor or during play. False when it could not be
     /// written.
     bool AutosaveProject();
+    /// The editor opened the autosave, whose name is the one that the user last saw.
+    bool OpenedAutosave() const { return openedAutosave; }
 
     /// Adds to `lastWarningString` when this device cannot serve the behaviour of that name.
     void CheckWarning(Symbol bname);
@@ -76,6 +78,7 @@ private:
     int loadCount = 0;
     /// The scene holds the user's project, and so may replace the autosave.
     bool holdsProject = false;
+    bool openedAutosave = false;
 };
 
 } // namespace zavvo

@@ -25,6 +25,14 @@ template <class Variable> std::vector<Variable*> OfClass(std::vector<Variable*> 
     return variables;
 }
 
+std::optional<ZBehavior::VersionNumbers> VersionOf(const Json& entry) {
+    try {
+        return ParseVersion(JsonText(entry, "Version"));
+    } catch (const DocumentError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void ZGlobalParametersManager::DoAwake() {
@@ -95,18 +103,30 @@ void ZGlobalParametersManager::InitParams(const Json& saved) {
     for (const ZGlobalBehavior* variable : VariablesOn<ZGlobalBehavior>(globalObject))
         globalObject->RemoveBehavior(variable->BehaviorName());
 
+    // Whatever the document holds, the built-in variable is there, or the System object's touch conditions are dead.
+    try {
+        AddUserParams(saved);
+    } catch (...) {
+        AddSystemParam();
+        throw;
+    }
+    AddSystemParam();
+}
+
+void ZGlobalParametersManager::AddUserParams(const Json& saved) {
     for (const Json& entry : saved) {
         const std::string className = JsonText(entry, "Behavior Class Name");
         const std::string name = JsonText(entry, "Behavior Name");
         const bool isUserKind = std::ranges::any_of(
             parameterTypes, [&](const GlobalParamKind& kind) { return kind.className.View() == className; });
-        if (ZGlobalBehavior* variable = isUserKind ? AddVariable(className, name) : nullptr)
-            SetPropertiesToJSON(*variable, JsonArray(entry, "Behavior Properties"),
-                                ParseVersion(JsonText(entry, "Version")));
+        const std::optional<ZBehavior::VersionNumbers> version = VersionOf(entry);
+        if (!version)
+            Log::Warning("Skipped the variable \"{}\", whose version cannot be read.", name);
+        else if (ZGlobalBehavior* variable = isUserKind ? AddVariable(className, name) : nullptr)
+            SetPropertiesToJSON(*variable, JsonArray(entry, "Behavior Properties"), *version);
         else
             Log::Warning("Skipped the variable \"{}\": \"{}\" is not a kind of variable.", name, className);
     }
-    AddSystemParam();
 }
 
 void ZGlobalParametersManager::RandomGenerateAtStart() {

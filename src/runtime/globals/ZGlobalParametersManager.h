@@ -35,7 +35,8 @@ public:
     ZGlobalBehavior* ChangeParamType(const std::string& name, GlobalParamType type);
     /// `needSave` records an undo step.
     void RemoveParam(const std::string& name, bool needSave);
-    /// Replaces all variables with those of a document's "Global Parameters", skipping what is not a variable.
+    /// Replaces all variables with those of a document's "Global Parameters", skipping what is not a variable or has
+    /// a version that cannot be read.
     void InitParams(const nlohmann::ordered_json& saved);
 
     /// Once every object has entered play mode.
@@ -45,6 +46,7 @@ private:
     void DoAwake() override;
 
     ZGlobalBehavior* AddVariable(Symbol className, const std::string& name);
+    void AddUserParams(const nlohmann::ordered_json& saved);
     void AddSystemParam();
 
     Handle<ZObject> globalObject;

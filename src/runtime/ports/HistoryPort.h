@@ -6,6 +6,8 @@
 
 namespace zavvo {
 
+struct ApiDataZavvoHeader;
+
 /// The editor, as the undo history sees it. No snapshot is recorded while none is plugged in.
 class HistoryPort : public Port<HistoryPort> {
 public:
@@ -16,6 +18,9 @@ public:
     virtual bool IsEventEditorOpen() { return false; }
     /// Called after every reading of a document, which has replaced all objects and sentences.
     virtual void SetEventEditorOpen(bool /*open*/) {}
+    /// Gives the header the name and description that the user has typed, which the autosave keeps until a save sends
+    /// them.
+    virtual void NameProject(ApiDataZavvoHeader& /*header*/) {}
 
     /// The project or autosave that the scene starts with could not be read.
     virtual void ReportLoadFailure(const std::string& /*reason*/) {}

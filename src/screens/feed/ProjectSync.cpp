@@ -1,5 +1,6 @@
 #include "screens/feed/ProjectSync.h"
 
+#include "engine/values/Strings.h"
 #include "platform/net/HttpClient.h"
 #include "runtime/infra/CacheProxy.h"
 #include "services/api/ApiRequest.h"
@@ -8,7 +9,11 @@
 #include "services/assets/AssetsManager.h"
 #include "services/projects/DeviceProjects.h"
 #include "services/projects/ProjectUpload.h"
+#include "ui/dialogs/MessagePanel.h"
+#include "ui/localization/Localization.h"
 #include "ui/startup/TransitionManager.h"
+
+#include <fmt/format.h>
 
 namespace zavvo {
 namespace {
@@ -19,13 +24,22 @@ void StoreList(const ProjectSync::Headers& list) {
             [&] { CacheProxy::Save(ListWrapper{list}, TransitionManager::OfflineListKey); });
 }
 
+/// Puts `header` in the place of the entry at `url`, or at the front when there is none.
 void ReplaceInList(const std::string& url, const ApiDataZavvoHeader& header) {
     ProjectSync::Headers list = TransitionManager::ReadOfflineList();
     if (url != header.Url)
         std::erase_if(list, [&](const ApiDataZavvoHeader& entry) { return entry.Url == header.Url; });
-    std::ranges::replace_if(
-        list, [&](const ApiDataZavvoHeader& entry) { return entry.Url == url; }, header);
+    const auto entry = std::ranges::find(list, url, &ApiDataZavvoHeader::Url);
+    if (entry == list.end())
+        list.insert(list.begin(), header);
+    else
+        *entry = header;
     StoreList(list);
+}
+
+bool HaveTheSameContent(const ApiDataZavvo& one, const ApiDataZavvo& other) {
+    return one.data == other.data && one.header->Name == other.header->Name &&
+           one.header->Description == other.header->Description;
 }
 
 } // namespace
@@ -40,8 +54,6 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
         // On a shared computer, what one child made offline waits for that child.
         if (!project || (!project->header->UserHref.empty() && project->header->UserHref != user))
             continue;
-        if (!user.empty() && Adopt(*project, onServer))
-            continue;
         list.push_back(*project->header);
         if (!user.empty())
             Save(std::move(*project), true);
@@ -51,55 +63,50 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
 
     for (const ApiDataZavvoHeader& header : onServer)
         list.push_back(Reconcile(header, firstVisit));
+    // What was changed here of a project that has been deleted elsewhere is saved as a new one.
+    for (const std::string& url : DeviceProjects::ChangedUrls()) {
+        std::optional<ApiDataZavvo> copy = DeviceProjects::Load(url);
+        if (!copy || (!copy->header->UserHref.empty() && copy->header->UserHref != user) ||
+            std::ranges::find(onServer, url, &ApiDataZavvoHeader::Url) != onServer.end())
+            continue;
+        list.push_back(*copy->header);
+        Save(std::move(*copy), false);
+    }
     StoreList(list);
     TransitionManager::I().userProjects[TransitionManager::ProjectsKey] = onServer;
     return list;
 }
 
-// The copies themselves are compared, not the list, so that a lost or damaged list cannot cost a newer copy.
+// The copies themselves are compared, not the list, so that a lost or damaged list cannot cost a change.
 ApiDataZavvoHeader ProjectSync::Reconcile(const ApiDataZavvoHeader& onServer, bool firstVisit) {
     std::optional<ApiDataZavvo> copy = DeviceProjects::Load(onServer.Url);
     if (!copy && firstVisit && !DeviceProjects::Has(onServer.Url))
         Download(onServer.Url);
-    if (!copy || copy->header->Timestamp == onServer.Timestamp)
+    if (!copy)
         return onServer;
 
     const ApiDataZavvoHeader onDevice = *copy->header;
-    if (onDevice.Timestamp > onServer.Timestamp)
+    if (DeviceProjects::IsChanged(onServer.Url)) {
         Save(std::move(*copy), false);
-    else
+    } else if (onDevice.Timestamp > onServer.Timestamp) {
+        // Earlier versions marked a change with the time it was made at, in place of the version it was made to.
+        copy->header->Timestamp = onServer.Timestamp;
+        Save(std::move(*copy), false);
+    } else if (onDevice.Timestamp != onServer.Timestamp) {
         Download(onServer.Url);
+    } else {
+        return onServer;
+    }
     return onDevice;
-}
-
-// A temporary record keeps the address of the cover that its last upload stored, and the project that the upload made
-// names the same file.
-bool ProjectSync::Adopt(ApiDataZavvo& temporary, const Headers& onServer) {
-    const std::string url = temporary.header->Url;
-    const std::string& cover = temporary.header->ImageUrl;
-    const std::string file = cover.substr(cover.rfind('/') + 1);
-    const auto made = std::ranges::find_if(onServer, [&](const ApiDataZavvoHeader& header) {
-        return header.UserHref == UserData::I().UserHref() && header.ImageUrl.ends_with("/" + file);
-    });
-    if (file.empty() || made == onServer.end() || inTransfer.contains(url))
-        return false;
-    bool adopted = false;
-    Guarded(url, [&] {
-        const std::string png = DeviceProjects::Cover(url);
-        temporary.header = *made;
-        DeviceProjects::StoreCover(made->Url, png);
-        DeviceProjects::Store(temporary);
-        DeviceProjects::DeleteTemporary(url);
-        adopted = true;
-    });
-    return adopted;
 }
 
 void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew) {
     const std::string url = zavvo.header->Url;
     if (!inTransfer.insert(url).second)
         return;
-    zavvo.header->Bitmap = DeviceProjects::Cover(url);
+    // A first save whose answer was lost goes again as it was, with the cover it stored, and the server knows it.
+    if (!isNew || zavvo.header->ImageUrl.empty())
+        zavvo.header->Bitmap = DeviceProjects::Cover(url);
     const auto remember = [url](const std::string& coverUrl) {
         Guarded(url, [&] {
             if (std::optional<ApiDataZavvo> temporary = DeviceProjects::Load(url)) {
@@ -111,20 +118,65 @@ void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew) {
     const auto done = [self = Handle<ProjectSync>(this), url](std::optional<ApiDataZavvo> saved) {
         if (!self)
             return;
-        // What has been saved on the device meanwhile stays there for the next pass.
-        const std::optional<ApiDataZavvo> now = DeviceProjects::Load(url);
-        if (saved && now && now->data == saved->data) {
-            ++self->uploadCounter;
-            Guarded(url, [&] { DeviceProjects::DeleteTemporary(url); });
-            Guarded(url, [&] { DeviceProjects::Store(*saved); });
-            ReplaceInList(url, *saved->header);
-        }
-        self->EndTransfer(url);
+        bool fetch = false;
+        if (saved)
+            Guarded(url, [&] { fetch = self->Keep(url, std::move(*saved)); });
+        self->EndTransfer(url, fetch);
+    };
+    const auto keptApart = [self = Handle<ProjectSync>(this), name = zavvo.header->Name, url] {
+        if (self)
+            self->keptApart[url] = name;
     };
     if (isNew)
         UploadProject(std::move(zavvo), false, done, remember);
     else
-        UploadProject(std::move(zavvo), true, done);
+        UploadProject(std::move(zavvo), true, done, {}, keptApart);
+}
+
+bool ProjectSync::Keep(const std::string& url, ApiDataZavvo saved) {
+    const std::string savedUrl = saved.header->Url;
+    std::optional<ApiDataZavvo> now = DeviceProjects::Load(url);
+    if (now && !HaveTheSameContent(*now, saved)) {
+        // What has been changed here meanwhile was changed from what has just been saved, and is kept before the
+        // copy that it was made in goes.
+        ApiDataZavvoHeader& header = *now->header;
+        header.Url = savedUrl;
+        header.Timestamp = saved.header->Timestamp;
+        header.UserHref = saved.header->UserHref;
+        header.ImageUrl = saved.header->ImageUrl;
+        if (savedUrl != url)
+            DeviceProjects::StoreCover(savedUrl, DeviceProjects::Cover(url));
+        DeviceProjects::StoreChange(*now);
+    } else {
+        ++uploadCounter;
+        // The server has the project, so the save stands even when the disk is full.
+        Guarded(savedUrl, [&] {
+            if (savedUrl != url)
+                DeviceProjects::StoreCover(savedUrl, DeviceProjects::Cover(url));
+            DeviceProjects::Store(saved);
+        });
+    }
+    if (savedUrl == url) {
+        ReplaceInList(url, *saved.header);
+        return false;
+    }
+
+    const auto conflict = keptApart.find(url);
+    if (DeviceProjects::IsTemporary(url)) {
+        DeviceProjects::DeleteTemporary(url);
+        ReplaceInList(url, *saved.header);
+        return false;
+    }
+    DeviceProjects::ForgetChange(url);
+    if (conflict == keptApart.end()) {
+        ReplaceInList(url, *saved.header);
+        return false;
+    }
+    // The copy at the old address becomes the server's again.
+    ReplaceInList(savedUrl, *saved.header);
+    toTell.push_back(conflict->second);
+    keptApart.erase(conflict);
+    return true;
 }
 
 void ProjectSync::Download(const std::string& url) {
@@ -136,8 +188,9 @@ void ProjectSync::Download(const std::string& url) {
         const auto project =
             response && response->IsSuccess() ? ApiDataZavvo::CreateFirst(response->body) : std::nullopt;
         const std::optional<ApiDataZavvo> now = DeviceProjects::Load(url);
-        if (project && project->header && project->header->Url == url &&
-            (!now || now->header->Timestamp < project->header->Timestamp)) {
+        // A copy changed here meanwhile waits for the next pass, and a reply without a document is no copy.
+        if (project && project->header && project->header->Url == url && !project->data.empty() &&
+            !DeviceProjects::IsChanged(url) && (!now || now->header->Timestamp < project->header->Timestamp)) {
             Guarded(url, [&] {
                 DeviceProjects::Store(*project);
                 ReplaceInList(url, *project->header);
@@ -150,9 +203,17 @@ void ProjectSync::Download(const std::string& url) {
     HttpClient::Send(ApiRequest::ZavvoData(store, url));
 }
 
-void ProjectSync::EndTransfer(const std::string& url) {
+void ProjectSync::EndTransfer(const std::string& url, bool thenDownload) {
     inTransfer.erase(url);
-    if (inTransfer.empty() && std::exchange(uploadCounter, 0) > 0)
+    if (thenDownload)
+        return Download(url);
+    if (!inTransfer.empty())
+        return;
+    if (!toTell.empty()) {
+        const std::string names = fmt::format("“{}”", fmt::join(std::exchange(toTell, {}), "”, “"));
+        MessagePanel::Show("lbl_kept_apart", ReplaceAll(Localization::GetString("dsc_kept_apart"), "{0}", names));
+    }
+    if (std::exchange(uploadCounter, 0) > 0)
         uploaded();
 }
 

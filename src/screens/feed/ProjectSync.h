@@ -4,6 +4,7 @@
 #include "engine/scene/Event.h"
 #include "runtime/document/records/ApiDataZavvo.h"
 
+#include <map>
 #include <set>
 
 namespace zavvo {
@@ -27,15 +28,19 @@ public:
 private:
     /// What the list holds for the project until its transfer, if it needs one, has succeeded.
     ApiDataZavvoHeader Reconcile(const ApiDataZavvoHeader& onServer, bool firstVisit);
+    /// A change made here, or a project made here, goes to the server.
     void Save(ApiDataZavvo zavvo, bool isNew);
-    /// Takes the server's copy of a project made offline whose first save went through unheard, and says whether
-    /// there was one.
-    bool Adopt(ApiDataZavvo& temporary, const Headers& onServer);
+    /// Keeps what the server saved of the copy at `url`, and says whether the server's copy at `url` is wanted.
+    bool Keep(const std::string& url, ApiDataZavvo saved);
     void Download(const std::string& url);
-    void EndTransfer(const std::string& url);
+    void EndTransfer(const std::string& url, bool thenDownload = false);
 
     std::set<std::string> inTransfer;
     int uploadCounter = 0;
+    /// The names of the projects changed elsewhere too, by the address of the copy whose change is being kept apart.
+    std::map<std::string, std::string> keptApart;
+    /// Those whose changes have become projects of their own, which the child is told of when the pass ends.
+    std::vector<std::string> toTell;
 };
 
 } // namespace zavvo

@@ -139,11 +139,14 @@ void ZavvoActionPanel::OnDeleteClick() {
 void ZavvoActionPanel::DeleteZavvo(const ApiDataZavvoHeader& header) {
     const Handle<LoadingManager> overlay = LoadingManager::Instance();
     overlay->ShowLoadingPanel(true);
-    const auto leave = [overlay](HttpRequest&, const HttpResponse* response) {
+    const auto leave = [overlay, url = header.Url](HttpRequest&, const HttpResponse* response) {
         if (!overlay)
             return;
-        if (response && response->IsSuccess())
+        if (response && response->IsSuccess()) {
+            // A change that had not reached the server would otherwise come back as a new game.
+            Guarded(url, [&] { DeviceProjects::ForgetChange(url); });
             return overlay->ReturnToMenu();
+        }
         overlay->ShowLoadingPanel(false);
         MessagePanel::Show("lbl_oops", "dsc_no_connection");
     };

@@ -14,9 +14,10 @@ namespace zavvo {
 
 TexturePtr LibraryUploadGifPanel::FirstFrame(std::string_view gif) {
     NBGifDecoder decoder;
+    decoder.HoldNoFrames();
     if (decoder.ReadGif(gif) == NBGifDecoder::Status::Ok)
         decoder.ReadOneFrame();
-    return decoder.Frames().empty() ? nullptr : Texture::Create(decoder.Frames().front().Image);
+    return decoder.GetAmountFrames() == 0 ? nullptr : Texture::Create(decoder.Canvas());
 }
 
 void LibraryUploadGifPanel::ShowSticker(std::string rawGif, TexturePtr gifPreview) {

@@ -24,10 +24,35 @@ void StoreContent(Connection& db, const Request& request, const std::string& pro
         db.Run("UPDATE projects SET image_url = ? WHERE url = ?", Storage::Adopt(db, *cover, owner), project);
 }
 
+/// Whether the project holds what the request would store, as it does when the answer to that request was lost. Fields
+/// that were not sent are not compared, as they are not stored.
+bool Holds(Connection& db, const Request& request, const std::string& project) {
+    return db
+        .Find("SELECT 1 FROM projects p CROSS JOIN documents d ON d.project = p.url WHERE p.url = ?1 AND d.text = ?2 "
+              "AND (?3 IS NULL OR p.name = ?3) AND (?4 IS NULL OR p.description = ?4)",
+              project, request.Required("app_data", Request::LongestBody), request.Optional("name"),
+              request.Optional("description"))
+        .has_value();
+}
+
+/// A device that changed its copy names the "updated_at" that the copy was taken at. When the project has been saved
+/// since, the two saves are in conflict, and the later one is refused, so that the device keeps it apart. A client
+/// that names no version overwrites, as before.
+bool IsSavedAlready(Connection& db, const Request& request, const std::string& project) {
+    const std::optional<int64_t> base = request.Count("base_updated_at");
+    if (!base || db.Find("SELECT 1 FROM projects WHERE url = ? AND updated_at = ?", project, *base))
+        return false;
+    if (Holds(db, request, project))
+        return true;
+    throw Refusal(409, "the project has been saved elsewhere since this copy was taken");
+}
+
 Reply Overwrite(Connection& db, const Request& request) {
     const std::string& project = request.path;
     const std::string owner = Owner(db, project);
     RequireOwner(db, request, owner);
+    if (IsSavedAlready(db, request, project))
+        return {Collections::Projects.Record(db, request, project)};
     StoreContent(db, request, project, owner);
     // Devices compare this, in whole seconds, to find the newer copy: every save moves it on, and nothing else does.
     db.Run("UPDATE projects SET updated_at = max(?, updated_at + 1) WHERE url = ?", request.time, project);

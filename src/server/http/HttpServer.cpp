@@ -5,8 +5,11 @@
 
 #include <future>
 #include <list>
+#include <map>
+#include <mutex>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
@@ -16,6 +19,8 @@ namespace zavvo::server {
 namespace {
 
 constexpr size_t MostConnections = 512;
+/// So that no computer can keep the others out. Behind a proxy, all connections come from its address.
+constexpr size_t MostFromOneAddress = MostConnections / 2;
 constexpr size_t MostParts = 100;
 constexpr size_t LongestHead = 64 * 1024;
 
@@ -36,13 +41,12 @@ bool HasBody(const httplib::Request& http) {
 /// Refuses a request whose end is in doubt: a proxy in front may have taken another length than the one that would be
 /// read here, and what one of them takes for a body the other would take for a request. The connection ends with it.
 void RefuseAmbiguousLength(const httplib::Request& http) {
-    const auto [first, last] = http.headers.equal_range("Content-Length");
-    const bool hasLength = first != last;
+    const auto lengths = http.headers.equal_range("Content-Length");
+    bool ambiguous = lengths.first != lengths.second && http.has_header("Transfer-Encoding");
     // A list of lengths in one field counts as many.
-    const bool differs = std::any_of(first, last, [&](const auto& header) {
-        return header.second != first->second || header.second.find(',') != std::string::npos;
-    });
-    if (differs || (hasLength && http.has_header("Transfer-Encoding"))) {
+    for (auto length = lengths.first; length != lengths.second; ++length)
+        ambiguous |= length->second != lengths.first->second || length->second.find(',') != std::string::npos;
+    if (ambiguous) {
         outOfStep = true;
         throw Refusal(400, "the request has more than one length");
     }
@@ -61,38 +65,90 @@ void Prepare(httplib::Request& http) {
     outOfStep = HasBody(http);
 }
 
-Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& reader) {
+/// The memory that the bodies being read and answered may take, shared by all connections.
+class BodyBudget {
+public:
+    bool Take(size_t bytes) {
+        const std::lock_guard lock(mutex);
+        if (bytes > HttpServer::BodyBytesAtOnce - taken)
+            return false;
+        taken += bytes;
+        return true;
+    }
+    void Give(size_t bytes) {
+        const std::lock_guard lock(mutex);
+        taken -= bytes;
+    }
+
+private:
+    std::mutex mutex;
+    size_t taken = 0;
+};
+
+/// What one request has of the budget, until it is answered. Small bodies, which cannot add up to much, take none.
+class BodyShare {
+public:
+    explicit BodyShare(BodyBudget& budget) : budget(budget) {}
+    ~BodyShare() { budget.Give(taken); }
+    BodyShare(const BodyShare&) = delete;
+    BodyShare& operator=(const BodyShare&) = delete;
+
+    /// Whether a body of `bytes` fits. A body of unknown length grows a megabyte at a time.
+    bool Cover(size_t bytes) {
+        if (bytes <= taken || bytes <= SmallBody)
+            return true;
+        const size_t more = std::max<size_t>(bytes - taken, 1'000'000);
+        if (!budget.Take(more))
+            return false;
+        taken += more;
+        return true;
+    }
+
+private:
+    static constexpr size_t SmallBody = 64 * 1024;
+
+    BodyBudget& budget;
+    size_t taken = 0;
+};
+
+Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& reader, BodyShare& share) {
     const Refusal tooLarge(413, "the request is too large");
     const Refusal malformed(400, "malformed request body");
+    const Refusal busy(503, "the server is busy: try again in a moment");
     if (http.has_header("Content-Length")) {
         const int64_t length = ParseInteger(http.get_header_value("Content-Length")).value_or(-1);
         if (length < 0 || length > int64_t{Request::LongestBody})
             throw length < 0 ? malformed : tooLarge;
+        if (!share.Cover(length))
+            throw busy;
     }
 
     Fields parts;
     std::string body;
     std::string* target = &body;
     size_t total = 0;
+    bool covered = true;
     const auto receive = [&](const char* data, size_t size) {
         target->append(data, size);
-        return (total += size) <= Request::LongestBody;
+        total += size;
+        covered = share.Cover(total);
+        return covered && total <= Request::LongestBody;
     };
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
         target = &(parts[part.name] = {});
         return parts.size() <= MostParts;
     };
     if (!(http.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive)))
-        throw total > Request::LongestBody ? tooLarge : malformed;
+        throw total > Request::LongestBody ? tooLarge : covered ? malformed : busy;
     outOfStep = false;
     return http.is_multipart_form_data() ? std::move(parts) : ParseFields(body);
 }
 
-Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* reader) {
+Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* reader, BodyShare& share) {
     RefuseAmbiguousLength(http);
     Request request{.method = http.method == "HEAD" ? "GET" : http.method, .peer = http.remote_addr};
     if (reader && HasBody(http))
-        request.form = ReadForm(http, *reader);
+        request.form = ReadForm(http, *reader, share);
 
     const std::string_view target = http.target;
     const std::string_view path = target.substr(0, target.find('?'));
@@ -156,12 +212,21 @@ public:
     int port = 0;
 
 private:
+    struct Connection {
+        std::string address;
+        std::future<void> served;
+    };
+
     void Accept() {
-        std::list<std::future<void>> connections;
+        std::list<Connection> connections;
         pollfd watched[] = {{stopSignal, POLLIN, 0}, {svr_sock_, POLLIN, 0}};
         while (poll(watched, 2, -1) < 0 || watched[0].revents == 0) {
-            connections.remove_if([](const auto& served) {
-                return served.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            connections.remove_if([this](const Connection& connection) {
+                if (connection.served.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                    return false;
+                if (--fromAddress[connection.address] == 0)
+                    fromAddress.erase(connection.address);
+                return true;
             });
             // Short of threads or descriptors, newcomers stay in the queue until a connection ends.
             if (connections.size() >= MostConnections || !AcceptOne(connections))
@@ -169,12 +234,22 @@ private:
         }
     }
 
-    bool AcceptOne(std::list<std::future<void>>& connections) {
-        const int client = accept4(svr_sock_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    bool AcceptOne(std::list<Connection>& connections) {
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        const int client =
+            accept4(svr_sock_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (client < 0)
             return false;
+        std::string address = AddressOf(peer);
+        if (const auto count = fromAddress.find(address);
+            count != fromAddress.end() && count->second >= MostFromOneAddress) {
+            TurnAway(client);
+            return true;
+        }
         try {
-            connections.push_back(std::async(std::launch::async, &Listener::Serve, this, client));
+            connections.push_back({address, std::async(std::launch::async, &Listener::Serve, this, client)});
+            ++fromAddress[address];
             return true;
         } catch (const std::system_error&) {
             close(client);
@@ -182,9 +257,30 @@ private:
         }
     }
 
+    static std::string AddressOf(const sockaddr_storage& peer) {
+        char text[INET6_ADDRSTRLEN] = {};
+        if (peer.ss_family == AF_INET6)
+            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, text, sizeof text);
+        else
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
+        return text;
+    }
+
+    /// Answers before the request comes, which the client then reads as the answer to it.
+    static void TurnAway(int client) {
+        const std::string body = ErrorBody("too many connections from this computer: try again in a moment");
+        const std::string reply = fmt::format("HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+                                              "Content-Length: {}\r\nRetry-After: 5\r\nConnection: close\r\n\r\n{}",
+                                              body.size(), body);
+        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        shutdown(client, SHUT_WR);
+        close(client);
+    }
+
     void Serve(int client) {
         SocketStream stream(client, stopSignal);
         const auto afterHead = [&](httplib::Request& http) {
+            stream.HeadRead();
             Prepare(http);
             stream.allowance = 2 * Request::LongestBody;
         };
@@ -200,7 +296,8 @@ private:
     void Respond(const httplib::Request& http, const httplib::ContentReader* reader, httplib::Response& response) {
         Reply reply;
         try {
-            Request request = ReadRequest(http, reader);
+            BodyShare share(bodyBudget);
+            Request request = ReadRequest(http, reader, share);
             reply = handler(request);
         } catch (const Refusal& refusal) {
             reply = {ErrorBody(refusal.what(), refusal.retryAfter), refusal.status};
@@ -210,6 +307,8 @@ private:
         response.status = reply.status;
         response.body = std::move(reply.body);
         response.set_header("Content-Type", reply.contentType);
+        if (reply.status == 503)
+            response.set_header("Retry-After", "5");
         if (outOfStep)
             response.set_header("Connection", "close");
     }
@@ -226,6 +325,9 @@ private:
     }
 
     const HttpServer::Handler handler;
+    BodyBudget bodyBudget;
+    /// The number of connections from each address. Only the acceptor uses it.
+    std::map<std::string, size_t> fromAddress;
     int stopSignal = -1;
     std::thread acceptor;
 };

@@ -36,7 +36,10 @@ SocketStream::~SocketStream() {
 
 bool SocketStream::AwaitRequest(size_t limit) {
     allowance = limit;
-    return begin < end || Fill();
+    headDeadline = Clock::time_point::max();
+    const bool arrived = begin < end || Fill();
+    headDeadline = Clock::now() + HeadPatience;
+    return arrived;
 }
 
 void SocketStream::Drain() {
@@ -78,9 +81,12 @@ void SocketStream::get_local_ip_and_port(std::string& ip, int& port) const {
 bool SocketStream::Wait(short event) const {
     pollfd watched[] = {{client, event, 0}, {stopSignal, POLLIN, 0}};
     int ready = 0;
-    do
-        ready = poll(watched, 2, std::chrono::milliseconds(Patience).count());
-    while (ready < 0 && errno == EINTR);
+    do {
+        const auto left = std::min<Clock::duration>(Patience, headDeadline - std::min(Clock::now(), headDeadline));
+        if (left <= Clock::duration::zero())
+            return false;
+        ready = poll(watched, 2, std::chrono::ceil<std::chrono::milliseconds>(left).count());
+    } while (ready < 0 && errno == EINTR);
     return ready > 0 && watched[1].revents == 0;
 }
 

@@ -12,6 +12,8 @@ class SocketStream final : public httplib::Stream {
 public:
     /// How long a client may stay silent, between requests or inside one.
     static constexpr std::chrono::seconds Patience{30};
+    /// How long the head of a request may take from its first byte, however often the client sends a little of it.
+    static constexpr std::chrono::seconds HeadPatience{10};
 
     /// Takes over the non-blocking socket `client`. `stopSignal` is a descriptor that becomes readable at the stop.
     SocketStream(int client, int stopSignal);
@@ -19,8 +21,10 @@ public:
     SocketStream(const SocketStream&) = delete;
     SocketStream& operator=(const SocketStream&) = delete;
 
-    /// Waits for the next request, of which at most `limit` bytes will be read.
+    /// Waits for the next request, of which at most `limit` bytes will be read, and starts the time of its head.
     bool AwaitRequest(size_t limit);
+    /// Ends the time of the head, once it is read.
+    void HeadRead() { headDeadline = Clock::time_point::max(); }
     /// Discards what the client is still sending. Closing on unread data would reset the connection and lose the reply.
     void Drain();
 
@@ -36,6 +40,8 @@ public:
     size_t allowance = 0;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     bool Wait(short event) const;
     bool Fill();
 
@@ -44,6 +50,7 @@ private:
     std::array<char, 32 * 1024> buffer;
     size_t begin = 0;
     size_t end = 0;
+    Clock::time_point headDeadline = Clock::time_point::max();
 };
 
 } // namespace zavvo::server

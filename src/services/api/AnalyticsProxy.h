@@ -1,37 +1,87 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zavvo {
 
 /// The moments that usage statistics would count. No statistics service is attached: nothing is recorded or sent.
 namespace AnalyticsProxy {
 
-inline void Init() {}
-inline void AppLoadEvent() {}
+/// Told the name of each hook that is called: where a statistics service would be attached. Empty unless set.
+inline std::function<void(std::string_view hook)> listener;
 
-inline void WorkshopFeedLoad() {}
-inline void WorkshopCreateNew() {}
-inline void CommunityFeedLoad() {}
-inline void CommunityCreateNew() {}
-inline void ProjectTap() {}
-inline void PlayscreenPlay() {}
-inline void PlayscreenReplay() {}
+inline void Mark(std::string_view hook) {
+    if (listener)
+        listener(hook);
+}
 
-inline void SingUpSource(float /*sceneIndex*/) {}
-inline void SingUpSuccess() {}
-inline void LoginSource(float /*sceneIndex*/) {}
-inline void LoginSuccess() {}
+inline void Init() {
+    Mark("Init");
+}
+inline void AppLoadEvent() {
+    Mark("AppLoadEvent");
+}
 
-inline void CanvasLoad() {}
-inline void EventManagerOpen() {}
-inline void EventManagerClose() {}
-inline void SettingsHomeNoSave() {}
-inline void SettingsSave() {}
-inline void SettingsLinkToLogin() {}
-inline void ArduionoAdded() {}
+inline void WorkshopFeedLoad() {
+    Mark("WorkshopFeedLoad");
+}
+inline void WorkshopCreateNew() {
+    Mark("WorkshopCreateNew");
+}
+inline void CommunityFeedLoad() {
+    Mark("CommunityFeedLoad");
+}
+inline void CommunityCreateNew() {
+    Mark("CommunityCreateNew");
+}
+inline void ProjectTap() {
+    Mark("ProjectTap");
+}
+inline void PlayscreenPlay() {
+    Mark("PlayscreenPlay");
+}
+inline void PlayscreenReplay() {
+    Mark("PlayscreenReplay");
+}
+
+inline void SingUpSource(float /*sceneIndex*/) {
+    Mark("SingUpSource");
+}
+inline void SingUpSuccess() {
+    Mark("SingUpSuccess");
+}
+inline void LoginSource(float /*sceneIndex*/) {
+    Mark("LoginSource");
+}
+inline void LoginSuccess() {
+    Mark("LoginSuccess");
+}
+
+inline void CanvasLoad() {
+    Mark("CanvasLoad");
+}
+inline void EventManagerOpen() {
+    Mark("EventManagerOpen");
+}
+inline void EventManagerClose() {
+    Mark("EventManagerClose");
+}
+inline void SettingsHomeNoSave() {
+    Mark("SettingsHomeNoSave");
+}
+inline void SettingsSave() {
+    Mark("SettingsSave");
+}
+inline void SettingsLinkToLogin() {
+    Mark("SettingsLinkToLogin");
+}
+inline void ArduionoAdded() {
+    Mark("ArduionoAdded");
+}
 
 } // namespace AnalyticsProxy
 

@@ -77,8 +77,12 @@ HttpRequest::Field UserField() {
 
 bool CarriesToken(const HttpRequest& request, Text token) {
     return !token.empty() && (request.url.find("_access_token=" + Word(token)) != std::string::npos ||
-                              std::ranges::any_of(request.fields, [&](const HttpRequest::Field& field) {
-                                  return field.name == "_access_token" && field.value == token;
+                              std::ranges::any_of(request.fields,
+                                                  [&](const HttpRequest::Field& field) {
+                                                      return field.name == "_access_token" && field.value == token;
+                                                  }) ||
+                              std::ranges::any_of(request.headers, [&](const auto& header) {
+                                  return header.first == "Authorization" && header.second == "Bearer " + token;
                               }));
 }
 
@@ -211,6 +215,9 @@ HttpRequestPtr SaveZavvo(Callback callback, const ApiDataZavvo& project, Text up
     // A source under "temp" was only ever saved on this device.
     if (project.isRemix && !project.remixSource.empty() && project.remixSource.find("temp") == std::string::npos)
         request->AddField("remix_source", project.remixSource);
+    // The version that the changes were made to: the server refuses them if it has been saved since.
+    if (overwrite && header.Timestamp > 0)
+        request->AddField("base_updated_at", std::to_string(header.Timestamp));
     request->AddField("client_version", ApiConsts::ApiVersion());
     request->AddField("description", EscapeTyped(header.Description));
     request->AddField("app_type", "zbuilder test");

@@ -102,9 +102,10 @@ HttpRequest::Callback UserData::OnReply(ReplyReader read) {
     return [self = Handle<UserData>(this), read, token = userToken](HttpRequest&, const HttpResponse* response) {
         if (!self)
             return;
-        // The answer is about a session that has since ended, and says nothing about the present one.
+        // The answer is about a session that has since ended, and says nothing about the present one, if there is one.
+        // A refusal of the token may have ended it already, on its way here.
         if (self->userToken != token)
-            return self->CheckSession();
+            return self->userToken.empty() ? void() : self->CheckSession();
         if (response && response->IsSuccess())
             std::invoke(read, *self, response->body);
         else if (response && (response->status == 401 || response->status == 403))

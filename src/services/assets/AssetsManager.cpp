@@ -1,6 +1,7 @@
 #include "services/assets/AssetsManager.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "runtime/document/Document.h"
 #include "runtime/document/records/ApiDataZavvo.h"
 #include "runtime/infra/ResourceInstantiator.h"
@@ -46,6 +47,30 @@ void HideSpinner(Node* spinner) {
 
 AssetsManager::AssetsManager() {
     Spinner::RegisterTemplate();
+    Scenes::I().loaded.Subscribe([this] { framesTillFreeing = 2; });
+}
+
+void AssetsManager::BeginFrame() {
+    // The old scene's objects are freed at the end of the frame that loads the new one, or of the next frame when the
+    // load did not happen in a frame.
+    if (framesTillFreeing > 0 && --framesTillFreeing == 0)
+        FreeUnused();
+}
+
+void AssetsManager::FreeUnused() {
+    // A GIF's players hold its decoder, and not the first frame that the record has.
+    const NBGifGlobalController* gifs = NBGifGlobalController::Instance();
+    for (const AssetGroup group : {AssetGroup::kImageFull, AssetGroup::kGif}) {
+        for (const auto& [key, record] : assets.at(IndexOf(group))) {
+            const bool played = group == AssetGroup::kGif && gifs && gifs->IsInUse(key);
+            if (record->texture2D.use_count() == 1 && !played) {
+                record->texture2D.reset();
+                record->rawBytes = {};
+            }
+        }
+    }
+    if (NBGifGlobalController::Inited())
+        NBGifGlobalController::I().ClearUnused();
 }
 
 AssetDataPtr AssetsManager::GetAssetData(const std::string& key, AssetGroup group) const {
@@ -148,11 +173,15 @@ void AssetsManager::GetGif(IPictureTarget& gifBehavior, NBGifPlayer& player, con
                [=, player = Handle<NBGifPlayer>(&player)](IPictureTarget& target, const AssetData& gif) {
                    player->PixelPerUnit = static_cast<int>(Sprite::PixelsPerMetre);
                    const auto shared = NBGifGlobalController::I().GetCachedDecoder(assetUuid);
-                   if (shared && shared->GetAmountFrames() > 0)
+                   if (shared && shared->GetAmountFrames() > 0 &&
+                       shared->GetStatus() != NBGifDecoder::Status::OverBudget)
                        player->CheckDecoder();
                    else
                        player->LoadFromBytes(gif.rawBytes);
-                   target.PictureArrived(scaleIn, recreateCollider);
+                   if (player->State == NBPlayingGifState::Error)
+                       target.SetupPlaceholder();
+                   else
+                       target.PictureArrived(scaleIn, recreateCollider);
                });
 }
 

@@ -2,6 +2,7 @@
 
 #include "services/assets/AssetLoaderException.h"
 #include "services/assets/LocalAssetCache.h"
+#include "services/assets/PictureBudget.h"
 #include "services/gif/NBGifDecoder.h"
 #include "services/gif/NBGifGlobalController.h"
 
@@ -20,12 +21,18 @@ void GifLoader::Decode(const std::string& bytes) {
     if (asset->IsLoaded() && bytes == asset->rawBytes)
         return;
     NBGifDecoder decoder;
+    decoder.HoldNoFrames();
     decoder.ReadGif(bytes);
     decoder.ReadOneFrame();
-    if (decoder.Frames().empty())
-        throw AssetLoaderException("A GIF without frames", asset->url);
-
-    asset->texture2D = Texture::Create(decoder.Frames().front().Image);
+    if (decoder.GetAmountFrames() == 0) {
+        const bool overBudget = decoder.GetStatus() == NBGifDecoder::Status::OverBudget;
+        throw AssetLoaderException(overBudget ? "A GIF beyond the budget" : "A GIF without frames", asset->url);
+    }
+    const Image& first = decoder.Canvas();
+    auto share = PictureBudget::Take(PictureBudget::BytesOf(first.width, first.height), "The GIF " + asset->id);
+    if (!share)
+        throw AssetLoaderException("A GIF beyond the budget", asset->url);
+    asset->texture2D = PictureBudget::Holding(Texture::Create(first), std::move(*share));
     asset->rawBytes = bytes;
     // Any frames that the players share are those of an earlier version.
     NBGifGlobalController::I().ClearData(asset->id);

@@ -2,6 +2,7 @@
 
 #include "services/assets/AssetLoaderException.h"
 #include "services/assets/LocalAssetCache.h"
+#include "services/assets/PictureBudget.h"
 
 namespace zavvo {
 namespace {
@@ -15,10 +16,21 @@ std::span<const std::string_view> ImageLoader::Extensions() const {
 }
 
 void ImageLoader::Decode(const std::string& bytes) {
+    // The pictures of games are held to the budget, and are freed when no scene shows them.
+    std::optional<PictureBudget::Share> share;
+    if (asset->group == AssetGroup::kImageFull) {
+        const auto size = Image::SizeOf(bytes);
+        if (!size)
+            throw AssetLoaderException("An unreadable picture", asset->url);
+        share = PictureBudget::Take(PictureBudget::BytesOf(size->first, size->second), "The picture " + asset->id);
+        if (!share)
+            throw AssetLoaderException("A picture beyond the budget", asset->url);
+    }
     std::optional<Image> image = Image::Decode(bytes);
     if (!image)
         throw AssetLoaderException("An unreadable picture", asset->url);
-    asset->texture2D = Texture::Create(std::move(*image));
+    TexturePtr texture = Texture::Create(std::move(*image));
+    asset->texture2D = share ? PictureBudget::Holding(std::move(texture), std::move(*share)) : std::move(texture);
 }
 
 void ImageLoader::Store(const std::string& bytes) const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include <fmt/format.h>
+
 namespace zavvo {
 namespace {
 
@@ -49,6 +51,7 @@ NBGifDecoder::Status NBGifDecoder::ReadGif(std::string_view file) {
 
 NBGifDecoder::Status NBGifDecoder::ResetGif() {
     state = {};
+    state.holdsFrames = holdsFrames;
     canvas.pixels.clear();
     status = inStream ? Status::Ok : Status::Error;
     if (inStream)
@@ -59,6 +62,7 @@ NBGifDecoder::Status NBGifDecoder::ResetGif() {
 void NBGifDecoder::ReadFrames() {
     while (!Error() && !state.allFramesRead)
         ReadOneFrame();
+    ReleaseWorkingMemory();
 }
 
 void NBGifDecoder::ReadOneFrame() {
@@ -79,6 +83,12 @@ void NBGifDecoder::ReadOneFrame() {
 
 void NBGifDecoder::Close() {
     inStream.reset();
+}
+
+std::string_view NBGifDecoder::File() const {
+    if (!inStream)
+        return {};
+    return {reinterpret_cast<const char*>(inStream->data()), inStream->size()};
 }
 
 std::span<const uint8_t> NBGifDecoder::ReadBytes(size_t count) {
@@ -163,11 +173,7 @@ void NBGifDecoder::ReadImage() {
     const bool hasLocalColors = flags & ColorTableFlag;
     std::optional<ColorTable> colors = hasLocalColors ? ReadColorTable(flags) : state.globalColorTable;
 
-    const size_t canvasSize = PixelCount(state.width, state.height);
-    const size_t frameBytes = canvasSize * sizeof(Pixel);
-    const bool tooLarge = PixelCount(area.width, area.height) > MaxPixels ||
-                          (state.frames.size() + 1) * (frameBytes + sizeof(NBGifFrame)) > MaxBytesOfFrames;
-    if (Error() || !colors || tooLarge) {
+    if (Error() || !colors || PixelCount(area.width, area.height) > MaxPixels) {
         status = Status::FormatError;
         return;
     }
@@ -180,15 +186,47 @@ void NBGifDecoder::ReadImage() {
         status = Status::FormatError;
         return;
     }
+    const bool restores = state.disposeMethod == RestoreToPrevious;
+    if (!TakeWorkingMemory(restores)) {
+        status = Status::OverBudget;
+        return;
+    }
     canvas.width = state.width;
     canvas.height = state.height;
-    canvas.pixels.resize(canvasSize);
+    canvas.pixels.resize(PixelCount(state.width, state.height));
     DisposeOfLastImage();
-    if (state.disposeMethod == RestoreToPrevious)
+    if (restores)
         KeepWhatIsUnder(area);
     SetUpPixels(area, flags & InterlaceFlag, *colors, *indices);
-    state.frames.push_back({canvas, state.delay > 0 ? state.delay : DelayOfUntimedFrames});
+    Keep(state.delay > 0 ? state.delay : DelayOfUntimedFrames);
     ResetFrame(area);
+}
+
+void NBGifDecoder::Keep(float delay) {
+    state.delays.push_back(delay);
+    if (!state.holdsFrames)
+        return;
+    const size_t bytes = (state.frames.size() + 1) * canvas.pixels.size() * sizeof(Pixel);
+    if (bytes <= MaxBytesOfHeldFrames && state.heldFrames.Resize(2 * bytes, {})) {
+        state.frames.push_back({canvas, delay});
+        return;
+    }
+    state.holdsFrames = false;
+    state.frames = {};
+    state.heldFrames = {};
+}
+
+bool NBGifDecoder::TakeWorkingMemory(bool restores) {
+    const size_t canvasBytes = PixelCount(state.width, state.height) * sizeof(Pixel);
+    const size_t needed = restores ? 2 * canvasBytes : canvasBytes;
+    return needed <= workingMemory.Bytes() ||
+           workingMemory.Resize(needed, fmt::format("A GIF of {} x {}", state.width, state.height));
+}
+
+void NBGifDecoder::ReleaseWorkingMemory() {
+    canvas = {};
+    state.underLastImage = {};
+    workingMemory = {};
 }
 
 std::optional<std::span<const uint8_t>> NBGifDecoder::ParseImage(size_t pixelCount) {

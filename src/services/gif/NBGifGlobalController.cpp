@@ -48,4 +48,13 @@ void NBGifGlobalController::ClearData(std::span<const std::string> ids) {
         ClearData(id);
 }
 
+void NBGifGlobalController::ClearUnused() {
+    std::vector<std::string> unused;
+    for (const auto& [id, decoder] : cachedDecoders) {
+        if (decoder.use_count() == 1)
+            unused.push_back(id);
+    }
+    ClearData(unused);
+}
+
 } // namespace zavvo

@@ -26,6 +26,10 @@ public:
     /// Players that show the asset go on with what they hold, and no longer share.
     void ClearData(const std::string& id);
     void ClearData(std::span<const std::string> ids);
+    /// Whether a player holds the asset's decoder.
+    bool IsInUse(const std::string& id) const { return GetCachedDecoder(id).use_count() > 2; }
+    /// Forgets the assets whose decoder no player holds.
+    void ClearUnused();
 
 private:
     template <class Frame> using FramesById = std::map<std::string, std::map<int, Frame>>;

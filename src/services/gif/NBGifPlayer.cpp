@@ -43,6 +43,7 @@ void NBGifPlayer::Init() {
     CurrentFrameNumber = 0;
     secondsTillNextFrame = 0;
     loaded = false;
+    stream.reset();
 }
 
 NBGifDecoder& NBGifPlayer::GifDecoder() {
@@ -79,6 +80,8 @@ void NBGifPlayer::CheckDecoder() {
 }
 
 void NBGifPlayer::FinishLoading() {
+    if (gifDecoder->GetStatus() == NBGifDecoder::Status::OverBudget)
+        return Fail();
     loaded = true;
     State = PlayAfterLoad ? Playing : Stopped;
     if (ShowFirstFrame && !PlayAfterLoad)
@@ -115,9 +118,10 @@ void NBGifPlayer::SetFrame(float percent) {
     }
 }
 
-const NBGifDecoder::NBGifFrame* NBGifPlayer::CurrentFrame() const {
-    const bool exists = CurrentFrameNumber >= 0 && CurrentFrameNumber < GetNumberOfFrames();
-    return exists ? &gifDecoder->Frames()[CurrentFrameNumber] : nullptr;
+void NBGifPlayer::Fail() {
+    State = Error;
+    loaded = false;
+    stream.reset();
 }
 
 void NBGifPlayer::OnFrame() {
@@ -149,34 +153,72 @@ void NBGifPlayer::UpdateFrame() {
 }
 
 void NBGifPlayer::SetNextFrameTime() {
-    if (const auto* frame = CurrentFrame())
-        secondsTillNextFrame = frame->Delay;
+    if (CurrentFrameNumber >= 0 && CurrentFrameNumber < GetNumberOfFrames())
+        secondsTillNextFrame = gifDecoder->Delay(CurrentFrameNumber);
 }
 
 bool NBGifPlayer::SharesFrames() const {
-    if (!CacheTextures || assetUuid.empty())
+    if (!CacheTextures || assetUuid.empty() || !gifDecoder->HoldsFrames())
         return false;
     // When the shared decoder is another one, the asset has changed since this player loaded it.
     return !CacheDecoders || NBGifGlobalController::I().GetCachedDecoder(assetUuid) == gifDecoder;
 }
 
 void NBGifPlayer::UpdateTexture() {
-    const auto* frame = CurrentFrame();
-    if (!frame)
+    if (CurrentFrameNumber < 0 || CurrentFrameNumber >= GetNumberOfFrames())
         return;
     const bool sharesFrames = SharesFrames();
     if (sharesFrames) {
+        // The decoder's share of the budget covers these.
         NBGifGlobalController& shared = NBGifGlobalController::I();
         GifTexture = shared.GetCachedGifTexture(assetUuid, CurrentFrameNumber);
-        if (!GifTexture)
-            shared.CacheGifTexture(GifTexture = Texture::Create(frame->Image), assetUuid, CurrentFrameNumber);
-    } else if (ownTexture) {
-        (GifTexture = ownTexture)->SetImage(frame->Image);
-    } else {
-        GifTexture = ownTexture = Texture::Create(frame->Image);
+        if (!GifTexture) {
+            GifTexture = Texture::Create(gifDecoder->Frames()[CurrentFrameNumber].Image);
+            shared.CacheGifTexture(GifTexture, assetUuid, CurrentFrameNumber);
+        }
+    } else if (const Image* image = FrameImage(CurrentFrameNumber); !image || !ShowOwn(*image)) {
+        return Fail();
     }
     SetTexture(sharesFrames);
     FrameShown(GifTexture);
+}
+
+const Image* NBGifPlayer::FrameImage(int number) {
+    if (gifDecoder->HoldsFrames())
+        return &gifDecoder->Frames()[number].Image;
+    if (!stream) {
+        stream = std::make_unique<NBGifDecoder>();
+        stream->HoldNoFrames();
+        stream->ReadGif(gifDecoder->File());
+        streamFrame = -1;
+    }
+    if (number < streamFrame) {
+        stream->ResetGif();
+        streamFrame = -1;
+    }
+    while (streamFrame < number && !stream->Error()) {
+        const int read = stream->GetAmountFrames();
+        stream->ReadOneFrame();
+        if (stream->GetAmountFrames() == read)
+            break;
+        ++streamFrame;
+    }
+    return streamFrame == number ? &stream->Canvas() : nullptr;
+}
+
+bool NBGifPlayer::ShowOwn(const Image& image) {
+    if (!ownTexture || ownTexture->Width() != image.width || ownTexture->Height() != image.height) {
+        ownTexture.reset();
+        auto share = PictureBudget::Take(PictureBudget::BytesOf(image.width, image.height),
+                                         fmt::format("The GIF {}", assetUuid.empty() ? "shown" : assetUuid));
+        if (!share)
+            return false;
+        ownTexture = PictureBudget::Holding(Texture::Create(image), std::move(*share));
+    } else {
+        ownTexture->CopyImage(image);
+    }
+    GifTexture = ownTexture;
+    return true;
 }
 
 void NBGifPlayer::SetTexture(bool sharesFrames) {

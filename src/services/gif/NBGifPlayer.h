@@ -37,8 +37,6 @@ public:
 
     bool Loaded() const { return loaded; }
     int GetNumberOfFrames() const { return gifDecoder ? gifDecoder->GetAmountFrames() : 0; }
-    /// Null past the last frame.
-    const NBGifDecoder::NBGifFrame* CurrentFrame() const;
     NBGifDecoder& GifDecoder();
 
     /// For screens, which draw the texture themselves.
@@ -72,13 +70,20 @@ private:
     void UpdateTexture();
     void SetTexture(bool sharesFrames);
     bool SharesFrames() const;
+    /// Null when it cannot be had.
+    const Image* FrameImage(int number);
+    bool ShowOwn(const Image& image);
     void FinishLoading();
+    void Fail();
 
     std::string assetUuid;
     std::shared_ptr<NBGifDecoder> gifDecoder;
     Handle<SpriteRenderer> component;
     /// Takes each frame in turn while textures are not shared.
     TexturePtr ownTexture;
+    /// Composes the frames as they play, when the decoder keeps none.
+    std::unique_ptr<NBGifDecoder> stream;
+    int streamFrame = -1;
     double edPrevUpdateTime = 0;
     float secondsTillNextFrame = 0;
     bool loaded = false;

@@ -14,10 +14,27 @@ namespace zavvo::DeviceProjects {
 namespace {
 
 constexpr std::string_view TempFolder = "temp";
+constexpr std::string_view ChangedFolder = "changed";
+constexpr std::string_view ServerFolder = "zavvos";
 
 /// Whatever a server calls a project, its record lies in one of our two folders. The store checks the name.
 std::string KeyOf(std::string_view url) {
-    return fmt::format("{}/{}", IsTemporary(url) ? TempFolder : "zavvos", IdOf(url));
+    return fmt::format("{}/{}", IsTemporary(url) ? TempFolder : ServerFolder, IdOf(url));
+}
+
+std::string ChangeKeyOf(std::string_view url) {
+    return fmt::format("{}/{}", ChangedFolder, IdOf(url));
+}
+
+std::vector<std::string> NamesIn(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(Paths::Data() / folder, noFolder)) {
+        if (std::string name = entry.path().filename(); Files::IsSafeName(name))
+            names.push_back(std::move(name));
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 std::optional<std::filesystem::path> CoverFile(std::string_view url) {
@@ -49,8 +66,34 @@ std::optional<ApiDataZavvo> Load(std::string_view url) {
     return project;
 }
 
+// The mark goes last: a copy that is marked still is sent again, and the server knows it.
 void Store(const ApiDataZavvo& project) {
-    CacheProxy::Save(project, KeyOf(project.header.value().Url));
+    const std::string& url = project.header.value().Url;
+    CacheProxy::Save(project, KeyOf(url));
+    ForgetChange(url);
+}
+
+bool IsChanged(std::string_view url) {
+    return IsOnServer(url) && CacheProxy::Exists(ChangeKeyOf(url));
+}
+
+void StoreChange(const ApiDataZavvo& project) {
+    const std::string& url = project.header.value().Url;
+    if (IsOnServer(url))
+        CacheProxy::Save(true, ChangeKeyOf(url));
+    CacheProxy::Save(project, KeyOf(url));
+}
+
+void ForgetChange(std::string_view url) {
+    if (IsChanged(url))
+        CacheProxy::Delete(ChangeKeyOf(url));
+}
+
+std::vector<std::string> ChangedUrls() {
+    std::vector<std::string> urls;
+    for (const std::string& id : NamesIn(ChangedFolder))
+        urls.push_back(fmt::format("/{}/{}", ServerFolder, id));
+    return urls;
 }
 
 std::string Cover(std::string_view url) {
@@ -67,12 +110,8 @@ void StoreCover(std::string_view url, std::string_view png) {
 
 std::vector<std::string> TemporaryUrls() {
     std::vector<std::string> urls;
-    std::error_code noFolder;
-    for (const auto& entry : std::filesystem::directory_iterator(Paths::Data() / TempFolder, noFolder)) {
-        if (const std::string name = entry.path().filename(); Files::IsSafeName(name))
-            urls.push_back(fmt::format("{}/{}", TempFolder, name));
-    }
-    std::ranges::sort(urls);
+    for (const std::string& name : NamesIn(TempFolder))
+        urls.push_back(fmt::format("{}/{}", TempFolder, name));
     return urls;
 }
 

@@ -19,7 +19,19 @@ std::string IdOf(std::string_view url);
 bool Has(std::string_view url);
 /// Nothing when there is no copy or it cannot be read, which is logged.
 std::optional<ApiDataZavvo> Load(std::string_view url);
+/// The copy as the server has it, which takes the place of any change made here.
 void Store(const ApiDataZavvo& project);
+
+/// A copy of a project on the server that was changed here and has not been saved to the server since. Its header's
+/// `Timestamp` is still the server's version that the change was made to, so that a save from elsewhere in between
+/// can be told apart; a clock is never compared.
+bool IsChanged(std::string_view url);
+/// Keeps a change made here. The mark comes first, so that the change can never pass for the server's copy.
+void StoreChange(const ApiDataZavvo& project);
+/// The server has the change, or has no more use for it.
+void ForgetChange(std::string_view url);
+/// The server projects changed here, in order of name.
+std::vector<std::string> ChangedUrls();
 
 /// PNG; empty when the device has none.
 std::string Cover(std::string_view url);

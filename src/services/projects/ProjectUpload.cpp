@@ -3,7 +3,9 @@
 #include "platform/net/HttpClient.h"
 #include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
+#include "services/api/UserData.h"
 #include "services/api/records/ApiPolicyData.h"
+#include "services/projects/DeviceProjects.h"
 
 #include <utility>
 
@@ -15,6 +17,7 @@ struct Upload {
     bool overwrite;
     std::function<void(std::optional<ApiDataZavvo>)> done;
     std::function<void(const std::string&)> coverStored;
+    std::function<void()> keptApart;
 };
 using UploadPtr = std::shared_ptr<Upload>;
 
@@ -24,19 +27,39 @@ HttpRequest::Callback OnSuccess(const UploadPtr& upload, std::function<void(cons
     };
 }
 
+/// Whether the reply is the project that was sent: the same one, at a later version, when it was overwritten, and
+/// otherwise a new one of the user's with the name it was given; with the document sent, when it holds one. Anything
+/// else is no answer, and changes no file.
+bool IsWhatWasSent(const ApiDataZavvo& saved, const Upload& upload) {
+    const ApiDataZavvoHeader& sent = upload.project.header.value();
+    const ApiDataZavvoHeader& reply = saved.header.value();
+    if (!saved.data.empty() && saved.data != upload.project.data)
+        return false;
+    if (upload.overwrite)
+        return reply.Url == sent.Url && reply.Timestamp > sent.Timestamp;
+    const std::string& user = sent.UserHref.empty() ? UserData::I().UserHref() : sent.UserHref;
+    return DeviceProjects::IsOnServer(reply.Url) && reply.Url != sent.Url && reply.UserHref == user &&
+           reply.Name == sent.Name;
+}
+
 void SaveZavvoInternal(const UploadPtr& upload, const std::string& key) {
     const auto finish = [upload](const std::string& reply) {
         std::optional<ApiDataZavvo> saved = ApiDataZavvo::Create(ParseJson(reply).value_or(Json()));
-        if (!saved || !saved->header)
+        if (!saved || !saved->header || !IsWhatWasSent(*saved, *upload))
             return upload->done(std::nullopt);
         saved->data = upload->project.data;
         upload->done(std::move(saved));
     };
     const auto reply = [upload, key, usual = OnSuccess(upload, finish)](HttpRequest& request,
                                                                         const HttpResponse* response) {
-        // A project that was deleted elsewhere while it was being edited here could otherwise never be saved again.
-        if (response && response->status == 404 && std::exchange(upload->overwrite, false))
+        // A project that was deleted elsewhere while it was being edited here could otherwise never be saved again;
+        // one that was saved elsewhere meanwhile keeps that save, and this one becomes a project of its own.
+        const int status = response ? response->status : 0;
+        if ((status == 404 || status == 409) && std::exchange(upload->overwrite, false)) {
+            if (status == 409 && upload->keptApart)
+                upload->keptApart();
             return SaveZavvoInternal(upload, key);
+        }
         usual(request, response);
     };
     HttpClient::Send(ApiRequest::SaveZavvo(reply, upload->project, key, upload->overwrite));
@@ -59,9 +82,9 @@ void UploadScreenshot(const UploadPtr& upload, const std::string& policyReply) {
 
 // The requests go round the queue, which forgets what is under way when a screen changes.
 void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done,
-                   std::function<void(const std::string& coverUrl)> coverStored) {
-    const auto upload =
-        std::make_shared<Upload>(std::move(project), overwrite, std::move(done), std::move(coverStored));
+                   std::function<void(const std::string& coverUrl)> coverStored, std::function<void()> keptApart) {
+    const auto upload = std::make_shared<Upload>(std::move(project), overwrite, std::move(done), std::move(coverStored),
+                                                 std::move(keptApart));
     if (upload->project.header.value().Bitmap.empty())
         return SaveZavvoInternal(upload, {});
     const auto next = [upload](const std::string& reply) { UploadScreenshot(upload, reply); };

@@ -12,7 +12,12 @@ namespace zavvo {
 /// `done` runs exactly once, with the project as the server now has it, or with nothing. `coverStored` gets the address
 /// of the stored cover just before the record is sent: the project that the server makes names it as its `ImageUrl`,
 /// so a caller who hears nothing back can still find it.
+///
+/// An overwrite names the version in the header's `Timestamp`. When the project has been saved elsewhere since, or has
+/// been deleted, the upload makes a new project of the user's instead, which `done` gets; `keptApart` is told before
+/// that new save when the reason was a save from elsewhere.
 void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done,
-                   std::function<void(const std::string& coverUrl)> coverStored = {});
+                   std::function<void(const std::string& coverUrl)> coverStored = {},
+                   std::function<void()> keptApart = {});
 
 } // namespace zavvo

@@ -17,6 +17,7 @@
 #include "services/api/UserData.h"
 #include "services/assets/AssetsManager.h"
 #include "services/audio/AudioManager.h"
+#include "services/projects/DeviceProjects.h"
 #include "ui/dialogs/MessagePanel.h"
 #include "ui/localization/Localization.h"
 #include "ui/startup/TransitionManager.h"
@@ -106,6 +107,12 @@ void LoadingManager::LoadMeta() {
 
 void LoadingManager::OnZavvoDataLoaded(std::optional<std::string_view> reply) {
     std::optional<ApiDataZavvo> project = reply ? ApiDataZavvo::CreateFirst(*reply) : std::nullopt;
+    // A change made on this device that has not reached the server yet is newer than the server's copy.
+    if (project && project->header && DeviceProjects::IsChanged(project->header->Url) &&
+        project->header->UserHref == UserData::I().UserHref()) {
+        if (std::optional<ApiDataZavvo> changed = DeviceProjects::Load(project->header->Url))
+            project = std::move(changed);
+    }
     if (project) {
         UserData::I().CurrentZavvo = std::move(project);
         ShowHeader();

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "ui/dialogs/FilePicker.h"
+#include "ui/ports/QuitPort.h"
 #include "ui/stack/ScreenStack.h"
 
 namespace zavvo {
@@ -41,7 +42,17 @@ void GameWindow::SetPaused(bool value) {
     Engine::Current().NotifyPause(paused);
 }
 
+void GameWindow::CloseWithoutAsking() {
+    asksBeforeClosing = false;
+    close();
+}
+
 bool GameWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Close && asksBeforeClosing &&
+        !QuitPort::Get().MayQuit([this] { CloseWithoutAsking(); })) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
         EndTypingOutside(static_cast<QPointerEvent*>(event)->point(0).scenePosition());
     const bool handled = QQuickView::event(event);

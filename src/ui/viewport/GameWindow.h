@@ -19,6 +19,9 @@ public:
     /// From now on the engine is stepped by real time, except while the window is minimised. Until then the caller
     /// steps it.
     void StartClock();
+    /// Closes as the system asks a program to stop, when there is nobody to answer a question. A close by the user
+    /// lets the open scene keep the work first, or ask whether to lose it.
+    void CloseWithoutAsking();
 
 protected:
     bool event(QEvent* event) override;
@@ -34,6 +37,7 @@ private:
 
     GameLoop loop;
     KeyForwarder keys;
+    bool asksBeforeClosing = true;
     bool clockStarted = false;
     bool paused = false;
 };

@@ -10,12 +10,15 @@ namespace zavvo {
 namespace {
 
 constexpr std::pair<Qt::Key, KeyCode> NamedKeys[] = {
-    {Qt::Key_Up, KeyCode::UpArrow},       {Qt::Key_Down, KeyCode::DownArrow},      {Qt::Key_Left, KeyCode::LeftArrow},
-    {Qt::Key_Right, KeyCode::RightArrow}, {Qt::Key_Space, KeyCode::Space},         {Qt::Key_Return, KeyCode::Return},
-    {Qt::Key_Enter, KeyCode::Return},     {Qt::Key_Backspace, KeyCode::Backspace}, {Qt::Key_Delete, KeyCode::Delete},
-    {Qt::Key_Tab, KeyCode::Tab},          {Qt::Key_Backtab, KeyCode::Tab},         {Qt::Key_Escape, KeyCode::Escape},
-    {Qt::Key_Shift, KeyCode::LeftShift},  {Qt::Key_Control, KeyCode::LeftControl}, {Qt::Key_Alt, KeyCode::LeftAlt},
-    {Qt::Key_Meta, KeyCode::LeftWindows}, {Qt::Key_Super_L, KeyCode::LeftWindows}};
+    {Qt::Key_Up, KeyCode::UpArrow},          {Qt::Key_Down, KeyCode::DownArrow},
+    {Qt::Key_Left, KeyCode::LeftArrow},      {Qt::Key_Right, KeyCode::RightArrow},
+    {Qt::Key_Space, KeyCode::Space},         {Qt::Key_Return, KeyCode::Return},
+    {Qt::Key_Enter, KeyCode::Return},        {Qt::Key_Backspace, KeyCode::Backspace},
+    {Qt::Key_Delete, KeyCode::Delete},       {Qt::Key_Tab, KeyCode::Tab},
+    {Qt::Key_Backtab, KeyCode::Tab},         {Qt::Key_Escape, KeyCode::Escape},
+    {Qt::Key_Shift, KeyCode::LeftShift},     {Qt::Key_Control, KeyCode::LeftControl},
+    {Qt::Key_Alt, KeyCode::LeftAlt},         {Qt::Key_Meta, KeyCode::LeftWindows},
+    {Qt::Key_Super_L, KeyCode::LeftWindows}, {Qt::Key_Super_R, KeyCode::RightWindows}};
 
 /// The rows of an American keyboard, each with the X11 and Wayland code of its first key.
 constexpr std::pair<unsigned, std::string_view> KeyboardRows[] = {
@@ -50,10 +53,13 @@ unsigned PlaceOf(const QKeyEvent& event) {
 
 void PostKey(KeyCode code, bool down) {
     Input::PostKey(code, down);
-    // Games know this one key by three names.
+    // Games know each of these keys by three names.
     if (code == KeyCode::LeftWindows) {
         Input::PostKey(KeyCode::LeftCommand, down);
         Input::PostKey(KeyCode::LeftApple, down);
+    } else if (code == KeyCode::RightWindows) {
+        Input::PostKey(KeyCode::RightCommand, down);
+        Input::PostKey(KeyCode::RightApple, down);
     }
 }
 

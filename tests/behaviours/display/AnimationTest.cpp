@@ -112,9 +112,8 @@ TEST_F(Animation, ALinkedGroupFadesAsOneWhenPlayStartsAsALonePictureDoes) {
     Give(AddPicture("Lone", {2, 0}), "ZFadeBehavior", {{"Transition", "Fade Out"}});
     Play();
     for (const float alpha : {0.75f, 0.5f, 0.f}) {
-        do
+        for (int frame = 0; frame < 30 && Alpha(Find("Lone")) > alpha; ++frame)
             Step();
-        while (Alpha(Find("Lone")) > alpha);
         for (const char* member : {"Left", "Right"})
             EXPECT_EQ(Alpha(Find(member)), Alpha(Find("Lone"))) << member;
     }
@@ -295,6 +294,32 @@ TEST_F(Recorder, KeepsARecordingThatIsSwitchedOffOrCutShortByRun) {
         EXPECT_EQ(recorder.Get("Path"), Value(cutShort ? "0,10,0|15,10,0|" : "0,20,0|15,20,0|"));
         EXPECT_EQ(recorder.Get("RecordMovement"), Value(false));
     }
+}
+
+TEST_F(Recorder, EachOfTwoIsRemovedAloneAndBothPathsLoadUnderOneNameToo) {
+    const auto pathsOf = [](std::string_view object) {
+        std::vector<std::string> paths;
+        for (const ZBehavior* each : Find(object).GetBehaviorsByClassName("ZRecorderBehavior"))
+            paths.push_back(each->Get("Path").ToText());
+        return paths;
+    };
+    const Symbol second = Give(cat, "ZRecorderBehavior", {{"Path", "0,0,0|1,0,0|"}}).BehaviorName();
+    EXPECT_NE(second, recorder.BehaviorName());
+
+    // Games saved before the recorders had names of their own call both "Move Recorder".
+    std::string saved = Save();
+    const std::string oldName = "Move Recorder";
+    for (std::size_t at = 0; (at = saved.find(second.Text(), at)) != std::string::npos; at += oldName.size())
+        saved.replace(at, second.Text().size(), oldName);
+    Reload();
+    EXPECT_THAT(pathsOf("Cat"), testing::ElementsAre("0,0,0|10,0,0|10,10,0|", "0,0,0|1,0,0|"));
+    Find("Cat").RemoveBehavior(second);
+    EXPECT_THAT(pathsOf("Cat"), testing::ElementsAre("0,0,0|10,0,0|10,10,0|"));
+
+    Load(saved);
+    EXPECT_THAT(pathsOf("Cat"), testing::ElementsAre("0,0,0|10,0,0|10,10,0|", "0,0,0|1,0,0|"));
+    Find("Cat").RemoveBehavior(Find("Cat").GetBehaviorsByClassName("ZRecorderBehavior").back()->BehaviorName());
+    EXPECT_THAT(pathsOf("Cat"), testing::ElementsAre("0,0,0|10,0,0|10,10,0|"));
 }
 
 TEST_F(Recorder, EachOwnsALineThatPlayHidesUnlessAsked) {

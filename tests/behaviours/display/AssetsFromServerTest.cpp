@@ -12,16 +12,29 @@
 #include "services/api/RequestQueue.h"
 #include "services/api/UserData.h"
 #include "services/assets/AssetsManager.h"
+#include "services/assets/PictureBudget.h"
 #include "support/GameBuilder.h"
+#include "support/LogCapture.h"
 #include "support/SampleAssets.h"
 #include "support/server/TestServer.h"
 
+#include <map>
 #include <set>
+
+#include <malloc.h>
 
 namespace zavvo {
 namespace {
 
 using Game = GameBuilder;
+using testing::Contains;
+using testing::HasSubstr;
+
+/// What the heap has handed out and not had back, in megabytes.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
 
 class ServedGame : public testing::Test {
 protected:
@@ -163,6 +176,54 @@ TEST_F(ServedGame, APlayWaitsForItsSoundUnlessItIsStopped) {
         Game::Step();
         EXPECT_EQ(song.CurrentAudioData().Source->IsPlaying(), plays);
     }
+}
+
+TEST_F(ServedGame, PicturesAndGifsBeyondTheBudgetShowThePlaceholderAndLeavingTheGameFreesThem) {
+    server.SignIn();
+    // Ten of the largest pictures, and ten GIFs of two tiny images on the largest screen.
+    const std::string picture = SamplePng(8192, 4096);
+    const std::string gif = GifFile(4096, 4096).Add({.indices = {2}}).Add({.x = 9, .y = 9, .indices = {3}}).Finish();
+    std::vector<std::pair<std::string, std::string_view>> assets;
+    for (int i = 0; i < 10; ++i) {
+        assets.emplace_back(server.AddAsset(picture, "png", "image"), "image");
+        assets.emplace_back(server.AddAsset(gif, "gif", "gif"), "gif");
+    }
+    const auto open = [&] {
+        for (int i = 0; i < std::ssize(assets); ++i)
+            Drop(assets[i].first, std::to_string(i), assets[i].second);
+        server.Settle();
+        Game::Step();
+    };
+    const auto leave = [&] {
+        game->OpenScene(Game::Mode::Editor);
+        Game::Step(2);
+    };
+    // The first round downloads, and fills the caches of the server in this process.
+    const std::size_t usedBefore = PictureBudget::Used();
+    open();
+    leave();
+    EXPECT_EQ(PictureBudget::Used(), usedBefore);
+    const double heapBefore = HeapMegabytes();
+    PictureBudget::ResetPeak();
+
+    const LogCapture log;
+    open();
+    std::map<std::string_view, int> placeholders;
+    for (int i = 0; i < std::ssize(assets); ++i)
+        placeholders[assets[i].second] += ShowsPlaceholder(std::to_string(i).c_str());
+    // No more than eight of the twenty fit, and some of each kind are shown.
+    EXPECT_GE(placeholders["image"] + placeholders["gif"], 12);
+    EXPECT_GT(placeholders["image"], 0);
+    EXPECT_GT(placeholders["gif"], 0);
+    EXPECT_LT(placeholders["image"] + placeholders["gif"], std::ssize(assets));
+    EXPECT_LE(PictureBudget::Peak(), PictureBudget::Limit);
+    const double budget = static_cast<double>(PictureBudget::Limit) / (1 << 20);
+    EXPECT_LT(HeapMegabytes() - heapBefore, budget * 1.1);
+    EXPECT_THAT(log.lines, Contains(HasSubstr("is not shown: it needs")));
+
+    leave();
+    EXPECT_EQ(PictureBudget::Used(), usedBefore);
+    EXPECT_LT(HeapMegabytes(), heapBefore * 1.1);
 }
 
 } // namespace zavvo

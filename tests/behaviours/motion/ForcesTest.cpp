@@ -34,8 +34,9 @@ TEST_F(PhysicsBehavior, FallsWhilePlayingAndStopRestoresPositionAndMass) {
 }
 
 TEST_F(PhysicsBehavior, ObjectsRestOnWhatTheyStandOnWithoutAGap) {
-    // A ground, a box on it, a box and a ball on that box, and a ball on the ground.
+    // A ground, a box on it and a box on that, a ball and a tiny box on the ground, and a box on a plank 1 cm thick.
     Add("Ground", {0, -0.5f}, {20, 1});
+    Add("Plank", {6, 1.995f}, {2, 0.01f});
     const auto drop = [](const std::string& name, const char* shape, Vec2 position, float size) {
         ZSceneObject& object = Add(name, position, Vec2(size));
         Set(object, "Collider", shape);
@@ -47,6 +48,7 @@ TEST_F(PhysicsBehavior, ObjectsRestOnWhatTheyStandOnWithoutAGap) {
         {drop("Little crate", "Box", {0, 1.6f}, 0.4f), 1.2f},
         {drop("Ball", "Circle", {3, 1}, 0.5f), 0.25f},
         {drop("Tiny box", "Box", {-3, 1}, 0.05f), 0.025f},
+        {drop("Box on a plank", "Box", {6, 2.6f}, 0.5f), 2.25f},
     };
     Play();
     StepSeconds(3);

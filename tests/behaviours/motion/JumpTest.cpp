@@ -1,4 +1,5 @@
 #include "MotionTest.h"
+#include "behaviours/display/DisplayBehaviors.h"
 #include "behaviours/motion/ZJumpBehavior.h"
 #include "behaviours/motion/onscreen/ZButton.h"
 
@@ -84,6 +85,28 @@ TEST_F(Jump, TheHeroOfTheFirstGameJumpsAsHighWhileRunningAndATapInTheAirKeepsThe
         EXPECT_TRUE(Ask(BehaviorOf<ZJumpBehavior>(hero), "TouchingGround"));
         Stop();
     }
+}
+
+TEST_F(Jump, TheFirstGameIsWonByRunningAndJumpingForTheCoins) {
+    RegisterDisplayBehaviors();
+    ZSceneObject& hero = Add("Hero", {-3, 0.3f}, {0.6f, 0.6f});
+    Give(hero, "ZPhysicsBehavior", {{"Lock Rotation", true}});
+    Give(hero, "Z8DirectionMoveBehavior");
+    Give(hero, "ZJumpBehavior");
+    // One on the way, one that only a running jump reaches, and one beyond.
+    for (const Vec2 place : {Vec2(-1, 0.15f), Vec2(1.5f, 1), Vec2(3.5f, 0.15f)})
+        AddMember("Coins", place, {0.3f, 0.3f});
+    ZBehavior& score = Give(Add("Score", {0, 1.5f}), "ZScoreLabelBehavior");
+    When(hero, "CollidedWithObject", Every("Coins")).Do(Affected("Coins"), "SetHidden", true).Do(score, "Add", 1.f);
+    Play(UntilControlsAppear + 10);
+
+    Press(KeyCode::D);
+    for (int frame = 0; frame < 150 && PositionOf(hero).x < 0.9f; ++frame)
+        Step();
+    Tap(KeyCode::Space);
+    for (int frame = 0; frame < 90 && PositionOf(hero).x < 4; ++frame)
+        Step();
+    EXPECT_EQ(score.Get("Value"), Value(3.f));
 }
 
 TEST_F(Jump, AWallIsNoGround) {

@@ -106,6 +106,27 @@ TEST_F(VariablesTab, EachKindIsMadeAndSetAndPlays) {
     EXPECT_THAT(Variable("Dice").currValue(), testing::AnyOf(20, 21, 22, 23, 24, 25));
 }
 
+TEST_F(VariablesTab, ANumberTakesOnlyNumbers) {
+    Open("variables");
+    Make("Lives", "Number");
+    const QString start = "variable Lives/DefaultValue/field";
+    Enter(start, "3");
+    for (const char* typed : {"abc", "", "3x", "nan"}) {
+        Enter(start, typed);
+        EXPECT_EQ(ui.TextOf(start), "3") << typed;
+        EXPECT_EQ(Variable("Lives").Get("DefaultValue"), Value(3.f)) << typed;
+    }
+    Enter(start, "-2.5");
+    ui.Click("variable Lives/IsRandom");
+    Enter("variable Lives/RandomMinValue/field", "x");
+    EXPECT_EQ(Variable("Lives").Get("RandomMinValue").ToFloat(-1), 0);
+    ui.Click("variable Lives/IsRandom");
+
+    Reload();
+    Play(1);
+    EXPECT_EQ(Variable("Lives").currValue(), -2.5f);
+}
+
 TEST_F(VariablesTab, RandomSettingsAreExclusiveChoices) {
     Open("variables");
     Make("Aim", "Angle");

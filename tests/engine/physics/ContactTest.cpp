@@ -96,6 +96,16 @@ TEST_F(Contacts, AreNotMadeByIgnoredPairsEvenAfterARebuildUntilTheLastOwnerLetsT
     Physics::IgnoreCollision(ghost.node, ground.node, ghost.log, false);
     Steps();
     EXPECT_EQ(ghost.log.events, "+-+");
+
+    // An owner that is gone wants nothing.
+    ContactLog& owner = ground.node.AddComponent<ContactLog>();
+    Physics::IgnoreCollision(ghost.node, ground.node, owner);
+    Steps();
+    EXPECT_EQ(ghost.log.events, "+-+-");
+    owner.Destroy();
+    Steps();
+    EXPECT_FALSE(Physics::IsCollisionIgnored(ghost.node, ground.node));
+    EXPECT_EQ(ghost.log.events, "+-+-+");
 }
 
 TEST_F(Contacts, WakeASleeperWhenSomethingIsPutIntoIt) {

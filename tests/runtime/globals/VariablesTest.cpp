@@ -167,5 +167,22 @@ TEST_F(Variables, LoadInOrderAndSkipWhatIsNoVariable) {
     EXPECT_THAT(PositionOf(Find("Cat")), IsNear(2, 0, 1e-5));
 }
 
+TEST_F(Variables, OneOfABadVersionIsSkippedAloneAndTheTouchConditionsStillWork) {
+    ZGlobalNumberBehavior& touches = AddNumber("Touches");
+    AddNumber("Lives", 3);
+    When(System(), "TouchDown").Do(touches, "Increase");
+    Json document = Json::parse(Save());
+    document["Global Parameters"][1]["Version"] = "two";
+
+    Load(document.dump());
+    const std::vector<ZGlobalUserBehavior*> variables = Manager().GlobalUserParameters();
+    ASSERT_EQ(variables.size(), 1u);
+    EXPECT_EQ(variables[0]->BehaviorName().Text(), "Touches");
+    ASSERT_NE(Manager().GlobalLastTouchPositionParameter(), nullptr);
+    Play(1);
+    Click(PixelOf({0, 0}));
+    EXPECT_EQ(dynamic_cast<ZGlobalNumberBehavior&>(*variables[0]).currValue(), 1);
+}
+
 } // namespace
 } // namespace zavvo

@@ -151,7 +151,7 @@ TEST_F(Session, ALateAnswerDoesNotUndoASignOut) {
     server.network.Mend();
     server.Settle();
     EXPECT_EQ(User().CurrentUser.handle, "");
-    EXPECT_THAT(events, ElementsAre("cleared", "out", "out"));
+    EXPECT_THAT(events, ElementsAre("cleared", "out"));
 }
 
 TEST_F(Session, DeletingTheAccountSignsOutOnlyOnceTheServerConfirms) {

@@ -1,5 +1,6 @@
 #include "services/gif/NBGifDecoder.h"
 
+#include "services/assets/PictureBudget.h"
 #include "support/GifFile.h"
 
 #include <cstring>
@@ -182,6 +183,38 @@ TEST(GifDecoder, ComposesFramesAsTheStandardSays) {
     EXPECT_EQ(files, 48);
 }
 
+TEST(GifDecoder, ComposesTheSameFramesWhenItKeepsNone) {
+    for (const int disposal : {0, 2, 3}) {
+        const auto file = Animation(37, 29, 4, {.disposal = disposal, .transparentIndex = 2});
+        const auto kept = Decode(file);
+        NBGifDecoder stream;
+        stream.HoldNoFrames();
+        ASSERT_EQ(stream.ReadGif(file), Status::Ok);
+        for (int round = 0; round < 2; ++round, stream.ResetGif()) {
+            for (const auto& frame : kept.Frames()) {
+                stream.ReadOneFrame();
+                ASSERT_EQ(stream.Canvas(), frame.Image) << "disposal " << disposal;
+            }
+        }
+        EXPECT_TRUE(stream.Frames().empty());
+    }
+}
+
+TEST(GifDecoder, CountsAndTimesTheFramesOfALongGifAndKeepsNone) {
+    const LongGif gif = LongGif::Make();
+    const auto decoder = Decode(gif.file);
+    EXPECT_EQ(decoder.GetStatus(), Status::Ok);
+    EXPECT_EQ(decoder.GetAmountFrames(), gif.frames);
+    EXPECT_FALSE(decoder.HoldsFrames());
+    EXPECT_TRUE(decoder.Frames().empty());
+    EXPECT_FLOAT_EQ(decoder.Delay(gif.frames - 1), 0.04f);
+    // Nothing of the canvas stays once all is read.
+    EXPECT_EQ(PictureBudget::Used(), 0);
+
+    // A short one keeps its frames.
+    EXPECT_TRUE(Decode(Animation(37, 29, 4, {})).HoldsFrames());
+}
+
 TEST(GifDecoder, ReadsOneFrameAtATimeAndStartsEachFileOnACleanCanvas) {
     const auto file = GifFile(2, 1).Add({.indices = {2}}).Add({.x = 1, .indices = {3}}).Finish();
     NBGifDecoder decoder;
@@ -268,14 +301,6 @@ TEST(GifDecoder, RefusesWhatIsMalformedOrWouldExhaustMemory) {
         EXPECT_EQ(decoder.GetStatus(), Status::FormatError);
         EXPECT_EQ(decoder.GetAmountFrames(), 0);
     }
-
-    GifFile endless(2048, 2048);
-    for (int frame = 0; frame < 40; ++frame)
-        endless.Add({.indices = {1}});
-    const auto decoder = Decode(endless.Finish());
-    EXPECT_EQ(decoder.GetStatus(), Status::FormatError);
-    EXPECT_LE(decoder.Frames().size() * decoder.Frames().at(0).Image.pixels.size() * sizeof(Pixel),
-              NBGifDecoder::MaxBytesOfFrames);
 }
 
 TEST(GifDecoder, SurvivesMutatedFiles) {

@@ -1,14 +1,19 @@
 #include "services/gif/NBGifPlayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "services/assets/PictureBudget.h"
 #include "services/gif/NBGifGlobalController.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/SampleAssets.h"
 
+#include <numeric>
+
 namespace zavvo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class GifPlayer : public EngineTest {
 protected:
@@ -85,6 +90,66 @@ TEST_F(GifPlayer, SharesFramesAndLeavesThemAloneWhenGivenAnotherAsset) {
     EXPECT_EQ(Watch(second, 6), "001110");
     first.Play();
     EXPECT_EQ(Watch(first, 6), "777888");
+}
+
+TEST_F(GifPlayer, PlaysEveryFrameOfALongGifWithinTheBudget) {
+    const LongGif gif = LongGif::Make();
+    const std::size_t canvas = PictureBudget::BytesOf(LongGif::Width, LongGif::Height);
+    for (const char* id : {"", "long"}) {
+        PictureBudget::ResetPeak();
+        NBGifPlayer& first = NewPlayer(id);
+        NBGifPlayer& second = NewPlayer(id);
+        first.LoadFromBytes(gif.file);
+        // Without an asset the second player shares nothing, and stays empty.
+        second.CheckDecoder();
+        first.TimeScale = 2.5f; // A frame in each engine frame.
+        first.Play();
+        std::vector<int> shown;
+        for (int frame = 0; frame <= gif.frames; ++frame) {
+            Step();
+            shown.push_back(LongGif::NumberOf(SpriteOf(first)->texture->GetImage()));
+        }
+        std::vector<int> expected(gif.frames + 1);
+        std::iota(expected.begin(), expected.end() - 1, 0);
+        EXPECT_EQ(shown, expected) << id;
+        // Each player has a canvas and a texture. Reading the file kept its first frames until they took too much.
+        EXPECT_LE(PictureBudget::Used(), 4 * canvas) << id;
+        EXPECT_LE(PictureBudget::Peak(), 2 * NBGifDecoder::MaxBytesOfHeldFrames + 4 * canvas) << id;
+        if (*id) {
+            EXPECT_EQ(LongGif::NumberOf(SpriteOf(second)->texture->GetImage()), 0);
+        }
+
+        first.Pause();
+        for (const auto& [percent, frame] : {std::pair(50.f, 392), {10.f, 78}}) {
+            first.SetFrame(percent);
+            EXPECT_EQ(LongGif::NumberOf(SpriteOf(first)->texture->GetImage()), frame);
+        }
+        first.GetNode().Destroy();
+        second.GetNode().Destroy();
+        Step();
+    }
+    NBGifGlobalController::I().ClearData("long");
+    EXPECT_EQ(PictureBudget::Used(), 0);
+}
+
+TEST_F(GifPlayer, StopsWithAnErrorWhenThePicturesHaveTakenTheBudget) {
+    const LogCapture log;
+    const LongGif gif = LongGif::Make();
+    // Room for the reading of the file, but not for a player's canvas and texture as well.
+    auto others = PictureBudget::Take(PictureBudget::Limit - PictureBudget::Used() -
+                                          PictureBudget::BytesOf(LongGif::Width, LongGif::Height) * 3 / 2,
+                                      "others");
+    ASSERT_TRUE(others);
+    NBGifPlayer& player = NewPlayer("long");
+    player.LoadFromBytes(gif.file);
+    EXPECT_EQ(player.State, NBPlayingGifState::Error);
+    EXPECT_EQ(player.GetNode().GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+    EXPECT_THAT(log.lines, Contains(HasSubstr("The GIF long is not shown: it needs 1.0 MB")));
+
+    others.reset();
+    player.LoadFromBytes(gif.file);
+    EXPECT_EQ(player.State, NBPlayingGifState::Stopped);
+    EXPECT_EQ(LongGif::NumberOf(SpriteOf(player)->texture->GetImage()), 0);
 }
 
 TEST_F(GifPlayer, RefusesWhatIsNoGif) {

@@ -43,7 +43,8 @@ std::vector<Vec3> ZRecorderBehavior::DecodePath(std::string_view text) {
 }
 
 void ZRecorderBehavior::BehaviorSetup() {
-    Identify("ZRecorderBehavior", "Move Recorder", {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+    // Each of several is removed by its own name.
+    Identify("ZRecorderBehavior", FreeNameFrom("Move Recorder"), {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
     AddCategoryIcon("ZRecorderBehavior", "Behaviors/b_join.png");
 
     AddProperty("StartPositionType",

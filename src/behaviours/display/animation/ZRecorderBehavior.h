@@ -16,6 +16,7 @@ public:
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;
     void OnBehaviorRemoved() override;
+    void AdoptName(Symbol name) override { AdoptNameIfFree(name); }
 
 private:
     void BehaviorSetup() override;

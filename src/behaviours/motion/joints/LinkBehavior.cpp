@@ -12,22 +12,8 @@ void LinkBehavior::IdentifyLink(Symbol className, Symbol name, Symbol iconPath) 
     AddCategoryIcon(className, iconPath);
 }
 
-bool LinkBehavior::IsNameTaken(Symbol name) const {
-    return std::ranges::count(GetNode().GetComponents<ZBehavior>(), name, &ZBehavior::BehaviorName) > 0;
-}
-
-Symbol LinkBehavior::FreeName(std::string_view prefix, int first) const {
-    const std::vector<ZBehavior*> behaviors = GetNode().GetComponents<ZBehavior>();
-    for (int number = first;; ++number) {
-        const Symbol name = fmt::format("{} {}", prefix, number);
-        if (std::ranges::count(behaviors, name, &ZBehavior::BehaviorName) == 0)
-            return name;
-    }
-}
-
 void LinkBehavior::AdoptName(Symbol name) {
-    if (!IsNameTaken(name))
-        ChangeCategories(name, std::exchange(behaviorName, name));
+    AdoptNameIfFree(name);
 }
 
 ZProperty LinkBehavior::TargetChoice() {

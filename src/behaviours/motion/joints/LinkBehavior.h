@@ -16,9 +16,6 @@ public:
 
 protected:
     void IdentifyLink(Symbol className, Symbol name, Symbol iconPath);
-    /// The first of "prefix 1", "prefix 2" and so on, from `first`, that no behaviour of the object has.
-    Symbol FreeName(std::string_view prefix, int first = 1) const;
-    bool IsNameTaken(Symbol name) const;
 
     /// The editor of "Join To" and "JoinTo".
     static ZProperty TargetChoice();

@@ -17,7 +17,7 @@ bool IsInterface(int layer) {
 } // namespace
 
 void ZJoinBehavior::BehaviorSetup() {
-    IdentifyLink("ZJoinBehavior", IsNameTaken("Join") ? FreeName("Join", 2) : "Join", "Behaviors/b_join.png");
+    IdentifyLink("ZJoinBehavior", FreeNameFrom("Join"), "Behaviors/b_join.png");
 
     AddProperty("Join To", TargetChoice());
     AddAction("JoinTo", TargetChoice(), &ZJoinBehavior::JoinTo);

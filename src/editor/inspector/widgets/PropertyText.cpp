@@ -1,5 +1,7 @@
 #include "editor/inspector/widgets/PropertyText.h"
 
+#include "engine/values/Numbers.h"
+
 namespace zavvo {
 namespace {
 
@@ -23,7 +25,13 @@ void PropertyText::UpdateCallback(const QString& typed) {
     std::string value = typed.toStdString();
     if (Option("excludeCategoryNames").ToBool() && std::ranges::count(CategoryNames, value) > 0)
         value += ' ';
-    Write(std::move(value));
+    // A number is replaced only by a number; when editing ends, the field shows the number that it holds.
+    if (property.PropertyGUI() == ZPropertyGUI::Number) {
+        if (const std::optional<float> number = ParseFloat(value))
+            Write(*number);
+    } else {
+        Write(std::move(value));
+    }
     emit changed();
 }
 

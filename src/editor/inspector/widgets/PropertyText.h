@@ -11,6 +11,7 @@ class PropertyText final : public PropertyItem {
 
 public:
     Value GetValue() const override { return text.toStdString(); }
+    /// A property declared as a number takes only what reads as one.
     Q_INVOKABLE void UpdateCallback(const QString& typed);
     /// Also shows what the behaviour made of the text, such as the old name in place of one that is taken.
     void SaveState() override;

@@ -168,7 +168,8 @@ void ZObjectManipulator::ContinueGesture(QPointF point) {
         DoMove(point);
     else if (IsRotating())
         DoRotate(point);
-    else if (IsScaling() && (Input::IsHeld(KeyCode::LeftControl) || Input::IsHeld(KeyCode::LeftCommand)))
+    else if (IsScaling() && (Input::IsHeld(KeyCode::LeftControl) || Input::IsHeld(KeyCode::LeftCommand) ||
+                             Input::IsHeld(KeyCode::RightCommand)))
         DoScale(point);
     else if (IsScaling())
         DoUniformScale(point);

@@ -37,6 +37,17 @@ bool ContactFilter::IsIgnored(std::uint64_t firstNodeId, std::uint64_t secondNod
     return found != ignored.end() && found->second.IsOwned();
 }
 
+std::vector<std::uint64_t> ContactFilter::ForgetOrphans() {
+    std::vector<std::uint64_t> freed;
+    std::erase_if(ignored, [&](const auto& entry) {
+        const bool orphaned = !entry.second.IsOwned();
+        if (orphaned)
+            freed.push_back(entry.first.first);
+        return orphaned;
+    });
+    return freed;
+}
+
 bool ContactFilter::MayTouch(const Actor& first, const Actor& second) const {
     for (const b2JointEdge* edge = first.Body().GetJointList(); edge; edge = edge->next) {
         if (edge->other == &second.Body() && !edge->joint->GetCollideConnected())

@@ -13,6 +13,8 @@ public:
     /// Adds or removes the owner, and says whether the pair now passes where it collided, or the other way round.
     bool SetIgnored(const Node& first, const Node& second, const Object& owner, bool ignore);
     bool IsIgnored(std::uint64_t firstNodeId, std::uint64_t secondNodeId) const;
+    /// Drops the pairs whose owners are all gone, and gives the first node of each, which may touch the second again.
+    std::vector<std::uint64_t> ForgetOrphans();
 
     /// Neither ignored nor tied by a joint that keeps them from colliding.
     bool MayTouch(const Actor& first, const Actor& second) const;

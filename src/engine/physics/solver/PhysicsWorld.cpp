@@ -70,6 +70,10 @@ const b2World& PhysicsWorld::UpToDate() {
 }
 
 void PhysicsWorld::SolvePhysics() {
+    for (const std::uint64_t nodeId : filter.ForgetOrphans()) {
+        if (Actor* actor = FindActor(nodeId))
+            actor->Refilter();
+    }
     UpToDate();
     UpdateJoints();
     MoveBodies();

@@ -2,6 +2,8 @@
 #include "editor/stage/gizmo/ZObjectManipulator.h"
 #include "support/screen/EditorTest.h"
 
+#include <QTest>
+
 namespace zavvo {
 namespace {
 
@@ -205,6 +207,36 @@ TEST_F(Gizmo, DuplicatesByButtonAndCommandDUnlessThatIsForbidden) {
     Editor().GetSelectedObject()->SetAllowNewDuplication(false);
     ui.Click("duplicate");
     EXPECT_EQ(Scene().SceneObjects().size(), 3);
+}
+
+TEST_F(Gizmo, EitherCommandKeyDuplicatesAndStretchesEvenInAChordOfOneFrame) {
+    Select(Place("Cat"));
+    // The frames between the presses and the release of D, and between that and the release of the Command key.
+    const auto chord = [&](Qt::Key command, int framesHeld, int framesAfter) {
+        QTest::keyPress(&window, command);
+        QTest::keyPress(&window, Qt::Key_D);
+        ui.Step(framesHeld);
+        QTest::keyRelease(&window, Qt::Key_D);
+        ui.Step(framesAfter);
+        QTest::keyRelease(&window, command);
+        ui.Step(2);
+    };
+    std::size_t objects = 1;
+    for (const auto& [command, name] :
+         {std::pair{Qt::Key_Meta, "Meta"}, {Qt::Key_Super_L, "left"}, {Qt::Key_Super_R, "right"}}) {
+        for (const auto& [framesHeld, framesAfter] : {std::pair{3, 2}, {3, 0}, {0, 0}}) {
+            chord(command, framesHeld, framesAfter);
+            EXPECT_EQ(Scene().SceneObjects().size(), ++objects) << name << " " << framesHeld << " " << framesAfter;
+        }
+    }
+
+    ZSceneObject& dog = Place("Dog", {2, 0});
+    Select(dog);
+    const QPoint handle = ui.PointOf("resizeHandle");
+    ui.KeyDown(Qt::Key_Super_R);
+    ui.Drag(handle, handle + QPoint((handle - PointOf(dog)).x(), 0));
+    ui.KeyUp(Qt::Key_Super_R);
+    EXPECT_THAT(ScaleOf(dog), IsNear(2, 1, 0.03));
 }
 
 TEST_F(Gizmo, ThirtyMixedEditsUndoAndRedoThroughTheSameDocuments) {

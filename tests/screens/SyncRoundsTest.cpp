@@ -1,0 +1,357 @@
+#include "platform/Application.h"
+#include "platform/DateTime.h"
+#include "platform/files/Paths.h"
+#include "platform/media/Image.h"
+#include "platform/net/HttpClient.h"
+#include "screens/feed/ProjectSync.h"
+#include "services/api/ApiRequest.h"
+#include "services/api/UserData.h"
+#include "services/projects/DeviceProjects.h"
+#include "services/projects/ProjectUpload.h"
+#include "support/server/TestServer.h"
+#include "ui/startup/TransitionManager.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+#include <set>
+
+#include <fmt/format.h>
+
+namespace zavvo {
+namespace {
+
+using namespace std::chrono_literals;
+using Headers = std::vector<ApiDataZavvoHeader>;
+
+/// A document is the list of the saves that it holds, each a number, so that a save can be looked for in any project.
+std::set<std::string> SavesIn(const std::string& document) {
+    std::set<std::string> saves;
+    for (std::size_t start = 0; start < document.size();) {
+        const std::size_t end = std::min(document.find(',', start), document.size());
+        saves.insert(document.substr(start, end - start));
+        start = end + 1;
+    }
+    return saves;
+}
+
+/// Two computers of one child and one server, and rounds of random work on them: saves online and offline, deletions,
+/// broken connections, wrong clocks, lying and failing answers, and programs killed in the middle of a pass. The test
+/// keeps its own record of every save, and in the end, after a clean pass on both computers, every save is in a project
+/// on the server, whose copies on both computers are the same.
+///
+/// ZAVVO_SYNC_ROUNDS and ZAVVO_SYNC_SEED repeat a run.
+class SyncRounds : public testing::Test {
+protected:
+    struct Computer {
+        std::filesystem::path data;
+        std::chrono::microseconds clockError{};
+        bool online = true;
+    };
+
+    SyncRounds() {
+        for (int index = 0; index < 2; ++index)
+            computers[index].data = folder.Path() / fmt::format("computer {}", index);
+        engine.emplace();
+        token = TestServer::SignUp("ada");
+        engine.reset();
+    }
+
+    ~SyncRounds() override {
+        engine.reset();
+        DateTime::skew = {};
+        server.network.Mend();
+    }
+
+    static unsigned Setting(const char* name, unsigned otherwise) {
+        const char* value = std::getenv(name);
+        return value ? static_cast<unsigned>(std::stoul(value)) : otherwise;
+    }
+
+    template <class... Args> void Trace(fmt::format_string<Args...> text, Args&&... args) {
+        if (std::getenv("ZAVVO_SYNC_TRACE"))
+            fmt::print(stderr, "[{}] {}\n", active, fmt::format(text, std::forward<Args>(args)...));
+    }
+
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }
+    template <class T> const T& AnyOf(const std::vector<T>& from) {
+        return from.at(std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random));
+    }
+
+    /// Starts the program on that computer, killing the one that runs.
+    void Start(int index) {
+        engine.reset();
+        HttpClient::Reset();
+        active = index;
+        Trace("start, online {}", This().online);
+        Paths::SetData(computers[index].data);
+        DateTime::skew = computers[index].clockError;
+        engine.emplace();
+        Connect();
+        UserData::I().SetUserToken(token);
+        Settle();
+    }
+
+    Computer& This() { return computers[active]; }
+
+    /// The connection as this computer has it, with no other fault.
+    void Connect() {
+        server.network.Mend();
+        if (!This().online)
+            server.network.Drop();
+    }
+
+    void Settle(std::chrono::milliseconds limit = 20s) {
+        Application::PumpUntil([] { return !HttpClient::IsBusy() && !ProjectSync::I().IsBusy(); }, limit);
+    }
+
+    bool SignedIn() {
+        if (!UserData::I().IsUserLoggedIn()) {
+            UserData::I().ReloadUser();
+            Settle();
+        }
+        return UserData::I().IsUserLoggedIn();
+    }
+
+    std::optional<Headers> ServerList() {
+        const UserData& user = UserData::I();
+        const HttpResponse reply =
+            TestServer::Fetch(ApiRequest::UserZavvos({}, user.UserHref(), user.UserToken(), "-created_at", 1000, 0));
+        return reply.IsSuccess() ? ApiDataZavvoHeader::CreateList(reply.body) : std::nullopt;
+    }
+
+    /// A pass of the feed; a program killed during it leaves it undone.
+    void Pass(std::chrono::milliseconds killAfter = 20s) {
+        if (!This().online || !SignedIn())
+            return;
+        if (const std::optional<Headers> list = ServerList()) {
+            Trace("pass over {} projects, kill after {} ms", list->size(), killAfter.count());
+            ProjectSync::I().SyncProjects(*list);
+        }
+        Settle(killAfter);
+    }
+
+    /// The save of the editor: to the server when online, and else, or when that fails, on this computer.
+    void Save(ApiDataZavvo project) {
+        ApiDataZavvoHeader& header = *project.header;
+        header.UserHref = UserData::I().UserHref();
+        if (This().online && DeviceProjects::IsOnServer(header.Url) && UserData::I().IsUserLoggedIn()) {
+            std::optional<std::optional<ApiDataZavvo>> answer;
+            UploadProject(project, true, [&](std::optional<ApiDataZavvo> saved) { answer = std::move(saved); });
+            Application::PumpUntil([&] { return answer.has_value(); }, 20s);
+            Trace("online save {} of {}: {}", project.data, header.Url,
+                  answer && *answer ? (*answer)->header->Url : "failed");
+            if (answer && *answer) {
+                if ((*answer)->header->Url != header.Url)
+                    DeviceProjects::ForgetChange(header.Url);
+                DeviceProjects::Store(**answer);
+                TransitionManager::I().SyncOffline(*(*answer)->header);
+                return;
+            }
+        }
+        if (header.Url.empty()) {
+            // The editor takes a cover before the first save.
+            header.Url = DeviceProjects::NewTemporaryUrl(header.Name);
+            DeviceProjects::StoreCover(header.Url, Image(4, 4, {120, 200, 255, 255}).EncodePng());
+        }
+        Trace("device save {} of {} based on {}", project.data, header.Url, header.Timestamp);
+        DeviceProjects::StoreChange(project);
+        TransitionManager::I().SyncOffline(header);
+    }
+
+    /// Opens one of the child's games, as the player does, changes it and saves it.
+    void Edit() {
+        const std::string save = std::to_string(++saves);
+        made.insert(save);
+        const Headers listed = TransitionManager::ReadOfflineList();
+        if (listed.empty() || Chance(0.15)) {
+            ApiDataZavvo project = ApiDataZavvo::Create(ApiDataZavvoHeader("Game " + save, "", "", "", "", {}));
+            project.data = save;
+            return Save(std::move(project));
+        }
+        const std::string url = AnyOf(listed).Url;
+        std::optional<ApiDataZavvo> project;
+        if (This().online && DeviceProjects::IsOnServer(url) && !DeviceProjects::IsChanged(url)) {
+            const HttpResponse reply = TestServer::Fetch(ApiRequest::ZavvoData({}, url));
+            if (reply.IsSuccess())
+                project = ApiDataZavvo::CreateFirst(reply.body);
+            if (project && (project->header->Url != url || project->data.empty()))
+                project.reset();
+        }
+        if (!project)
+            project = DeviceProjects::Load(url);
+        if (!project) {
+            made.erase(save);
+            return;
+        }
+        project->data += "," + save;
+        Save(std::move(*project));
+    }
+
+    /// Deletes one of the child's games, as the action panel does. What it held is gone on purpose.
+    void Delete() {
+        const Headers listed = TransitionManager::ReadOfflineList();
+        if (!This().online || listed.empty())
+            return;
+        const ApiDataZavvoHeader header = AnyOf(listed);
+        if (!DeviceProjects::IsOnServer(header.Url))
+            return;
+        const HttpResponse before = TestServer::Fetch(ApiRequest::ZavvoData({}, header.Url));
+        const std::optional<ApiDataZavvo> onServer =
+            before.IsSuccess() ? ApiDataZavvo::CreateFirst(before.body) : std::nullopt;
+        const std::optional<ApiDataZavvo> here = DeviceProjects::Load(header.Url);
+        // The child sees what is deleted, and a game that cannot be seen is not. Once asked, the server may delete
+        // it even if its answer is lost.
+        if (!onServer || onServer->header->Url != header.Url || onServer->data.empty())
+            return;
+        Trace("deleting {}: {} / {}", header.Url, onServer->data, here ? here->data : "-");
+        for (const std::optional<ApiDataZavvo>& copy : {onServer, here})
+            if (copy && copy->header->Url == header.Url)
+                for (const std::string& save : SavesIn(copy->data))
+                    deleted.insert(save);
+        if (TestServer::Fetch(ApiRequest::DeleteZavvo({}, header)).IsSuccess())
+            DeviceProjects::ForgetChange(header.Url);
+    }
+
+    /// One fault that lasts for the next piece of work.
+    void Spoil() {
+        static const std::vector<std::string> requests = {
+            "GET /zavvos?_exclude", "GET /zavvos?url", "GET /signed_policies", "POST /zavvo/",
+            "POST /zavvos HTTP",    "POST /zavvos/",   "test_authentication",  "/users?"};
+        const std::string& request = AnyOf(requests);
+        const int spared = std::uniform_int_distribution(0, 2)(random);
+        Trace("spoil {} spared {}", request, spared);
+        switch (std::uniform_int_distribution(0, 4)(random)) {
+        case 0: return server.network.Drop(request);
+        case 1: return server.network.Lose(request);
+        case 2: return server.network.Answer(request, 500, "{}", spared);
+        default: return server.network.Answer(request, 200, Another(request), spared);
+        }
+    }
+
+    /// The record of some other project of the child's, as a save or a list would answer with it.
+    std::string Another(const std::string& request) {
+        std::optional<Headers> list = ServerList();
+        if (!list || list->empty())
+            return "{}";
+        const HttpResponse reply = TestServer::Fetch(ApiRequest::ZavvoData({}, AnyOf(*list).Url));
+        const std::optional<Json> records = ParseJson(reply.body);
+        if (!records || JsonArray(*records, "objects").empty())
+            return "{}";
+        Json record = JsonArray(*records, "objects").at(0);
+        if (Chance(0.5))
+            record.erase("app_data");
+        return request.starts_with("POST") ? record.dump() : Json{{"objects", Json::array({record})}}.dump();
+    }
+
+    void Round() {
+        const int index = std::uniform_int_distribution(0, 1)(random);
+        if (index != active || Chance(0.2))
+            Start(index);
+        if (Chance(0.2)) {
+            This().online = !This().online;
+            Connect();
+        }
+        if (Chance(0.15)) {
+            This().clockError = std::chrono::seconds(std::uniform_int_distribution(-7200, 7200)(random));
+            Start(index);
+        }
+        const bool spoiled = This().online && Chance(0.3);
+        if (spoiled)
+            Spoil();
+        for (int work = std::uniform_int_distribution(1, 3)(random); work > 0; --work) {
+            const int kind = std::uniform_int_distribution(0, 19)(random);
+            if (kind < 10)
+                Edit();
+            else if (kind < 11)
+                Delete();
+            else
+                Pass(Chance(0.3) ? std::chrono::milliseconds(std::uniform_int_distribution(0, 60)(random)) : 20s);
+        }
+        if (spoiled)
+            Connect();
+    }
+
+    /// Clean passes on both computers, until nothing is left to send.
+    void Finish() {
+        for (Computer& computer : computers)
+            computer.online = true;
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int index = 0; index < 2; ++index) {
+                Start(index);
+                Pass();
+                Pass();
+            }
+        }
+    }
+
+    void ExpectNothingLost(unsigned seed) {
+        const Headers list = ServerList().value();
+        std::map<std::string, ApiDataZavvo> onServer;
+        std::multiset<std::string> documents;
+        std::set<std::string> kept;
+        for (const ApiDataZavvoHeader& header : list) {
+            ApiDataZavvo project =
+                ApiDataZavvo::CreateFirst(TestServer::Fetch(ApiRequest::ZavvoData({}, header.Url)).body).value();
+            EXPECT_FALSE(project.data.empty()) << header.Url << " seed " << seed;
+            documents.insert(project.data);
+            kept.merge(SavesIn(project.data));
+            onServer.emplace(header.Url, std::move(project));
+        }
+        for (const std::string& save : made)
+            EXPECT_TRUE(kept.contains(save) || deleted.contains(save)) << "save " << save << " seed " << seed;
+        if (std::getenv("ZAVVO_SYNC_TRACE")) {
+            for (const auto& [url, project] : onServer)
+                Trace("at last {} {}", url, project.data);
+            for (const std::string& line : server.network.Requests("zavvos"))
+                Trace("request {}", line.substr(0, 120));
+        }
+        for (const auto& [url, project] : onServer)
+            EXPECT_EQ(documents.count(project.data), 1u)
+                << "twice: " << project.header->Name << " " << url << " " << project.data << " seed " << seed;
+
+        for (int index = 0; index < 2; ++index) {
+            Start(index);
+            EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty()) << index << " seed " << seed;
+            EXPECT_THAT(DeviceProjects::ChangedUrls(), testing::IsEmpty()) << index << " seed " << seed;
+            for (const auto& [url, project] : onServer) {
+                if (const std::optional<ApiDataZavvo> copy = DeviceProjects::Load(url)) {
+                    EXPECT_EQ(copy->data, project.data) << url << " on " << index << " seed " << seed;
+                    EXPECT_EQ(copy->header->Timestamp, project.header->Timestamp) << url << " on " << index;
+                }
+            }
+            std::set<std::string> listed, served;
+            for (const ApiDataZavvoHeader& header : TransitionManager::ReadOfflineList())
+                listed.insert(header.Url);
+            for (const auto& [url, project] : onServer)
+                served.insert(url);
+            EXPECT_EQ(listed, served) << index << " seed " << seed;
+        }
+    }
+
+    TestServer server;
+    TemporaryFolder folder;
+    std::optional<Engine> engine;
+    std::array<Computer, 2> computers;
+    int active = -1;
+    std::string token;
+    std::mt19937 random;
+    int saves = 0;
+    std::set<std::string> made, deleted;
+};
+
+TEST_F(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
+    const unsigned seed = Setting("ZAVVO_SYNC_SEED", std::random_device()());
+    const unsigned rounds = Setting("ZAVVO_SYNC_ROUNDS", 200);
+    random.seed(seed);
+    fmt::print("ZAVVO_SYNC_SEED={} ZAVVO_SYNC_ROUNDS={}\n", seed, rounds);
+    Start(0);
+    for (unsigned round = 0; round < rounds; ++round)
+        Round();
+    Finish();
+    ExpectNothingLost(seed);
+    fmt::print("{} saves, {} of them deleted on purpose\n", made.size(), deleted.size());
+}
+
+} // namespace
+} // namespace zavvo
