@@ -1,6 +1,8 @@
+#include "editor/stage/ZEditorManager.h"
 #include "engine/scene/Scenes.h"
 #include "screens/feed/DiscaverySceneManager.h"
 #include "services/api/UserData.h"
+#include "support/GameBuilder.h"
 #include "support/app/AppTest.h"
 #include "ui/dialogs/MessagePanel.h"
 #include "ui/dialogs/YesNoPanel.h"
@@ -16,7 +18,7 @@
 namespace zavvo {
 namespace {
 
-constexpr QSize Sizes[] = {{1024, 768}, {1920, 1080}, {768, 1024}};
+constexpr QSize Sizes[] = {{1024, 768}, {1024, 600}, {1920, 1080}, {768, 1024}};
 // Nothing to press is smaller than this, except where a scroll view cuts it.
 constexpr qreal SmallestControl = 44;
 
@@ -101,6 +103,38 @@ protected:
         ui->Resize(1024, 768);
     }
 
+    /// Each kind of entry, with its categories listed beside the kinds.
+    void CheckTheLibrarysCategories() {
+        ui->Click("library");
+        ui->Settle();
+        for (const char* type : {"background", "image", "behavior", "effects", "sfx", "guielement"}) {
+            ui->Click(QString("type ") + type);
+            ui->Settle();
+            Check("LibraryPanel", std::string("EditorScene-LibraryPanel-") + type);
+        }
+        ui->Click("LibraryPanel/close");
+        ui->Settle();
+    }
+
+    /// A hero with the behaviours of a first game, in each tab of the inspector.
+    void CheckTheInspectorsRows() {
+        ZSceneObject& hero = GameBuilder::Add("Hero", {0, 0}, {1, 1});
+        for (const char* behavior :
+             {"ZPhysicsBehavior", "Z8DirectionMoveBehavior", "ZJumpBehavior", "ZParticleBangBehavior"})
+            GameBuilder::Give(hero, behavior);
+        ZEditorManager::GetInstance()->SetSelectedObject(&hero);
+        ui->Settle();
+        for (const char* tab : {"looks", "physics", "behaviors", "effects", "classes", "sounds"}) {
+            if (!ui->Shows(QString("TabsPanel/") + tab))
+                continue;
+            ui->Click(QString("TabsPanel/") + tab);
+            ui->Settle();
+            Check("TabsPanel", std::string("EditorScene-InspectorPanel-") + tab);
+        }
+        ZEditorManager::GetInstance()->SetSelectedObject(nullptr);
+        ui->Settle();
+    }
+
     /// Opens each window that the scene knows of, but those that others open in the course of their work.
     void CheckWindowsOf(const std::string& scene, const std::set<std::string>& skipped = {}) {
         WaitForScene(scene);
@@ -158,6 +192,8 @@ TEST_P(EveryWindow, LiesInsideTheScreenAtEverySizeAndShowsNoRawKey) {
     const std::set<std::string> notHere{"InspectorPanel", "GlobalInspectorPanel"};
     OpenEditor();
     CheckWindowsOf(TransitionManager::EditorScene, notHere);
+    CheckTheLibrarysCategories();
+    CheckTheInspectorsRows();
 
     OpenPlayer(ApiDataZavvo::Create(ApiDataZavvoHeader("Rocket Dodge", "/zavvos/SampleRocket")));
     ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));

@@ -21,6 +21,7 @@ Column {
         glyph: item.group.glyph
         iconColor: item.on ? Theme.brand : Theme.soft
         text: qsTrId(item.group.labelKey)
+        wraps: true
         detail: item.group.count
         selected: item.on && item.category === ""
         sound: 21
@@ -38,6 +39,7 @@ Column {
             rightPadding: Theme.gap
             font: Theme.small
             text: qsTrId(modelData.name)
+            wraps: true
             textColor: selected ? Theme.brand : Theme.soft
             detail: modelData.count
             selected: item.category === modelData.name

@@ -12,6 +12,8 @@ Pressable {
     property alias picture: view.source
     property alias detail: detailLabel.text
     property color textColor: selected ? Theme.brand : Theme.ink
+    // A name too long for the line goes on over a second one, rather than being cut short.
+    property bool wraps: false
 
     horizontalPadding: Theme.spacing
     color: selected ? Theme.brandTint : "transparent"
@@ -40,6 +42,8 @@ Pressable {
             text: control.text
             font: control.font
             color: control.textColor
+            wrapMode: control.wraps ? Text.Wrap : Text.NoWrap
+            maximumLineCount: control.wraps ? 2 : 1
         }
         Label {
             id: detailLabel
