@@ -12,7 +12,6 @@
 #include "platform/files/Settings.h"
 #include "platform/media/QtImage.h"
 #include "platform/net/HttpClient.h"
-#include "platform/system/Device.h"
 #include "runtime/infra/Dispatcher.h"
 #include "server/LocalServer.h"
 #include "services/ContentServices.h"
@@ -120,7 +119,6 @@ ZavvoApp::~ZavvoApp() {
     // No answer may reach a half-destroyed application, and no face may outlive its controller.
     HttpClient::Reset();
     engine.DestroyScene();
-    Device::ReturnFreedMemory();
 }
 
 bool ZavvoApp::Open() {

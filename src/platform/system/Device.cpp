@@ -3,8 +3,6 @@
 #include <QLocale>
 #include <QSysInfo>
 
-#include <malloc.h>
-
 namespace zavvo {
 
 Device& Device::Current() {
@@ -19,10 +17,6 @@ Device Device::Detect() {
     if (const QString language = QLocale::system().uiLanguages().value(0).section('-', 0, 0); language.size() == 2)
         device.language = language.toStdString();
     return device;
-}
-
-void Device::ReturnFreedMemory() {
-    malloc_trim(0);
 }
 
 } // namespace zavvo

@@ -25,9 +25,6 @@ struct Device {
     static Device& Current();
     /// The machine that this program runs on.
     static Device Detect();
-    /// Gives the system back the memory that has been freed, which the heap would otherwise keep for later. It takes a
-    /// few milliseconds: call it when much has just been freed, as when a scene has replaced another.
-    static void ReturnFreedMemory();
 };
 
 } // namespace zavvo

@@ -2,7 +2,6 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
-#include "platform/system/Device.h"
 #include "runtime/document/Document.h"
 #include "runtime/document/records/ApiDataZavvo.h"
 #include "runtime/infra/ResourceInstantiator.h"
@@ -72,8 +71,6 @@ void AssetsManager::FreeUnused() {
     }
     if (NBGifGlobalController::Inited())
         NBGifGlobalController::I().ClearUnused();
-    // The old scene and the decoding of the new one leave much of the heap free.
-    Device::ReturnFreedMemory();
 }
 
 AssetDataPtr AssetsManager::GetAssetData(const std::string& key, AssetGroup group) const {
