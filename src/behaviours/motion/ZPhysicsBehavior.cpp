@@ -69,7 +69,10 @@ void ZPhysicsBehavior::BehaviorSetup() {
         for (std::size_t i = 0; i < Pushes.size(); ++i) {
             if (Pushes[i].alongOwnAxes == alongOwnAxes)
                 AddAction(Pushes[i].action, NumberField(Pushes[i].label).With(newtons),
-                          [i](ZPhysicsBehavior& self, float amount) { self.amounts[i] = amount; });
+                          [i](ZPhysicsBehavior& self, float amount) {
+                              self.amounts[i] = amount;
+                              self.pushed = true;
+                          });
         }
     };
     addPushes(false);
@@ -110,7 +113,7 @@ void ZPhysicsBehavior::PropertyUpdated(Symbol name) {
 }
 
 void ZPhysicsBehavior::RuntimeToggledLogic() {
-    amounts = {};
+    ClearPushes();
     locks = {};
     if (behaviorRunning)
         locks = {.x = IsOn("Lock X Position"), .y = IsOn("Lock Y Position"), .rotation = IsOn("Lock Rotation")};
@@ -121,7 +124,7 @@ void ZPhysicsBehavior::OnPhysicsStep() {
     if (!behaviorRunning)
         return;
     RigidBody& body = *rigidbody;
-    for (std::size_t i = 0; i < Pushes.size(); ++i) {
+    for (std::size_t i = 0; pushed && i < Pushes.size(); ++i) {
         if (amounts[i] == 0)
             continue;
         const Push& push = Pushes[i];

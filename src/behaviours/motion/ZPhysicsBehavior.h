@@ -12,9 +12,9 @@ public:
     float GetMass() const { return BodyMass(Number("Mass")); }
 
     void PropertyUpdated(Symbol name) override;
-    void EventManagerTick() override { amounts = {}; }
+    void EventManagerTick() override { ClearPushes(); }
     void RuntimeToggledLogic() override;
-    void PrepareForOutOfPool(ZBehavior&) override { amounts = {}; }
+    void PrepareForOutOfPool(ZBehavior&) override { ClearPushes(); }
 
 private:
     void BehaviorSetup() override;
@@ -22,10 +22,17 @@ private:
     void OnDestroy() override;
 
     void ChangeWithinBounds(Symbol property, float change);
+    void ClearPushes() {
+        // Most bodies are never pushed, and leaving them so keeps their line of memory clean.
+        if (std::exchange(pushed, false))
+            amounts = {};
+    }
     float Speed() const { return glm::length(rigidbody->Velocity() / UnitsPerMetre); }
 
     /// For each force and torque action, the last amount that this frame's sentences asked for.
     std::array<float, 12> amounts{};
+    /// Some amount may not be 0.
+    bool pushed = false;
     /// As they were when play started.
     RigidBody::Locks locks;
 };
