@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <sndfile.h>
 
+#include <chrono>
+#include <thread>
+
 namespace zavvo {
 namespace {
 
@@ -83,6 +86,24 @@ TEST(SoundDevice, MusicLoopsOnThroughAFloodOfEffects) {
     EXPECT_TRUE(IsPlaying(music));
     Stop(music);
     EXPECT_LT(Loudness(), 0.001f);
+}
+
+TEST(SoundDevice, SpeakersRestWhileNoVoiceIsLeft) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    OpenSpeakers();
+    Advance(0.02f);
+    EXPECT_TRUE(SpeakersResting());
+
+    const Voice voice = Play(Tone(0.05f));
+    EXPECT_FALSE(SpeakersResting());
+    Advance(0.02f);
+    EXPECT_FALSE(SpeakersResting());
+    for (int wait = 0; wait < 100 && IsPlaying(voice); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(IsPlaying(voice)) << "Sounds go on by real time through the speakers";
+    Advance(0.02f);
+    EXPECT_TRUE(SpeakersResting());
+    Close();
 }
 
 } // namespace zavvo

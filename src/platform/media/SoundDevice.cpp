@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -28,7 +29,8 @@ class Mixer {
 public:
     /// Takes the device over. `attributes` are those of its context.
     Mixer(ALCdevice* device, const ALCint* attributes, bool isLoopback)
-        : isLoopback(isLoopback), device(device), context(alcCreateContext(device, attributes)) {
+        : isLoopback(isLoopback), device(device), context(alcCreateContext(device, attributes)),
+          canRest(!isLoopback && alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
         alcMakeContextCurrent(context);
     }
     Mixer(const Mixer&) = delete;
@@ -49,6 +51,7 @@ public:
 
     ALuint Add(Voice voice, std::shared_ptr<const Sound> sound) {
         Tidy();
+        Rest(false);
         if (sources.size() >= MaxVoices) {
             const auto oldest =
                 std::ranges::find_if(sources, [](const auto& entry) { return !Query(entry.second.name, AL_LOOPING); });
@@ -81,8 +84,11 @@ public:
                 alcRenderSamplesSOFT(device, samples.data(), frames);
         }
         Tidy();
+        Rest(sources.empty());
         return samples;
     }
+
+    bool Resting() const { return resting; }
 
 private:
     struct Source {
@@ -108,6 +114,13 @@ private:
         return buffer.name;
     }
 
+    /// Speakers go on being fed silence while nothing sounds, which keeps a share of a core busy on an idle screen.
+    void Rest(bool rest) {
+        if (!canRest || std::exchange(resting, rest) == rest)
+            return;
+        rest ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
+    }
+
     void Tidy() {
         for (auto source = sources.begin(); source != sources.end();)
             if (const Voice voice = source++->first; !Find(voice))
@@ -123,6 +136,8 @@ private:
     bool isLoopback;
     ALCdevice* device;
     ALCcontext* context;
+    bool canRest;
+    bool resting = false;
     std::map<Voice, Source> sources;
     std::vector<Buffer> buffers;
 };
@@ -208,6 +223,10 @@ bool IsPlaying(Voice voice) {
 void Advance(float seconds) {
     if (mixer)
         mixer->Render(seconds, false);
+}
+
+bool SpeakersResting() {
+    return mixer && mixer->Resting();
 }
 
 std::vector<float> Capture(float seconds) {

@@ -3,7 +3,8 @@ import Zavvo.Ui
 
 // All that the window holds: the game, and the scene's panels over it.
 Rectangle {
-    color: Theme.mist
+    // Nothing of it shows behind a face that paints the whole window, and each frame would paint it again.
+    color: stack.covered ? "transparent" : Theme.mist
 
     Viewport {
         objectName: "viewport"
