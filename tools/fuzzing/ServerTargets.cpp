@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -32,14 +33,7 @@ public:
 
     /// The whole reply, once the server has closed the connection.
     std::string Exchange(std::string_view bytes) const {
-        const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(server->Port()))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (client < 0 || connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            if (client >= 0)
-                close(client);
-            throw std::runtime_error("cannot reach the local server");
-        }
+        const int client = Connect();
         // Sends and reads at once, since the server may answer, and wait to be read, before the input is all sent.
         std::string reply;
         bool sending = true;
@@ -107,6 +101,26 @@ public:
 
 private:
     Server() { Start(); }
+
+    /// Hundreds of connections a second use up the local ports, which the server's side holds for a minute after each
+    /// one; a connection then waits for a port to come free.
+    int Connect() const {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(server->Port()))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int attempt = 0; attempt < 6000; ++attempt) {
+            const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (client < 0)
+                break;
+            if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                return client;
+            const int error = errno;
+            close(client);
+            if (error != EADDRNOTAVAIL && error != EAGAIN)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        throw std::runtime_error("cannot reach the local server");
+    }
 
     void Start() {
         Stop();
