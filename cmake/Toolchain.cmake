@@ -24,6 +24,10 @@ if(ZAVVO_SANITIZE)
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(ZAVVO_FUZZ)
+    # Every library reports its coverage; zavvo-fuzz alone links libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Qt's moc cannot parse the C++20 standard library, and skips the headers that it is not shown.
 list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/")

@@ -70,6 +70,26 @@ TEST(Symbol, ALiteralEqualsTheSameTextMadeAtRunTime) {
     EXPECT_TRUE(Symbol(std::string()).Empty());
 }
 
+// The shape of the options that behaviours keep in statics, which a compiler once destroyed again at each later call.
+TEST(Symbol, ALiteralInAStaticsListOfRecordsLastsAsLongAsTheStatic) {
+    struct Hint {
+        Symbol key;
+        Value value;
+    };
+    const auto options = [] {
+        static const auto options =
+            std::make_shared<const std::vector<Hint>>(std::vector<Hint>{{"display", "Position"}, {"step", 0.01f}});
+        return options;
+    };
+    for (int call = 0; call < 3; ++call) {
+        const std::vector<Hint>& hints = *options();
+        ASSERT_EQ(hints.size(), 2u);
+        EXPECT_TRUE(hints[0].key == "display");
+        EXPECT_EQ(hints[0].value, Value("Position"));
+        EXPECT_EQ(hints[1].value, Value(0.01f));
+    }
+}
+
 TEST(Strings, LowerCaseEveryAlphabetOfTheApplication) {
     EXPECT_EQ(ToLower("CAT Éçà ЁЖик × 猫"), "cat éçà ёжик × 猫");
 }

@@ -1,6 +1,6 @@
-// The inputs that `tools/fuzz` once found harmful, replayed by every run of the tests, and under the sanitizers in
-// theirs. The seeds, cut short at several points, stand in for the broken downloads and half-written files that are
-// the most common harm of all.
+// The inputs that `tools/fuzz` once found harmful, and the corpora that it grew, replayed by every run of the tests,
+// and under the sanitizers in theirs. The seeds, cut short at several points, stand in for the broken downloads and
+// half-written files that are the most common harm of all.
 
 #include "fuzzing/FuzzTargets.h"
 #include "platform/Log.h"
@@ -37,20 +37,35 @@ TEST_F(FuzzRegression, EveryTargetSurvivesItsSeedsCutShort) {
     }
 }
 
-TEST_F(FuzzRegression, EveryKeptInputIsSurvived) {
-    int kept = 0;
-    for (const fs::directory_entry& folder : fs::directory_iterator(ZAVVO_FUZZ_INPUTS)) {
-        if (!folder.is_directory())
+/// Runs every file of FOLDER/TARGET/ through its target, and returns how many there were.
+int ReplayEach(const fs::path& folder) {
+    int replayed = 0;
+    for (const fs::directory_entry& inputs : fs::directory_iterator(folder)) {
+        if (!inputs.is_directory())
             continue;
-        const Target* target = Find(folder.path().filename().string());
-        ASSERT_NE(target, nullptr) << folder.path().filename() << " names no target";
-        for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
-            SCOPED_TRACE(file.path().filename().string());
+        const Target* target = Find(inputs.path().filename().string());
+        EXPECT_NE(target, nullptr) << inputs.path().filename() << " names no target";
+        if (!target)
+            continue;
+        for (const fs::directory_entry& file : fs::directory_iterator(inputs.path())) {
+            SCOPED_TRACE(inputs.path().filename().string() + "/" + file.path().filename().string());
             target->run(Files::Read(file.path()).value());
-            ++kept;
+            ++replayed;
         }
     }
-    RecordProperty("kept", kept);
+    return replayed;
+}
+
+TEST_F(FuzzRegression, EveryKeptInputIsSurvived) {
+    RecordProperty("kept", ReplayEach(fs::path(ZAVVO_FUZZ_FOLDER) / "inputs"));
+}
+
+// The corpora reach as far into the readers as the fuzzer got, and so do the tests with them.
+TEST_F(FuzzRegression, EveryTargetsCorpusIsSurvived) {
+    const fs::path corpora = fs::path(ZAVVO_FUZZ_FOLDER) / "corpora";
+    for (const Target& target : Targets())
+        EXPECT_FALSE(fs::is_empty(corpora / target.name)) << target.name;
+    RecordProperty("replayed", ReplayEach(corpora));
 }
 
 } // namespace

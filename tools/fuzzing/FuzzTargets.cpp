@@ -1,5 +1,7 @@
 #include "fuzzing/FuzzTargets.h"
 
+#include "fuzzing/ServerTargets.h"
+
 #include "engine/values/Strings.h"
 #include "hardware/hex/HexFileReader.h"
 #include "platform/files/Files.h"
@@ -153,6 +155,8 @@ const std::vector<Target>& Targets() {
          false},
         {"hex", ReadHex,
          [](const fs::path& share) { return std::vector{Files::Read(share / "NubiSketch.hex").value_or("")}; }, true},
+        {"http", SendToServer, [](const fs::path&) { return ServerSeeds(); }, true},
+        {"api", AskSignedIn, [](const fs::path&) { return SignedInSeeds(); }, true},
     };
     return targets;
 }

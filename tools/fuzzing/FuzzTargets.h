@@ -19,7 +19,7 @@ struct Target {
     bool text = false;
 };
 
-/// document, records, replies, gif, sound and hex.
+/// document, records, replies, gif, sound, hex, http and api.
 const std::vector<Target>& Targets();
 const Target* Find(std::string_view name);
 

@@ -6,6 +6,16 @@
 #include <string>
 #include <string_view>
 
+// A literal's constructor is consteval, so that nothing but a constant can become a symbol without being interned.
+// Clang 14 and 16 get it wrong where a function-local static's initializer calls it among temporaries that have
+// destructors, as `static const auto units = SharedOptions({{"units", "m"}});` does: every later call of the function
+// destroys those temporaries again. With clang it is constexpr, and GCC's build keeps the rule.
+#if defined(__clang__)
+#define ZAVVO_SYMBOL_LITERAL constexpr
+#else
+#define ZAVVO_SYMBOL_LITERAL consteval
+#endif
+
 namespace zavvo {
 
 /// An interned name of a property, method, behaviour or message. Comparing two is comparing two integers, and a literal
@@ -15,7 +25,7 @@ public:
     constexpr Symbol() = default;
 
     template <std::size_t N>
-    consteval Symbol(const char (&literal)[N]) : id(Hash(std::string_view(literal, N - 1))), text(literal) {}
+    ZAVVO_SYMBOL_LITERAL Symbol(const char (&literal)[N]) : id(Hash(std::string_view(literal, N - 1))), text(literal) {}
 
     /// Interns a text that is only known at run time. Keep the result: this looks the text up in a table.
     template <class Text>
