@@ -164,7 +164,8 @@ protected:
         const std::string save = std::to_string(++saves);
         made.insert(save);
         const Headers listed = TransitionManager::ReadOfflineList();
-        if (listed.empty() || Chance(0.15)) {
+        // A child has some tens of games, far from the thousand that the feed lists, however long the run.
+        if (listed.empty() || (listed.size() < 40 && Chance(0.15))) {
             ApiDataZavvo project = ApiDataZavvo::Create(ApiDataZavvoHeader("Game " + save, "", "", "", "", {}));
             project.data = save;
             return Save(std::move(project));

@@ -121,6 +121,7 @@ void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew) {
         bool fetch = false;
         if (saved)
             Guarded(url, [&] { fetch = self->Keep(url, std::move(*saved)); });
+        self->keptApart.erase(url);
         self->EndTransfer(url, fetch);
     };
     const auto keptApart = [self = Handle<ProjectSync>(this), name = zavvo.header->Name, url] {

@@ -149,12 +149,18 @@ FaultyNetwork::Rule FaultyNetwork::RuleFor(const std::string& line) {
 void FaultyNetwork::Accept() {
     for (int client = 0; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         const std::lock_guard lock(mutex);
+        // Those that have ended are joined, so that a long run does not keep the stack of every connection.
+        std::erase_if(workers, [&](const std::jthread& worker) {
+            return std::ranges::find(ended, worker.get_id()) != ended.end();
+        });
+        ended.clear();
         clients.push_back(client);
         workers.emplace_back([this, client] {
             Serve(client);
             const std::lock_guard lock(mutex);
             clients.remove(client);
             close(client);
+            ended.push_back(std::this_thread::get_id());
         });
     }
 }

@@ -70,6 +70,8 @@ private:
     std::list<int> clients;
 
     std::vector<std::jthread> workers;
+    /// Workers that have served their connection, and wait to be joined.
+    std::vector<std::thread::id> ended;
     std::jthread acceptor;
 };
 
