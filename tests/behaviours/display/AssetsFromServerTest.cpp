@@ -22,6 +22,10 @@
 #include <set>
 
 #include <malloc.h>
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's runtime has it; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace zavvo {
 namespace {
@@ -32,8 +36,13 @@ using testing::HasSubstr;
 
 /// What the heap has handed out and not had back, in megabytes.
 double HeapMegabytes() {
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer's allocator keeps books of its own, which the C library's do not see.
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+#endif
 }
 
 class ServedGame : public testing::Test {
