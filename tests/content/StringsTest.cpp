@@ -167,7 +167,7 @@ protected:
                 if (category != behavior.BehaviorClassName())
                     Need(category.Text(), where + " (category)");
                 NeedPicture(behavior.GetCategoryIconTexturePath(category), where + " (category)");
-                NeedPicture(method.EventUI_icon(behavior.BehaviorClassName()), where);
+                NeedPicture(method.EventUI_icon(behavior), where);
                 NeedWordsOf(method, where);
             }
         }

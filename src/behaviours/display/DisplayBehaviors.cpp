@@ -23,22 +23,22 @@
 namespace zavvo {
 
 void RegisterDisplayBehaviors() {
-    ComponentHelper::Register<ZSpriteBehavior>("ZSpriteBehavior");
-    ComponentHelper::Register<ZGifBehavior>("ZGifBehavior");
-    ComponentHelper::Register<ZSoundBehavior>("ZSoundBehavior");
-    ComponentHelper::Register<ZCounterBehavior>("ZCounterBehavior");
-    ComponentHelper::Register<ZLabelBehavior>("ZLabelBehavior");
-    ComponentHelper::Register<ZScoreLabelBehavior>("ZScoreLabelBehavior");
-    ComponentHelper::Register<ZTimerLabelBehavior>("ZTimerLabelBehavior");
-    ComponentHelper::Register<ZScoreBarBehavior>("ZScoreBarBehavior");
-    ComponentHelper::Register<ZScrollableTexture>("ZScrollableTexture");
-    ComponentHelper::Register<ZFadeBehavior>("ZFadeBehavior");
-    ComponentHelper::Register<ZTransitionBehavior>("ZTransitionBehavior");
-    ComponentHelper::Register<ZTweenPositionBehavior>("ZTweenPositionBehavior");
-    ComponentHelper::Register<ZTweenSizeBehavior>("ZTweenSizeBehavior");
-    ComponentHelper::Register<ZTweenAngleBehavior>("ZTweenAngleBehavior");
-    ComponentHelper::Register<ZRecorderBehavior>("ZRecorderBehavior");
-    ComponentHelper::Register<ZLeaderboardBehavior>("ZLeaderboardBehavior");
+    ComponentHelper::Register<ZSpriteBehavior>();
+    ComponentHelper::Register<ZGifBehavior>();
+    ComponentHelper::Register<ZSoundBehavior>();
+    ComponentHelper::Register<ZCounterBehavior>();
+    ComponentHelper::Register<ZLabelBehavior>();
+    ComponentHelper::Register<ZScoreLabelBehavior>();
+    ComponentHelper::Register<ZTimerLabelBehavior>();
+    ComponentHelper::Register<ZScoreBarBehavior>();
+    ComponentHelper::Register<ZScrollableTexture>();
+    ComponentHelper::Register<ZFadeBehavior>();
+    ComponentHelper::Register<ZTransitionBehavior>();
+    ComponentHelper::Register<ZTweenPositionBehavior>();
+    ComponentHelper::Register<ZTweenSizeBehavior>();
+    ComponentHelper::Register<ZTweenAngleBehavior>();
+    ComponentHelper::Register<ZRecorderBehavior>();
+    ComponentHelper::Register<ZLeaderboardBehavior>();
 
     Templates::Register(ZCounterBehavior::LabelTemplatePath, ZCounterBehavior::BuildLabelTemplate);
     Templates::Register(ProgressBar::TemplatePath, ProgressBar::BuildTemplate);

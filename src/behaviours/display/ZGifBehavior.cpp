@@ -21,9 +21,9 @@ void ZGifBehavior::BehaviorSetup() {
     GifPlayer->OverrideTimeScale = true;
     GifPlayer->ResetFrameAfterPlay = false;
 
-    Identify("ZGifBehavior", "Gif", {2, 1, 0}, ObjectBase);
+    Identify("Gif", {2, 1, 0}, ObjectBase);
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon("Gif", "Behaviors/Gif.png");
+    AddCategoryIcon("Gif", Declaration.icon);
 
     UseCategory("Appearance");
     AddProperty("GifUUID", TextField("GifUUID").Hidden());

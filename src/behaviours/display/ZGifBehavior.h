@@ -7,6 +7,8 @@ namespace zavvo {
 /// Gives its object an animated picture from the library, which rests on its first frame until the game plays.
 class ZGifBehavior final : public ZPictureBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZGifBehavior", BehaviorKind::Own, "Behaviors/Gif.png"};
+
     ZGifBehavior() : ZPictureBehavior("GifUUID", ZAsset::AssetType::Gif) {}
 
     void PropertyUpdated(Symbol name) override;

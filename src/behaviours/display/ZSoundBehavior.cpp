@@ -8,7 +8,6 @@ namespace zavvo {
 namespace {
 
 constexpr float SecondsToBeNamed = 0.5f;
-constexpr Symbol Icon = "Behaviors/b_sound.png";
 
 ZProperty VolumeGroupChoice(Symbol label) {
     return Choice(label, {"Sfx", "Music"}, "Sfx");
@@ -17,8 +16,8 @@ ZProperty VolumeGroupChoice(Symbol label) {
 } // namespace
 
 void ZSoundBehavior::BehaviorSetup() {
-    Identify("ZSoundBehavior", "Sound Behavior", {2, 0, 0}, Sounds);
-    AddCategoryIcon("Sound Behavior", Icon);
+    Identify("Sound Behavior", {2, 0, 0}, Sounds);
+    AddCategoryIcon("Sound Behavior", Declaration.icon);
 
     AddProperty("AudioUUID", TextField("AudioUUID").Category("Appearance").Hidden());
     AddProperty("SoundName", TextField("SoundName", "").Category("Appearance").Hidden());
@@ -31,7 +30,7 @@ void ZSoundBehavior::BehaviorSetup() {
 }
 
 void ZSoundBehavior::InitWithTrueName() {
-    AddCategoryIcon(behaviorName, Icon);
+    AddCategoryIcon(behaviorName, Declaration.icon);
 
     AddProperty("Volume", Slider("lbl_dsp_sound_volume", 100.f));
     AddProperty("Loop", Toggle("lbl_dsp_sound_loop", false));

@@ -12,6 +12,8 @@ class AudioSource;
 /// name, and has its volume and its actions only once "SoundName" has been set.
 class ZSoundBehavior final : public ZBehavior, public ISoundTarget, public IPausable {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZSoundBehavior", BehaviorKind::Sound, "Behaviors/b_sound.png"};
+
     struct AudioData {
         enum class Types { Sfx, Music };
 

@@ -6,7 +6,7 @@ namespace zavvo {
 
 void ZSpriteBehavior::BehaviorSetup() {
     BuildPictureNodes();
-    Identify("ZSpriteBehavior", "Sprite", {2, 1, 0}, ObjectBase);
+    Identify("Sprite", {2, 1, 0}, ObjectBase);
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
     UseCategory("Appearance");
 

@@ -7,6 +7,8 @@ namespace zavvo {
 /// Gives its object a still picture from the library.
 class ZSpriteBehavior final : public ZPictureBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZSpriteBehavior", BehaviorKind::Appearance};
+
     ZSpriteBehavior() : ZPictureBehavior("SpriteUUID", ZAsset::AssetType::Sprite) {}
 
     void SetImage(const std::string& name) { SetProperty("Image", name); }

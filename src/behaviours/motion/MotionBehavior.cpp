@@ -13,9 +13,9 @@ float MotionBehavior::ApplyMathFunc(Symbol name, float value, bool inverse) cons
     return name == "SpeedMathFunc" ? SpeedMathFunc(value, inverse) : value;
 }
 
-void MotionBehavior::IdentifyMotion(Symbol className, Symbol name, Symbol icon, unsigned attributes) {
-    Identify(className, name, {2, 0, 0}, attributes);
-    AddCategoryIcon(name, icon);
+void MotionBehavior::IdentifyMotion(Symbol name, unsigned attributes) {
+    Identify(name, {2, 0, 0}, attributes);
+    AddCategoryIcon(name, Declared().icon);
 }
 
 void MotionBehavior::AddActive() {

@@ -20,7 +20,7 @@ protected:
     static constexpr float UnitsPerMetre = ZSceneObject::worldScale;
 
     /// Also gives the behaviour's category its icon.
-    void IdentifyMotion(Symbol className, Symbol name, Symbol icon, unsigned attributes = AdditionalFunctionality);
+    void IdentifyMotion(Symbol name, unsigned attributes = AdditionalFunctionality);
     /// "Active", with its action and condition.
     void AddActive();
     /// "Speed" in metres a second, with its action and comparisons.

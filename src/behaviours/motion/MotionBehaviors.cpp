@@ -19,17 +19,17 @@
 namespace zavvo {
 
 void RegisterMotionBehaviors() {
-    ComponentHelper::Register<ZPhysicsBehavior>("ZPhysicsBehavior");
-    ComponentHelper::Register<ZExplosionForceBehavior>("ZExplosionForceBehavior");
-    ComponentHelper::Register<Z8DirectionMoveBehavior>("Z8DirectionMoveBehavior");
-    ComponentHelper::Register<ZTiltToMoveBehavior>("ZTiltToMoveBehavior");
-    ComponentHelper::Register<ZDragBehavior>("ZDragBehavior");
-    ComponentHelper::Register<ZMoveBehavior>("ZMoveBehavior");
-    ComponentHelper::Register<ZJumpBehavior>("ZJumpBehavior");
-    ComponentHelper::Register<ZJumpThroughBehavior>("ZJumpThroughBehavior");
-    ComponentHelper::Register<ZBulletMovementBehavior>("ZBulletMovementBehavior");
-    ComponentHelper::Register<ZRotateBehavior>("ZRotateBehavior");
-    ComponentHelper::Register<ZStayInFrameBehavior>("ZStayInFrameBehavior");
+    ComponentHelper::Register<ZPhysicsBehavior>();
+    ComponentHelper::Register<ZExplosionForceBehavior>();
+    ComponentHelper::Register<Z8DirectionMoveBehavior>();
+    ComponentHelper::Register<ZTiltToMoveBehavior>();
+    ComponentHelper::Register<ZDragBehavior>();
+    ComponentHelper::Register<ZMoveBehavior>();
+    ComponentHelper::Register<ZJumpBehavior>();
+    ComponentHelper::Register<ZJumpThroughBehavior>();
+    ComponentHelper::Register<ZBulletMovementBehavior>();
+    ComponentHelper::Register<ZRotateBehavior>();
+    ComponentHelper::Register<ZStayInFrameBehavior>();
 
     Templates::Register(ZVirtualJoystick::TemplatePath, ZVirtualJoystick::BuildTemplate);
     Templates::Register(ZButton::TemplatePath, ZButton::BuildTemplate);

@@ -31,7 +31,7 @@ constexpr const char* RightControl = ZVirtualJoystick::RightName;
 } // namespace
 
 void Z8DirectionMoveBehavior::BehaviorSetup() {
-    IdentifyMotion("Z8DirectionMoveBehavior", "Control Pad", "Behaviors/b_8direction.png");
+    IdentifyMotion("Control Pad");
     environmentManager->JoystickObjects.push_back(this);
 
     AddSpeed(2.5f);

@@ -9,6 +9,9 @@ class ZVirtualJoystick;
 /// The Control Pad: the player steers its object with four keys or an on-screen joystick.
 class Z8DirectionMoveBehavior final : public MotionBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"Z8DirectionMoveBehavior", BehaviorKind::Own,
+                                                     "Behaviors/b_8direction.png"};
+
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;
     void PrepareForOutOfPool(ZBehavior&) override { StartSetup(); }

@@ -10,7 +10,7 @@ void ZBulletMovementBehavior::BehaviorSetup() {
     static const SharedTable speeds = SliderOptions(0, 7.072f, 0.01f, "m/s", {{"mathFunc", "SpeedMathFunc"}});
     static const SharedTable degrees = SharedOptions({{"units", "degrees"}});
 
-    IdentifyMotion("ZBulletMovementBehavior", "Bullet Movement", "Behaviors/b_bullet.png");
+    IdentifyMotion("Bullet Movement");
     physicsEnabled = true;
 
     AddActive();

@@ -8,6 +8,9 @@ namespace zavvo {
 /// Moves its object in a straight line. It keeps the velocity itself, so that neither gravity nor a blow changes it.
 class ZBulletMovementBehavior final : public MotionBehavior, public ContactListener {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZBulletMovementBehavior", BehaviorKind::Own,
+                                                     "Behaviors/b_bullet.png"};
+
     bool IsActive() const { return IsOn("Active"); }
 
     /// Starts anew at "Speed" along "Angle".

@@ -6,7 +6,7 @@
 namespace zavvo {
 
 void ZDragBehavior::BehaviorSetup() {
-    IdentifyMotion("ZDragBehavior", "Drag", "Behaviors/b_drag.png");
+    IdentifyMotion("Drag");
 
     AddActive();
     AddProperty("Physics", Toggle("lbl_dsp_physics", false));

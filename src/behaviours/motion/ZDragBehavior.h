@@ -9,6 +9,8 @@ namespace zavvo {
 /// Lets the player pick up its object and move it. With "Physics" the object is pulled along, and glides to a stop.
 class ZDragBehavior final : public MotionBehavior, public DragHandler {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZDragBehavior", BehaviorKind::Own, "Behaviors/b_drag.png"};
+
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;
 

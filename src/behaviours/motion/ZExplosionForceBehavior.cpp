@@ -18,7 +18,7 @@ void ZExplosionForceBehavior::BehaviorSetup() {
     static const SharedTable powers = SliderOptions(1, 1000, 1, "N");
     static const SharedTable radii = SliderOptions(0.5f, 50, 0.5f, "m");
 
-    IdentifyMotion("ZExplosionForceBehavior", "Explosion Force", "Behaviors/b_physics.png");
+    IdentifyMotion("Explosion Force");
 
     AddProperty("Power", Slider("lbl_dsp_power", 500.f).With(powers));
     AddAction("SetPower", Slider("lbl_dsp_set_power", 500.f).With(powers), Sets("Power"));

@@ -6,6 +6,10 @@ namespace zavvo {
 
 /// Blasts the bodies around its object away from it.
 class ZExplosionForceBehavior final : public MotionBehavior {
+public:
+    static constexpr BehaviorDeclaration Declaration{"ZExplosionForceBehavior", BehaviorKind::Own,
+                                                     "Behaviors/b_physics.png"};
+
 private:
     void BehaviorSetup() override;
     void Explode();

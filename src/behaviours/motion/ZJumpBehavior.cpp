@@ -34,7 +34,7 @@ std::array<Vec2, 2> ProbeOrigins(const Rect& bounds, float end) {
 } // namespace
 
 void ZJumpBehavior::BehaviorSetup() {
-    IdentifyMotion("ZJumpBehavior", "Jump", "Behaviors/b_jump.png");
+    IdentifyMotion("Jump");
     physicsEnabled = true;
 
     AddProperty("SetHeight", Slider("lbl_dsp_height", 50.f));

@@ -3,7 +3,7 @@
 namespace zavvo {
 
 void ZJumpThroughBehavior::BehaviorSetup() {
-    IdentifyMotion("ZJumpThroughBehavior", "Jump Through", "Behaviors/b_jumpPlat.png");
+    IdentifyMotion("Jump Through");
 }
 
 void ZJumpThroughBehavior::RuntimeToggledLogic() {

@@ -19,7 +19,7 @@ float ApproachFactor(Vec2 velocity, Vec2 offset) {
 } // namespace
 
 void ZMoveBehavior::BehaviorSetup() {
-    IdentifyMotion("ZMoveBehavior", "Move Towards", "Behaviors/b_move_towards.png");
+    IdentifyMotion("Move Towards");
     physicsEnabled = true;
 
     AddActive();

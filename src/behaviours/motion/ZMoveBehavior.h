@@ -9,6 +9,9 @@ namespace zavvo {
 /// inactive zone. The zones are squares.
 class ZMoveBehavior final : public MotionBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZMoveBehavior", BehaviorKind::Own,
+                                                     "Behaviors/b_move_towards.png"};
+
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;
 

@@ -40,8 +40,7 @@ void ZPhysicsBehavior::BehaviorSetup() {
     static const SharedTable newtons = SharedOptions({{"units", "N"}});
     static const SharedTable speeds = SharedOptions({{"units", "m/s"}});
 
-    IdentifyMotion("ZPhysicsBehavior", "Physics", "Behaviors/b_physics.png", Physics | AdditionalFunctionality);
-    Ticks(TickBeforeSentences);
+    IdentifyMotion("Physics", Physics | AdditionalFunctionality);
     physicsEnabled = true;
 
     AddProperty("Mass", Slider("lbl_dsp_mass", 1.f).With(masses));

@@ -7,6 +7,9 @@ namespace zavvo {
 /// Lets its object fall, collide and be pushed while the game plays.
 class ZPhysicsBehavior final : public MotionBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZPhysicsBehavior", BehaviorKind::Physics,
+                                                     "Behaviors/b_physics.png"};
+
     /// What a body weighs for a "Mass" in kilograms. Saved games are tuned to the square root.
     static float BodyMass(float kilograms) { return std::sqrt(kilograms * 0.1f); }
     float GetMass() const { return BodyMass(Number("Mass")); }

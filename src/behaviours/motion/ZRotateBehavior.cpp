@@ -15,7 +15,7 @@ constexpr float Fastest = 500;
 void ZRotateBehavior::BehaviorSetup() {
     static const SharedTable rpm = SliderOptions(1, 22.36f, 0.01f, "rpm", {{"mathFunc", "SpeedMathFunc"}});
 
-    IdentifyMotion("ZRotateBehavior", "Rotate", "Behaviors/b_rotate.png");
+    IdentifyMotion("Rotate");
 
     AddActive();
 

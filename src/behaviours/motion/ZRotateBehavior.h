@@ -7,6 +7,8 @@ namespace zavvo {
 /// Turns its object round and round while the game plays.
 class ZRotateBehavior final : public MotionBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZRotateBehavior", BehaviorKind::Own, "Behaviors/b_rotate.png"};
+
     /// Gives whole revolutions a minute.
     float ApplyMathFunc(Symbol name, float value, bool inverse) const override;
 

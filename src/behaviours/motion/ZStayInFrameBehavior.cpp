@@ -11,7 +11,7 @@
 namespace zavvo {
 
 void ZStayInFrameBehavior::BehaviorSetup() {
-    IdentifyMotion("ZStayInFrameBehavior", "Stay In Frame", "Behaviors/b_bound.png");
+    IdentifyMotion("Stay In Frame");
 
     AddActive();
 

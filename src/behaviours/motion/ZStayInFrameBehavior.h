@@ -7,6 +7,9 @@ namespace zavvo {
 /// Keeps the middle of its object within the game's frame: it is held at the edge, or comes back in at the other side.
 class ZStayInFrameBehavior final : public MotionBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZStayInFrameBehavior", BehaviorKind::Own,
+                                                     "Behaviors/b_bound.png"};
+
     void RuntimeToggledLogic() override;
 
 private:

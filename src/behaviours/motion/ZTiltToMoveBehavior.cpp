@@ -6,7 +6,7 @@
 namespace zavvo {
 
 void ZTiltToMoveBehavior::BehaviorSetup() {
-    IdentifyMotion("ZTiltToMoveBehavior", "Tilt To Move", "Behaviors/b_tilt.png");
+    IdentifyMotion("Tilt To Move");
     physicsEnabled = true;
 
     AddActive();

@@ -7,6 +7,8 @@ namespace zavvo {
 /// Moves its object the way that the device is tilted.
 class ZTiltToMoveBehavior final : public MotionBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZTiltToMoveBehavior", BehaviorKind::Own, "Behaviors/b_tilt.png"};
+
     void RuntimeToggledLogic() override;
 
 private:

@@ -20,59 +20,52 @@ namespace {
 using enum ParticlePreset::Setting;
 
 constexpr ParticlePreset Fire{
-    .className = "ZParticleFireBehavior",
+    .declaration = {"ZParticleFireBehavior", BehaviorKind::Effect, "Behaviors/b_fire.png"},
     .name = "Fire Particle Effect",
-    .icon = "Behaviors/b_fire.png",
     .templatePath = "Particles/Prefabs/Fire_1",
     .settings = Offset | FlowDirection | Width | Glow,
     .sliderMultiplier = 12,
 };
 constexpr ParticlePreset Smoke{
-    .className = "ZParticleSmokeBehavior",
+    .declaration = {"ZParticleSmokeBehavior", BehaviorKind::Effect, "Behaviors/b_smoke.png"},
     .name = "Smoke Particle Effect",
-    .icon = "Behaviors/b_smoke.png",
     .templatePath = "Particles/Prefabs/Smoke_1",
     .settings = Offset | FlowDirection | ShapeWidth | Size,
     .sizeScale = 0.02f,
     .sliderMultiplier = 50,
 };
 constexpr ParticlePreset Steam{
-    .className = "ZParticleSteamBehavior",
+    .declaration = {"ZParticleSteamBehavior", BehaviorKind::Effect, "Behaviors/b_steam.png"},
     .name = "Steam Particle Effect",
-    .icon = "Behaviors/b_steam.png",
     .templatePath = "Particles/Prefabs/Steam_1",
     .settings = Offset | FlowDirection | Width | StartColor,
     .sliderMultiplier = 60,
 };
 constexpr ParticlePreset RocketFire{
-    .className = "ZParticleRocketFireBehavior",
+    .declaration = {"ZParticleRocketFireBehavior", BehaviorKind::Effect, "Behaviors/b_rocket.png"},
     .name = "Rocket Fire Particle Effect",
-    .icon = "Behaviors/b_rocket.png",
     .templatePath = "Particles/Prefabs/Rocket_1",
     .settings = CoarseOffset | FlowDirection | Size,
     .sizeScale = 0.02f,
 };
 constexpr ParticlePreset StarTrail{
-    .className = "ZParticleStarTrailBehavior",
+    .declaration = {"ZParticleStarTrailBehavior", BehaviorKind::Effect, "Behaviors/b_star.png"},
     .name = "Star Trail Effect",
-    .icon = "Behaviors/b_star.png",
     .templatePath = "Particles/Prefabs/Star_Trail_1",
     .settings = Offset | Glow | Size,
     .sizeScale = 0.01f,
 };
 constexpr ParticlePreset Snow{
-    .className = "ZParticleSnowBehavior",
+    .declaration = {"ZParticleSnowBehavior", BehaviorKind::Effect, "Behaviors/b_snow.png"},
     .name = "Snow Particle Effect",
-    .icon = "Behaviors/b_snow.png",
     .templatePath = "Particles/Prefabs/Snow_1",
     .settings = StartColor | NumberOfParticles | Size,
     .sizeScale = 0.01f,
     .keepsTemplateLayer = true,
 };
 constexpr ParticlePreset Rain{
-    .className = "ZParticleRainBehavior",
+    .declaration = {"ZParticleRainBehavior", BehaviorKind::Effect, "Behaviors/b_rain.png"},
     .name = "Rain Drops Effect",
-    .icon = "Behaviors/b_rain.png",
     .templatePath = "Particles/Prefabs/Rain_Drops_Effect_1",
     .settings = StartColor | NumberOfParticles | Size,
     .sizeScale = 0.01f,
@@ -80,7 +73,7 @@ constexpr ParticlePreset Rain{
 };
 
 template <const ParticlePreset& Preset, class Behavior = ZParticlePresetBehavior> void RegisterPreset() {
-    ComponentHelper::Register(Preset.className,
+    ComponentHelper::Register(Preset.declaration.className,
                               [](Node& node) -> ZBehavior& { return node.AddComponent<Behavior>(Preset); });
 }
 
@@ -90,7 +83,7 @@ void RegisterParticleBehaviors() {
     RegisterEffectTemplates();
     Templates::Register("Materials/Trail", &ZTrailEffectBehavior::BuildTrail);
 
-    ComponentHelper::Register<ZParticleParameterizableBehavior>("ZParticleParameterizableBehavior");
+    ComponentHelper::Register<ZParticleParameterizableBehavior>();
     RegisterPreset<Fire, ZParticleFireBehavior>();
     RegisterPreset<Smoke>();
     RegisterPreset<Steam>();
@@ -98,14 +91,14 @@ void RegisterParticleBehaviors() {
     RegisterPreset<StarTrail>();
     RegisterPreset<Snow>();
     RegisterPreset<Rain>();
-    ComponentHelper::Register<ZParticleBangBehavior>("ZParticleBangBehavior");
-    ComponentHelper::Register<ZParticleFireworksBehavior>("ZParticleFireworksBehavior");
-    ComponentHelper::Register<ZParticleTouchGroupBehavior>("ZParticleTouchGroupBehavior");
-    ComponentHelper::Register<ZParticleCombatGroupBehavior>("ZParticleCombatGroupBehavior");
-    ComponentHelper::Register<ZParticleExplosionsGroupBehavior>("ZParticleExplosionsGroupBehavior");
-    ComponentHelper::Register<ZParticleEnvironmentGroupBehavior>("ZParticleEnvironmentGroupBehavior");
-    ComponentHelper::Register<ZParticleShiningGroupBehavior>("ZParticleShiningGroupBehavior");
-    ComponentHelper::Register<ZTrailEffectBehavior>("ZTrailEffectBehavior");
+    ComponentHelper::Register<ZParticleBangBehavior>();
+    ComponentHelper::Register<ZParticleFireworksBehavior>();
+    ComponentHelper::Register<ZParticleTouchGroupBehavior>();
+    ComponentHelper::Register<ZParticleCombatGroupBehavior>();
+    ComponentHelper::Register<ZParticleExplosionsGroupBehavior>();
+    ComponentHelper::Register<ZParticleEnvironmentGroupBehavior>();
+    ComponentHelper::Register<ZParticleShiningGroupBehavior>();
+    ComponentHelper::Register<ZTrailEffectBehavior>();
 }
 
 } // namespace zavvo

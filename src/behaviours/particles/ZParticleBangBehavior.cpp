@@ -17,7 +17,7 @@ ZParticleBangBehavior::ZParticleBangBehavior() : ZParticleChoiceBehavior(Impacts
 
 void ZParticleBangBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("ZParticleBangBehavior", "IMPACT Particle Effect", "Behaviors/b_impact.png");
+    IdentifyEffect("IMPACT Particle Effect");
 
     AddProperty("Active On Start", Toggle("lbl_dsp_active_start", false));
     AddRunEffect();

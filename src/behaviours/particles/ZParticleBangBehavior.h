@@ -7,6 +7,9 @@ namespace zavvo {
 /// An impact: a short burst that is fired at play start or by an action, and never loops.
 class ZParticleBangBehavior final : public ZParticleChoiceBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZParticleBangBehavior", BehaviorKind::Effect,
+                                                     "Behaviors/b_impact.png"};
+
     ZParticleBangBehavior();
 
     void PropertyUpdated(Symbol name) override;

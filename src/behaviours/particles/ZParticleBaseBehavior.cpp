@@ -19,16 +19,16 @@ ZProperty ActionFor(ZProperty property, Symbol label) {
 } // namespace
 
 void ZParticleBaseBehavior::BehaviorSetup() {
-    Identify("ZParticleBaseBehavior", "Base Particle Effect", {2, 0, 0}, Effects | AdditionalFunctionality);
+    Identify("Base Particle Effect", {2, 0, 0}, Effects | AdditionalFunctionality);
     if (IsOnGroupOwner())
         AddProperty("Apply To Members", Toggle("lbl_dsp_apply_to_members", false));
     AddProperty("AddedByGroupOwner", Toggle("AddedByGroupOwner", false).Category("Hidden Flags").Hidden());
     sprite = GetNode().GetComponentInTree<SpriteRenderer>();
 }
 
-void ZParticleBaseBehavior::IdentifyEffect(Symbol className, Symbol name, Symbol iconPath) {
-    Identify(className, name, {2, 0, 0}, Effects | AdditionalFunctionality);
-    AddCategoryIcon(name, iconPath);
+void ZParticleBaseBehavior::IdentifyEffect(Symbol name) {
+    Identify(name, {2, 0, 0}, Effects | AdditionalFunctionality);
+    AddCategoryIcon(name, Declared().icon);
 }
 
 void ZParticleBaseBehavior::AddSetting(Symbol name, ZProperty property, Symbol action, Symbol actionLabel) {
@@ -118,7 +118,7 @@ void ZParticleBaseBehavior::PropertyUpdated(Symbol name) {
     }
     if (name == "AddedByGroupOwner") {
         if (Get(name).ToBool())
-            Identify(BehaviorClassName(), behaviorName, Version(), AttributeMask() | Unserializable);
+            Identify(behaviorName, Version(), AttributeMask() | Unserializable);
         return;
     }
     if (GetProperty(name))

@@ -43,7 +43,7 @@ protected:
     virtual void OnObjectSelected();
     virtual void OnObjectDeselected();
 
-    void IdentifyEffect(Symbol className, Symbol name, Symbol iconPath);
+    void IdentifyEffect(Symbol name);
     /// A property, and after it the action that sets it to a value from the same editor.
     void AddSetting(Symbol name, ZProperty property, Symbol action, Symbol actionLabel);
     void AddActive();

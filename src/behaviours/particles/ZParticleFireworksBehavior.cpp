@@ -4,7 +4,7 @@ namespace zavvo {
 
 void ZParticleFireworksBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("ZParticleFireworksBehavior", "Fireworks Effect", "Behaviors/b_fireworks.png");
+    IdentifyEffect("Fireworks Effect");
 
     AddActive();
     AddSize();

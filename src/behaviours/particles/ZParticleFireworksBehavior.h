@@ -7,6 +7,9 @@ namespace zavvo {
 /// A firework display: a fountain at the object, and a child that keeps setting off bursts around it.
 class ZParticleFireworksBehavior final : public ZParticleBaseBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZParticleFireworksBehavior", BehaviorKind::Effect,
+                                                     "Behaviors/b_fireworks.png"};
+
     /// The sorting order of the bursts to come.
     int sr = 0;
 

@@ -4,7 +4,7 @@ namespace zavvo {
 
 void ZParticleParameterizableBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("ZParticleParameterizableBehavior", "Particles", "Behaviors/b_particles.png");
+    IdentifyEffect("Particles");
 
     AddActive();
     AddOffset(VectorField("lbl_dsp_offset", Vec3(0)));

@@ -7,6 +7,9 @@ namespace zavvo {
 /// "Particles": an emitter whose rate, speed, sizes and colours the user sets, each in percent of a fixed maximum.
 class ZParticleParameterizableBehavior final : public ZParticleBaseBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZParticleParameterizableBehavior", BehaviorKind::Effect,
+                                                     "Behaviors/b_particles.png"};
+
     /// What the inspector compares "Ending Color" with.
     Color GetStartingColor() const;
     /// While this is on, as it is at first, a new "Color" holds from birth to death.

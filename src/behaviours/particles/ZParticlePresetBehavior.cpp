@@ -6,7 +6,7 @@ using enum ParticlePreset::Setting;
 
 void ZParticlePresetBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect(preset.className, preset.name, preset.icon);
+    IdentifyEffect(preset.name);
     sizeScale = preset.sizeScale;
 
     AddActive();

@@ -21,9 +21,9 @@ struct ParticlePreset {
         Size = 1 << 8,
     };
 
-    Symbol className;
+    /// Its kind is `BehaviorKind::Effect`.
+    BehaviorDeclaration declaration;
     Symbol name;
-    Symbol icon;
     std::string_view templatePath;
     unsigned settings;
     float sizeScale = 0.1f;
@@ -37,7 +37,7 @@ struct ParticlePreset {
 class ZParticlePresetBehavior : public ZParticleBaseBehavior {
 public:
     /// `preset` must outlive the behaviour.
-    explicit ZParticlePresetBehavior(const ParticlePreset& preset) : preset(preset) {}
+    explicit ZParticlePresetBehavior(const ParticlePreset& preset) : preset(preset) { Declare(preset.declaration); }
 
     void PropertyUpdated(Symbol name) override;
 

@@ -18,8 +18,8 @@ void ZTrailEffectBehavior::BuildTrail(Node& node) {
 }
 
 void ZTrailEffectBehavior::BehaviorSetup() {
-    Identify("ZTrailEffectBehavior", "Trail Effect", {2, 0, 0}, Effects | AdditionalFunctionality);
-    AddCategoryIcon("Trail Effect", "Behaviors/b_trail.png");
+    Identify("Trail Effect", {2, 0, 0}, Effects | AdditionalFunctionality);
+    AddCategoryIcon("Trail Effect", Declaration.icon);
 
     constexpr Color Red{1, 0, 0, 1};
     AddProperty("Color", ColorPicker("lbl_dsp_color", Red));

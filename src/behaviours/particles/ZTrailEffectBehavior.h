@@ -9,6 +9,9 @@ class TrailRenderer;
 /// Draws a fading ribbon behind its object as it moves, in the editor too.
 class ZTrailEffectBehavior final : public ZBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZTrailEffectBehavior", BehaviorKind::Effect,
+                                                     "Behaviors/b_trail.png"};
+
     /// Fills a node of the template "Materials/Trail".
     static void BuildTrail(Node& node);
 

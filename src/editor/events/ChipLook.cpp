@@ -1,5 +1,9 @@
 #include "editor/events/ChipLook.h"
 
+#include "behaviours/display/ZGifBehavior.h"
+#include "behaviours/display/ZSpriteBehavior.h"
+#include "behaviours/display/labels/ZCounterBehavior.h"
+#include "behaviours/motion/controls/ZSliderBehavior.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/values/Strings.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
@@ -14,25 +18,13 @@ namespace {
 const std::string Root = "Textures Imported/";
 
 bool IsSlider(const ZBehavior& behavior) {
-    return behavior.BehaviorClassName() == "ZSliderBehavior";
+    return behavior.BehaviorClassName() == ZSliderBehavior::Declaration.className;
 }
 
 std::string IconOfObject(const ZObject& object) {
-    struct Kind {
-        Symbol className;
-        const char* icon;
-    };
-    constexpr Kind Kinds[] = {
-        {"ZSystemBehavior", "Behaviors/System"},           {"ZInputBehavior", "Behaviors/Input"},
-        {"ZCameraBehavior", "Behaviors/Camera"},           {"ZLabelBehavior", "GUIElements/B_Text"},
-        {"ZTextInputBehavior", "GUIElements/B_Input"},     {"ZScoreLabelBehavior", "GUIElements/B_Score"},
-        {"ZScoreBarBehavior", "GUIElements/B_Lifemeter"},  {"ZButtonBehavior", "GUIElements/B_UIbutton"},
-        {"ZTimerLabelBehavior", "GUIElements/B_Timer"},    {"ZArduinoBehavior", "GUIElements/B_ArduinoUNO"},
-        {"ZLeaderboardBehavior", "Behaviors/Leaderboard"}, {"ZSliderBehavior", "GUIElements/b_slider"},
-    };
-    for (const auto& [className, icon] : Kinds) {
-        if (object.GetBehaviorByClassName(className))
-            return Root + icon;
+    for (const ZBehavior* behavior : object.Behaviors()) {
+        if (const std::string_view icon = behavior->Declared().chipIcon; !icon.empty())
+            return Root + std::string(icon);
     }
     if (ZGroupManager::IsGroupOwner(object.GetNode()))
         return Root + "Event Chips/Group";
@@ -97,9 +89,9 @@ std::string ChipIcons::Parameter(std::string_view name) {
 
 ChipPicture ChipIcons::OfObject(const ZObject& object) {
     ChipPicture picture = IconOfObject(object);
-    if (const ZBehavior* sprite = object.GetBehaviorByClassName("ZSpriteBehavior"))
+    if (const ZBehavior* sprite = object.GetBehaviorByClassName(ZSpriteBehavior::Declaration.className))
         picture.asset = {sprite->Get("SpriteUUID").ToText(), AssetGroup::kImagePreview};
-    else if (const ZBehavior* gif = object.GetBehaviorByClassName("ZGifBehavior"))
+    else if (const ZBehavior* gif = object.GetBehaviorByClassName(ZGifBehavior::Declaration.className))
         picture.asset = {gif->Get("GifUUID").ToText(), AssetGroup::kGif};
     return picture;
 }
@@ -115,7 +107,8 @@ std::string ChipIcons::OfSource(const ZBehavior& source) {
         return Root + "Event Chips/ZRandomBehavior/GenerateRandomNumber";
     if (dynamic_cast<const ZGlobalBehavior*>(&source))
         return Root + "Behaviors/Variable";
-    return source.BehaviorClassName() == "ZCounterBehavior" ? Root + "Behaviors/b_count" : Parameter("Number");
+    return source.BehaviorClassName() == ZCounterBehavior::Declaration.className ? Root + "Behaviors/b_count"
+                                                                                 : Parameter("Number");
 }
 
 std::string ChipIcons::OfName(std::string_view name) {
@@ -174,7 +167,7 @@ std::optional<ChipLook> LookOfChip(const ZEventBlockPhrase& phrase, BlockType ch
     case BlockType::Method:
         if (const ZProperty* descriptor = phrase.Descriptor())
             return ChipLook{Localization::GetString(descriptor->displayName.View()),
-                            descriptor->EventUI_icon(phrase.DescribedBehavior()->BehaviorClassName())};
+                            descriptor->EventUI_icon(*phrase.DescribedBehavior())};
         break;
     case BlockType::Parameter: return LookOfParameter(std::get<Value>(value), phrase.Descriptor());
     }

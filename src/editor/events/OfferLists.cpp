@@ -1,12 +1,19 @@
 #include "editor/events/OfferLists.h"
 
-#include "behaviours/display/ZSoundBehavior.h"
+#include "behaviours/display/leaderboard/ZLeaderboardBehavior.h"
 #include "engine/audio/AudioClip.h"
+#include "hardware/board/ZArduinoBehavior.h"
 #include "platform/QtText.h"
+#include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
 #include "runtime/events/ZEventSentence.h"
+#include "runtime/globals/ZGlobalAngleBehavior.h"
+#include "runtime/globals/ZGlobalCoordBehavior.h"
 #include "runtime/globals/ZGlobalLastTouchPositionBehavior.h"
+#include "runtime/globals/ZGlobalNumberBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
+#include "runtime/globals/ZGlobalStringBehavior.h"
+#include "runtime/globals/ZGlobalTimeBehavior.h"
 #include "runtime/globals/ZGlobalUserBehavior.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 #include "services/audio/AudioManager.h"
@@ -79,7 +86,7 @@ void AddClasses(Offers& offers, ClassChoice::Kind kind) {
 }
 
 bool IsOffered(const ZObject& object) {
-    const ZBehavior* base = object.GetBehaviorByClassName("ZBaseBehavior");
+    const ZBehavior* base = object.GetBehaviorByClassName(ZBaseBehavior::Declaration.className);
     return !Scene().groupManager.IsObjectGrouped(&object) && !object.Behaviors().empty() &&
            (!base || base->Get("Show in EventManager").ToBool(true));
 }
@@ -99,14 +106,14 @@ Offers Categories(const ZEventBlockPhrase& phrase, const std::function<bool(bool
     if (!object)
         return {};
     // A board has no place in the game for its base behaviour to act on, and its pins are best left in their order.
-    const bool isBoard = object->GetBehaviorByClassName("ZArduinoBehavior") != nullptr;
+    const bool isBoard = object->GetBehaviorByClassName(ZArduinoBehavior::Declaration.className) != nullptr;
     const std::vector<ZBehavior*> behaviors = object->Behaviors();
     Offers offers;
     for (const ZBehavior* behavior : std::span(behaviors).subspan(isBoard ? 1 : 0)) {
         for (const ZProperty& method : MethodsOf(*behavior, phrase)) {
             const Symbol category = method.categoryName;
             const ChipValue value = Value(category.View());
-            if (wanted(dynamic_cast<const ZSoundBehavior*>(behavior) != nullptr, category) &&
+            if (wanted(behavior->Kind() == BehaviorKind::Sound, category) &&
                 std::ranges::count(offers, value, &Offer::value) == 0)
                 offers.push_back(Item(category.View(), ChipIcons::OfCategory(*behavior, category), value));
         }
@@ -116,18 +123,19 @@ Offers Categories(const ZEventBlockPhrase& phrase, const std::function<bool(bool
     return offers;
 }
 
-void AddVariables(Offers& offers, Symbol className) {
-    for (ZGlobalUserBehavior* variable : ZGlobalParametersManager::I().GetGlobalUserBehaviors(className))
+template <class Variable> void AddVariables(Offers& offers) {
+    for (ZGlobalUserBehavior* variable :
+         ZGlobalParametersManager::I().GetGlobalUserBehaviors(Variable::Declaration.className))
         offers.push_back(Item(variable->BehaviorName().View(), ChipIcons::OfSource(*variable), Value(variable)));
 }
 
 Offers ValueSources(bool withTexts) {
     Offers offers;
-    AddVariables(offers, "ZGlobalNumberBehavior");
-    AddVariables(offers, "ZGlobalAngleBehavior");
-    AddVariables(offers, "ZGlobalTimeBehavior");
+    AddVariables<ZGlobalNumberBehavior>(offers);
+    AddVariables<ZGlobalAngleBehavior>(offers);
+    AddVariables<ZGlobalTimeBehavior>(offers);
     if (withTexts)
-        AddVariables(offers, "ZGlobalStringBehavior");
+        AddVariables<ZGlobalStringBehavior>(offers);
     for (ZBehavior* slider : Scene().SliderObjects) {
         if (slider)
             offers.push_back({slider->ThisObject()->Name() + " value", ChipIcons::OfSource(*slider), Value(slider)});
@@ -143,7 +151,7 @@ Offers ValueSources(bool withTexts) {
 
 Offers CoordinateSources() {
     Offers offers;
-    AddVariables(offers, "ZGlobalCoordBehavior");
+    AddVariables<ZGlobalCoordBehavior>(offers);
     if (auto* touch = ZGlobalParametersManager::I().GlobalLastTouchPositionParameter())
         offers.push_back(Item(touch->BehaviorName().View(), ChipIcons::OfSource(*touch), Value(touch)));
     offers.push_back(RawValue("Vector"));
@@ -233,7 +241,8 @@ Offers LoadObjects(const ZEventSentence& sentence, const ZEventBlockPhrase& phra
     AddClasses(offers, ClassChoice::Any);
     std::vector<Handle<ZObject>> objects = Scene().ObjectList();
     std::erase_if(objects, [&](const ZObject* object) {
-        return object && !IsAction(phrase) && object->GetBehaviorByClassName("ZLeaderboardBehavior");
+        return object && !IsAction(phrase) &&
+               object->GetBehaviorByClassName(ZLeaderboardBehavior::Declaration.className);
     });
     AddObjects(offers, objects);
     return offers;
@@ -263,7 +272,7 @@ Offers LoadMethods(const ZEventBlockPhrase& phrase) {
         const std::size_t first = offers.size();
         for (const ZProperty& method : MethodsOf(*behavior, phrase)) {
             if (method.showInInspector && method.categoryName == phrase.categoryName)
-                offers.push_back(Item(method.displayName.View(), method.EventUI_icon(behavior->BehaviorClassName()),
+                offers.push_back(Item(method.displayName.View(), method.EventUI_icon(*behavior),
                                       MethodChoice{method.propertyName, behavior->BehaviorName()}));
         }
         if (!behavior->Get("sortOff").ToBool())

@@ -1,6 +1,7 @@
 #include "editor/project/ProjectExport.h"
 
 #include "editor/project/CollidersSerializer.h"
+#include "hardware/board/ZArduinoBehavior.h"
 #include "platform/Log.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
@@ -95,7 +96,7 @@ bool LoadsAnotherProject(const std::shared_ptr<ZEventSentence>& sentence) {
 
 bool CheckBanList(std::string& reason) {
     const auto isBoard = [](const Handle<ZObject>& object) {
-        return object && object->GetBehaviorByClassName("ZArduinoBehavior");
+        return object && object->GetBehaviorByClassName(ZArduinoBehavior::Declaration.className);
     };
     reason.clear();
     if (std::ranges::any_of(ZEnvironmentManager::GetInstance()->ObjectList(), isBoard))

@@ -105,7 +105,9 @@ public:
     /// Changes whenever a world pose that has been read, of any node, may have changed since.
     static std::uint64_t ScenePoseVersion() { return scenePoseVersion; }
 
-    /// Constructs a `T` and runs its `OnCreate` and, on an active node, its `OnEnable`.
+    /// Constructs a `T` and runs its `OnCreate` and, on an active node, its `OnEnable`. A class that has a static
+    /// `template <class U> OfClass(U&)` learns from it, before `OnCreate`, which class was made, as the engine learns
+    /// which hooks it overrides.
     template <std::derived_from<Component> T, class... Args> T& AddComponent(Args&&... args);
     /// In order of creation. Invalidated by adding or destroying a component.
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
@@ -188,6 +190,8 @@ template <class Visitor> void Node::VisitTree(Visitor&& visit) {
 
 template <std::derived_from<Component> T, class... Args> T& Node::AddComponent(Args&&... args) {
     T* component = new T(std::forward<Args>(args)...);
+    if constexpr (requires { T::template OfClass<T>(*component); })
+        T::template OfClass<T>(*component);
     Attach(std::unique_ptr<Component>(component), ComponentHooks::Of<T>());
     return *component;
 }

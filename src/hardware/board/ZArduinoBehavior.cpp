@@ -83,12 +83,31 @@ std::optional<PinMode> ModeNamed(std::string_view name) {
 
 } // namespace
 
+std::string_view BoardMethodChip(std::string_view method) {
+    constexpr std::pair<std::string_view, std::string_view> Families[] = {
+        {"AnalogGreaterThan", "AnalogGreaterThan"},
+        {"AnalogEqual", "AnalogEqual"},
+        {"AnalogLessThan", "AnalogLessThan"},
+        {"SetMode", "SetMode"},
+        {"SetAnalog", "SetAnalog"},
+        {"IncAnalog", "SetAnalog"},
+        {"DecAnalog", "SetAnalog"},
+        {"SetPin", "SetPin"},
+        {"GetPin", "SetPin"},
+    };
+    for (const auto& [word, chip] : Families) {
+        if (method.find(word) != method.npos)
+            return chip;
+    }
+    return method.substr(0, method.rfind('.'));
+}
+
 void RegisterBoardBehavior() {
-    ComponentHelper::Register<ZArduinoBehavior>("ZArduinoBehavior");
+    ComponentHelper::Register<ZArduinoBehavior>();
 }
 
 void ZArduinoBehavior::BehaviorSetup() {
-    Identify("ZArduinoBehavior", "Arduino", {1, 0, 0}, Hidden);
+    Identify("Arduino", {1, 0, 0}, Hidden);
     for (int pin = 1; pin <= LastDigitalPin; ++pin)
         AddCategoryIcon(Numbered("PIN ", pin), "GUIElements/Pin.png");
     for (int port = 0; port <= LastAnalogPort; ++port)

@@ -9,9 +9,15 @@ namespace Pinfolk {
 class Arduino;
 }
 
+/// The picture of a board's condition or action: they exist once per pin, and each family of them shares one.
+std::string_view BoardMethodChip(std::string_view method);
+
 /// An Arduino Uno: its pins as conditions and actions. The board's picture shows only while editing.
 class ZArduinoBehavior final : public ZBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{
+        "ZArduinoBehavior", BehaviorKind::Own, {}, "GUIElements/B_ArduinoUNO", &BoardMethodChip};
+
     void RuntimeToggledLogic() override;
     void OnDestroy() override;
 

@@ -14,9 +14,9 @@ class ComponentHelper {
 public:
     using Factory = ZBehavior& (*)(Node&);
 
-    /// The first registration of a name keeps it.
-    template <class T> static void Register(Symbol className) {
-        Register(className, [](Node& node) -> ZBehavior& { return node.AddComponent<T>(); });
+    /// Under the name that `T::Declaration` gives. The first registration of a name keeps it.
+    template <class T> static void Register() {
+        Register(T::Declaration.className, [](Node& node) -> ZBehavior& { return node.AddComponent<T>(); });
     }
     static void Register(Symbol className, Factory factory);
 

@@ -17,18 +17,18 @@
 namespace zavvo {
 
 void RegisterRuntimeBehaviors() {
-    ComponentHelper::Register<ZBaseBehavior>("ZBaseBehavior");
-    ComponentHelper::Register<ZSystemBehavior>("ZSystemBehavior");
-    ComponentHelper::Register<ZCameraBehavior>("ZCameraBehavior");
-    ComponentHelper::Register<ZInputBehavior>("ZInputBehavior");
-    ComponentHelper::Register<ZGroupBehavior>("ZGroupBehavior");
-    ComponentHelper::Register<ZRandomBehavior>("ZRandomBehavior");
-    ComponentHelper::Register<ZGlobalNumberBehavior>("ZGlobalNumberBehavior");
-    ComponentHelper::Register<ZGlobalTimeBehavior>("ZGlobalTimeBehavior");
-    ComponentHelper::Register<ZGlobalCoordBehavior>("ZGlobalCoordBehavior");
-    ComponentHelper::Register<ZGlobalAngleBehavior>("ZGlobalAngleBehavior");
-    ComponentHelper::Register<ZGlobalStringBehavior>("ZGlobalStringBehavior");
-    ComponentHelper::Register<ZGlobalLastTouchPositionBehavior>("ZGlobalLastTouchPositionBehavior");
+    ComponentHelper::Register<ZBaseBehavior>();
+    ComponentHelper::Register<ZSystemBehavior>();
+    ComponentHelper::Register<ZCameraBehavior>();
+    ComponentHelper::Register<ZInputBehavior>();
+    ComponentHelper::Register<ZGroupBehavior>();
+    ComponentHelper::Register<ZRandomBehavior>();
+    ComponentHelper::Register<ZGlobalNumberBehavior>();
+    ComponentHelper::Register<ZGlobalTimeBehavior>();
+    ComponentHelper::Register<ZGlobalCoordBehavior>();
+    ComponentHelper::Register<ZGlobalAngleBehavior>();
+    ComponentHelper::Register<ZGlobalStringBehavior>();
+    ComponentHelper::Register<ZGlobalLastTouchPositionBehavior>();
 }
 
 } // namespace zavvo

@@ -57,8 +57,7 @@ void ZBaseBehavior::BehaviorSetup() {
     AddProperties();
     AddActions();
     AddConditions();
-    Identify("ZBaseBehavior", "Base", {2, 0, 0}, ObjectBase);
-    Ticks(TickBeforeSentences);
+    Identify("Base", {2, 0, 0}, ObjectBase);
 
     if (environmentManager) {
         sceneUICamera = environmentManager->UICamera();

@@ -24,6 +24,8 @@ protected:
 /// properties at the end of the frame.
 class ZBaseBehavior final : public ZColliderBehavior, public PointerHandler, public DragHandler {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZBaseBehavior", BehaviorKind::Appearance};
+
     using CameraViewDelegate = std::function<bool()>;
 
     static constexpr float LargestScale = 999;

@@ -67,8 +67,8 @@ ZSceneObject* ZBehavior::ThisSceneObject() {
     return thisSceneObject;
 }
 
-void ZBehavior::Identify(Symbol className, Symbol name, VersionNumbers numbers, unsigned attributes) {
-    behaviorClassName = className;
+void ZBehavior::Identify(Symbol name, VersionNumbers numbers, unsigned attributes) {
+    behaviorClassName = declaration->className;
     behaviorName = name;
     version = std::move(numbers);
     attributeMask = attributes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "runtime/behaviour/BehaviorDeclaration.h"
 #include "runtime/behaviour/Descriptors.h"
 #include "runtime/behaviour/Parameters.h"
 #include "runtime/behaviour/ValueSources.h"
@@ -16,12 +17,16 @@ namespace zavvo {
 class RigidBody;
 class ZBaseEnviromentManager;
 
-/// One capability of a scene object. `BehaviorSetup` declares its properties, conditions and actions once; the
-/// inspector, the project document and the event sentences all read that declaration.
+/// One capability of a scene object. Its class's `Declaration` says what it is (see BehaviorDeclaration.h), and
+/// `BehaviorSetup` declares its properties, conditions and actions once; the inspector, the project document and the
+/// event sentences all read those declarations.
+///
+///     static constexpr BehaviorDeclaration Declaration{"ZWobbleBehavior", BehaviorKind::Own,
+///     "Behaviors/b_wobble.png"};
 ///
 ///     void ZWobbleBehavior::BehaviorSetup() {
-///         Identify("ZWobbleBehavior", "Wobble", {2, 0, 0}, AdditionalFunctionality);
-///         AddCategoryIcon("Wobble", "Behaviors/b_wobble.png");
+///         Identify("Wobble", {2, 0, 0}, AdditionalFunctionality);
+///         AddCategoryIcon("Wobble", Declaration.icon);
 ///
 ///         AddProperty("Swing", Slider("lbl_dsp_swing", 15.f).Range(0, 90).Units("degrees"));
 ///         AddAction("SetSwing", Slider("lbl_dsp_set_swing").Range(0, 90), Sets("Swing"));
@@ -62,16 +67,37 @@ public:
     Symbol BehaviorName() const { return behaviorName; }
     void SetBehaviorName(Symbol name) { behaviorName = name; }
     Symbol BehaviorClassName() const { return behaviorClassName; }
+    /// `Undeclared` for a class that declares nothing.
+    const BehaviorDeclaration& Declared() const { return *declaration; }
+    BehaviorKind Kind() const { return declaration->kind; }
     const VersionNumbers& Version() const { return version; }
     void SetVersion(VersionNumbers numbers) { version = std::move(numbers); }
     unsigned AttributeMask() const { return attributeMask; }
     bool HasAttribute(BehaviorAttribute flag) const { return (attributeMask & flag) == flag; }
     bool Setup() const { return setup; }
     bool IsRunning() const { return behaviorRunning; }
-    /// Which of `EventManagerTick` and `EventManagerLateTick` the behaviour has: most have neither, and a scene may
-    /// hold thousands of behaviours.
+    /// Which of `EventManagerTick` and `EventManagerLateTick` the behaviour's class overrides: most override neither,
+    /// and a scene may hold thousands of behaviours.
     enum TickHook : unsigned char { TickBeforeSentences = 1, TickAfterSentences = 2 };
     unsigned TickHooks() const { return tickHooks; }
+    template <class T> static constexpr unsigned char TickHooksOf() {
+        // A hook that is not overridden is still a member of ZBehavior; one that cannot be named is a private override.
+        using Hook = void (ZBehavior::*)();
+        constexpr bool plainTick = requires {
+            requires std::same_as<decltype(&T::EventManagerTick), Hook>;
+        };
+        constexpr bool plainLate = requires {
+            requires std::same_as<decltype(&T::EventManagerLateTick), Hook>;
+        };
+        return (plainTick ? 0 : TickBeforeSentences) | (plainLate ? 0 : TickAfterSentences);
+    }
+    /// `Node::AddComponent` calls this with the class that it makes, before the behaviour is set up.
+    template <class T> static void OfClass(T& made) {
+        ZBehavior& behavior = made;
+        behavior.tickHooks = TickHooksOf<T>();
+        if constexpr (requires { T::Declaration; })
+            behavior.declaration = &T::Declaration;
+    }
 
     ZObject* ThisObject();
     /// Null on the scene's own hidden objects.
@@ -129,7 +155,8 @@ public:
     virtual void AdoptName(Symbol /*name*/) {}
     /// Applies one property's value to the engine.
     virtual void PropertyUpdated(Symbol /*name*/) {}
-    /// Each frame of play, before and after the event sentences, for a behaviour whose set-up asks with `Ticks`.
+    /// Each frame of play, before and after the event sentences. Only the behaviours whose class overrides them are
+    /// called.
     virtual void EventManagerTick() {}
     virtual void EventManagerLateTick() {}
     /// The behaviour is destroyed while it runs. Clean-up for edit mode too belongs in `OnDestroy`.
@@ -153,7 +180,10 @@ protected:
 
     virtual void BehaviorSetup() = 0;
 
-    void Identify(Symbol className, Symbol name, VersionNumbers numbers, unsigned attributes);
+    /// Takes the class name from the declaration.
+    void Identify(Symbol name, VersionNumbers numbers, unsigned attributes);
+    /// For a class that has several names: in the constructor. `declaration` outlives the behaviour.
+    void Declare(const BehaviorDeclaration& declared) { declaration = &declared; }
     /// Whether another behaviour of the object has that name.
     bool IsNameTaken(Symbol name) const;
     /// The first of "prefix 1", "prefix 2" and so on, from `first`, that no other behaviour of the object has.
@@ -164,8 +194,6 @@ protected:
     void AdoptNameIfFree(Symbol name);
     /// The category of the entries that follow and name none. Until this is called it is the behaviour's name.
     void UseCategory(Symbol category) { currentCategory = category; }
-    /// Asks for the ticks that the behaviour overrides, as `TickHook`s.
-    void Ticks(unsigned hooks) { tickHooks |= static_cast<unsigned char>(hooks); }
     /// `iconPath` is like "Behaviors/b_drag.png".
     void AddCategoryIcon(Symbol category, Symbol iconPath);
 
@@ -253,6 +281,7 @@ private:
 
     Handle<ZObject> thisObject;
     Handle<ZSceneObject> thisSceneObject;
+    const BehaviorDeclaration* declaration = &Undeclared;
     Symbol behaviorClassName;
     Symbol currentCategory;
     VersionNumbers version;

@@ -27,7 +27,7 @@ bool IsPlaying() {
 } // namespace
 
 void ZCameraBehavior::BehaviorSetup() {
-    Identify("ZCameraBehavior", "Camera", {2, 0, 0}, ObjectBase);
+    Identify("Camera", {2, 0, 0}, ObjectBase);
     AddCategoryIcon("Position", "Behaviors/Position.png");
 
     AddProperty("orthographicSize", Slider("orthographicSize", DefaultZoom));

@@ -7,6 +7,8 @@ namespace zavvo {
 /// The zoom and place of the scene's camera. During play it snaps or glides to a spot, or follows an object.
 class ZCameraBehavior : public ZBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZCameraBehavior", BehaviorKind::Own, {}, "Behaviors/Camera"};
+
     static constexpr float DefaultZoom = 0.025f;
     static constexpr float ZoomStep = 0.00625f;
     /// The camera's local z.

@@ -79,7 +79,6 @@ bool Holds(const std::vector<Handle<Node>>& nodes, const Node& node) {
 } // namespace
 
 void ZColliderBehavior::BehaviorSetup() {
-    Ticks(TickAfterSentences);
     objectCollider = &GetNode().AddComponent<BoxCollider>();
     objectCollider->SetEnabled(false);
 

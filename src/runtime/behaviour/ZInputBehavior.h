@@ -8,6 +8,8 @@ namespace zavvo {
 /// sentences used, and the controller that was plugged in, when play started.
 class ZInputBehavior final : public ZBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZInputBehavior", BehaviorKind::Own, {}, "Behaviors/Input"};
+
     bool KeyPressed(KeyCode key) const { return TestForInput(key, keysPressed); }
     bool KeyDown(KeyCode key) const { return TestForInput(key, keysPressedDown); }
     bool KeyUp(KeyCode key) const { return TestForInput(key, keysPressedUp); }

@@ -7,24 +7,8 @@
 namespace zavvo {
 namespace {
 
-/// A board's conditions and actions exist once per pin, and each family shares one chip.
-std::string_view ChipName(std::string_view method) {
-    constexpr std::pair<std::string_view, std::string_view> Families[] = {
-        {"AnalogGreaterThan", "AnalogGreaterThan"},
-        {"AnalogEqual", "AnalogEqual"},
-        {"AnalogLessThan", "AnalogLessThan"},
-        {"SetMode", "SetMode"},
-        {"SetAnalog", "SetAnalog"},
-        {"IncAnalog", "SetAnalog"},
-        {"DecAnalog", "SetAnalog"},
-        {"SetPin", "SetPin"},
-        {"GetPin", "SetPin"},
-    };
-    for (const auto& [word, chip] : Families) {
-        if (method.find(word) != method.npos)
-            return chip;
-    }
-    return method.substr(0, method.rfind('.'));
+std::string_view ChipName(const BehaviorDeclaration& declared, std::string_view method) {
+    return declared.methodChip ? declared.methodChip(method) : method.substr(0, method.rfind('.'));
 }
 
 } // namespace
@@ -100,11 +84,11 @@ void ZProperty::SetOptionalParameter(Symbol key, Value option) {
     optionalParameters = std::move(options);
 }
 
-std::string ZProperty::EventUI_icon(Symbol behaviorClassName) const {
+std::string ZProperty::EventUI_icon(const ZBehavior& behavior) const {
     if (propertyName == "SetActive" || propertyName == "SetEffectActive")
         return "Textures Imported/Event Chips/SetActive";
-    return fmt::format("Textures Imported/Event Chips/{0}/{1}", behaviorClassName.View(),
-                       ChipName(propertyName.View()));
+    return fmt::format("Textures Imported/Event Chips/{0}/{1}", behavior.BehaviorClassName().View(),
+                       ChipName(behavior.Declared(), propertyName.View()));
 }
 
 bool ZProperty::SameDescription(const ZProperty& other) const {

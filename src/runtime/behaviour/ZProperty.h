@@ -76,8 +76,8 @@ public:
     const Value& GetOptionalParameter(Symbol key) const;
     void SetOptionalParameter(Symbol key, Value option);
 
-    /// The icon resource of this condition's or action's chip; its behaviour's class names the folder.
-    std::string EventUI_icon(Symbol behaviorClassName) const;
+    /// The icon resource of this condition's or action's chip, on `behavior`, whose class names the folder.
+    std::string EventUI_icon(const ZBehavior& behavior) const;
 
     ZProperty Copy() const { return *this; }
     /// Whether the two say the same, owner aside: editor, value, category, label, flags and options.

@@ -7,8 +7,8 @@
 namespace zavvo {
 
 void ZRandomBehavior::BehaviorSetup() {
-    Identify("ZRandomBehavior", "Random Number", {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
-    AddCategoryIcon("ZRandomBehavior", "Behaviors/b_random.png");
+    Identify("Random Number", {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+    AddCategoryIcon(Declaration.className, Declaration.icon);
 
     AddProperty("Name", TextField("lbl_dsp_name", NumberedName("Random Number", 1)).SharedInClass());
     AddProperty("Minimum Value", NumberField("lbl_dsp_min", 0.f));

@@ -8,6 +8,8 @@ namespace zavvo {
 /// each under a name of its own.
 class ZRandomBehavior final : public ZNamedBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZRandomBehavior", BehaviorKind::Own, "Behaviors/b_random.png"};
+
     void GenerateRandomNumber();
 
     void PropertyUpdated(Symbol name) override;

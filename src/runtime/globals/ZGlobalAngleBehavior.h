@@ -7,6 +7,8 @@ namespace zavvo {
 /// An angle in degrees, kept in (0, 360]: games rely on 0 being stored as 360.
 class ZGlobalAngleBehavior final : public ZGlobalRandomBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZGlobalAngleBehavior", BehaviorKind::Own};
+
     ZGlobalAngleBehavior() : ZGlobalRandomBehavior(GlobalParamType::Angle) {}
 
     float DefaultValue() const { return Get("DefaultValue").ToFloat(); }

@@ -7,6 +7,8 @@ namespace zavvo {
 /// A place in the scene, in metres.
 class ZGlobalCoordBehavior final : public ZGlobalRandomBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZGlobalCoordBehavior", BehaviorKind::Own};
+
     ZGlobalCoordBehavior() : ZGlobalRandomBehavior(GlobalParamType::Coord) {}
 
     Vec3 DefaultValue() const { return Get("DefaultValue").ToVec3(); }

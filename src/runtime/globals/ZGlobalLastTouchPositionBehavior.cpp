@@ -7,7 +7,7 @@
 namespace zavvo {
 
 void ZGlobalLastTouchPositionBehavior::BehaviorSetup() {
-    Identify("ZGlobalLastTouchPositionBehavior", "Last Touch Coord", {1, 0, 0}, Unserializable);
+    Identify("Last Touch Coord", {1, 0, 0}, Unserializable);
 }
 
 void ZGlobalLastTouchPositionBehavior::RuntimeToggledLogic() {

@@ -8,6 +8,8 @@ namespace zavvo {
 /// the touches and swipes that the System behaviour's conditions ask about.
 class ZGlobalLastTouchPositionBehavior final : public ZGlobalSystemBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZGlobalLastTouchPositionBehavior", BehaviorKind::Own};
+
     /// The pixels that a drag must exceed to be a swipe.
     static constexpr float swipeSensitivity = 90;
 

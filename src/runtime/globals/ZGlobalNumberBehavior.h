@@ -7,6 +7,8 @@ namespace zavvo {
 /// A number, which "IsInteger" keeps whole by dropping the fraction.
 class ZGlobalNumberBehavior final : public ZGlobalRandomBehavior, public ILeaderboardDataSource {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZGlobalNumberBehavior", BehaviorKind::Own};
+
     ZGlobalNumberBehavior() : ZGlobalRandomBehavior(GlobalParamType::Number) {}
 
     float defaultValue() const { return Get("DefaultValue").ToFloat(); }

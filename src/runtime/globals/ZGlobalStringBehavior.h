@@ -7,6 +7,8 @@ namespace zavvo {
 /// A text. Until one is stored it holds the number 0, which reads as "0".
 class ZGlobalStringBehavior final : public ZGlobalUserBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZGlobalStringBehavior", BehaviorKind::Own};
+
     ZGlobalStringBehavior() : ZGlobalUserBehavior(GlobalParamType::Text) {}
 
     std::string currValue() const { return Get("CurrentValue").ToText(); }

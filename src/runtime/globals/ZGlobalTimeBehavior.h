@@ -7,6 +7,8 @@ namespace zavvo {
 /// A number of seconds. It does not run by itself.
 class ZGlobalTimeBehavior final : public ZGlobalUserBehavior, public ILeaderboardDataSource {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZGlobalTimeBehavior", BehaviorKind::Own};
+
     ZGlobalTimeBehavior() : ZGlobalUserBehavior(GlobalParamType::Time) {}
 
     float defaultValue() const { return Get("DefaultValue").ToFloat(); }

@@ -3,7 +3,7 @@
 namespace zavvo {
 
 void ZGlobalUserBehavior::BehaviorSetup() {
-    Identify(KindOf(type).className, behaviorName, {1, 0, 0}, MultipleAllowed);
+    Identify(behaviorName, {1, 0, 0}, MultipleAllowed);
 
     TextList typeNames;
     for (const GlobalParamKind& kind : parameterTypes)

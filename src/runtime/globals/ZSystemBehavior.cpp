@@ -54,8 +54,7 @@ auto Gesture(bool LastTouch::*flag) {
 } // namespace
 
 void ZSystemBehavior::BehaviorSetup() {
-    Identify("ZSystemBehavior", "System", {2, 1, 0}, ObjectBase);
-    Ticks(TickBeforeSentences | TickAfterSentences);
+    Identify("System", {2, 1, 0}, ObjectBase);
     AddCategoryIcon("Runtime", "Behaviors/Runtime.png");
     AddCategoryIcon("Global", "Behaviors/Global.png");
     AddCategoryIcon("Listener", "Behaviors/Listen.png");

@@ -8,6 +8,8 @@ namespace zavvo {
 /// object: the clock, input, restarting and opening something else.
 class ZSystemBehavior : public ZBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZSystemBehavior", BehaviorKind::Own, {}, "Behaviors/System"};
+
     static constexpr float legacyOrthMult = 1.33f;
     static constexpr float wideOrthMult = 1.78f;
     static constexpr float legacyOrthSize = 1.25f;

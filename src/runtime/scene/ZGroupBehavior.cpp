@@ -5,8 +5,8 @@
 namespace zavvo {
 
 void ZGroupBehavior::BehaviorSetup() {
-    Identify("ZGroupBehavior", "ZGroupBehavior", {2, 0, 0}, ObjectBase | AdditionalFunctionality | Hidden);
-    AddCategoryIcon("ZGroupBehavior", "Behaviors/b_join.png");
+    Identify(Declaration.className, {2, 0, 0}, ObjectBase | AdditionalFunctionality | Hidden);
+    AddCategoryIcon(Declaration.className, Declaration.icon);
     AddProperty("GroupID", TextField("FF").Category("Group").Hidden());
 }
 

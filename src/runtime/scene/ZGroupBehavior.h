@@ -9,6 +9,9 @@ struct ZObjectGroup;
 /// The hidden marker by which a member of a linked group is saved as one. An object may keep it after leaving.
 class ZGroupBehavior final : public ZBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZGroupBehavior", BehaviorKind::Appearance,
+                                                     "Behaviors/b_join.png"};
+
     /// The "GroupID" of an object that has left its group.
     static constexpr std::string_view NoGroup = "FF";
 

@@ -1,5 +1,6 @@
 #include "screens/library/LibraryDrag.h"
 
+#include "behaviours/display/ZSoundBehavior.h"
 #include "editor/inspector/InspectorManager.h"
 #include "editor/inspector/panels/DynamicPropertyManager.h"
 #include "editor/stage/StageSpace.h"
@@ -7,6 +8,7 @@
 #include "editor/stage/ZEditorManager.h"
 #include "editor/stage/ZObjectHighlighter.h"
 #include "editor/stage/ZSelectionManager.h"
+#include "hardware/board/ZArduinoBehavior.h"
 #include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/scene/ZEnvironmentManager.h"
 #include "screens/library/LibraryAssetItem.h"
@@ -40,7 +42,7 @@ std::optional<DropPort::Kind> KindOf(const LibraryDataCommon& data) {
 bool HasBoard(const ZEnvironmentManager& scene) {
     return std::ranges::any_of(scene.SceneObjects(), [](const ZSceneObject* object) {
         return std::ranges::any_of(object->Behaviors(), [](const ZBehavior* behavior) {
-            return behavior->BehaviorClassName() == "ZArduinoBehavior";
+            return behavior->BehaviorClassName() == ZArduinoBehavior::Declaration.className;
         });
     });
 }
@@ -48,7 +50,8 @@ bool HasBoard(const ZEnvironmentManager& scene) {
 /// Whether the entry is a sound that the object has already.
 bool HasSound(const ZSceneObject& object, const LibraryDataCommon& data) {
     return std::ranges::any_of(object.Behaviors(), [&](const ZBehavior* behavior) {
-        return behavior->BehaviorClassName() == "ZSoundBehavior" && behavior->Get("AudioUUID").ToText() == data.id;
+        return behavior->BehaviorClassName() == ZSoundBehavior::Declaration.className &&
+               behavior->Get("AudioUUID").ToText() == data.id;
     });
 }
 

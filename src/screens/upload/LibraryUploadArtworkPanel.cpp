@@ -48,7 +48,8 @@ void LibraryUploadArtworkPanel::RemoveUses(ZBaseEnviromentManager& scene, const 
         return scene.InitializeBackground();
     }
     for (ZSceneObject* object : scene.SceneObjects()) {
-        auto* sprite = dynamic_cast<ZSpriteBehavior*>(object->GetBehaviorByClassName("ZSpriteBehavior"));
+        auto* sprite =
+            dynamic_cast<ZSpriteBehavior*>(object->GetBehaviorByClassName(ZSpriteBehavior::Declaration.className));
         if (sprite && sprite->Get("SpriteUUID").ToText() == id)
             sprite->SetSpriteForObject("");
     }

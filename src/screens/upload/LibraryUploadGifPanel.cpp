@@ -55,7 +55,7 @@ void LibraryUploadGifPanel::OnGifLoad(const std::filesystem::path& imgPath) {
 
 void LibraryUploadGifPanel::RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const {
     for (ZSceneObject* object : scene.SceneObjects()) {
-        auto* gif = dynamic_cast<ZGifBehavior*>(object->GetBehaviorByClassName("ZGifBehavior"));
+        auto* gif = dynamic_cast<ZGifBehavior*>(object->GetBehaviorByClassName(ZGifBehavior::Declaration.className));
         if (gif && gif->Get("GifUUID").ToText() == id)
             gif->SetSpriteForObject("");
     }

@@ -16,6 +16,8 @@ namespace {
 /// Has the one property "P" that a test gives it.
 class Probe final : public ZBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"Probe"};
+
     explicit Probe(ZProperty property) : declared(std::move(property)) {}
     float ApplyMathFunc(Symbol, float value, bool inverse) const override {
         return inverse ? std::sqrt(value) : value * value;
@@ -23,7 +25,7 @@ public:
 
 private:
     void BehaviorSetup() override {
-        Identify("Probe", "Probe", {1, 0, 0}, AdditionalFunctionality);
+        Identify("Probe", {1, 0, 0}, AdditionalFunctionality);
         AddProperty("P", declared);
     }
 

@@ -43,7 +43,7 @@ TEST_F(Vocabulary, TheMethodsOfACategoryDifferInLabelAndIcon) {
                 const Symbol category = byClass ? behavior->BehaviorClassName() : method.categoryName;
                 EXPECT_NE(icons[behavior->GetCategoryIconTexturePath(category)], "") << category;
                 for (const std::string& look :
-                     {labels[method.displayName.Text()], icons[method.EventUI_icon(behavior->BehaviorClassName())]})
+                     {labels[method.displayName.Text()], icons[method.EventUI_icon(*behavior)]})
                     EXPECT_TRUE(!look.empty() && seen.insert(category.Text() + look).second) << method.propertyName;
             }
         }

@@ -11,13 +11,15 @@ class Behaviors : public sample::SceneTest {};
 /// Counts up, and learns to forget only when told to, as a sound learns its actions from its name.
 class Learner final : public ZBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"SampleLearner"};
+
     void Learn() {
         AddAction("Forget", Plain("forget"), [](Learner& self) { self.SetProperty("Count", 0.f); });
     }
 
 private:
     void BehaviorSetup() override {
-        Identify("SampleLearner", "Learner", {1, 0, 0}, AdditionalFunctionality);
+        Identify("Learner", {1, 0, 0}, AdditionalFunctionality);
         AddProperty("Count", NumberField("count", 0.f));
         AddAction("CountUp", NumberField("up"),
                   [](Learner& self, float step) { self.SetProperty("Count", self.Get("Count").ToFloat() + step); });
@@ -100,6 +102,18 @@ TEST_F(Behaviors, ThoseAddedDuringPlayWaitForTheNextRun) {
     Play(3);
     EXPECT_EQ(cat.GetBehaviorByName("Tally"), &tally);
     EXPECT_EQ(tally.ticks, 3);
+}
+
+// A frame calls the ticks of only those behaviours whose classes override them: privately, or in a base class, too.
+TEST_F(Behaviors, HaveTheTickHooksThatTheirClassesOverride) {
+    constexpr unsigned Both = ZBehavior::TickBeforeSentences | ZBehavior::TickAfterSentences;
+    ZSceneObject& cat = Add("Cat");
+    EXPECT_EQ(cat.BaseBehavior().TickHooks(), Both);
+    EXPECT_EQ(System().TickHooks(), Both);
+    EXPECT_EQ(CameraBehavior().TickHooks(), 0u);
+    EXPECT_EQ(Give(cat, "SamplePicture").TickHooks(), 0u);
+    EXPECT_EQ(Give(cat, "SampleTally").TickHooks(), ZBehavior::TickBeforeSentences);
+    EXPECT_EQ(cat.TickHooks(), Both);
 }
 
 TEST_F(Behaviors, TwoOfOneNameStayTwoThroughLoadUndoCopyAndClone) {

@@ -9,8 +9,12 @@ namespace zavvo::sample {
 
 /// Shows a square of one metre, and takes part in the depth order.
 class Picture final : public ZBehavior {
+public:
+    static constexpr BehaviorDeclaration Declaration{"SamplePicture", BehaviorKind::Appearance};
+
+private:
     void BehaviorSetup() override {
-        Identify("SamplePicture", "Picture", {1, 0, 0}, ObjectBase);
+        Identify("Picture", {1, 0, 0}, ObjectBase);
         AddProperty("Depth Index", Slider("depth", 0));
         GetNode().AddComponent<SpriteRenderer>(Sprite::Create(Texture::Create(Image(30, 30)), 30));
     }
@@ -19,6 +23,8 @@ class Picture final : public ZBehavior {
 /// An object may have several, all of one name.
 class Tally final : public ZBehavior, public IPausable, public ISceneLoadListener {
 public:
+    static constexpr BehaviorDeclaration Declaration{"SampleTally"};
+
     void EventManagerTick() override { ++ticks; }
     void SetPlayState(bool value) override { playing = value; }
     void SceneLoaded() override { ++loads; }
@@ -29,8 +35,7 @@ public:
 
 private:
     void BehaviorSetup() override {
-        Identify("SampleTally", "Tally", {1, 0, 0}, AdditionalFunctionality | MultipleAllowed);
-        Ticks(TickBeforeSentences);
+        Identify("Tally", {1, 0, 0}, AdditionalFunctionality | MultipleAllowed);
         AddProperty("Count", NumberField("count", 0.f));
         AddProperty("On", Toggle("on", false));
         AddAction("SetCount", NumberField("set"), Sets("Count"));
@@ -42,8 +47,8 @@ private:
 class SceneTest : public EditorGameTest {
 protected:
     SceneTest() {
-        ComponentHelper::Register<Picture>("SamplePicture");
-        ComponentHelper::Register<Tally>("SampleTally");
+        ComponentHelper::Register<Picture>();
+        ComponentHelper::Register<Tally>();
     }
 
     static ZSceneObject& AddPicture(const std::string& name, Vec2 position = {0, 0}, Value depth = 0) {

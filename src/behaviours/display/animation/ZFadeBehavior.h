@@ -10,6 +10,8 @@ class Renderer;
 /// own behaviours colour them anew.
 class ZFadeBehavior final : public ZAnimationBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZFadeBehavior", BehaviorKind::Own, "Behaviors/b_fade.png"};
+
     /// From 0, transparent, to 1. A fade that runs is not replaced.
     void FadeToOpacity(float alpha);
     void FadeIn();

@@ -44,8 +44,8 @@ std::vector<Vec3> ZRecorderBehavior::DecodePath(std::string_view text) {
 
 void ZRecorderBehavior::BehaviorSetup() {
     // Each of several is removed by its own name.
-    Identify("ZRecorderBehavior", FreeNameFrom("Move Recorder"), {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
-    AddCategoryIcon("ZRecorderBehavior", "Behaviors/b_join.png");
+    Identify(FreeNameFrom("Move Recorder"), {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+    AddCategoryIcon(Declaration.className, Declaration.icon);
 
     AddProperty("StartPositionType",
                 Choice("lbl_dsp_start_pos", {"Relative", "Absolute", "Relative Continuous"}, "Absolute"));

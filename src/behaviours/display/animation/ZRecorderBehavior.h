@@ -9,6 +9,8 @@ class LineRenderer;
 /// Records how the object is dragged in the editor, and moves it along that path during play. Points are the world's.
 class ZRecorderBehavior final : public ZBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZRecorderBehavior", BehaviorKind::Own, "Behaviors/b_join.png"};
+
     /// "1.5,-2,0|3.25,-2,0|". Decoding skips a point that is not three finite numbers or lacks its bar.
     static std::string EncodePath(std::span<const Vec3> path);
     static std::vector<Vec3> DecodePath(std::string_view text);

@@ -10,6 +10,9 @@ class SpriteRenderer;
 /// scroll, the picture stands as it was drawn.
 class ZScrollableTexture final : public ZBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZScrollableTexture", BehaviorKind::Own,
+                                                     "Behaviors/b_scrollable.png"};
+
     void RuntimeToggledLogic() override { FindRenderers(); }
 
 private:

@@ -11,7 +11,7 @@
 namespace zavvo {
 namespace {
 
-struct Kind {
+struct Transition {
     std::string_view name;
     bool isEntrance;
     /// The edge of the screen that it crosses. One that crosses none grows or shrinks.
@@ -19,7 +19,7 @@ struct Kind {
     float turn = 0;
 };
 
-constexpr Kind Kinds[] = {
+constexpr Transition Transitions[] = {
     {"In from left", true, {-1, 0}},
     {"In from right", true, {1, 0}},
     {"In from top", true, {0, 1}},
@@ -36,19 +36,19 @@ constexpr Kind Kinds[] = {
 
 constexpr float TinyScale = 0.0001f;
 
-const Kind* FindKind(const Value& name) {
-    const Kind* kind = std::ranges::find(Kinds, name.ToText(), &Kind::name);
-    return kind == std::end(Kinds) ? nullptr : kind;
+const Transition* FindKind(const Value& name) {
+    const Transition* kind = std::ranges::find(Transitions, name.ToText(), &Transition::name);
+    return kind == std::end(Transitions) ? nullptr : kind;
 }
 
 } // namespace
 
 void ZTransitionBehavior::BehaviorSetup() {
-    Identify("ZTransitionBehavior", "Transition", {2, 0, 0}, AdditionalFunctionality);
-    AddCategoryIcon("Transition", "Behaviors/b_transition.png");
+    Identify("Transition", {2, 0, 0}, AdditionalFunctionality);
+    AddCategoryIcon("Transition", Declaration.icon);
 
     TextList kinds;
-    for (const Kind& kind : Kinds)
+    for (const Transition& kind : Transitions)
         kinds.emplace_back(kind.name);
     AddProperty("Transition", Choice("lbl_dsp_transition", kinds, kinds.front()));
     AddProperty("Style", Choice("lbl_dsp_style", {"None", "Bouncy", "Elastic", "Back", "Strong"}, "None"));
@@ -81,7 +81,7 @@ void ZTransitionBehavior::PrepareForOutOfPool(ZBehavior& source) {
 void ZTransitionBehavior::MoveOnStart() {
     if (!Get("Move on start").ToBool())
         return;
-    if (const Kind* kind = FindKind(Get("Transition")); kind && kind->isEntrance)
+    if (const Transition* kind = FindKind(Get("Transition")); kind && kind->isEntrance)
         SetVisible(false);
     RunTransition();
 }
@@ -105,7 +105,7 @@ void ZTransitionBehavior::BeginAnimation() {
     from = to = {node.Position(), node.Angle(), node.LocalScale()};
     SetVisible(true);
 
-    const Kind* kind = FindKind(Get("Transition"));
+    const Transition* kind = FindKind(Get("Transition"));
     visibleInEndedState = !kind || kind->isEntrance;
     if (!kind)
         return;

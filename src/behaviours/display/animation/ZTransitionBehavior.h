@@ -8,6 +8,9 @@ namespace zavvo {
 /// exit, which goes the other way and hides it.
 class ZTransitionBehavior final : public ZAnimationBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZTransitionBehavior", BehaviorKind::Own,
+                                                     "Behaviors/b_transition.png"};
+
     void RunTransition() { RunAnimation(Start::AfterPhysicsStep, Clock::Remaining); }
     void StopTransition();
 

@@ -3,7 +3,7 @@
 namespace zavvo {
 
 void ZTweenAngleBehavior::BehaviorSetup() {
-    IdentifyTween("ZTweenAngleBehavior", "Angle Tweening");
+    IdentifyTween("Angle Tweening");
     AddProperty("Angle", NumberField("lbl_dsp_angle", 0.f));
     ZTweenBehavior::BehaviorSetup();
 

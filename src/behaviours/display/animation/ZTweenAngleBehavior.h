@@ -7,6 +7,9 @@ namespace zavvo {
 /// Turns the object to an angle, never taking the short way across 0: from 350 to 10 is 340 degrees.
 class ZTweenAngleBehavior final : public ZTweenBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZTweenAngleBehavior", BehaviorKind::Own,
+                                                     "Behaviors/b_transition.png"};
+
     void RunTransitionAng() { RunTween({0, 0, GetNode().Angle()}, {0, 0, Get("Angle").ToFloat()}); }
 
 private:

@@ -4,9 +4,9 @@
 
 namespace zavvo {
 
-void ZTweenBehavior::IdentifyTween(Symbol className, Symbol name) {
-    Identify(className, name, {1, 0, 0}, AdditionalFunctionality);
-    AddCategoryIcon(name, "Behaviors/b_transition.png");
+void ZTweenBehavior::IdentifyTween(Symbol name) {
+    Identify(name, {1, 0, 0}, AdditionalFunctionality);
+    AddCategoryIcon(name, Declared().icon);
 }
 
 void ZTweenBehavior::BehaviorSetup() {

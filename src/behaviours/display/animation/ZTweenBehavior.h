@@ -12,7 +12,7 @@ public:
     void PrepareForOutOfPool(ZBehavior& source) final { TakeScaleOf(source); }
 
 protected:
-    void IdentifyTween(Symbol className, Symbol name);
+    void IdentifyTween(Symbol name);
     /// The settings that all tweens have.
     void BehaviorSetup() override;
 

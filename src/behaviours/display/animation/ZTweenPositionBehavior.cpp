@@ -5,7 +5,7 @@
 namespace zavvo {
 
 void ZTweenPositionBehavior::BehaviorSetup() {
-    IdentifyTween("ZTweenPositionBehavior", "Position Tweening");
+    IdentifyTween("Position Tweening");
     AddProperty("Position", VectorField("lbl_dsp_pos", Vec3(0)));
     ZTweenBehavior::BehaviorSetup();
 

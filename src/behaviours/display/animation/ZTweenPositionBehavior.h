@@ -7,6 +7,9 @@ namespace zavvo {
 /// Glides the object to a place, or to where another object is.
 class ZTweenPositionBehavior final : public ZTweenBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZTweenPositionBehavior", BehaviorKind::Own,
+                                                     "Behaviors/b_transition.png"};
+
     void RunTransitionPos();
 
 private:

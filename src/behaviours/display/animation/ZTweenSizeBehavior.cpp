@@ -3,7 +3,7 @@
 namespace zavvo {
 
 void ZTweenSizeBehavior::BehaviorSetup() {
-    IdentifyTween("ZTweenSizeBehavior", "Size Tweening");
+    IdentifyTween("Size Tweening");
     AddProperty("Size", VectorField("lbl_dsp_size", Vec3(1)));
     ZTweenBehavior::BehaviorSetup();
 

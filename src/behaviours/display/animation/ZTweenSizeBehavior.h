@@ -7,6 +7,9 @@ namespace zavvo {
 /// Grows or shrinks the object to a size.
 class ZTweenSizeBehavior final : public ZTweenBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZTweenSizeBehavior", BehaviorKind::Own,
+                                                     "Behaviors/b_transition.png"};
+
     void RunTransitionSiz() { RunTween(GetNode().LocalScale(), Get("Size").ToVec3()); }
 
 private:

@@ -20,8 +20,8 @@ void ZCounterBehavior::BuildLabelTemplate(Node& root) {
 }
 
 void ZCounterBehavior::BehaviorSetup() {
-    Identify("ZCounterBehavior", "Counter", {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
-    AddCategoryIcon("ZCounterBehavior", "Behaviors/b_count.png");
+    Identify("Counter", {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+    AddCategoryIcon(Declaration.className, Declaration.icon);
 
     AddProperty(
         "Name",

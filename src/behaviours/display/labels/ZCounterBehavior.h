@@ -12,6 +12,8 @@ class TextRenderer;
 /// object as "Lives:3".
 class ZCounterBehavior final : public WithNumber<ZNamedBehavior>, public ILinkableBehavior, public ISceneLoadListener {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZCounterBehavior", BehaviorKind::Own, "Behaviors/b_count.png"};
+
     static constexpr const char* LabelTemplatePath = "Editor Prefabs/Label";
     static void BuildLabelTemplate(Node& root);
 

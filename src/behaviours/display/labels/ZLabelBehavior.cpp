@@ -19,7 +19,7 @@ ZProperty WidthSlider(Symbol label) {
 } // namespace
 
 void ZLabelBehavior::BehaviorSetup() {
-    IdentifyReadout("ZLabelBehavior", "Label", "GUIElements/B_Text.png");
+    IdentifyReadout("Label");
     const TextList alignments{"Left", "Center", "Right"};
 
     AddProperty("Text",

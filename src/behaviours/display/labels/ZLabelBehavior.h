@@ -7,6 +7,9 @@ namespace zavvo {
 /// A piece of text that wraps in a box of a chosen width.
 class ZLabelBehavior final : public ZTextBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZLabelBehavior", BehaviorKind::Interface,
+                                                     "GUIElements/B_Text.png", "GUIElements/B_Text"};
+
     std::string Text() const { return Get("Text").ToText(); }
 
 private:

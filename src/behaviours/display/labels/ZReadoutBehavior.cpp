@@ -5,10 +5,10 @@
 
 namespace zavvo {
 
-void ZReadoutBehavior::IdentifyReadout(Symbol className, Symbol name, Symbol iconPath) {
-    Identify(className, name, {2, 0, 0}, ObjectBase);
+void ZReadoutBehavior::IdentifyReadout(Symbol name) {
+    Identify(name, {2, 0, 0}, ObjectBase);
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon(name, iconPath);
+    AddCategoryIcon(name, Declared().icon);
     AddCategoryIcon("Position", "Behaviors/Position.png");
 }
 

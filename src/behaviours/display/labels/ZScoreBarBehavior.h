@@ -10,6 +10,9 @@ class ProgressBar;
 /// A health bar or a gauge. The value stays between the two limits, and fills value / maximum of the bar.
 class ZScoreBarBehavior final : public WithNumber<ZReadoutBehavior>, public ILeaderboardDataSource {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZScoreBarBehavior", BehaviorKind::Interface,
+                                                     "GUIElements/B_Lifemeter.png", "GUIElements/B_Lifemeter"};
+
     float LeaderboardValue() override { return CurrentValue(); }
     /// From the value as it would be shown, which has 7 digits.
     void Subtract(float amount) override;

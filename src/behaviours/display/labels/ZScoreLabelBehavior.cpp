@@ -5,7 +5,7 @@
 namespace zavvo {
 
 void ZScoreLabelBehavior::BehaviorSetup() {
-    IdentifyReadout("ZScoreLabelBehavior", "Score Label", "GUIElements/B_Score.png");
+    IdentifyReadout("Score Label");
 
     AddProperty("Value", NumberField("lbl_dsp_value", 0.f));
     AddAction("SetValue", NumberField("lbl_dsp_set_value", 0.f), Sets("Value"));

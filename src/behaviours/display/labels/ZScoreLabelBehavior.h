@@ -8,6 +8,9 @@ namespace zavvo {
 /// A number shown as text: a score, a count of coins.
 class ZScoreLabelBehavior final : public WithNumber<ZTextBehavior>, public ILeaderboardDataSource {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZScoreLabelBehavior", BehaviorKind::Interface,
+                                                     "GUIElements/B_Score.png", "GUIElements/B_Score"};
+
     float LeaderboardValue() override { return CurrentValue(); }
 
 private:

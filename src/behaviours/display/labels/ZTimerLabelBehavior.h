@@ -8,6 +8,9 @@ namespace zavvo {
 /// A stopwatch. "Value" is what the clock was last set to; sentences compare and calculate with the clock itself.
 class ZTimerLabelBehavior final : public WithNumber<ZTextBehavior>, public ILeaderboardDataSource {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZTimerLabelBehavior", BehaviorKind::Interface,
+                                                     "GUIElements/B_Timer.png", "GUIElements/B_Timer"};
+
     float CurrentValue() const override { return time; }
     float LeaderboardValue() override { return time; }
 

@@ -14,8 +14,8 @@ const TextList filterParamMembers{"ZGlobalNumberBehavior", "ZGlobalTimeBehavior"
 } // namespace
 
 void ZLeaderboardBehavior::BehaviorSetup() {
-    Identify(ClassName, "Leaderboard", {1, 0, 0}, ObjectBase);
-    AddCategoryIcon("Leaderboard", "Behaviors/Leaderboard.png");
+    Identify("Leaderboard", {1, 0, 0}, ObjectBase);
+    AddCategoryIcon("Leaderboard", Declaration.icon);
 
     // "Active", "Type" and "Value" are only there because saved games have them.
     AddProperty("Active", Toggle("lbl_dsp_active", false));

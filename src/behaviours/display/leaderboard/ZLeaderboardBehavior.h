@@ -7,7 +7,8 @@ namespace zavvo {
 /// A project's leaderboard: where the score comes from, how scores rank, and the action that offers one.
 class ZLeaderboardBehavior final : public ZBehavior {
 public:
-    static constexpr Symbol ClassName = "ZLeaderboardBehavior";
+    static constexpr BehaviorDeclaration Declaration{"ZLeaderboardBehavior", BehaviorKind::Own,
+                                                     "Behaviors/Leaderboard.png", "Behaviors/Leaderboard"};
 
     /// Only the first call of a run counts.
     void SendScore();

@@ -41,7 +41,7 @@ void ZLeaderboardManager::RemoveLeaderboard() {
 }
 
 void ZLeaderboardManager::InitParams(const Json& record) {
-    if (JsonText(record, "Behavior Class Name") != ZLeaderboardBehavior::ClassName.View())
+    if (JsonText(record, "Behavior Class Name") != ZLeaderboardBehavior::Declaration.className.View())
         return;
     const ZBehavior::VersionNumbers version = ParseVersion(JsonText(record, "Version"));
     SetPropertiesToJSON(AddLeaderboard(), JsonArray(record, "Behavior Properties"), version);

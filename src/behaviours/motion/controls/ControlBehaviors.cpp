@@ -9,9 +9,9 @@
 namespace zavvo {
 
 void RegisterControlBehaviors() {
-    ComponentHelper::Register<ZButtonBehavior>("ZButtonBehavior");
-    ComponentHelper::Register<ZSliderBehavior>("ZSliderBehavior");
-    ComponentHelper::Register<ZTextInputBehavior>("ZTextInputBehavior");
+    ComponentHelper::Register<ZButtonBehavior>();
+    ComponentHelper::Register<ZSliderBehavior>();
+    ComponentHelper::Register<ZTextInputBehavior>();
 
     Templates::Register(ZSliderBehavior::TemplatePath, ZSliderBehavior::BuildTemplate);
     Templates::Register(ZTextInputBehavior::TemplatePath, ZTextInputBehavior::BuildTemplate);

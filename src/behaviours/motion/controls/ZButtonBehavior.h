@@ -9,6 +9,9 @@ namespace zavvo {
 /// touch conditions.
 class ZButtonBehavior final : public LabelledControlBehavior, public PointerHandler {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZButtonBehavior", BehaviorKind::Interface,
+                                                     "GUIElements/B_UIbutton.png", "GUIElements/B_UIbutton"};
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 

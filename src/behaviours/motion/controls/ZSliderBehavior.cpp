@@ -7,8 +7,6 @@
 namespace zavvo {
 namespace {
 
-constexpr Symbol Icon = "GUIElements/b_slider.png";
-
 // In the image's units. The unseen image spans the bar and the label, and gives the object its size.
 constexpr Vec2 BarSize{200, 30};
 constexpr Vec2 BackingSize{200, 70};
@@ -22,10 +20,10 @@ void ZSliderBehavior::BuildTemplate(Node& node) {
 }
 
 void ZSliderBehavior::BehaviorSetup() {
-    Identify("ZSliderBehavior", GetNode().Name(), {2, 0, 0}, ObjectBase);
-    AddCategoryIcon(behaviorName, Icon);
-    AddCategoryIcon("ZSliderBehavior", Icon);
-    AddCategoryIcon("Slider Value", Icon);
+    Identify(GetNode().Name(), {2, 0, 0}, ObjectBase);
+    AddCategoryIcon(behaviorName, Declaration.icon);
+    AddCategoryIcon(Declaration.className, Declaration.icon);
+    AddCategoryIcon("Slider Value", Declaration.icon);
 
     AddProperty("Slider Color", ColorPicker("Slider Color", Color::White()));
     AddProperty("Handle Color", ColorPicker("Slider Handle Color", Color::White()));
@@ -60,7 +58,7 @@ void ZSliderBehavior::CreateWidgets() {
 
 void ZSliderBehavior::AdoptName(Symbol name) {
     ChangeCategories(name, std::exchange(behaviorName, name));
-    AddCategoryIcon(name, Icon);
+    AddCategoryIcon(name, Declaration.icon);
 }
 
 void ZSliderBehavior::Apply(Symbol name) {

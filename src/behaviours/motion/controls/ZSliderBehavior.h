@@ -10,6 +10,9 @@ namespace zavvo {
 /// named after its object, and keeps that name when the object is renamed or copied.
 class ZSliderBehavior final : public LabelledControlBehavior, public ILinkableBehavior, public IHasBackingImage {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZSliderBehavior", BehaviorKind::Interface,
+                                                     "GUIElements/b_slider.png", "GUIElements/b_slider"};
+
     static constexpr const char* TemplatePath = "Editor Prefabs/Slider";
     static void BuildTemplate(Node& node);
 

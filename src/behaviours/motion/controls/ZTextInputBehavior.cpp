@@ -18,9 +18,9 @@ void ZTextInputBehavior::BuildTemplate(Node& node) {
 
 void ZTextInputBehavior::BehaviorSetup() {
     using Self = ZTextInputBehavior;
-    Identify("ZTextInputBehavior", "Text Input", {2, 0, 0}, ObjectBase);
+    Identify("Text Input", {2, 0, 0}, ObjectBase);
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon("Text Input", "GUIElements/B_Input.png");
+    AddCategoryIcon("Text Input", Declaration.icon);
     AddCategoryIcon("Position", "Behaviors/Position.png");
 
     AddProperty("Value", TextField("lbl_dsp_value", "Text Input"));

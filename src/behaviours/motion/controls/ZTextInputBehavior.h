@@ -8,6 +8,9 @@ namespace zavvo {
 /// One line of text that the player can type in, kept in "Value".
 class ZTextInputBehavior final : public ControlBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZTextInputBehavior", BehaviorKind::Interface,
+                                                     "GUIElements/B_Input.png", "GUIElements/B_Input"};
+
     static constexpr const char* TemplatePath = "Objects/2d Scene/InpuField";
     static void BuildTemplate(Node& node);
 

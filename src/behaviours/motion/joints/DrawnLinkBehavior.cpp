@@ -4,9 +4,8 @@
 
 namespace zavvo {
 
-void DrawnLinkBehavior::IdentifyJoint(Symbol className, std::string_view prefix, Symbol iconPath,
-                                      SortingLayer lineLayer) {
-    IdentifyLink(className, FreeName(prefix), iconPath);
+void DrawnLinkBehavior::IdentifyJoint(std::string_view prefix, SortingLayer lineLayer) {
+    IdentifyLink(FreeName(prefix));
     lineRendererHolder = &Node::Create(HolderName(), &GetNode());
     lineRenderer = &lineRendererHolder->AddComponent<LineRenderer>();
     lineRenderer->SetMaterial(Material::Load("JointBehaviorLineMaterial"));

@@ -20,7 +20,7 @@ protected:
     static constexpr Color Blue{0, 0, 1, 1};
 
     /// Names the behaviour after `prefix` and makes its line.
-    void IdentifyJoint(Symbol className, std::string_view prefix, Symbol iconPath, SortingLayer lineLayer);
+    void IdentifyJoint(std::string_view prefix, SortingLayer lineLayer);
     static ZProperty TargetOrNone() { return TargetChoice().Option("allowNone", true); }
     void AddCollideConnected();
     void AddLineStyle(Color color);

@@ -10,11 +10,11 @@
 namespace zavvo {
 
 void RegisterJointBehaviors() {
-    ComponentHelper::Register<ZHingeJointBehavior>("ZHingeJointBehavior");
-    ComponentHelper::Register<ZElbowJointBehavior>("ZElbowJointBehavior");
-    ComponentHelper::Register<ZStrutBehavior>("ZStrutBehavior");
-    ComponentHelper::Register<ZRubberbandJointBehavior>("ZRubberbandJointBehavior");
-    ComponentHelper::Register<ZJoinBehavior>("ZJoinBehavior");
+    ComponentHelper::Register<ZHingeJointBehavior>();
+    ComponentHelper::Register<ZElbowJointBehavior>();
+    ComponentHelper::Register<ZStrutBehavior>();
+    ComponentHelper::Register<ZRubberbandJointBehavior>();
+    ComponentHelper::Register<ZJoinBehavior>();
 }
 
 } // namespace zavvo

@@ -7,9 +7,9 @@
 
 namespace zavvo {
 
-void LinkBehavior::IdentifyLink(Symbol className, Symbol name, Symbol iconPath) {
-    Identify(className, name, {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
-    AddCategoryIcon(className, iconPath);
+void LinkBehavior::IdentifyLink(Symbol name) {
+    Identify(name, {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+    AddCategoryIcon(BehaviorClassName(), Declared().icon);
 }
 
 void LinkBehavior::AdoptName(Symbol name) {

@@ -15,7 +15,7 @@ public:
     void OnDestroy() override;
 
 protected:
-    void IdentifyLink(Symbol className, Symbol name, Symbol iconPath);
+    void IdentifyLink(Symbol name);
 
     /// The editor of "Join To" and "JoinTo".
     static ZProperty TargetChoice();

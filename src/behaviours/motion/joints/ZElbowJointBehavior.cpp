@@ -11,7 +11,7 @@ ZProperty StrengthSlider(Symbol label) {
 
 void ZElbowJointBehavior::BehaviorSetup() {
     using Self = ZElbowJointBehavior;
-    IdentifyJoint("ZElbowJointBehavior", "Joint", "Behaviors/b_join.png", SortingLayer::Lines);
+    IdentifyJoint("Joint", SortingLayer::Lines);
 
     AddProperty("Join To", TargetOrNone());
     AddAction("UnJoin", Plain("lbl_dsp_unjoin"), &Self::UnJoin);

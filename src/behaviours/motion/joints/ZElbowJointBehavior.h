@@ -8,6 +8,8 @@ namespace zavvo {
 /// A hinge with a servo, which bends the other object towards an angle and holds it there.
 class ZElbowJointBehavior final : public BodyJointBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZElbowJointBehavior", BehaviorKind::Own, "Behaviors/b_join.png"};
+
     /// False without a joint.
     bool UsingMotor(bool on) const { return Hinge() && Hinge()->UseMotor() == on; }
 

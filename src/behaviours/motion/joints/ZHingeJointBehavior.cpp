@@ -11,7 +11,7 @@ ZProperty SpeedSlider(Symbol label) {
 
 void ZHingeJointBehavior::BehaviorSetup() {
     using Self = ZHingeJointBehavior;
-    IdentifyJoint("ZHingeJointBehavior", "Hinge", "Behaviors/b_join.png", SortingLayer::Lines);
+    IdentifyJoint("Hinge", SortingLayer::Lines);
 
     AddProperty("Join To", TargetOrNone());
     AddAction("JoinTo", TargetOrNone(), &Self::JoinTo);

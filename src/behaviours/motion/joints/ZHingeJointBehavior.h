@@ -8,6 +8,8 @@ namespace zavvo {
 /// An axle at its object's origin, about which another object turns: freely, or driven by a motor.
 class ZHingeJointBehavior final : public BodyJointBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZHingeJointBehavior", BehaviorKind::Own, "Behaviors/b_join.png"};
+
     /// These ask the joint rather than the properties, and are false without one.
     bool UsingMotor(bool on) const { return Hinge() && Hinge()->UseMotor() == on; }
     bool MotorSpeedGreaterThan(float speed) const { return Hinge() && Hinge()->MotorSpeed() > speed; }

@@ -17,7 +17,7 @@ bool IsInterface(int layer) {
 } // namespace
 
 void ZJoinBehavior::BehaviorSetup() {
-    IdentifyLink("ZJoinBehavior", FreeNameFrom("Join"), "Behaviors/b_join.png");
+    IdentifyLink(FreeNameFrom("Join"));
 
     AddProperty("Join To", TargetChoice());
     AddAction("JoinTo", TargetChoice(), &ZJoinBehavior::JoinTo);

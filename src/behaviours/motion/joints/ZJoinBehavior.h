@@ -9,6 +9,8 @@ namespace zavvo {
 /// the two pass through each other.
 class ZJoinBehavior final : public LinkBehavior, public ISceneLoadListener {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZJoinBehavior", BehaviorKind::Own, "Behaviors/b_join.png"};
+
     void PropertyUpdated(Symbol name) override;
     void SceneLoaded() override { PickUp(); }
     void OnFrame() override { PickUp(); }

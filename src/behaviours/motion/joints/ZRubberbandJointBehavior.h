@@ -8,6 +8,9 @@ namespace zavvo {
 /// Ties another object on with a spring. Its line gets thinner as it is stretched.
 class ZRubberbandJointBehavior final : public BodyJointBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZRubberbandJointBehavior", BehaviorKind::Own,
+                                                     "Behaviors/b_rubberband.png"};
+
     void PropertyUpdated(Symbol name) override;
 
 private:

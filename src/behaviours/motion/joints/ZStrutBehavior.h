@@ -7,6 +7,8 @@ namespace zavvo {
 /// Carries another object along during play as if on a rigid bar. The physics has no say over what is carried.
 class ZStrutBehavior final : public DrawnLinkBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZStrutBehavior", BehaviorKind::Own, "Behaviors/b_join.png"};
+
     /// Also hands the carried object to the physics, which merely clearing "Join To" does not.
     void UnJoin() override;
 

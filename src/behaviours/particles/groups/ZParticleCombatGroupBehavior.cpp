@@ -30,7 +30,7 @@ ZParticleCombatGroupBehavior::ZParticleCombatGroupBehavior() : ZParticleGroupBeh
 
 void ZParticleCombatGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("ZParticleCombatGroupBehavior", "Combat Effects", "Behaviors/b_combat.png");
+    IdentifyEffect("Combat Effects");
 
     AddFrame();
     AddSize();

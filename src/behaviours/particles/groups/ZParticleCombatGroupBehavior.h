@@ -7,6 +7,9 @@ namespace zavvo {
 /// Hits, punches and splats.
 class ZParticleCombatGroupBehavior final : public ZParticleGroupBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZParticleCombatGroupBehavior", BehaviorKind::Effect,
+                                                     "Behaviors/b_combat.png"};
+
     ZParticleCombatGroupBehavior();
 
 private:

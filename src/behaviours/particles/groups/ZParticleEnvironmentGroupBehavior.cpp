@@ -15,7 +15,7 @@ ZParticleEnvironmentGroupBehavior::ZParticleEnvironmentGroupBehavior() : ZPartic
 
 void ZParticleEnvironmentGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("ZParticleEnvironmentGroupBehavior", "Environmental Effects", "Behaviors/b_enviromental.png");
+    IdentifyEffect("Environmental Effects");
 
     AddFrame();
     AddSize();

@@ -7,6 +7,9 @@ namespace zavvo {
 /// Dust, fog, lava, water, leaves and stars, which can be sped up and turned.
 class ZParticleEnvironmentGroupBehavior final : public ZParticleGroupBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZParticleEnvironmentGroupBehavior", BehaviorKind::Effect,
+                                                     "Behaviors/b_enviromental.png"};
+
     ZParticleEnvironmentGroupBehavior();
 
     void PropertyUpdated(Symbol name) override;

@@ -30,7 +30,7 @@ ZParticleExplosionsGroupBehavior::ZParticleExplosionsGroupBehavior() : ZParticle
 
 void ZParticleExplosionsGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("ZParticleExplosionsGroupBehavior", "Explosion Effects", "Behaviors/b_explo.png");
+    IdentifyEffect("Explosion Effects");
 
     AddFrame();
     AddSize();

@@ -7,6 +7,9 @@ namespace zavvo {
 /// Confetti, explosions, fireworks, smoke and bubbles.
 class ZParticleExplosionsGroupBehavior final : public ZParticleRepeatingGroupBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZParticleExplosionsGroupBehavior", BehaviorKind::Effect,
+                                                     "Behaviors/b_explo.png"};
+
     ZParticleExplosionsGroupBehavior();
 
 private:

@@ -29,7 +29,7 @@ ZParticleShiningGroupBehavior::ZParticleShiningGroupBehavior() : ZParticleGroupB
 
 void ZParticleShiningGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("ZParticleShiningGroupBehavior", "Shiny Effects", "Behaviors/b_shine.png");
+    IdentifyEffect("Shiny Effects");
 
     AddProperty("Active", Toggle("lbl_dsp_active", true));
     AddLooping();

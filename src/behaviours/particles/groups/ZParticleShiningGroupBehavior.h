@@ -7,6 +7,9 @@ namespace zavvo {
 /// Stars, lights, sparkles, portals and magic.
 class ZParticleShiningGroupBehavior final : public ZParticleGroupBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZParticleShiningGroupBehavior", BehaviorKind::Effect,
+                                                     "Behaviors/b_shine.png"};
+
     ZParticleShiningGroupBehavior();
 
     void PropertyUpdated(Symbol name) override;

@@ -21,7 +21,7 @@ ZParticleTouchGroupBehavior::ZParticleTouchGroupBehavior() : ZParticleRepeatingG
 
 void ZParticleTouchGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("ZParticleTouchGroupBehavior", "Touch Effects", "Behaviors/b_touchEffect.png");
+    IdentifyEffect("Touch Effects");
 
     AddFrame();
     AddSetting("Color", Choice("lbl_dsp_color", TextList(colors.begin(), colors.end()), colors.front()),

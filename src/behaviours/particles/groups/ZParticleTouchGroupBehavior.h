@@ -7,6 +7,9 @@ namespace zavvo {
 /// Ten shapes in four colours.
 class ZParticleTouchGroupBehavior final : public ZParticleRepeatingGroupBehavior {
 public:
+    static constexpr BehaviorDeclaration Declaration{"ZParticleTouchGroupBehavior", BehaviorKind::Effect,
+                                                     "Behaviors/b_touchEffect.png"};
+
     ZParticleTouchGroupBehavior();
 
     void PropertyUpdated(Symbol name) override;

@@ -1,5 +1,6 @@
 #include "editor/inspector/panels/BehaviorTitle.h"
 
+#include "behaviours/display/ZGifBehavior.h"
 #include "behaviours/display/ZSoundBehavior.h"
 #include "engine/audio/AudioSource.h"
 #include "ui/localization/Localization.h"
@@ -36,7 +37,7 @@ QString BehaviorTitle::IconPath() const {
 }
 
 bool BehaviorTitle::IsRemovable() const {
-    return behavior && behavior->BehaviorClassName() != "ZGifBehavior";
+    return behavior && behavior->BehaviorClassName() != ZGifBehavior::Declaration.className;
 }
 
 void BehaviorTitle::DeleteBehavior() {

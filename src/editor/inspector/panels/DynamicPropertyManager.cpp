@@ -1,5 +1,6 @@
 #include "editor/inspector/panels/DynamicPropertyManager.h"
 
+#include "behaviours/display/ZGifBehavior.h"
 #include "editor/inspector/Edits.h"
 #include "editor/inspector/panels/BehaviorTitle.h"
 #include "editor/inspector/widgets/PropertyWidgets.h"
@@ -72,7 +73,7 @@ void DynamicPropertyManager::AddPropertyItem(ZBehavior& behavior) {
 
 bool DynamicPropertyManager::Shows(const ZProperty& property) const {
     const Symbol name = property.propertyName;
-    if (selectedObj->GetBehaviorByClassName("ZGifBehavior") && name != GifException() &&
+    if (selectedObj->GetBehaviorByClassName(ZGifBehavior::Declaration.className) && name != GifException() &&
         std::ranges::count(PropertiesGifIgnore, name) > 0)
         return false;
     return property.showInInspector && property.CategoryName() != "Hidden Flags" &&

@@ -1,5 +1,6 @@
 #include "editor/inspector/panels/PhysicsView.h"
 
+#include "behaviours/motion/ZPhysicsBehavior.h"
 #include "editor/inspector/Edits.h"
 #include "editor/inspector/widgets/PropertyWidgets.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
@@ -8,7 +9,6 @@
 namespace zavvo {
 namespace {
 
-constexpr Symbol PhysicsClass = "ZPhysicsBehavior";
 constexpr Symbol Shown[] = {"Gravity",         "Mass",           "Drag", "Angular Drag", "Lock Rotation",
                             "Lock X Position", "Lock Y Position"};
 
@@ -25,7 +25,7 @@ void PhysicsView::Init(ZSceneObject& object) {
         content->Destroy();
     content = &Node::Create("Rows", &GetNode());
 
-    ZBehavior* physics = object.GetBehaviorByClassName(PhysicsClass);
+    ZBehavior* physics = object.GetBehaviorByClassName(ZPhysicsBehavior::Declaration.className);
     activeToggle->Set(physics != nullptr, false);
     // The owner of a linked group moves for its members.
     activeToggle->SetInteractable(!object.BaseBehavior().IsChildOfGroup());
@@ -38,7 +38,7 @@ void PhysicsView::Init(ZSceneObject& object) {
 void PhysicsView::ActivatePhysics(bool active) {
     Edits::AsOneUndoStep([&] {
         if (active)
-            obj->AddBehavior(PhysicsClass);
+            obj->AddBehavior(ZPhysicsBehavior::Declaration.className);
         else
             obj->RemoveBehavior("Physics");
     });

@@ -1,30 +1,15 @@
 #include "editor/inspector/panels/PropertyManagers.h"
 
-#include "behaviours/particles/ZParticleBaseBehavior.h"
+#include "behaviours/motion/controls/ZSliderBehavior.h"
 #include "editor/inspector/panels/BehaviorTitle.h"
 #include "editor/inspector/widgets/PropertyItem.h"
 #include "editor/ports/LibraryPort.h"
 
 namespace zavvo {
-namespace {
-
-constexpr Symbol InterfaceClasses[] = {"ZScoreBarBehavior", "ZScoreLabelBehavior", "ZButtonBehavior",
-                                       "ZLabelBehavior",    "ZTextInputBehavior",  "ZTimerLabelBehavior"};
-constexpr Symbol ShownElsewhere[] = {"ZBaseBehavior", "ZSpriteBehavior", "ZPhysicsBehavior", "ZGroupBehavior",
-                                     "ZSoundBehavior"};
-
-bool IsOneOf(const ZBehavior& behavior, std::span<const Symbol> classNames) {
-    return std::ranges::count(classNames, behavior.BehaviorClassName()) > 0;
-}
-
-bool IsEffect(ZBehavior& behavior) {
-    return Cast<ZParticleBaseBehavior>(&behavior) || behavior.BehaviorClassName() == "ZTrailEffectBehavior";
-}
-
-} // namespace
 
 bool BehaviorPropertyManager::CorrectBehavior(ZBehavior& behavior) const {
-    return !IsOneOf(behavior, ShownElsewhere) && !IsOneOf(behavior, InterfaceClasses) && !IsEffect(behavior);
+    // A slider's settings are listed with the behaviours as well.
+    return behavior.Kind() == BehaviorKind::Own || Cast<ZSliderBehavior>(&behavior);
 }
 
 void BehaviorPropertyManager::AddBehavior() {
@@ -32,7 +17,7 @@ void BehaviorPropertyManager::AddBehavior() {
 }
 
 bool EffectPropertyManager::CorrectBehavior(ZBehavior& behavior) const {
-    return IsEffect(behavior);
+    return behavior.Kind() == BehaviorKind::Effect;
 }
 
 void EffectPropertyManager::AddBehavior() {
@@ -40,7 +25,7 @@ void EffectPropertyManager::AddBehavior() {
 }
 
 bool SoundPropertyManager::CorrectBehavior(ZBehavior& behavior) const {
-    return behavior.BehaviorClassName() == "ZSoundBehavior";
+    return behavior.Kind() == BehaviorKind::Sound;
 }
 
 void SoundPropertyManager::AddBehavior() {
@@ -52,7 +37,7 @@ BehaviorTitle* SoundPropertyManager::AddTitle(Node& parent) const {
 }
 
 bool InterfaceAppearancePropertyManager::CorrectBehavior(ZBehavior& behavior) const {
-    return IsOneOf(behavior, InterfaceClasses) || behavior.BehaviorClassName() == "ZSliderBehavior";
+    return behavior.Kind() == BehaviorKind::Interface;
 }
 
 } // namespace zavvo

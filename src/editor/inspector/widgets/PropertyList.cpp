@@ -1,5 +1,6 @@
 #include "editor/inspector/widgets/PropertyList.h"
 
+#include "behaviours/display/leaderboard/ZLeaderboardBehavior.h"
 #include "engine/values/Strings.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
@@ -71,7 +72,7 @@ TextList PropertyList::ObjectNames() const {
     if (const Node* parent = behavior->GetNode().Parent();
         parent && parent != scene.rootObject && HasOption("removeParent"))
         RemoveFirst(names, parent->Name());
-    if (behavior->BehaviorClassName() == "ZLeaderboardBehavior") {
+    if (behavior->BehaviorClassName() == ZLeaderboardBehavior::Declaration.className) {
         for (const std::string& name : ZGlobalParametersManager::I().GetRandomGlobalBehaviorNames())
             RemoveFirst(names, name);
     }

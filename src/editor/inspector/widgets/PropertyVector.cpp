@@ -1,5 +1,7 @@
 #include "editor/inspector/widgets/PropertyVector.h"
 
+#include "behaviours/motion/controls/ZButtonBehavior.h"
+
 namespace zavvo {
 
 void PropertyVector::OnCreate() {
@@ -11,7 +13,8 @@ void PropertyVector::Bind() {
     // Both gestures end before either field is bound anew, since each writes the two numbers.
     inputFieldX->SaveState();
     inputFieldY->SaveState();
-    const bool isSize = Option("rect_size").ToBool() || behavior->BehaviorClassName() == "ZButtonBehavior";
+    const bool isSize =
+        Option("rect_size").ToBool() || behavior->BehaviorClassName() == ZButtonBehavior::Declaration.className;
     BindField(*inputFieldX, isSize ? Symbol("lbl_width") : Symbol("lbl_x_axis"), "update_rate_x");
     BindField(*inputFieldY, isSize ? Symbol("lbl_height") : Symbol("lbl_y_axis"), "update_rate_y");
     HasChanged(Stored());

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/values/Symbol.h"
+
+#include <string_view>
+
+namespace zavvo {
+
+/// Where the editor shows a behaviour's settings.
+enum class BehaviorKind : unsigned char {
+    /// In the object's list of behaviours.
+    Own,
+    /// What the object is and how it looks, which the appearance tab shows, or nothing does.
+    Appearance,
+    /// The physics tab.
+    Physics,
+    /// The sounds tab.
+    Sound,
+    /// The effects tab.
+    Effect,
+    /// The appearance tab of an interface element.
+    Interface,
+};
+
+/// What a behaviour class is, written once, in its header, and read by its registration, its set-up, the inspector
+/// and the event editor:
+///
+///     static constexpr BehaviorDeclaration Declaration{"ZWobbleBehavior", BehaviorKind::Own,
+///     "Behaviors/b_wobble.png"};
+///
+/// `Node::AddComponent` hands it to the behaviour; a class that has several names, as the particle presets do,
+/// declares each in its constructor instead (`ZBehavior::Declare`).
+struct BehaviorDeclaration {
+    /// The name by which documents, the library and sentences know the class.
+    Symbol className;
+    BehaviorKind kind = BehaviorKind::Own;
+    /// The picture of its category in the inspector, like "Behaviors/b_drag.png"; empty for none.
+    Symbol icon;
+    /// The picture on an event chip of an object that has it, like "Behaviors/Camera", which stands for the object's
+    /// own; empty for none.
+    const char* chipIcon = "";
+    /// The name of the picture on a condition's or action's chip, for a class whose entries share pictures, as a
+    /// board's do, one for each family of pins; otherwise the entry's name, up to any dot.
+    std::string_view (*methodChip)(std::string_view method) = nullptr;
+};
+
+/// What a behaviour class that declares nothing is.
+inline constexpr BehaviorDeclaration Undeclared{};
+
+} // namespace zavvo
