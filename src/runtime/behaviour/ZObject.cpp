@@ -2,10 +2,12 @@
 
 #include "runtime/behaviour/BehaviorCatalogue.h"
 #include "runtime/behaviour/ComponentHelper.h"
+#include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/document/ZSavedStateManager.h"
 #include "runtime/events/ZEventManager.h"
 #include "runtime/globals/GlobalParamType.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/ZGroupBehavior.h"
 
 namespace zavvo {
 namespace {
@@ -77,7 +79,7 @@ bool ZObject::HasRoomFor(Symbol className) const {
 ZBehavior* ZObject::AddBehavior(Symbol className, const std::string& name) {
     const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
     const bool grouped = scene && scene->groupManager.IsObjectGrouped(this);
-    if ((grouped && className != "ZGroupBehavior") || !HasRoomFor(className))
+    if ((grouped && className != ZGroupBehavior::Declaration.className) || !HasRoomFor(className))
         return nullptr;
 
     const std::optional<unsigned> listed = CatalogueAttributes(className);
@@ -120,7 +122,7 @@ void ZObject::RemoveNonbaseBehaviors() {
 }
 
 std::vector<ZObject*> ZObject::OtherMembersOfClass() const {
-    const ZBehavior* base = GetBehaviorByClassName("ZBaseBehavior");
+    const ZBehavior* base = GetBehaviorByClassName(ZBaseBehavior::Declaration.className);
     const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
     const auto* members = base && scene ? scene->GetObjectClass(base->Get("Group").ToText()) : nullptr;
     if (!members)

@@ -7,7 +7,7 @@ namespace zavvo {
 /// An angle in degrees, kept in (0, 360]: games rely on 0 being stored as 360.
 class ZGlobalAngleBehavior final : public ZGlobalRandomBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZGlobalAngleBehavior", BehaviorKind::Own};
+    static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Angle).className};
 
     ZGlobalAngleBehavior() : ZGlobalRandomBehavior(GlobalParamType::Angle) {}
 

@@ -7,7 +7,7 @@ namespace zavvo {
 /// A place in the scene, in metres.
 class ZGlobalCoordBehavior final : public ZGlobalRandomBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZGlobalCoordBehavior", BehaviorKind::Own};
+    static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Coord).className};
 
     ZGlobalCoordBehavior() : ZGlobalRandomBehavior(GlobalParamType::Coord) {}
 

@@ -7,7 +7,7 @@ namespace zavvo {
 /// A number, which "IsInteger" keeps whole by dropping the fraction.
 class ZGlobalNumberBehavior final : public ZGlobalRandomBehavior, public ILeaderboardDataSource {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZGlobalNumberBehavior", BehaviorKind::Own};
+    static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Number).className};
 
     ZGlobalNumberBehavior() : ZGlobalRandomBehavior(GlobalParamType::Number) {}
 

@@ -76,8 +76,8 @@ ZGlobalBehavior* ZGlobalParametersManager::AddVariable(Symbol className, const s
 }
 
 void ZGlobalParametersManager::AddSystemParam() {
-    globalLastTouchPositionParameter =
-        static_cast<ZGlobalLastTouchPositionBehavior*>(AddVariable("ZGlobalLastTouchPositionBehavior", {}));
+    globalLastTouchPositionParameter = static_cast<ZGlobalLastTouchPositionBehavior*>(
+        AddVariable(ZGlobalLastTouchPositionBehavior::Declaration.className, {}));
 }
 
 ZGlobalBehavior* ZGlobalParametersManager::AddUserParam(const std::string& name, GlobalParamType type, bool force) {

@@ -7,7 +7,7 @@ namespace zavvo {
 /// A text. Until one is stored it holds the number 0, which reads as "0".
 class ZGlobalStringBehavior final : public ZGlobalUserBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZGlobalStringBehavior", BehaviorKind::Own};
+    static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Text).className};
 
     ZGlobalStringBehavior() : ZGlobalUserBehavior(GlobalParamType::Text) {}
 

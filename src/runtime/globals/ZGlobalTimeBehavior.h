@@ -7,7 +7,7 @@ namespace zavvo {
 /// A number of seconds. It does not run by itself.
 class ZGlobalTimeBehavior final : public ZGlobalUserBehavior, public ILeaderboardDataSource {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZGlobalTimeBehavior", BehaviorKind::Own};
+    static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Time).className};
 
     ZGlobalTimeBehavior() : ZGlobalUserBehavior(GlobalParamType::Time) {}
 

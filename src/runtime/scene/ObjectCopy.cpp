@@ -1,12 +1,15 @@
 #include "runtime/scene/ObjectCopy.h"
 
 #include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/ZGroupBehavior.h"
 
 namespace zavvo::ObjectCopy {
 
 std::vector<ZBehavior*> CopiedBehaviors(const ZSceneObject& source) {
     std::vector<ZBehavior*> behaviors = source.Behaviors();
-    std::erase_if(behaviors, [](ZBehavior* behavior) { return behavior->BehaviorClassName() == "ZGroupBehavior"; });
+    std::erase_if(behaviors, [](ZBehavior* behavior) {
+        return behavior->BehaviorClassName() == ZGroupBehavior::Declaration.className;
+    });
     return behaviors;
 }
 

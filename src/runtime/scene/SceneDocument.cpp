@@ -1,7 +1,10 @@
 // The scene manager's part in reading a project document.
 #include "engine/render/Camera.h"
 #include "platform/Log.h"
+#include "runtime/behaviour/ZCameraBehavior.h"
+#include "runtime/behaviour/ZInputBehavior.h"
 #include "runtime/document/Document.h"
+#include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/scene/BehaviorMatcher.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 
@@ -22,8 +25,8 @@ BehaviorMatcher MatcherFor(ZObject& object, const Json& entries) {
 
 /// These belong on the scene's own hidden objects.
 bool IsSystemClass(Symbol className) {
-    return className == "ZSystemBehavior" || className == "ZCameraBehavior" || className == "ZInputBehavior" ||
-           className.View().starts_with("ZGlobal");
+    return className == ZSystemBehavior::Declaration.className || className == ZCameraBehavior::Declaration.className ||
+           className == ZInputBehavior::Declaration.className || className.View().starts_with("ZGlobal");
 }
 
 bool IsColliderProperty(std::string_view name) {

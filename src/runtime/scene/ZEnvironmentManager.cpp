@@ -200,7 +200,7 @@ void ZEnvironmentManager::AddBehaviorToObject(const DroppedItem& data, ZSceneObj
         ZBehavior* behavior = target->GetBehaviorByName(data.className);
         if (!behavior) {
             behavior = target->AddBehavior(data.className, data.name);
-            if (behavior && kind == DropPort::Kind::Sound && behavior->BehaviorClassName() == "ZSoundBehavior")
+            if (behavior && kind == DropPort::Kind::Sound && behavior->Kind() == BehaviorKind::Sound)
                 behavior->SetProperty("AudioUUID", data.id);
         }
         if (behavior)

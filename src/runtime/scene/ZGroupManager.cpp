@@ -201,7 +201,7 @@ void ZGroupManager::RemoveFromGroup(ZObjectGroup* group, ZObject& kob, bool seri
     if (group->groupObjects.size() == 1) {
         ZObject& last = *group->groupObjects.front();
         Release(*group, last);
-        last.RemoveBehavior("ZGroupBehavior");
+        last.RemoveBehavior(ZGroupBehavior::Declaration.className);
     }
 
     if (group->groupObjects.empty()) {

@@ -1,6 +1,11 @@
 #include "behaviours/display/leaderboard/ZLeaderboardBehavior.h"
 
+#include "behaviours/display/labels/ZScoreBarBehavior.h"
+#include "behaviours/display/labels/ZScoreLabelBehavior.h"
+#include "behaviours/display/labels/ZTimerLabelBehavior.h"
+#include "runtime/globals/ZGlobalNumberBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
+#include "runtime/globals/ZGlobalTimeBehavior.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
 
 namespace zavvo {
@@ -8,8 +13,11 @@ namespace {
 
 const TextList orderMembers{"Higher first", "Lower first"};
 /// Of an object with several, the first in this list gives the score.
-const TextList filterMembers{"ZScoreLabelBehavior", "ZTimerLabelBehavior", "ZScoreBarBehavior"};
-const TextList filterParamMembers{"ZGlobalNumberBehavior", "ZGlobalTimeBehavior"};
+const TextList filterMembers{ZScoreLabelBehavior::Declaration.className.Text(),
+                             ZTimerLabelBehavior::Declaration.className.Text(),
+                             ZScoreBarBehavior::Declaration.className.Text()};
+const TextList filterParamMembers{ZGlobalNumberBehavior::Declaration.className.Text(),
+                                  ZGlobalTimeBehavior::Declaration.className.Text()};
 
 } // namespace
 
