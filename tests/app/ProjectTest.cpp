@@ -18,6 +18,7 @@
 #include "support/GameBuilder.h"
 #include "support/app/AppTest.h"
 #include "ui/localization/Localization.h"
+#include "ui/ports/NextScenePort.h"
 #include "ui/startup/TransitionManager.h"
 #include "ui/windows/QVL_WindowManager.h"
 
@@ -416,6 +417,42 @@ TEST_F(Project, OnlineOnesOwnGameOpensWithTheChangeThatHasNotReachedTheServer) {
     EXPECT_THAT(OnServer(url).data, HasSubstr("Here"));
     EXPECT_THAT(OnServer(url).data, HasSubstr("More"));
     EXPECT_EQ(DeviceProjects::Load(url).value().data, OnServer(url).data);
+}
+
+// However the game is reached, by a link or by a game that loads it, it opens with that change too.
+TEST_F(Project, OnesOwnGameReachedByALinkOrFromAnotherGameOpensWithTheChangeThatHasNotReachedTheServer) {
+    const std::string url = Publish("ada", MakeGame("Maze")).Url;
+    const struct {
+        const char* way;
+        std::function<void(ZavvoApp&)> open;
+        const char* scene;
+    } ways[] = {
+        {"a link", [&](ZavvoApp& app) { app.OpenLink("zavvo://play?project=" + url); }, "PlayerScene"},
+        {"the editor's game", [&](ZavvoApp&) { Game::Scene().LoadProject(url); }, TransitionManager::EditorScene},
+    };
+    Launch({.user = "ada"});
+    Sync();
+    GoOffline();
+    ChangeOffline(url, "Here");
+    Server().network.Mend();
+    Server().network.Answer("POST /zavvos/", 500);
+    ASSERT_TRUE(ui->StepUntil([] { return ConnectionProxy::IsOnline(); }));
+    Sync();
+    ASSERT_THAT(OnServer(url).data, Not(HasSubstr("Here")));
+
+    NextScenePort declining;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Edit();
+        declining.Plug();
+        UserData::I().CurrentZavvo.reset();
+        way.open(*app);
+        ASSERT_TRUE(ui->StepUntil([&] { return UserData::I().CurrentZavvo && Current().Url == url; }));
+        WaitForScene(way.scene);
+        WaitForNetwork();
+        ui->Settle();
+        EXPECT_THAT(UserData::I().CurrentZavvo.value().data, HasSubstr("Here"));
+    }
 }
 
 TEST_F(Project, AGameDeletedHereDoesNotComeBackWithAChangeThatHadNotReachedTheServer) {

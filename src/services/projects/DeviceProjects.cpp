@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "runtime/infra/CacheProxy.h"
+#include "services/api/UserData.h"
 #include "services/assets/AssetGroup.h"
 
 #include <algorithm>
@@ -94,6 +95,14 @@ std::vector<std::string> ChangedUrls() {
     for (const std::string& id : NamesIn(ChangedFolder))
         urls.push_back(fmt::format("/{}/{}", ServerFolder, id));
     return urls;
+}
+
+ApiDataZavvo Newest(ApiDataZavvo fromServer) {
+    const ApiDataZavvoHeader& header = fromServer.header.value();
+    if (!IsChanged(header.Url) || header.UserHref != UserData::I().UserHref())
+        return fromServer;
+    std::optional<ApiDataZavvo> changed = Load(header.Url);
+    return changed ? std::move(*changed) : std::move(fromServer);
 }
 
 std::string Cover(std::string_view url) {

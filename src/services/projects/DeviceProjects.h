@@ -32,6 +32,9 @@ void StoreChange(const ApiDataZavvo& project);
 void ForgetChange(std::string_view url);
 /// The server projects changed here, in order of name.
 std::vector<std::string> ChangedUrls();
+/// The copy of a project that the server has sent that is to be opened: a change of one's own project made here that
+/// has not reached the server yet is newer.
+ApiDataZavvo Newest(ApiDataZavvo fromServer);
 
 /// PNG; empty when the device has none.
 std::string Cover(std::string_view url);
