@@ -517,6 +517,40 @@ TEST_F(Project, AGameChangedAfterAFirstSaveWhoseAnswersWereLostIsStillMadeOnce) 
     EXPECT_EQ(DeviceProjects::Load(Current().Url).value().data, OnServer(Current().Url).data);
 }
 
+// The connection goes just after a first save whose answers were lost, and the editor starts again without it: the
+// game is still made once, whether the next save is made offline and goes with the feed's pass, or made online.
+TEST_F(Project, AGameSavedAgainAfterTheConnectionWentWithTheAnswersToItsFirstSaveIsStillMadeOnce) {
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "saved again offline" : "saved again online");
+        Begin(offline ? "ada" : "bea");
+        Game::Add("Precious");
+        Server().network.Lose("POST /zavvos");
+        Press("settings");
+        ui->Fill("titleInput", "Once");
+        ui->Click("SettingsPanel/save");
+        ExpectMessage("dsc_save_failed");
+        ASSERT_THAT(NamesOnServer(), ElementsAre("Once"));
+
+        SetOnline(false);
+        ASSERT_TRUE(ui->StepUntil([] { return Scenes::I().ActiveName() == TransitionManager::EditorScene; }));
+        ui->Settle();
+        if (!offline)
+            SetOnline(true);
+        Game::Add("More");
+        SaveAs("Once");
+        if (offline) {
+            SetOnline(true);
+            Sync();
+        }
+        const std::vector<ApiDataZavvoHeader> onServer = HeadersOnServer();
+        ASSERT_EQ(onServer.size(), 1u);
+        EXPECT_THAT(OnServer(onServer[0].Url).data, AllOf(HasSubstr("Precious"), HasSubstr("More")));
+        EXPECT_EQ(DeviceProjects::Load(onServer[0].Url).value().data, OnServer(onServer[0].Url).data);
+        EXPECT_THAT(DeviceProjects::TemporaryUrls(), IsEmpty());
+        Quit();
+    }
+}
+
 TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
     Begin();
     SaveAs("Trip");

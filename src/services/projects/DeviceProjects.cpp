@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view TempFolder = "temp";
 constexpr std::string_view ChangedFolder = "changed";
 constexpr std::string_view ServerFolder = "zavvos";
+constexpr std::string_view FirstSaveFolder = "temp_sent";
 
 /// Whatever a server calls a project, its record lies in one of our two folders. The store checks the name.
 std::string KeyOf(std::string_view url) {
@@ -25,6 +26,10 @@ std::string KeyOf(std::string_view url) {
 
 std::string ChangeKeyOf(std::string_view url) {
     return fmt::format("{}/{}", ChangedFolder, IdOf(url));
+}
+
+std::string FirstSaveKeyOf(std::string_view url) {
+    return fmt::format("{}/{}", FirstSaveFolder, IdOf(url));
 }
 
 std::vector<std::string> NamesIn(std::string_view folder) {
@@ -117,6 +122,23 @@ void StoreCover(std::string_view url, std::string_view png) {
     Files::Write(*file, png);
 }
 
+std::optional<ApiDataZavvo> UnansweredFirstSave(std::string_view url) {
+    std::optional<ApiDataZavvo> project;
+    if (IsTemporary(url) && CacheProxy::Exists(FirstSaveKeyOf(url)))
+        Guarded(url, [&] { project = CacheProxy::Load<ApiDataZavvo>(FirstSaveKeyOf(url)); });
+    if (!project || !project->header)
+        return std::nullopt;
+    project->header->Url = url;
+    return project;
+}
+
+void StoreUnansweredFirstSave(const ApiDataZavvo& project) {
+    const std::string& url = project.header.value().Url;
+    if (!IsTemporary(url))
+        throw FileError("Only a project that the server has not named can wait for the answer to its first save");
+    CacheProxy::Save(project, FirstSaveKeyOf(url));
+}
+
 std::vector<std::string> TemporaryUrls() {
     std::vector<std::string> urls;
     for (const std::string& name : NamesIn(TempFolder))
@@ -129,7 +151,7 @@ std::string NewTemporaryUrl(std::string_view title) {
     // A question mark could be taken for the tag of a key.
     std::ranges::replace(name, '?', '_');
     std::string url = fmt::format("{}/{}", TempFolder, name);
-    for (int number = 2; Has(url); ++number)
+    for (int number = 2; Has(url) || CacheProxy::Exists(FirstSaveKeyOf(url)); ++number)
         url = fmt::format("{}/{} {}", TempFolder, name, number);
     return url;
 }
@@ -138,6 +160,8 @@ void DeleteTemporary(std::string_view url) {
     if (!IsTemporary(url))
         return;
     CacheProxy::Delete(KeyOf(url));
+    if (CacheProxy::Exists(FirstSaveKeyOf(url)))
+        CacheProxy::Delete(FirstSaveKeyOf(url));
     if (const auto cover = CoverFile(url))
         Files::Delete(*cover);
 }

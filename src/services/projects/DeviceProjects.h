@@ -40,11 +40,16 @@ ApiDataZavvo Newest(ApiDataZavvo fromServer);
 std::string Cover(std::string_view url);
 void StoreCover(std::string_view url, std::string_view png);
 
+/// The first save of the project at a temporary url, as it was sent with the cover that it stored, while no answer to
+/// it has come. The server may have made the project all the same, and knows it when the same save comes once more.
+std::optional<ApiDataZavvo> UnansweredFirstSave(std::string_view url);
+void StoreUnansweredFirstSave(const ApiDataZavvo& project);
+
 /// In order of name.
 std::vector<std::string> TemporaryUrls();
 /// A url for a new project of that title, which no other has.
 std::string NewTemporaryUrl(std::string_view title);
-/// The record and its cover.
+/// The record, its cover and its unanswered first save.
 void DeleteTemporary(std::string_view url);
 
 } // namespace zavvo::DeviceProjects
