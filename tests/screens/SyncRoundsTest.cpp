@@ -349,8 +349,11 @@ protected:
             kept.merge(SavesIn(project.data));
             onServer.emplace(header.Url, std::move(project));
         }
-        for (const std::string& save : made)
+        for (const std::string& save : made) {
             EXPECT_TRUE(kept.contains(save) || deleted.contains(save)) << "save " << save << " seed " << seed;
+            if (kept.contains(save))
+                found.insert(save);
+        }
         if (std::getenv("ZAVVO_SYNC_TRACE")) {
             for (const auto& [url, project] : onServer)
                 Trace("at last {} {}", url, project.data);
@@ -389,6 +392,8 @@ protected:
     std::mt19937 random;
     int saves = 0;
     std::set<std::string> made, deleted;
+    /// The saves that a check found on the server, before or after their game was deleted.
+    std::set<std::string> found;
 };
 
 TEST_F(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
@@ -397,11 +402,19 @@ TEST_F(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
     random.seed(seed);
     fmt::print("ZAVVO_SYNC_SEED={} ZAVVO_SYNC_ROUNDS={}\n", seed, rounds);
     Start(0);
-    for (unsigned round = 0; round < rounds; ++round)
+    for (unsigned round = 0; round < rounds && !HasFailure(); ++round) {
         Round();
+        // Most games are deleted in the end, and what they held with them: a check now and then, after clean passes,
+        // finds what was lost before that.
+        if (Chance(0.005)) {
+            Finish();
+            ExpectNothingLost(seed);
+        }
+    }
     Finish();
     ExpectNothingLost(seed);
-    fmt::print("{} saves, {} of them deleted on purpose\n", made.size(), deleted.size());
+    fmt::print("{} saves, {} of them deleted on purpose, {} found on the server by a check\n", made.size(),
+               deleted.size(), found.size());
 }
 
 } // namespace
