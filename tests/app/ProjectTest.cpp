@@ -18,6 +18,7 @@
 #include "support/GameBuilder.h"
 #include "support/app/AppTest.h"
 #include "ui/localization/Localization.h"
+#include "ui/ports/NextScenePort.h"
 #include "ui/startup/TransitionManager.h"
 #include "ui/windows/QVL_WindowManager.h"
 
@@ -418,6 +419,42 @@ TEST_F(Project, OnlineOnesOwnGameOpensWithTheChangeThatHasNotReachedTheServer) {
     EXPECT_EQ(DeviceProjects::Load(url).value().data, OnServer(url).data);
 }
 
+// However the game is reached, by a link or by a game that loads it, it opens with that change too.
+TEST_F(Project, OnesOwnGameReachedByALinkOrFromAnotherGameOpensWithTheChangeThatHasNotReachedTheServer) {
+    const std::string url = Publish("ada", MakeGame("Maze")).Url;
+    const struct {
+        const char* way;
+        std::function<void(ZavvoApp&)> open;
+        const char* scene;
+    } ways[] = {
+        {"a link", [&](ZavvoApp& app) { app.OpenLink("zavvo://play?project=" + url); }, "PlayerScene"},
+        {"the editor's game", [&](ZavvoApp&) { Game::Scene().LoadProject(url); }, TransitionManager::EditorScene},
+    };
+    Launch({.user = "ada"});
+    Sync();
+    GoOffline();
+    ChangeOffline(url, "Here");
+    Server().network.Mend();
+    Server().network.Answer("POST /zavvos/", 500);
+    ASSERT_TRUE(ui->StepUntil([] { return ConnectionProxy::IsOnline(); }));
+    Sync();
+    ASSERT_THAT(OnServer(url).data, Not(HasSubstr("Here")));
+
+    NextScenePort declining;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Edit();
+        declining.Plug();
+        UserData::I().CurrentZavvo.reset();
+        way.open(*app);
+        ASSERT_TRUE(ui->StepUntil([&] { return UserData::I().CurrentZavvo && Current().Url == url; }));
+        WaitForScene(way.scene);
+        WaitForNetwork();
+        ui->Settle();
+        EXPECT_THAT(UserData::I().CurrentZavvo.value().data, HasSubstr("Here"));
+    }
+}
+
 TEST_F(Project, AGameDeletedHereDoesNotComeBackWithAChangeThatHadNotReachedTheServer) {
     const std::string url = Publish("ada", MakeGame("Maze")).Url;
     Launch({.user = "ada"});
@@ -478,6 +515,40 @@ TEST_F(Project, AGameChangedAfterAFirstSaveWhoseAnswersWereLostIsStillMadeOnce) 
     EXPECT_THAT(NamesOnServer(), ElementsAre("Once again"));
     EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("More"));
     EXPECT_EQ(DeviceProjects::Load(Current().Url).value().data, OnServer(Current().Url).data);
+}
+
+// The connection goes just after a first save whose answers were lost, and the editor starts again without it: the
+// game is still made once, whether the next save is made offline and goes with the feed's pass, or made online.
+TEST_F(Project, AGameSavedAgainAfterTheConnectionWentWithTheAnswersToItsFirstSaveIsStillMadeOnce) {
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "saved again offline" : "saved again online");
+        Begin(offline ? "ada" : "bea");
+        Game::Add("Precious");
+        Server().network.Lose("POST /zavvos");
+        Press("settings");
+        ui->Fill("titleInput", "Once");
+        ui->Click("SettingsPanel/save");
+        ExpectMessage("dsc_save_failed");
+        ASSERT_THAT(NamesOnServer(), ElementsAre("Once"));
+
+        SetOnline(false);
+        ASSERT_TRUE(ui->StepUntil([] { return Scenes::I().ActiveName() == TransitionManager::EditorScene; }));
+        ui->Settle();
+        if (!offline)
+            SetOnline(true);
+        Game::Add("More");
+        SaveAs("Once");
+        if (offline) {
+            SetOnline(true);
+            Sync();
+        }
+        const std::vector<ApiDataZavvoHeader> onServer = HeadersOnServer();
+        ASSERT_EQ(onServer.size(), 1u);
+        EXPECT_THAT(OnServer(onServer[0].Url).data, AllOf(HasSubstr("Precious"), HasSubstr("More")));
+        EXPECT_EQ(DeviceProjects::Load(onServer[0].Url).value().data, OnServer(onServer[0].Url).data);
+        EXPECT_THAT(DeviceProjects::TemporaryUrls(), IsEmpty());
+        Quit();
+    }
 }
 
 TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {

@@ -131,28 +131,68 @@ protected:
         Settle(killAfter);
     }
 
+    static std::string ACover() { return Image(4, 4, {120, 200, 255, 255}).EncodePng(); }
+
+    static std::optional<ApiDataZavvo> Upload(const ApiDataZavvo& project, bool overwrite,
+                                              std::function<void(const std::string&)> coverStored = {}) {
+        std::optional<std::optional<ApiDataZavvo>> answer;
+        UploadProject(
+            project, overwrite, [&](std::optional<ApiDataZavvo> saved) { answer = std::move(saved); },
+            std::move(coverStored));
+        Application::PumpUntil([&] { return answer.has_value(); }, 20s);
+        return answer ? *answer : std::nullopt;
+    }
+
+    /// The editor's save of a game that the server has not named yet. Once its cover is stored, its first save may
+    /// make the game although no answer comes, so the device keeps that save, which goes again before any later one.
+    std::optional<ApiDataZavvo> SaveFirst(ApiDataZavvo& project) {
+        ApiDataZavvoHeader& header = *project.header;
+        std::optional<ApiDataZavvo> first = DeviceProjects::UnansweredFirstSave(header.Url);
+        if (!first) {
+            ApiDataZavvo sent = project;
+            sent.header->Bitmap = ACover();
+            const auto stored = [&](const std::string& coverUrl) {
+                if (header.Url.empty())
+                    header.Url = DeviceProjects::NewTemporaryUrl(header.Name);
+                ApiDataZavvo kept = project;
+                kept.header->ImageUrl = coverUrl;
+                DeviceProjects::StoreCover(header.Url, ACover());
+                DeviceProjects::StoreUnansweredFirstSave(kept);
+                Trace("first save of {} stored its cover", header.Url);
+            };
+            return Upload(sent, false, stored);
+        }
+        const std::optional<ApiDataZavvo> made = Upload(*first, false);
+        Trace("first save of {} again: {}", header.Url, made ? made->header->Url : "failed");
+        if (!made || made->data == project.data)
+            return made;
+        ApiDataZavvo next = project;
+        next.header->Url = made->header->Url;
+        next.header->Timestamp = made->header->Timestamp;
+        return Upload(next, true);
+    }
+
     /// The save of the editor: to the server when online, and else, or when that fails, on this computer.
     void Save(ApiDataZavvo project) {
         ApiDataZavvoHeader& header = *project.header;
         header.UserHref = UserData::I().UserHref();
-        if (This().online && DeviceProjects::IsOnServer(header.Url) && UserData::I().IsUserLoggedIn()) {
-            std::optional<std::optional<ApiDataZavvo>> answer;
-            UploadProject(project, true, [&](std::optional<ApiDataZavvo> saved) { answer = std::move(saved); });
-            Application::PumpUntil([&] { return answer.has_value(); }, 20s);
-            Trace("online save {} of {}: {}", project.data, header.Url,
-                  answer && *answer ? (*answer)->header->Url : "failed");
-            if (answer && *answer) {
-                if ((*answer)->header->Url != header.Url)
+        if (This().online && UserData::I().IsUserLoggedIn()) {
+            const bool overwrite = DeviceProjects::IsOnServer(header.Url);
+            const std::optional<ApiDataZavvo> saved = overwrite ? Upload(project, true) : SaveFirst(project);
+            Trace("online save {} of {}: {}", project.data, header.Url, saved ? saved->header->Url : "failed");
+            if (saved) {
+                if (saved->header->Url != header.Url)
                     DeviceProjects::ForgetChange(header.Url);
-                DeviceProjects::Store(**answer);
-                TransitionManager::I().SyncOffline(*(*answer)->header);
+                DeviceProjects::DeleteTemporary(header.Url);
+                DeviceProjects::Store(*saved);
+                TransitionManager::I().SyncOffline(*saved->header);
                 return;
             }
         }
         if (header.Url.empty()) {
             // The editor takes a cover before the first save.
             header.Url = DeviceProjects::NewTemporaryUrl(header.Name);
-            DeviceProjects::StoreCover(header.Url, Image(4, 4, {120, 200, 255, 255}).EncodePng());
+            DeviceProjects::StoreCover(header.Url, ACover());
         }
         Trace("device save {} of {} based on {}", project.data, header.Url, header.Timestamp);
         DeviceProjects::StoreChange(project);
@@ -160,12 +200,12 @@ protected:
     }
 
     /// Opens one of the child's games, as the player does, changes it and saves it.
-    void Edit() {
+    void Edit(bool newGame = false) {
         const std::string save = std::to_string(++saves);
         made.insert(save);
         const Headers listed = TransitionManager::ReadOfflineList();
         // A child has some tens of games, far from the thousand that the feed lists, however long the run.
-        if (listed.empty() || (listed.size() < 40 && Chance(0.15))) {
+        if (newGame || listed.empty() || (listed.size() < 40 && Chance(0.15))) {
             ApiDataZavvo project = ApiDataZavvo::Create(ApiDataZavvoHeader("Game " + save, "", "", "", "", {}));
             project.data = save;
             return Save(std::move(project));
@@ -260,6 +300,16 @@ protected:
         const bool spoiled = This().online && Chance(0.3);
         if (spoiled)
             Spoil();
+        // A new game's first save may make it although its answer is lost, and the connection may then go.
+        if (spoiled && Chance(0.2)) {
+            Trace("a new game whose first save is not answered");
+            server.network.Lose("POST /zavvos HTTP");
+            Edit(true);
+            if (Chance(0.5)) {
+                This().online = false;
+                Connect();
+            }
+        }
         for (int work = std::uniform_int_distribution(1, 3)(random); work > 0; --work) {
             const int kind = std::uniform_int_distribution(0, 19)(random);
             if (kind < 10)
@@ -299,8 +349,11 @@ protected:
             kept.merge(SavesIn(project.data));
             onServer.emplace(header.Url, std::move(project));
         }
-        for (const std::string& save : made)
+        for (const std::string& save : made) {
             EXPECT_TRUE(kept.contains(save) || deleted.contains(save)) << "save " << save << " seed " << seed;
+            if (kept.contains(save))
+                found.insert(save);
+        }
         if (std::getenv("ZAVVO_SYNC_TRACE")) {
             for (const auto& [url, project] : onServer)
                 Trace("at last {} {}", url, project.data);
@@ -339,6 +392,8 @@ protected:
     std::mt19937 random;
     int saves = 0;
     std::set<std::string> made, deleted;
+    /// The saves that a check found on the server, before or after their game was deleted.
+    std::set<std::string> found;
 };
 
 TEST_F(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
@@ -347,11 +402,19 @@ TEST_F(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
     random.seed(seed);
     fmt::print("ZAVVO_SYNC_SEED={} ZAVVO_SYNC_ROUNDS={}\n", seed, rounds);
     Start(0);
-    for (unsigned round = 0; round < rounds; ++round)
+    for (unsigned round = 0; round < rounds && !HasFailure(); ++round) {
         Round();
+        // Most games are deleted in the end, and what they held with them: a check now and then, after clean passes,
+        // finds what was lost before that.
+        if (Chance(0.005)) {
+            Finish();
+            ExpectNothingLost(seed);
+        }
+    }
     Finish();
     ExpectNothingLost(seed);
-    fmt::print("{} saves, {} of them deleted on purpose\n", made.size(), deleted.size());
+    fmt::print("{} saves, {} of them deleted on purpose, {} found on the server by a check\n", made.size(),
+               deleted.size(), found.size());
 }
 
 } // namespace

@@ -291,13 +291,12 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
     };
     if (overwrite)
         firstSave.reset();
+    else if (!firstSave)
+        firstSave = DeviceProjects::UnansweredFirstSave(project.header->Url);
     if (!firstSave) {
         const auto stored = [this, alive = cover, first = project](const std::string& url) mutable {
-            if (!alive)
-                return;
-            first.header->Bitmap.clear();
-            first.header->ImageUrl = url;
-            firstSave = std::move(first);
+            if (alive)
+                KeepFirstSave(std::move(first), url);
         };
         if (overwrite)
             return UploadProject(project, true, done, {}, apart);
@@ -322,16 +321,33 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
     UploadProject(*firstSave, false, resent);
 }
 
+void SettingsManagerUI::KeepFirstSave(ApiDataZavvo first, const std::string& coverUrl) {
+    ApiDataZavvoHeader& header = *first.header;
+    const std::string png = std::exchange(header.Bitmap, {});
+    header.ImageUrl = coverUrl;
+    if (!DeviceProjects::IsTemporary(header.Url))
+        header.Url = DeviceProjects::NewTemporaryUrl(header.Name);
+    firstSave = first;
+    // The editor may start again before an answer comes, as it does when the connection goes, and the project then
+    // goes on at that address: the next save, here or by the feed's pass, sends this one first.
+    Guarded("Keeping the first save of the project", [&] {
+        DeviceProjects::StoreCover(header.Url, png);
+        DeviceProjects::StoreUnansweredFirstSave(first);
+        UserData::I().CurrentZavvo = std::move(first);
+    });
+}
+
 void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvoHeader& sent) {
+    const std::string temporary = firstSave ? firstSave->header->Url : sent.Url;
     firstSave.reset();
     // The server has the project, so the save stands even if the disk is full.
     Guarded("Keeping a copy of the project", [&] {
         TransitionManager& lists = TransitionManager::I();
-        if (DeviceProjects::IsTemporary(sent.Url)) {
-            DeviceProjects::DeleteTemporary(sent.Url);
+        if (DeviceProjects::IsTemporary(temporary)) {
+            DeviceProjects::DeleteTemporary(temporary);
             if (!lists.offlineZavvos)
                 lists.offlineZavvos = TransitionManager::ReadOfflineList();
-            std::erase_if(*lists.offlineZavvos, [&](const auto& header) { return header.Url == sent.Url; });
+            std::erase_if(*lists.offlineZavvos, [&](const auto& header) { return header.Url == temporary; });
         }
         // The changes are in the new project now, and the copy at the old address may become the server's again.
         if (project.header->Url != sent.Url)

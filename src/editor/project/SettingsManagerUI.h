@@ -71,6 +71,8 @@ private:
     void CheckLeaderboard();
     void SaveOnDevice(ApiDataZavvo project);
     void Upload(const ApiDataZavvo& project, int triesLeft);
+    /// The first save of a new project has stored its cover, and may make the project although no answer comes.
+    void KeepFirstSave(ApiDataZavvo first, const std::string& coverUrl);
     void Uploaded(const ApiDataZavvo& project, const ApiDataZavvoHeader& sent);
     void Saved(const ApiDataZavvo& project);
     void Failed(const char* messageKey);
@@ -90,7 +92,8 @@ private:
     std::string savedContents;
     /// A new project's first save, as it was sent with the cover that it stored, while no answer to it has come. The
     /// server may have made the project all the same, and knows it again when the same save comes once more: so the
-    /// next save sends it first, and then its own changes over the project that it names.
+    /// next save sends it first, and then its own changes over the project that it names. The device keeps it too, at
+    /// the temporary address that the project has taken meanwhile.
     std::optional<ApiDataZavvo> firstSave;
     /// The project was saved elsewhere since it was opened, and this save has become a new project.
     bool keptApart = false;

@@ -104,7 +104,11 @@ void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew) {
     const std::string url = zavvo.header->Url;
     if (!inTransfer.insert(url).second)
         return;
-    // A first save whose answer was lost goes again as it was, with the cover it stored, and the server knows it.
+    // A first save whose answer was lost goes again as it was, with the cover it stored, and the server knows it. What
+    // has been saved here since is then a change of the project that it makes.
+    if (isNew)
+        if (std::optional<ApiDataZavvo> first = DeviceProjects::UnansweredFirstSave(url))
+            zavvo = std::move(*first);
     if (!isNew || zavvo.header->ImageUrl.empty())
         zavvo.header->Bitmap = DeviceProjects::Cover(url);
     const auto remember = [url](const std::string& coverUrl) {
@@ -137,7 +141,8 @@ void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew) {
 bool ProjectSync::Keep(const std::string& url, ApiDataZavvo saved) {
     const std::string savedUrl = saved.header->Url;
     std::optional<ApiDataZavvo> now = DeviceProjects::Load(url);
-    if (now && !HaveTheSameContent(*now, saved)) {
+    const bool changed = now && !HaveTheSameContent(*now, saved);
+    if (changed) {
         // What has been changed here meanwhile was changed from what has just been saved, and is kept before the
         // copy that it was made in goes.
         ApiDataZavvoHeader& header = *now->header;
@@ -166,6 +171,9 @@ bool ProjectSync::Keep(const std::string& url, ApiDataZavvo saved) {
     if (DeviceProjects::IsTemporary(url)) {
         DeviceProjects::DeleteTemporary(url);
         ReplaceInList(url, *saved.header);
+        // As when an unanswered first save has made the project, and what was saved here since follows it.
+        if (changed)
+            Save(std::move(*now), false);
         return false;
     }
     DeviceProjects::ForgetChange(url);

@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "runtime/infra/CacheProxy.h"
+#include "services/api/UserData.h"
 #include "services/assets/AssetGroup.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace {
 constexpr std::string_view TempFolder = "temp";
 constexpr std::string_view ChangedFolder = "changed";
 constexpr std::string_view ServerFolder = "zavvos";
+constexpr std::string_view FirstSaveFolder = "temp_sent";
 
 /// Whatever a server calls a project, its record lies in one of our two folders. The store checks the name.
 std::string KeyOf(std::string_view url) {
@@ -24,6 +26,10 @@ std::string KeyOf(std::string_view url) {
 
 std::string ChangeKeyOf(std::string_view url) {
     return fmt::format("{}/{}", ChangedFolder, IdOf(url));
+}
+
+std::string FirstSaveKeyOf(std::string_view url) {
+    return fmt::format("{}/{}", FirstSaveFolder, IdOf(url));
 }
 
 std::vector<std::string> NamesIn(std::string_view folder) {
@@ -96,6 +102,14 @@ std::vector<std::string> ChangedUrls() {
     return urls;
 }
 
+ApiDataZavvo Newest(ApiDataZavvo fromServer) {
+    const ApiDataZavvoHeader& header = fromServer.header.value();
+    if (!IsChanged(header.Url) || header.UserHref != UserData::I().UserHref())
+        return fromServer;
+    std::optional<ApiDataZavvo> changed = Load(header.Url);
+    return changed ? std::move(*changed) : std::move(fromServer);
+}
+
 std::string Cover(std::string_view url) {
     const auto file = CoverFile(url);
     return file ? Files::Read(*file).value_or("") : "";
@@ -106,6 +120,23 @@ void StoreCover(std::string_view url, std::string_view png) {
     if (!file)
         throw FileError("A cover cannot be stored under that name");
     Files::Write(*file, png);
+}
+
+std::optional<ApiDataZavvo> UnansweredFirstSave(std::string_view url) {
+    std::optional<ApiDataZavvo> project;
+    if (IsTemporary(url) && CacheProxy::Exists(FirstSaveKeyOf(url)))
+        Guarded(url, [&] { project = CacheProxy::Load<ApiDataZavvo>(FirstSaveKeyOf(url)); });
+    if (!project || !project->header)
+        return std::nullopt;
+    project->header->Url = url;
+    return project;
+}
+
+void StoreUnansweredFirstSave(const ApiDataZavvo& project) {
+    const std::string& url = project.header.value().Url;
+    if (!IsTemporary(url))
+        throw FileError("Only a project that the server has not named can wait for the answer to its first save");
+    CacheProxy::Save(project, FirstSaveKeyOf(url));
 }
 
 std::vector<std::string> TemporaryUrls() {
@@ -120,7 +151,7 @@ std::string NewTemporaryUrl(std::string_view title) {
     // A question mark could be taken for the tag of a key.
     std::ranges::replace(name, '?', '_');
     std::string url = fmt::format("{}/{}", TempFolder, name);
-    for (int number = 2; Has(url); ++number)
+    for (int number = 2; Has(url) || CacheProxy::Exists(FirstSaveKeyOf(url)); ++number)
         url = fmt::format("{}/{} {}", TempFolder, name, number);
     return url;
 }
@@ -129,6 +160,8 @@ void DeleteTemporary(std::string_view url) {
     if (!IsTemporary(url))
         return;
     CacheProxy::Delete(KeyOf(url));
+    if (CacheProxy::Exists(FirstSaveKeyOf(url)))
+        CacheProxy::Delete(FirstSaveKeyOf(url));
     if (const auto cover = CoverFile(url))
         Files::Delete(*cover);
 }

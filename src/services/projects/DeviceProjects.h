@@ -32,16 +32,24 @@ void StoreChange(const ApiDataZavvo& project);
 void ForgetChange(std::string_view url);
 /// The server projects changed here, in order of name.
 std::vector<std::string> ChangedUrls();
+/// The copy of a project that the server has sent that is to be opened: a change of one's own project made here that
+/// has not reached the server yet is newer.
+ApiDataZavvo Newest(ApiDataZavvo fromServer);
 
 /// PNG; empty when the device has none.
 std::string Cover(std::string_view url);
 void StoreCover(std::string_view url, std::string_view png);
 
+/// The first save of the project at a temporary url, as it was sent with the cover that it stored, while no answer to
+/// it has come. The server may have made the project all the same, and knows it when the same save comes once more.
+std::optional<ApiDataZavvo> UnansweredFirstSave(std::string_view url);
+void StoreUnansweredFirstSave(const ApiDataZavvo& project);
+
 /// In order of name.
 std::vector<std::string> TemporaryUrls();
 /// A url for a new project of that title, which no other has.
 std::string NewTemporaryUrl(std::string_view title);
-/// The record and its cover.
+/// The record, its cover and its unanswered first save.
 void DeleteTemporary(std::string_view url);
 
 } // namespace zavvo::DeviceProjects

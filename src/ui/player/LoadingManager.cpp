@@ -107,12 +107,8 @@ void LoadingManager::LoadMeta() {
 
 void LoadingManager::OnZavvoDataLoaded(std::optional<std::string_view> reply) {
     std::optional<ApiDataZavvo> project = reply ? ApiDataZavvo::CreateFirst(*reply) : std::nullopt;
-    // A change made on this device that has not reached the server yet is newer than the server's copy.
-    if (project && project->header && DeviceProjects::IsChanged(project->header->Url) &&
-        project->header->UserHref == UserData::I().UserHref()) {
-        if (std::optional<ApiDataZavvo> changed = DeviceProjects::Load(project->header->Url))
-            project = std::move(changed);
-    }
+    if (project && project->header)
+        project = DeviceProjects::Newest(std::move(*project));
     if (project) {
         UserData::I().CurrentZavvo = std::move(project);
         ShowHeader();

@@ -9,6 +9,7 @@
 #include "services/api/UserData.h"
 #include "services/api/records/ListWrapper.h"
 #include "services/assets/AssetsLoader.h"
+#include "services/projects/DeviceProjects.h"
 #include "ui/dialogs/MessagePanel.h"
 #include "ui/ports/NextScenePort.h"
 
@@ -79,6 +80,7 @@ void TransitionManager::LoadNextProject(const std::string& url) {
             project = ApiDataZavvo::CreateFirst(response->body);
         if (!scene || !project || !project->header)
             return;
+        project = DeviceProjects::Newest(std::move(*project));
         if (scene->IsEditor()) {
             if (project->header->UserHref != UserData::I().UserHref()) {
                 project->isRemix = true;
