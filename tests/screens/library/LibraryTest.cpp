@@ -16,19 +16,19 @@ TEST_F(Library, PicturesBecomeObjectsExceptOverTheTrashAndOutliveARestart) {
     Carry("image", "Cat", Left);
     PickUp("Cat");
     EXPECT_FALSE(ui->Shows("LibraryPanel"));
-    ui->MoveTo(Right);
+    ui->MoveTo(Right.Point());
     ui->Shot("library-drag");
     DropAt(Right);
     EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
     const QPointF placed = StageSpace::WorldToWindow(GameBuilder::Find("Cat 2").GetNode().Position());
-    EXPECT_LT(StageSpace::Distance(placed, Right), 1);
+    EXPECT_LT(StageSpace::Distance(placed, Right.Point()), 1);
 
     PickUp("Cat");
     DropAt(ui->PointOf("trash"));
     EXPECT_FALSE(ui->Shows("trash"));
     Carry("background", "Meadow", Left);
     EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
-    Carry("guielement", "Label", {400, 300});
+    Carry("guielement", "Label", OnStage{0.5f, 0.7f});
     ui->Click("undo");
     EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
     EXPECT_EQ(Background(), "backgroundMeadow");
@@ -47,11 +47,11 @@ TEST_F(Library, ABehaviourAnEffectAndASoundGoToTheObjectUnderThePointer) {
 
     Search("behavior", "Jump");
     PickUp("Jump");
-    ui->MoveTo(Left);
+    ui->MoveTo(Left.Point());
     ui->Settle();
     EXPECT_TRUE(ZObjectHighlighter::I().Visible());
     ui->Shot("library-highlight");
-    DropAt({400, 380});
+    DropAt(OnStage{0.5f, 0.9f});
     EXPECT_FALSE(ZObjectHighlighter::I().Visible());
 
     Carry("behavior", "Jump", Right);
@@ -172,6 +172,42 @@ TEST_F(Library, InAnUprightWindowItLeavesTheStageInSight) {
     EXPECT_LE(ui->PointOf("grid", {0, 1}).y(), 960);
 }
 
+TEST_F(Library, InAWindowOfAClassroomTheWholeStageIsBesideItAndTakesADropAnywhere) {
+    const auto stage = [] {
+        return StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().GameFrameSize()));
+    };
+    for (const QSize size : {QSize(1024, 600), QSize(1024, 768), QSize(1366, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width(), size.height()));
+        ui->Resize(size.width(), size.height());
+        ui->Settle();
+        Press("LibraryPanel/close");
+        const QRectF alone = stage();
+        Press("library");
+        const QRectF beside = stage();
+        EXPECT_GT(beside.left(), ui->PointOf("grid", {1, 0.5}).x()) << "None of it is under the library";
+        EXPECT_LT(beside.right(), size.width());
+        EXPECT_GT(beside.width(), size.width() / 3) << "and it is large enough to aim at";
+
+        // Its near edge, where the library lay over it before, and the dragged picture lands where it was aimed.
+        const OnStage nearEdge{0.08f, 0.5f};
+        Search("image", "Cat");
+        PickUp("Cat");
+        ui->MoveTo(nearEdge.Point());
+        ui->Settle();
+        EXPECT_EQ(stage(), beside) << "The stage holds still while the library is closed for the drag";
+        DropAt(nearEdge);
+        const QPointF placed =
+            StageSpace::WorldToWindow(GameBuilder::Scene().SceneObjects().back()->GetNode().Position());
+        EXPECT_LT(StageSpace::Distance(placed, nearEdge.Point()), 1);
+
+        Press("LibraryPanel/close");
+        EXPECT_EQ(stage(), alone) << "The library closed, the stage is framed as it was before";
+        ui->Shot(QString("library-beside-%1x%2").arg(size.width()).arg(size.height()));
+        Press("library");
+        ui->Shot(QString("library-beside-%1x%2-open").arg(size.width()).arg(size.height()));
+    }
+}
+
 TEST_F(Library, OnlyAHoldPicksUpAndAFingerDragsLikeTheMouse) {
     const QPoint cell = ui->PointOf("grid", {0.25, 0.5});
     ASSERT_TRUE(ui->StepUntil([&] { return !ui->Shows("grid/spinner"); }));
@@ -185,15 +221,15 @@ TEST_F(Library, OnlyAHoldPicksUpAndAFingerDragsLikeTheMouse) {
     Search("image", "Cat");
     EXPECT_TRUE(ui->Get("grid").property("atYBeginning").toBool());
     const QPoint cat = Ready("Cat");
-    ui->Drag(cat, Right);
+    ui->Drag(cat, Right.Point());
     ui->Settle();
     EXPECT_THAT(Objects(), ElementsAre("Cat")) << "A quick drag to the side is no scrolling";
 
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     QTest::touchEvent(&app->Window(), screen.get()).press(0, cat);
     ui->Step(24);
-    QTest::touchEvent(&app->Window(), screen.get()).move(0, Left);
-    QTest::touchEvent(&app->Window(), screen.get()).release(0, Left);
+    QTest::touchEvent(&app->Window(), screen.get()).move(0, Left.Point());
+    QTest::touchEvent(&app->Window(), screen.get()).release(0, Left.Point());
     ui->Settle();
     EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
 }
