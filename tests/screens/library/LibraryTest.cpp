@@ -164,6 +164,25 @@ TEST_F(Library, BehavioursAreInTheOrderOfTheNamesThatShow) {
     EXPECT_NE(std::ranges::find(names, "Angle Tweening"), names.end());
 }
 
+TEST_F(Library, ASearchFindsTheNamesThatShowInTheLanguageThatItSpeaks) {
+    Localization::I().LoadLocalization("ru");
+    ui->Settle();
+    const struct {
+        const char* type;
+        const char* typed;
+        const char* entry;
+    } searches[] = {
+        {"behavior", "ДЖОЙ", "Control Pad"},        {"behavior", "прыжок", "Jump"},
+        {"effects", "столкнов", "Impact"},          {"guielement", "счёт", "Score Label"},
+        {"behavior", "control pad", "Control Pad"},
+    };
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.typed);
+        Search(search.type, search.typed);
+        EXPECT_TRUE(ui->StepUntil([&] { return ui->Shows(QString("entry ") + search.entry); }));
+    }
+}
+
 TEST_F(Library, InAnUprightWindowItLeavesTheStageInSight) {
     ui->Resize(600, 960);
     ui->Settle();
