@@ -728,7 +728,9 @@ TEST_P(Readme, TheFirstGameInTenStepsRunsJumpsCountsCoinsAndReachesAFriend) {
     AFriendFindsIt();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Readme, testing::Values(Walk{"en", {1366, 768}}, Walk{"en", {1024, 600}}),
+INSTANTIATE_TEST_SUITE_P(, Readme,
+                         testing::Values(Walk{"en", {1366, 768}}, Walk{"en", {1024, 600}}, Walk{"ru", {1366, 768}},
+                                         Walk{"ru", {1024, 600}}),
                          [](const auto& info) {
                              const Walk& walk = info.param;
                              return fmt::format("{}{}x{}", walk.lang == std::string_view("en") ? "" : walk.lang,
