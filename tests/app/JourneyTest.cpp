@@ -435,6 +435,10 @@ struct Walk {
     QSize size;
 };
 
+void PrintTo(const Walk& walk, std::ostream* out) {
+    *out << walk.lang << ' ' << walk.size.width() << 'x' << walk.size.height();
+}
+
 /// The words of the README's steps as the product shows them in Russian; those that it does not translate, such as the
 /// names of pictures and sounds, are the same.
 const std::map<QString, QString> Russian{
