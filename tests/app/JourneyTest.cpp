@@ -467,6 +467,7 @@ const std::map<QString, QString> Russian{
     {"Leaderboard", "Таблица рекордов"},
     {"Is at least", "Не меньше, чем"},
     {"Send the score", "Отправить счёт"},
+    {"Hold the left Ctrl key to stretch it one way only", "Держи левый Ctrl, чтобы растянуть только в одну сторону"},
 };
 
 /// "A first game in ten steps" of the README, as it is written there, in a window of each size that a classroom has,
@@ -556,10 +557,21 @@ protected:
         ui->Settle();
         const Vec2 before = SizeOf(Ground());
         const QPoint handle = ui->PointOf("resizeHandle");
+        EXPECT_FALSE(ui->Shows("stretchHint"));
         ui->KeyDown(Qt::Key_Control);
-        ui->Drag(handle, handle + QPoint(Width() / 6, 0));
+        ui->Press(handle);
+        for (int move = 1; move <= 5; ++move)
+            ui->MoveTo(handle + QPoint(Width() / 6 * move / 10, 0));
+        ui->Settle();
+        Rest("04-stretching");
+        ASSERT_TRUE(ui->Shows("stretchHint")) << "While the handle is pulled, the stage says how to stretch";
+        EXPECT_EQ(ui->TextOf("stretchHint"), Say("Hold the left Ctrl key to stretch it one way only").toStdString());
+        for (int move = 6; move <= 10; ++move)
+            ui->MoveTo(handle + QPoint(Width() / 6 * move / 10, 0));
+        ui->Release(handle + QPoint(Width() / 6, 0));
         ui->KeyUp(Qt::Key_Control);
         ui->Settle();
+        EXPECT_FALSE(ui->Shows("stretchHint"));
         Rest("04-ground");
         const Vec2 after = SizeOf(Ground());
         EXPECT_GT(after.x, before.x * 1.3f) << "wider";
