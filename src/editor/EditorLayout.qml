@@ -40,10 +40,9 @@ QtObject {
         return Qt.rect(0, top, withPanel && !upright ? panel.x : width, (withPanel && upright ? panel.y : height) - top);
     }
 
-    // Where the stage is framed while the library is open: right of it, and left of a side panel that shows with it.
+    // Where the stage is framed while the library is open alone in a window that is not upright: right of it.
     function besideLibrary(width, height) {
         const library = libraryArea(width, height);
-        const right = sidePanelShown ? panelArea(width, height).x : width;
-        return Qt.rect(library.right, top, Math.max(0, right - library.right), height - top);
+        return Qt.rect(library.right, top, Math.max(0, width - library.right), height - top);
     }
 }

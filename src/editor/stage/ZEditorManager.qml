@@ -11,9 +11,9 @@ Item {
     readonly property bool compact: width < 3 * Theme.panelWidth
     readonly property rect room: EditorLayout.freeArea(width, height, EditorLayout.sidePanelShown)
     // Leaves a side panel's place free even while none shows, so that selecting never moves the stage. While the
-    // library is open beside it, the stage is framed in what the library leaves.
+    // library is open, and no side panel with it, the stage is framed in what the library leaves.
     readonly property rect stageArea: {
-        const beside = controller.libraryOpen && width >= height;
+        const beside = controller.libraryOpen && !EditorLayout.sidePanelShown && width >= height;
         const free = beside ? EditorLayout.besideLibrary(width, height) : EditorLayout.freeArea(width, height, true);
         return Qt.rect(free.x, free.y, free.width, free.height - Theme.bigTouch - EditorLayout.inset);
     }

@@ -87,6 +87,11 @@ protected:
         return names;
     }
 
+    /// Where the game's frame is in the window.
+    static QRectF Stage() {
+        return StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().GameFrameSize()));
+    }
+
     static std::string Background() { return GameBuilder::System().Get("BackgroundImageUUID").ToText(); }
 };
 

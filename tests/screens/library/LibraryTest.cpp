@@ -102,7 +102,9 @@ TEST_F(Library, ASecondBoardIsRefused) {
 TEST_F(Library, TheInspectorOpensItLockedAndTakesTheDropWhereverItLands) {
     Carry("image", "Cat", Left);
     Inspect(Left, "behaviors");
+    const QRectF besideTheInspector = Stage();
     Press("TabsPanel/add");
+    EXPECT_EQ(Stage(), besideTheInspector) << "Opened with the inspector, the library leaves the stage as it was";
     EXPECT_FALSE(ui->Get("type image").isEnabled());
     ui->Shot("library-locked");
     ui->Fill("LibraryPanel/filter", "jump");
@@ -192,17 +194,14 @@ TEST_F(Library, InAnUprightWindowItLeavesTheStageInSight) {
 }
 
 TEST_F(Library, InAWindowOfAClassroomTheWholeStageIsBesideItAndTakesADropAnywhere) {
-    const auto stage = [] {
-        return StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().GameFrameSize()));
-    };
     for (const QSize size : {QSize(1024, 600), QSize(1024, 768), QSize(1366, 768)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.width(), size.height()));
         ui->Resize(size.width(), size.height());
         ui->Settle();
         Press("LibraryPanel/close");
-        const QRectF alone = stage();
+        const QRectF alone = Stage();
         Press("library");
-        const QRectF beside = stage();
+        const QRectF beside = Stage();
         EXPECT_GT(beside.left(), ui->PointOf("grid", {1, 0.5}).x()) << "None of it is under the library";
         EXPECT_LT(beside.right(), size.width());
         EXPECT_GT(beside.width(), size.width() / 3) << "and it is large enough to aim at";
@@ -213,14 +212,14 @@ TEST_F(Library, InAWindowOfAClassroomTheWholeStageIsBesideItAndTakesADropAnywher
         PickUp("Cat");
         ui->MoveTo(nearEdge.Point());
         ui->Settle();
-        EXPECT_EQ(stage(), beside) << "The stage holds still while the library is closed for the drag";
+        EXPECT_EQ(Stage(), beside) << "The stage holds still while the library is closed for the drag";
         DropAt(nearEdge);
         const QPointF placed =
             StageSpace::WorldToWindow(GameBuilder::Scene().SceneObjects().back()->GetNode().Position());
         EXPECT_LT(StageSpace::Distance(placed, nearEdge.Point()), 1);
 
         Press("LibraryPanel/close");
-        EXPECT_EQ(stage(), alone) << "The library closed, the stage is framed as it was before";
+        EXPECT_EQ(Stage(), alone) << "The library closed, the stage is framed as it was before";
         ui->Shot(QString("library-beside-%1x%2").arg(size.width()).arg(size.height()));
         Press("library");
         ui->Shot(QString("library-beside-%1x%2-open").arg(size.width()).arg(size.height()));
