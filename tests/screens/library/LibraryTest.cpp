@@ -218,11 +218,16 @@ TEST_F(Library, InAWindowOfAClassroomTheWholeStageIsBesideItAndTakesADropAnywher
             StageSpace::WorldToWindow(GameBuilder::Scene().SceneObjects().back()->GetNode().Position());
         EXPECT_LT(StageSpace::Distance(placed, nearEdge.Point()), 1);
 
-        Press("LibraryPanel/close");
-        EXPECT_EQ(Stage(), alone) << "The library closed, the stage is framed as it was before";
         ui->Shot(QString("library-beside-%1x%2").arg(size.width()).arg(size.height()));
+
+        // Clicked there, it is inspected in the library's place, and the stage is framed beside the inspector.
+        ui->ClickAt(nearEdge.Point());
+        ui->Settle();
+        EXPECT_TRUE(ui->Shows("TabsPanel"));
+        EXPECT_FALSE(ui->Shows("LibraryPanel"));
+        EXPECT_EQ(Stage(), alone) << "as it was before the library opened";
+        ui->Shot(QString("library-beside-%1x%2-inspected").arg(size.width()).arg(size.height()));
         Press("library");
-        ui->Shot(QString("library-beside-%1x%2-open").arg(size.width()).arg(size.height()));
     }
 }
 
