@@ -8,6 +8,7 @@
 #include "ui/dialogs/YesNoPanel.h"
 #include "ui/localization/Localization.h"
 #include "ui/options/Help.h"
+#include "ui/stack/ObjectList.h"
 #include "ui/startup/TransitionManager.h"
 #include "ui/windows/QVL_WindowManager.h"
 
@@ -87,6 +88,18 @@ std::vector<std::string> FaultsIn(const QQuickItem& face, QSizeF window) {
     return faults;
 }
 
+std::vector<QQuickItem*> ListsIn(QQuickItem& item) {
+    std::vector<QQuickItem*> lists;
+    for (QQuickItem* child : item.childItems()) {
+        if (!Shown(*child))
+            continue;
+        if (child->inherits("QQuickFlickable"))
+            lists.push_back(child);
+        std::ranges::copy(ListsIn(*child), std::back_inserter(lists));
+    }
+    return lists;
+}
+
 /// Opens each window of each scene at each size, in a language, checks it and keeps a shot of it.
 class EveryWindow : public AppTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -95,12 +108,36 @@ protected:
             ui->Resize(size.width(), size.height());
             ui->Step(30);
             SCOPED_TRACE(fmt::format("{} at {}x{}", name.toStdString(), size.width(), size.height()));
-            const QQuickItem* face = ui->Find(name);
+            QQuickItem* face = ui->Find(name);
             ASSERT_TRUE(face) << "does not show";
-            EXPECT_THAT(FaultsIn(*face, QSizeF(size)), testing::IsEmpty());
+            EXPECT_THAT(FaultsAllThrough(*face, QSizeF(size)), testing::IsEmpty());
             ui->Shot(QString::fromStdString(fmt::format("{}-{}-{}x{}", GetParam(), shot, size.width(), size.height())));
         }
         ui->Resize(1024, 768);
+    }
+
+    /// The faults of the face, with every row of its lists scrolled into view in turn: a list makes only the rows that
+    /// show.
+    std::set<std::string> FaultsAllThrough(QQuickItem& face, QSizeF window) {
+        std::set<std::string> faults;
+        const auto look = [&] {
+            for (std::string& fault : FaultsIn(face, window))
+                faults.insert(std::move(fault));
+        };
+        look();
+        for (QQuickItem* list : ListsIn(face)) {
+            const qreal start = list->property("contentY").toReal();
+            const qreal top = list->property("originY").toReal();
+            const qreal bottom = top + list->property("contentHeight").toReal() - list->height();
+            for (qreal y = top; y < bottom + list->height() / 2; y += list->height() / 2) {
+                list->setProperty("contentY", std::min(y, bottom));
+                ui->Step(2);
+                look();
+            }
+            list->setProperty("contentY", start);
+            ui->Step(2);
+        }
+        return faults;
     }
 
     /// Each kind of entry, with its categories listed beside the kinds.
@@ -133,6 +170,39 @@ protected:
         }
         ZEditorManager::GetInstance()->SetSelectedObject(nullptr);
         ui->Settle();
+    }
+
+    /// The picker's tiles for that hero: its topics, and what each offers, for the first condition and action.
+    void CheckThePickersTiles() {
+        ui->Click("events");
+        ui->Settle();
+        for (const char* row : {"condition0", "action0"}) {
+            const auto topicsOfTheHero = [&] {
+                ui->Click(QString(row) + "/object");
+                ui->Settle();
+                ui->Click("DialogboxPanel/items/=Hero");
+                ui->Settle();
+                return PickerItems().Items();
+            };
+            const int topics = static_cast<int>(topicsOfTheHero().size());
+            ASSERT_GT(topics, 0);
+            Check("DialogboxPanel", fmt::format("EditorScene-picker-{}-topics", row));
+            for (int topic = 0; topic < topics; ++topic) {
+                QObject* tile = topicsOfTheHero().at(topic);
+                SCOPED_TRACE(tile->property("text").toString().toStdString());
+                QMetaObject::invokeMethod(tile, "Select");
+                ui->Settle();
+                Check("DialogboxPanel", fmt::format("EditorScene-picker-{}-{}", row, topic));
+            }
+            ui->Click("DialogboxPanel/close");
+            ui->Settle();
+        }
+        ui->Click("ZEventManagerUI/back");
+        ui->Settle();
+    }
+    const ObjectList& PickerItems() {
+        QObject* picker = ui->Get("DialogboxPanel").property("controller").value<QObject*>();
+        return *picker->property("items").value<ObjectList*>();
     }
 
     /// Opens each window that the scene knows of, but those that others open in the course of their work.
@@ -194,6 +264,7 @@ TEST_P(EveryWindow, LiesInsideTheScreenAtEverySizeAndShowsNoRawKey) {
     CheckWindowsOf(TransitionManager::EditorScene, notHere);
     CheckTheLibrarysCategories();
     CheckTheInspectorsRows();
+    CheckThePickersTiles();
 
     OpenPlayer(ApiDataZavvo::Create(ApiDataZavvoHeader("Rocket Dodge", "/zavvos/SampleRocket")));
     ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));

@@ -7,6 +7,7 @@
 #include "support/GameBuilder.h"
 #include "support/app/AppTest.h"
 #include "ui/dialogs/MessagePanel.h"
+#include "ui/localization/Localization.h"
 #include "ui/startup/TransitionManager.h"
 
 namespace zavvo {
@@ -47,10 +48,12 @@ protected:
         ui->Fill("LibraryPanel/filter", text);
     }
     /// To that point of the game's frame, where the stage is while the library shows.
-    void Carry(const QString& type, const QString& name, float x, float y) {
+    void Carry(const QString& type, const QString& name, float x, float y) { Carry(type, name, name, x, y); }
+    /// The entry `name`, found by what it is called in the language that shows.
+    void Carry(const QString& type, const QString& name, const QString& shown, float x, float y) {
         if (!ui->Shows("LibraryPanel"))
             Press("library");
-        Search(type, name);
+        Search(type, shown);
         const QPoint to = InFrame(x, y);
         const QString entry = "entry " + name;
         ASSERT_TRUE(ui->StepUntil([&] { return ui->Shows(entry) && !ui->Shows(entry + "/spinner"); }))
@@ -62,10 +65,11 @@ protected:
         WaitForNetwork();
         ui->Settle();
     }
-    void Inspect(QPoint at, const QString& tab) {
+    /// At that point of the game's frame, once the library is closed and the stage is framed without it.
+    void Inspect(float x, float y, const QString& tab) {
         if (ui->Shows("LibraryPanel"))
             Press("LibraryPanel/close");
-        ui->ClickAt(at);
+        ui->ClickAt(InFrame(x, y));
         ui->Settle();
         Press("TabsPanel/" + tab);
     }
@@ -169,14 +173,14 @@ protected:
 
     void BringTheHero() {
         Carry("image", "Finn the Fox", 0.2f, 0.4f);
-        Inspect(InFrame(0.2f, 0.4f), "physics");
+        Inspect(0.2f, 0.4f, "physics");
         Press("usePhysics");
         Press("view/Lock Rotation");
         Rest("hero-physics");
         ASSERT_TRUE(Hero().GetBehaviorByName("Physics"));
         Carry("behavior", "Control Pad", 0.2f, 0.4f);
         Carry("behavior", "Jump", 0.2f, 0.4f);
-        Inspect(InFrame(0.2f, 0.4f), "behaviors");
+        Inspect(0.2f, 0.4f, "behaviors");
         Rest("hero-behaviours");
         EXPECT_TRUE(Hero().GetBehaviorByClassName("Z8DirectionMoveBehavior"));
         EXPECT_TRUE(Hero().GetBehaviorByClassName("ZJumpBehavior"));
@@ -185,14 +189,14 @@ protected:
     /// One coin in the hero's way and two above, all of the class Coin, with a sound and a sparkle.
     void MakeAClassOfCoins() {
         Carry("image", "Coin", 0.45f, 0.3f);
-        Inspect(InFrame(0.45f, 0.3f), "classes");
+        Inspect(0.45f, 0.3f, "classes");
         Press("newClass");
         ui->Type("Coin");
         Press("TabsPanel/save");
         Rest("coin-class");
         Carry("sfx", "Coin", 0.45f, 0.3f);
         Carry("effects", "Shiny Effects", 0.45f, 0.3f);
-        Inspect(InFrame(0.45f, 0.3f), "effects");
+        Inspect(0.45f, 0.3f, "effects");
         Rest("coin-effect");
         // A copy lands on its original, and is dragged from there.
         for (const QPoint place : {InFrame(0.6f, 0.45f), InFrame(0.75f, 0.45f)}) {
@@ -426,11 +430,81 @@ TEST_F(Journey, ANewUserSignsUpPlaysRemixesMakesAPlatformerAndShares) {
     PlayTheLinkAsAnotherUser(link);
 }
 
-/// "A first game in ten steps" of the README, as it is written there, in a window of each size that a classroom has.
-class Readme : public Journey, public testing::WithParamInterface<QSize> {
+struct Walk {
+    const char* lang;
+    QSize size;
+};
+
+void PrintTo(const Walk& walk, std::ostream* out) {
+    *out << walk.lang << ' ' << walk.size.width() << 'x' << walk.size.height();
+}
+
+/// The words of the README's steps as the product shows them in Russian; those that it does not translate, such as the
+/// names of pictures and sounds, are the same.
+const std::map<QString, QString> Russian{
+    {"Make an account", "Создать аккаунт"},
+    {"Sign up", "Регистрация"},
+    {"New project", "Новая игра"},
+    {"Wide", "Широкая"},
+    {"Control Pad", "Джойстик"},
+    {"Jump", "Прыжок"},
+    {"Impact", "Столкновение"},
+    {"Score", "Счёт"},
+    {"Sensing", "Чувства"},
+    {"Collides with", "Сталкивается с"},
+    {"Coin class", "Coin (класс)"},
+    {"any Coin", "любой Coin"},
+    {"that Coin", "этот Coin"},
+    {"Looks", "Вид"},
+    {"Hide", "Спрятать"},
+    {"Yes", "Да"},
+    {"Add", "Прибавить"},
+    {"Sound", "Звук"},
+    {"Play sound", "Включить звук"},
+    {"Play the effect", "Запустить эффект"},
+    {"Stop", "Стоп"},
+    {"Save", "Сохранить"},
+    {"Leaderboard", "Таблица рекордов"},
+    {"Is at least", "Не меньше, чем"},
+    {"Send the score", "Отправить счёт"},
+    {"Hold the left Ctrl key to stretch it one way only", "Держи левый Ctrl, чтобы растянуть только в одну сторону"},
+};
+
+/// "A first game in ten steps" of the README, as it is written there, in a window of each size that a classroom has,
+/// in English and in Russian.
+class Readme : public Journey, public testing::WithParamInterface<Walk> {
 protected:
     void Rest(const QString& step) {
-        Journey::Rest(QString("%1x%2-%3").arg(GetParam().width()).arg(GetParam().height()).arg(step));
+        Journey::Rest(QString("%1-%2x%3-%4").arg(GetParam().lang).arg(Width()).arg(Height()).arg(step));
+    }
+    static int Width() { return GetParam().size.width(); }
+    static int Height() { return GetParam().size.height(); }
+    /// What the product shows for those words of the README.
+    static QString Say(const QString& words) {
+        const auto russian = Russian.find(words);
+        return GetParam().lang == std::string_view("ru") && russian != Russian.end() ? russian->second : words;
+    }
+    /// The words of each chip, each one as the product shows it.
+    static std::string Said(std::initializer_list<QString> chips) {
+        QStringList words;
+        for (const QString& chip : chips)
+            words << Say(chip);
+        return words.join('|').toStdString();
+    }
+    void Start(const How& how) {
+        Launch(how);
+        Localization::I().LoadLocalization(GetParam().lang);
+        ui->Resize(Width(), Height());
+        ui->Settle();
+    }
+    void Carry(const QString& type, const QString& name, float x, float y) {
+        Journey::Carry(type, name, Say(name), x, y);
+    }
+    void Choose(const QString& chip, std::initializer_list<QString> labels) {
+        Press(chip);
+        for (const QString& label : labels)
+            Pick(Say(label));
+        ui->Settle();
     }
     static ZSceneObject& Ground() { return Game::Find("Grass Ground"); }
     static Vec2 SizeOf(const ZSceneObject& object) {
@@ -442,16 +516,15 @@ protected:
 
     // 1. Start Zavvo, press "Make an account", choose a user name, give an e-mail address and a password.
     void MakeAnAccount() {
-        Launch();
-        ui->Resize(GetParam().width(), GetParam().height());
+        Start({});
         ASSERT_TRUE(ui->WaitFor("LoginPanel"));
-        EXPECT_EQ(ui->TextOf("LoginPanel/other"), "Make an account");
+        EXPECT_EQ(ui->TextOf("LoginPanel/other"), Say("Make an account").toStdString());
         Press("LoginPanel/other");
         ui->Fill("SignupPanel/usernameInput", "ada");
         ui->Fill("SignupPanel/emailInput", "teacher@school.example");
         ui->Fill("SignupPanel/passwordInput", "Se&cret1");
         Rest("01-account");
-        EXPECT_EQ(ui->TextOf("signupButton"), "Sign up");
+        EXPECT_EQ(ui->TextOf("signupButton"), Say("Sign up").toStdString());
         ui->Click("signupButton");
         ASSERT_TRUE(ui->StepUntil([&] { return !ui->Shows("SignupPanel"); }));
         EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
@@ -460,11 +533,11 @@ protected:
     // 2. Press "New project" and choose "Wide".
     void NewWideProject() {
         ASSERT_TRUE(ui->WaitFor("newProject"));
-        EXPECT_EQ(ui->TextOf("newProject"), "New project");
+        EXPECT_EQ(ui->TextOf("newProject"), Say("New project").toStdString());
         Press("newProject");
         WaitForScene(TransitionManager::EditorScene);
         ASSERT_TRUE(ui->WaitFor("OrientationPanel/landscape"));
-        EXPECT_EQ(ui->TextOf("OrientationPanel/landscape"), "Wide");
+        EXPECT_EQ(ui->TextOf("OrientationPanel/landscape"), Say("Wide").toStdString());
         Press("OrientationPanel/landscape");
         Rest("02-new-project");
     }
@@ -484,10 +557,21 @@ protected:
         ui->Settle();
         const Vec2 before = SizeOf(Ground());
         const QPoint handle = ui->PointOf("resizeHandle");
+        EXPECT_FALSE(ui->Shows("stretchHint"));
         ui->KeyDown(Qt::Key_Control);
-        ui->Drag(handle, handle + QPoint(GetParam().width() / 6, 0));
+        ui->Press(handle);
+        for (int move = 1; move <= 5; ++move)
+            ui->MoveTo(handle + QPoint(Width() / 6 * move / 10, 0));
+        ui->Settle();
+        Rest("04-stretching");
+        ASSERT_TRUE(ui->Shows("stretchHint")) << "While the handle is pulled, the stage says how to stretch";
+        EXPECT_EQ(ui->TextOf("stretchHint"), Say("Hold the left Ctrl key to stretch it one way only").toStdString());
+        for (int move = 6; move <= 10; ++move)
+            ui->MoveTo(handle + QPoint(Width() / 6 * move / 10, 0));
+        ui->Release(handle + QPoint(Width() / 6, 0));
         ui->KeyUp(Qt::Key_Control);
         ui->Settle();
+        EXPECT_FALSE(ui->Shows("stretchHint"));
         Rest("04-ground");
         const Vec2 after = SizeOf(Ground());
         EXPECT_GT(after.x, before.x * 1.3f) << "wider";
@@ -497,12 +581,12 @@ protected:
     // 5. The hero, with physics that never turns, a Control Pad and a Jump.
     void AHero() {
         Carry("image", "Finn the Fox", 0.15f, 0.4f);
-        Inspect(InFrame(0.15f, 0.4f), "physics");
+        Inspect(0.15f, 0.4f, "physics");
         Press("usePhysics");
         Press("view/Lock Rotation");
         Carry("behavior", "Control Pad", 0.15f, 0.4f);
         Carry("behavior", "Jump", 0.15f, 0.4f);
-        Inspect(InFrame(0.15f, 0.4f), "behaviors");
+        Inspect(0.15f, 0.4f, "behaviors");
         Rest("05-hero");
         EXPECT_TRUE(Hero().GetBehaviorByClassName("Z8DirectionMoveBehavior"));
         EXPECT_TRUE(Hero().GetBehaviorByClassName("ZJumpBehavior"));
@@ -511,7 +595,7 @@ protected:
     // 6. A coin in a new class "Coin", copied with "Make a copy".
     void Coins() {
         Carry("image", "Coin", 0.4f, 0.25f);
-        Inspect(InFrame(0.4f, 0.25f), "classes");
+        Inspect(0.4f, 0.25f, "classes");
         Press("newClass");
         ui->Type("Coin");
         Press("TabsPanel/save");
@@ -529,7 +613,7 @@ protected:
     // 7. "Score" from "Interface & Text", the sound "Coin" on a coin and the effect "Impact" on the hero.
     void ScoreSoundAndEffect() {
         Carry("guielement", "Score Label", 0.1f, 0.9f);
-        EXPECT_EQ(ui->TextOf("entry Score Label"), "Score");
+        EXPECT_EQ(ui->TextOf("entry Score Label"), Say("Score").toStdString());
         Carry("sfx", "Coin", 0.4f, 0.25f);
         Carry("effects", "Impact", 0.15f, 0.4f);
         Press("LibraryPanel/close");
@@ -552,9 +636,9 @@ protected:
         Press("action2/add");
         Choose("action3/object", {"Finn the Fox", "Impact", "Play the effect"});
         Rest("08-sentence");
-        EXPECT_EQ(Reading("condition0"), "Finn the Fox|Sensing|Collides with|any Coin");
-        EXPECT_EQ(Reading("action1"), "Score Label|Score|Add|1");
-        EXPECT_EQ(Reading("action3"), "Finn the Fox|Impact|Play the effect");
+        EXPECT_EQ(Reading("condition0"), Said({"Finn the Fox", "Sensing", "Collides with", "any Coin"}));
+        EXPECT_EQ(Reading("action1"), Said({"Score Label", "Score", "Add", "1"}));
+        EXPECT_EQ(Reading("action3"), Said({"Finn the Fox", "Impact", "Play the effect"}));
         Press("ZEventManagerUI/back");
     }
 
@@ -580,7 +664,7 @@ protected:
         Rest("09-coins-taken");
         EXPECT_EQ(Score(), 3);
         EXPECT_GT(Game::PositionOf(Hero()).x, start.x + 1);
-        EXPECT_EQ(ui->TextOf("stop"), "Stop");
+        EXPECT_EQ(ui->TextOf("stop"), Say("Stop").toStdString());
         Press("stop");
         ASSERT_TRUE(ui->StepUntil([] { return !Game::Scene().IsRunning(); }));
         EXPECT_NEAR(Game::PositionOf(Hero()).x, start.x, 0.01);
@@ -601,7 +685,7 @@ protected:
         Press("world");
         Press("GlobalTabsPanel/leaderboard");
         Press("useLeaderboard");
-        ChooseFromList("Source/list", "Score");
+        ChooseFromList("Source/list", Say("Score"));
         Press("GlobalTabsPanel/close");
         Press("events");
         Press("addEvent");
@@ -611,7 +695,7 @@ protected:
         Choose("card1/action0/object", {"Leaderboard", "Leaderboard", "Send the score"});
         Rest("10-send-score");
         Press("ZEventManagerUI/back");
-        EXPECT_EQ(ui->TextOf("settings"), "Save");
+        EXPECT_EQ(ui->TextOf("settings"), Say("Save").toStdString());
         Press("settings");
         ui->Fill("titleInput", "Coin Hop");
         ui->Click("publish");
@@ -624,8 +708,7 @@ protected:
 
     /// A friend on the same server finds it among the new games.
     void AFriendFindsIt() {
-        Launch({.user = "mika", .computer = "second"});
-        ui->Resize(GetParam().width(), GetParam().height());
+        Start({.user = "mika", .computer = "second"});
         ASSERT_TRUE(ui->WaitFor("switchFeed"));
         WaitForNetwork();
         ui->Settle();
@@ -661,9 +744,14 @@ TEST_P(Readme, TheFirstGameInTenStepsRunsJumpsCountsCoinsAndReachesAFriend) {
     AFriendFindsIt();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Readme, testing::Values(QSize(1366, 768), QSize(1024, 600)), [](const auto& info) {
-    return fmt::format("{}x{}", info.param.width(), info.param.height());
-});
+INSTANTIATE_TEST_SUITE_P(, Readme,
+                         testing::Values(Walk{"en", {1366, 768}}, Walk{"en", {1024, 600}}, Walk{"ru", {1366, 768}},
+                                         Walk{"ru", {1024, 600}}),
+                         [](const auto& info) {
+                             const Walk& walk = info.param;
+                             return fmt::format("{}{}x{}", walk.lang == std::string_view("en") ? "" : walk.lang,
+                                                walk.size.width(), walk.size.height());
+                         });
 
 } // namespace
 } // namespace zavvo

@@ -66,10 +66,14 @@ void InspectorManager::DoAwake() {
 }
 
 void InspectorManager::ShowInspector(ZSceneObject& object) {
+    QVL_WindowManager& windows = QVL_WindowManager::I();
+    // What is picked on the stage is inspected in the library's place; a library that the inspector opened stays.
+    if (!windows.IsOpen(TabsWindow))
+        windows.CloseWindow("LibraryPanel");
     tabGroup.SetAllTogglesOff();
     obj = &object;
     FollowObject();
-    QVL_WindowManager::I().OpenWindow(TabsWindow);
+    windows.OpenWindow(TabsWindow);
     AudioManager::I().PlaySound(OpenSound);
     EditorPanels::HideGlobalInspector();
 }

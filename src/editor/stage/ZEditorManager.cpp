@@ -125,7 +125,7 @@ void ZEditorManager::OnLateFrame() {
         return;
     Show(title, EditorPanels::ProjectName());
     Show(viewPercent, editorCameraBehavior->ViewPercent());
-    Show(libraryOpen, QVL_WindowManager::I().IsOpen("LibraryPanel"));
+    Show(libraryOpen, carryingFromLibrary || QVL_WindowManager::I().IsOpen("LibraryPanel"));
     Show(worldOpen, QVL_WindowManager::I().IsOpen("GlobalTabsPanel"));
 }
 

@@ -134,6 +134,8 @@ public:
     bool toolOn = true;
     /// Set while a widget or a handle is dragged, so that no pan starts.
     bool blockPan = false;
+    /// Set while an entry is carried from the library, which closes meanwhile: the stage stays where it was beside it.
+    bool carryingFromLibrary = false;
     /// There is nothing to redo.
     bool isLastAction = true;
     /// The user has been asked to save a project with a leaderboard, or has saved it.

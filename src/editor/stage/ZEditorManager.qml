@@ -10,9 +10,11 @@ Item {
     // Too narrow for words on the bar's buttons.
     readonly property bool compact: width < 3 * Theme.panelWidth
     readonly property rect room: EditorLayout.freeArea(width, height, EditorLayout.sidePanelShown)
-    // Leaves a side panel's place free even while none shows, so that selecting never moves the stage.
+    // Leaves a side panel's place free even while none shows, so that selecting never moves the stage. While the
+    // library is open, and no side panel with it, the stage is framed in what the library leaves.
     readonly property rect stageArea: {
-        const free = EditorLayout.freeArea(width, height, true);
+        const beside = controller.libraryOpen && !EditorLayout.sidePanelShown && width >= height;
+        const free = beside ? EditorLayout.besideLibrary(width, height) : EditorLayout.freeArea(width, height, true);
         return Qt.rect(free.x, free.y, free.width, free.height - Theme.bigTouch - EditorLayout.inset);
     }
 
@@ -172,7 +174,7 @@ Item {
         }
         Pill {
             objectName: "zoomIndicator"
-            x: Math.round((frame.stageArea.width - width) / 2)
+            x: Math.round(frame.stageArea.x + (frame.stageArea.width - width) / 2)
             y: EditorLayout.top
             color: Theme.ink
             text: frame.controller.zoomText

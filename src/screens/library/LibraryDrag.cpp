@@ -84,6 +84,7 @@ void LibraryDrag::AssetItemSelected(LibraryAssetItem& item) {
         InspectorManager::I().PanelFor(*kind).ShowDragPanel();
     pointer.Capture();
     FollowPointer();
+    ZEditorManager::GetInstance()->carryingFromLibrary = true;
     QVL_WindowManager::I().CloseWindow(LibraryPanel::WindowName);
 }
 
@@ -123,6 +124,7 @@ void LibraryDrag::End(bool released) {
     if (!data)
         return;
     ShowTrash(false);
+    ZEditorManager::GetInstance()->carryingFromLibrary = false;
     selectedItem->GetNode().SetActive(false);
     if (currItem)
         currItem->SetSelectState(false);

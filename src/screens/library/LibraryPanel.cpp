@@ -5,12 +5,14 @@
 #include "editor/inspector/widgets/PropertyItem.h"
 #include "editor/stage/ZEditorManager.h"
 #include "screens/library/AudioPreviewer.h"
+#include "screens/library/LibraryAssetItem.h"
 #include "screens/library/LibraryDrag.h"
 #include "screens/upload/LibrarySelectGifPanel.h"
 #include "screens/upload/LibraryUploadAssetsPanel.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/audio/AudioManager.h"
 #include "services/library/LibraryManager.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/QVL_WindowManager.h"
 
 namespace zavvo {
@@ -28,6 +30,10 @@ void LibraryPanel::Add() {
 }
 
 void LibraryPanel::DoAwake() {
+    // It captures nothing, and may outlive the library.
+    LibraryManager::I().shownName = [](const LibraryDataCommon& entry) {
+        return LibraryAssetItem::IsLocalized(entry) ? Localized(entry.name).toStdString() : entry.name;
+    };
     backgroundColor = &AddWidget<PropertyBackgroundColor>(GetNode());
     isHasConnection = ConnectionProxy::IsOnline();
     LibraryManager::I().OnLibraryUpdated.Subscribe(this, [this] { outdated = true; });

@@ -16,13 +16,13 @@ Item {
     onVisibleChanged: editing = false
 
     Card {
-        readonly property bool upright: library.height > library.width
+        readonly property rect area: EditorLayout.libraryArea(library.width, library.height)
 
-        // Like a side panel, it leaves the stage above it in an upright window.
-        x: EditorLayout.inset
-        y: upright ? EditorLayout.panelArea(library.width, library.height).y : EditorLayout.top
-        width: upright ? parent.width - 2 * x : Math.min(types.width + Theme.tight + 2 * (Theme.cellWidth + Theme.cellGap + Theme.gap), parent.width - 2 * x)
-        height: parent.height - y - EditorLayout.inset
+        // Like a side panel, it leaves the stage above it in an upright window, and else the stage is framed beside it.
+        x: area.x
+        y: area.y
+        width: area.width
+        height: area.height
 
         Heading {
             x: Theme.smallIcon

@@ -136,8 +136,9 @@ void LibraryManager::FillCategory(const std::string& type, bool isConnected) {
     for (const auto& [category, entries] : CategoriesOf(allAssets, type)) {
         for (const LibraryEntry& entry : entries.list) {
             const bool isOffered = entry->userHref == admin || (!user.empty() && entry->userHref == user);
-            if (ToLower(entry->name).find(wanted) != std::string::npos && isOffered &&
-                (isConnected || IsUsableOffline(*entry)))
+            const bool named = ToLower(entry->name).find(wanted) != std::string::npos ||
+                               (shownName && ToLower(shownName(*entry)).find(wanted) != std::string::npos);
+            if (named && isOffered && (isConnected || IsUsableOffline(*entry)))
                 currAssets[type].dictionary[category].list.push_back(entry);
         }
     }

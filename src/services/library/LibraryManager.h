@@ -39,8 +39,9 @@ public:
     /// Files an entry, unless the category has one of that id. It shows after the next `SetFilter`.
     void AddLibraryItem(std::string_view assetType, std::string_view category, LibraryEntry entry);
 
-    /// Rebuilds the view. With a filter it holds the entries of `type` whose names contain it, and without one those of
-    /// `types`; where either is absent, every type. Offline it holds only what can be used from the device.
+    /// Rebuilds the view. With a filter it holds the entries of `type` whose names contain it, as they are stored or as
+    /// `shownName` gives them, and without one those of `types`; where either is absent, every type. Offline it holds
+    /// only what can be used from the device.
     void SetFilter(std::string filter, const std::optional<Names>& types, bool isConnected,
                    const std::optional<std::string>& type = std::nullopt);
 
@@ -63,6 +64,8 @@ public:
 
     /// Raised whenever the view has been rebuilt.
     Event<> OnLibraryUpdated;
+    /// The name that the screens show for an entry, in the language that they speak, which a search finds too.
+    std::function<std::string(const LibraryDataCommon&)> shownName;
 
 private:
     /// `done` learns whether a list came, which is in the catalogue by then.

@@ -46,7 +46,8 @@ Pressable {
             text: control.text
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            // Room for the longest names of the picker in every language, which the icon makes way for.
+            maximumLineCount: 3
             lineHeight: 0.9
         }
     }

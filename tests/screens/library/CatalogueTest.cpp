@@ -80,8 +80,8 @@ protected:
     ZSceneObject& Drop(const LibraryDataCommon& entry) {
         const std::size_t before = GameBuilder::Scene().SceneObjects().size();
         if (GetParam() != std::string("guielement")) {
-            GameBuilder::Scene().AddObjectToWorldWithUUIDAndPos("emojiFox", "Fox", StageSpace::WindowToWorld(Left),
-                                                                "image");
+            GameBuilder::Scene().AddObjectToWorldWithUUIDAndPos("emojiFox", "Fox",
+                                                                StageSpace::WindowToWorld(Left.Point()), "image");
             WaitForNetwork();
         }
         Press("library");

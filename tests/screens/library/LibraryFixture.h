@@ -10,8 +10,19 @@ namespace zavvo {
 /// A new project in the whole application, with the library open.
 class Library : public AppTest {
 protected:
-    static constexpr QPoint Left{200, 380};
-    static constexpr QPoint Right{620, 380};
+    /// A place of the game's frame, from its bottom left corner (0, 0) to its top right (1, 1), wherever the stage is
+    /// framed at the moment: the stage moves beside the library while that is open.
+    struct OnStage {
+        float x;
+        float y;
+
+        QPoint Point() const {
+            const Vec2 size = GameBuilder::Scene().GameFrameSize();
+            return StageSpace::WorldToWindow(Vec2((x - 0.5f) * size.x, (y - 0.5f) * size.y)).toPoint();
+        }
+    };
+    static constexpr OnStage Left{0.25f, 0.5f};
+    static constexpr OnStage Right{0.75f, 0.5f};
 
     Library() {
         Launch();
@@ -54,16 +65,17 @@ protected:
         WaitForNetwork();
         ui->Settle();
     }
+    void DropAt(OnStage place) { DropAt(place.Point()); }
 
-    void Carry(const QString& type, const QString& name, QPoint to) {
+    void Carry(const QString& type, const QString& name, OnStage to) {
         Search(type, name);
         PickUp(name);
         DropAt(to);
     }
 
-    void Inspect(QPoint point, const QString& tab) {
+    void Inspect(OnStage place, const QString& tab) {
         Press("LibraryPanel/close");
-        ui->ClickAt(point);
+        ui->ClickAt(place.Point());
         ui->Settle();
         Press("TabsPanel/" + tab);
     }
@@ -73,6 +85,11 @@ protected:
         for (const ZSceneObject* object : GameBuilder::Scene().SceneObjects())
             names.push_back(object->GetNode().Name());
         return names;
+    }
+
+    /// Where the game's frame is in the window.
+    static QRectF Stage() {
+        return StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().GameFrameSize()));
     }
 
     static std::string Background() { return GameBuilder::System().Get("BackgroundImageUUID").ToText(); }

@@ -16,19 +16,19 @@ TEST_F(Library, PicturesBecomeObjectsExceptOverTheTrashAndOutliveARestart) {
     Carry("image", "Cat", Left);
     PickUp("Cat");
     EXPECT_FALSE(ui->Shows("LibraryPanel"));
-    ui->MoveTo(Right);
+    ui->MoveTo(Right.Point());
     ui->Shot("library-drag");
     DropAt(Right);
     EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
     const QPointF placed = StageSpace::WorldToWindow(GameBuilder::Find("Cat 2").GetNode().Position());
-    EXPECT_LT(StageSpace::Distance(placed, Right), 1);
+    EXPECT_LT(StageSpace::Distance(placed, Right.Point()), 1);
 
     PickUp("Cat");
     DropAt(ui->PointOf("trash"));
     EXPECT_FALSE(ui->Shows("trash"));
     Carry("background", "Meadow", Left);
     EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
-    Carry("guielement", "Label", {400, 300});
+    Carry("guielement", "Label", OnStage{0.5f, 0.7f});
     ui->Click("undo");
     EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
     EXPECT_EQ(Background(), "backgroundMeadow");
@@ -47,11 +47,11 @@ TEST_F(Library, ABehaviourAnEffectAndASoundGoToTheObjectUnderThePointer) {
 
     Search("behavior", "Jump");
     PickUp("Jump");
-    ui->MoveTo(Left);
+    ui->MoveTo(Left.Point());
     ui->Settle();
     EXPECT_TRUE(ZObjectHighlighter::I().Visible());
     ui->Shot("library-highlight");
-    DropAt({400, 380});
+    DropAt(OnStage{0.5f, 0.9f});
     EXPECT_FALSE(ZObjectHighlighter::I().Visible());
 
     Carry("behavior", "Jump", Right);
@@ -102,7 +102,9 @@ TEST_F(Library, ASecondBoardIsRefused) {
 TEST_F(Library, TheInspectorOpensItLockedAndTakesTheDropWhereverItLands) {
     Carry("image", "Cat", Left);
     Inspect(Left, "behaviors");
+    const QRectF besideTheInspector = Stage();
     Press("TabsPanel/add");
+    EXPECT_EQ(Stage(), besideTheInspector) << "Opened with the inspector, the library leaves the stage as it was";
     EXPECT_FALSE(ui->Get("type image").isEnabled());
     ui->Shot("library-locked");
     ui->Fill("LibraryPanel/filter", "jump");
@@ -164,12 +166,69 @@ TEST_F(Library, BehavioursAreInTheOrderOfTheNamesThatShow) {
     EXPECT_NE(std::ranges::find(names, "Angle Tweening"), names.end());
 }
 
+TEST_F(Library, ASearchFindsTheNamesThatShowInTheLanguageThatItSpeaks) {
+    Localization::I().LoadLocalization("ru");
+    ui->Settle();
+    const struct {
+        const char* type;
+        const char* typed;
+        const char* entry;
+    } searches[] = {
+        {"behavior", "ДЖОЙ", "Control Pad"},        {"behavior", "прыжок", "Jump"},
+        {"effects", "столкнов", "Impact"},          {"guielement", "счёт", "Score Label"},
+        {"behavior", "control pad", "Control Pad"},
+    };
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.typed);
+        Search(search.type, search.typed);
+        EXPECT_TRUE(ui->StepUntil([&] { return ui->Shows(QString("entry ") + search.entry); }));
+    }
+}
+
 TEST_F(Library, InAnUprightWindowItLeavesTheStageInSight) {
     ui->Resize(600, 960);
     ui->Settle();
     const QRectF stage = StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().GameFrameSize()));
     EXPECT_GT(ui->PointOf("LibraryPanel/filter", {0, 0}).y(), stage.bottom());
     EXPECT_LE(ui->PointOf("grid", {0, 1}).y(), 960);
+}
+
+TEST_F(Library, InAWindowOfAClassroomTheWholeStageIsBesideItAndTakesADropAnywhere) {
+    for (const QSize size : {QSize(1024, 600), QSize(1024, 768), QSize(1366, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width(), size.height()));
+        ui->Resize(size.width(), size.height());
+        ui->Settle();
+        Press("LibraryPanel/close");
+        const QRectF alone = Stage();
+        Press("library");
+        const QRectF beside = Stage();
+        EXPECT_GT(beside.left(), ui->PointOf("grid", {1, 0.5}).x()) << "None of it is under the library";
+        EXPECT_LT(beside.right(), size.width());
+        EXPECT_GT(beside.width(), size.width() / 3) << "and it is large enough to aim at";
+
+        // Its near edge, where the library lay over it before, and the dragged picture lands where it was aimed.
+        const OnStage nearEdge{0.08f, 0.5f};
+        Search("image", "Cat");
+        PickUp("Cat");
+        ui->MoveTo(nearEdge.Point());
+        ui->Settle();
+        EXPECT_EQ(Stage(), beside) << "The stage holds still while the library is closed for the drag";
+        DropAt(nearEdge);
+        const QPointF placed =
+            StageSpace::WorldToWindow(GameBuilder::Scene().SceneObjects().back()->GetNode().Position());
+        EXPECT_LT(StageSpace::Distance(placed, nearEdge.Point()), 1);
+
+        ui->Shot(QString("library-beside-%1x%2").arg(size.width()).arg(size.height()));
+
+        // Clicked there, it is inspected in the library's place, and the stage is framed beside the inspector.
+        ui->ClickAt(nearEdge.Point());
+        ui->Settle();
+        EXPECT_TRUE(ui->Shows("TabsPanel"));
+        EXPECT_FALSE(ui->Shows("LibraryPanel"));
+        EXPECT_EQ(Stage(), alone) << "as it was before the library opened";
+        ui->Shot(QString("library-beside-%1x%2-inspected").arg(size.width()).arg(size.height()));
+        Press("library");
+    }
 }
 
 TEST_F(Library, OnlyAHoldPicksUpAndAFingerDragsLikeTheMouse) {
@@ -185,15 +244,15 @@ TEST_F(Library, OnlyAHoldPicksUpAndAFingerDragsLikeTheMouse) {
     Search("image", "Cat");
     EXPECT_TRUE(ui->Get("grid").property("atYBeginning").toBool());
     const QPoint cat = Ready("Cat");
-    ui->Drag(cat, Right);
+    ui->Drag(cat, Right.Point());
     ui->Settle();
     EXPECT_THAT(Objects(), ElementsAre("Cat")) << "A quick drag to the side is no scrolling";
 
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     QTest::touchEvent(&app->Window(), screen.get()).press(0, cat);
     ui->Step(24);
-    QTest::touchEvent(&app->Window(), screen.get()).move(0, Left);
-    QTest::touchEvent(&app->Window(), screen.get()).release(0, Left);
+    QTest::touchEvent(&app->Window(), screen.get()).move(0, Left.Point());
+    QTest::touchEvent(&app->Window(), screen.get()).release(0, Left.Point());
     ui->Settle();
     EXPECT_THAT(Objects(), ElementsAre("Cat", "Cat 2"));
 }

@@ -78,6 +78,16 @@ Item {
         text: gizmo.controller.label
         visible: gizmo.inSight
     }
+    // Pulling the corner handle scales both ways, which is not the only thing that a child wants of it.
+    Pill {
+        objectName: "stretchHint"
+        x: gizmo.centred(width)
+        y: bar.y
+        width: Math.min(implicitWidth, gizmo.room.width - 2 * EditorLayout.inset)
+        color: Theme.ink
+        text: qsTrId("lbl_stretch_hint")
+        visible: gizmo.inSight && gizmo.controller.scaling
+    }
     Card {
         id: bar
 
