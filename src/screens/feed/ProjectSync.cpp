@@ -50,9 +50,9 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
     const std::string& user = UserData::I().UserHref();
     const bool firstVisit = !CacheProxy::Exists(TransitionManager::OfflineListKey);
     // What this child kept here of an account that a new database has forgotten joins the projects made offline.
-    if (const auto& [handle, email, database] = UserData::I().CheckedSession(); !user.empty()) {
+    if (const UserData::Session& session = UserData::I().CheckedSession(); !user.empty()) {
         Guarded("Handing over the copies of an earlier database", [&] {
-            DeviceOwners::SignedIn(user, {ApiConsts::ServerRoot(), database, handle, email});
+            DeviceOwners::SignedIn(user, {ApiConsts::ServerRoot(), session.database, session.handle, session.email});
         });
     }
 
