@@ -135,19 +135,17 @@ TEST_F(ServerAccounts, PasswordsAndTokensTravelOutsideTheAddress) {
 // A device keeps its copies of a user's projects against the database that they were saved in.
 TEST_F(ServerAccounts, ASessionNamesItsEmailAndADatabaseThatOnlyANewDatabaseChanges) {
     struct Session {
-        std::string user, handle, email, database;
+        std::string user, email, database;
     };
     const auto session = [&](const Account& account) {
         const Answer answer = Get("/meta/test_authentication", Bearer(account.token));
         EXPECT_EQ(answer.status, 200) << answer.body;
         const Json reply = answer.Parsed();
-        return Session{reply.value("user_href", ""), reply.value("handle", ""), reply.value("email", ""),
-                       reply.value("database", "")};
+        return Session{reply.value("user_href", ""), reply.value("email", ""), reply.value("database", "")};
     };
     const Account ada = SignUp("ada");
     const Session first = session(ada);
     EXPECT_EQ(first.user, ada.href);
-    EXPECT_EQ(first.handle, "ada");
     EXPECT_EQ(first.email, "ada@example.org");
     EXPECT_GE(first.database.size(), 16u);
     EXPECT_EQ(session(SignUp("bob")).database, first.database);

@@ -157,11 +157,9 @@ Reply Accounts::SignInSocially(const Request& request) {
 
 Reply Accounts::TestToken(Connection& db, const Request& request) {
     const std::string user = Caller(db, request);
-    auto account = db.Query("SELECT handle, email FROM users WHERE url = ?", user);
-    account.executeStep();
+    const auto email = db.Find("SELECT email FROM users WHERE url = ?", user);
     return {nlohmann::json{{"user_href", user},
-                           {"handle", account.getColumn(0).getString()},
-                           {"email", account.getColumn(1).getString()},
+                           {"email", email.value_or("")},
                            {"database", *db.Find("SELECT value FROM settings WHERE name = 'identity'")}}
                 .dump()};
 }

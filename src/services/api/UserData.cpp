@@ -122,7 +122,7 @@ void UserData::ReadSession(std::string_view reply) {
     if (!checked)
         return SignOutInMemory();
     userHref = JsonText(*checked, "user_href");
-    session = {JsonText(*checked, "handle"), JsonText(*checked, "email"), JsonText(*checked, "database")};
+    session = {.email = JsonText(*checked, "email"), .database = JsonText(*checked, "database")};
     DownloadProfile();
 }
 
@@ -131,6 +131,9 @@ void UserData::ReadProfile(std::string_view reply) {
     if (!profile)
         return SignOutInMemory();
     CurrentUser = std::move(*profile);
+    // Only a profile fetched for this session names its account: one kept from before may be another's, and a rename
+    // changes it.
+    session.handle = CurrentUser.handle;
     LastUserName = CurrentUser.handle;
     Save();
     OnUserAuthenticationStatusChanged(IsUserLoggedIn());

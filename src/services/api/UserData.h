@@ -21,9 +21,9 @@ public:
     /// Empty when nobody is signed in.
     const std::string& UserHref() const { return userHref; }
     bool IsUserLoggedIn() const { return !userHref.empty(); }
-    /// What the server said of the session when it checked it: the account's handle and e-mail address, and the name of
-    /// the server's database, which a new database changes. Empty while nobody is signed in, and from a server that
-    /// does not say.
+    /// What the server says of the session: the account's handle as its profile has it, its e-mail address, and the
+    /// name of the server's database, which a new database changes. Empty while nobody is signed in or the profile is
+    /// on its way, and from a server that does not say.
     struct Session {
         std::string handle;
         std::string email;
