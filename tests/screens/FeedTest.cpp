@@ -126,6 +126,36 @@ void PrintTo(const Cut& cut, std::ostream* out) {
 
 class SyncCut : public Sync, public testing::WithParamInterface<Cut> {};
 
+/// How a child's account on the computer's own server comes to an end.
+enum class Ending { AccountDeleted, DatabaseDamaged, DatabaseDeleted };
+
+void PrintTo(Ending ending, std::ostream* out) {
+    constexpr const char* Names[] = {"the account is deleted", "the database is damaged", "the database is deleted"};
+    *out << Names[static_cast<int>(ending)];
+}
+
+class SyncAfterAnEnd : public Feed, public testing::WithParamInterface<Ending> {
+protected:
+    /// As the editor keeps a game that the signed-in child has not saved online yet.
+    static void KeepMadeHere(ApiDataZavvo project) {
+        project.header->Url = DeviceProjects::NewTemporaryUrl(project.header->Name);
+        project.header->UserHref = UserData::I().UserHref();
+        DeviceProjects::Store(project);
+        DeviceProjects::StoreCover(project.header->Url, project.header->Bitmap);
+    }
+    /// Opens "My Projects" and gives the names that it lists, and whether the cards and the list file agree.
+    std::vector<std::string> Listed() {
+        Open("My Projects");
+        std::vector<std::string> names;
+        for (const ApiDataZavvoHeader& header : TransitionManager::ReadOfflineList())
+            names.push_back(header.Name);
+        std::ranges::sort(names);
+        EXPECT_EQ(ui->Get("cards").property("count").toInt(), std::ssize(names));
+        EXPECT_EQ(ui->Shows("emptyHint"), names.empty());
+        return names;
+    }
+};
+
 } // namespace
 
 TEST_F(Feed, PagesOwnProjectsAndOpensOneToPlayAndEdit) {
@@ -627,5 +657,79 @@ INSTANTIATE_TEST_SUITE_P(Requests, SyncCut,
                                          Cut{true, "POST /zavvo/"}, Cut{false, "POST /zavvos HTTP"},
                                          Cut{true, "POST /zavvos HTTP"}, Cut{false, "POST /zavvos/"},
                                          Cut{true, "POST /zavvos/"}));
+
+// A new database knows nothing of the accounts before it: from here it looks like an account deleted on this computer,
+// whose games must not show to the next child who signs in. Only its database tells the two apart.
+TEST_P(SyncAfterAnEnd, TheGamesOfAnAccountThatADatabaseLostPassToTheSameChildAloneAndAreUploaded) {
+    const ApiDataZavvo online = MakeGame("Made online"), offline = MakeGame("Made offline");
+    Launch({.user = "ada"});
+    Idle();
+    KeepMadeHere(online);
+    Reopen();
+    const std::vector<ApiDataZavvoHeader> published = OnServer();
+    ASSERT_EQ(published.size(), 1u);
+    ApiDataZavvo changed = DeviceProjects::Load(published[0].Url).value();
+    changed.header->Description = "changed here";
+    DeviceProjects::StoreChange(changed);
+    KeepMadeHere(offline);
+    const std::string before = UserData::I().UserHref();
+    const std::filesystem::path database = Paths::Data() / "server" / "server.db";
+    switch (GetParam()) {
+    case Ending::AccountDeleted:
+        UserData::I().DeleteAccount({});
+        WaitForNetwork();
+        Quit();
+        break;
+    case Ending::DatabaseDamaged:
+        Quit();
+        Files::Write(database, "what a failing disk left of the games");
+        break;
+    case Ending::DatabaseDeleted:
+        Quit();
+        for (const char* part : {"", "-wal", "-shm"})
+            std::filesystem::remove(database.string() + part);
+        break;
+    }
+    const auto keptAsTheyWere = [&] {
+        EXPECT_EQ(DeviceProjects::TemporaryUrls().size(), 1u);
+        EXPECT_EQ(DeviceProjects::Load(published[0].Url).value().header->Description, "changed here");
+    };
+
+    Launch({.user = "ben"});
+    if (GetParam() == Ending::DatabaseDamaged) {
+        ASSERT_TRUE(ui->WaitFor("MessagePanel/ok"));
+        ui->Click("MessagePanel/ok");
+    }
+    EXPECT_THAT(Listed(), testing::IsEmpty());
+    EXPECT_THAT(OnServer(), testing::IsEmpty());
+    keptAsTheyWere();
+
+    Launch({.user = "ada"});
+    ASSERT_NE(UserData::I().UserHref(), before);
+    Idle();
+    if (GetParam() == Ending::AccountDeleted) {
+        EXPECT_THAT(Listed(), testing::IsEmpty());
+        EXPECT_THAT(OnServer(), testing::IsEmpty());
+        keptAsTheyWere();
+        return;
+    }
+    EXPECT_THAT(Listed(), testing::ElementsAre("Made offline", "Made online"));
+    ui->Shot("games-after-a-new-database");
+    const std::vector<ApiDataZavvoHeader> after = OnServer();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].Name, "Made offline");
+    EXPECT_EQ(after[1].Description, "changed here");
+    for (const auto& [header, sent] : {std::pair(after[0], offline), std::pair(after[1], online)}) {
+        EXPECT_EQ(header.UserHref, UserData::I().UserHref());
+        EXPECT_FALSE(header.ImageUrl.empty()) << header.Name;
+        EXPECT_EQ(DeviceProjects::Load(header.Url).value().data, sent.data);
+    }
+    EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty());
+    EXPECT_THAT(DeviceProjects::ChangedUrls(), testing::IsEmpty());
+    EXPECT_FALSE(DeviceProjects::Has(published[0].Url));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, SyncAfterAnEnd,
+                         testing::Values(Ending::AccountDeleted, Ending::DatabaseDamaged, Ending::DatabaseDeleted));
 
 } // namespace zavvo

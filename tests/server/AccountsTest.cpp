@@ -132,6 +132,48 @@ TEST_F(ServerAccounts, PasswordsAndTokensTravelOutsideTheAddress) {
     EXPECT_EQ(Get("/meta/test_authentication", bearer).status, 401);
 }
 
+// A device keeps its copies of a user's projects against the database that they were saved in.
+TEST_F(ServerAccounts, ASessionNamesItsEmailAndADatabaseThatOnlyANewDatabaseChanges) {
+    struct Session {
+        std::string user, email, database;
+    };
+    const auto session = [&](const Account& account) {
+        const Answer answer = Get("/meta/test_authentication", Bearer(account.token));
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        const Json reply = answer.Parsed();
+        return Session{reply.value("user_href", ""), reply.value("email", ""), reply.value("database", "")};
+    };
+    const Account ada = SignUp("ada");
+    const Session first = session(ada);
+    EXPECT_EQ(first.user, ada.href);
+    EXPECT_EQ(first.email, "ada@example.org");
+    EXPECT_GE(first.database.size(), 16u);
+    EXPECT_EQ(session(SignUp("bob")).database, first.database);
+    Restart();
+    EXPECT_EQ(session(ada).database, first.database);
+
+    // A database of before is given one when it is next opened, and keeps that.
+    server->Stop();
+    Database(folder / "data/server.db").Write([](Connection& db) {
+        db.exec("DELETE FROM settings WHERE name = 'identity'");
+    });
+    Restart();
+    const std::string upgraded = session(ada).database;
+    EXPECT_NE(upgraded, first.database);
+    Restart();
+    EXPECT_EQ(session(ada).database, upgraded);
+
+    server->Stop();
+    for (const char* part : {"", "-wal", "-shm"})
+        std::filesystem::remove(folder / "data" / (std::string("server.db") + part));
+    Restart();
+    const Session renewed = session(SignUp("ada"));
+    EXPECT_NE(renewed.user, ada.href);
+    EXPECT_FALSE(renewed.database.empty());
+    EXPECT_NE(renewed.database, first.database);
+    EXPECT_NE(renewed.database, upgraded);
+}
+
 /// The status of a sign-up that comes from `source`, another address of this computer.
 int SignUpFrom(const char* source, int port, const std::string& handle) {
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

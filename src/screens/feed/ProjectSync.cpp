@@ -3,10 +3,12 @@
 #include "engine/values/Strings.h"
 #include "platform/net/HttpClient.h"
 #include "runtime/infra/CacheProxy.h"
+#include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/UserData.h"
 #include "services/api/records/ListWrapper.h"
 #include "services/assets/AssetsManager.h"
+#include "services/projects/DeviceOwners.h"
 #include "services/projects/DeviceProjects.h"
 #include "services/projects/ProjectUpload.h"
 #include "ui/dialogs/MessagePanel.h"
@@ -47,6 +49,12 @@ bool HaveTheSameContent(const ApiDataZavvo& one, const ApiDataZavvo& other) {
 ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
     const std::string& user = UserData::I().UserHref();
     const bool firstVisit = !CacheProxy::Exists(TransitionManager::OfflineListKey);
+    // What this child kept here of an account that a new database has forgotten joins the projects made offline.
+    if (const UserData::Session& session = UserData::I().CheckedSession(); !user.empty()) {
+        Guarded("Handing over the copies of an earlier database", [&] {
+            DeviceOwners::SignedIn(user, {ApiConsts::ServerRoot(), session.database, session.handle, session.email});
+        });
+    }
 
     Headers list;
     for (const std::string& url : DeviceProjects::TemporaryUrls()) {

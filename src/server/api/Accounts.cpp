@@ -84,7 +84,12 @@ Reply SignedIn(Connection& db, const Request& request, const std::string& user) 
 } // namespace
 
 Accounts::Accounts(Database& database, SocialProviders providers)
-    : database(database), providers(std::move(providers)) {}
+    : database(database), providers(std::move(providers)) {
+    // Made by the first server to open the database, older ones included, and kept in it; a new database has another.
+    database.Write([](Connection& db) {
+        db.Run("INSERT OR IGNORE INTO settings (name, value) VALUES ('identity', ?)", Crypto::RandomText(24));
+    });
+}
 
 Reply Accounts::SignUp(const Request& request) {
     const std::string email = LowerCase(request.Required("email", LongestEmail));
@@ -151,7 +156,12 @@ Reply Accounts::SignInSocially(const Request& request) {
 }
 
 Reply Accounts::TestToken(Connection& db, const Request& request) {
-    return {nlohmann::json{{"user_href", Caller(db, request)}}.dump()};
+    const std::string user = Caller(db, request);
+    const auto email = db.Find("SELECT email FROM users WHERE url = ?", user);
+    return {nlohmann::json{{"user_href", user},
+                           {"email", email.value_or("")},
+                           {"database", *db.Find("SELECT value FROM settings WHERE name = 'identity'")}}
+                .dump()};
 }
 
 Reply Accounts::Rename(Connection& db, const Request& request) {

@@ -21,7 +21,8 @@ public:
     /// Makes the account on its first use.
     Reply SignInSocially(const Request& request);
 
-    /// Counts as a use of the token.
+    /// Counts as a use of the token. Tells the caller its own e-mail address and the identity of this database, by
+    /// which a device tells a database that has replaced another.
     static Reply TestToken(Connection& db, const Request& request);
     static Reply Rename(Connection& db, const Request& request);
     /// Takes the user's projects, assets, files, likes and scores with it, except what the projects of others use.

@@ -52,6 +52,7 @@ void UserData::ResetUser() {
     CurrentUser.Clear();
     userToken.clear();
     userHref.clear();
+    session = {};
     Settings::SetInt("Warned_upload", 0);
     // First, because a handler may call Load, which must not find the old token.
     Save();
@@ -117,10 +118,11 @@ HttpRequest::Callback UserData::OnReply(ReplyReader read) {
 }
 
 void UserData::ReadSession(std::string_view reply) {
-    const std::optional<Json> session = ParseJson(reply);
-    if (!session)
+    const std::optional<Json> checked = ParseJson(reply);
+    if (!checked)
         return SignOutInMemory();
-    userHref = JsonText(*session, "user_href");
+    userHref = JsonText(*checked, "user_href");
+    session = {.email = JsonText(*checked, "email"), .database = JsonText(*checked, "database")};
     DownloadProfile();
 }
 
@@ -129,6 +131,9 @@ void UserData::ReadProfile(std::string_view reply) {
     if (!profile)
         return SignOutInMemory();
     CurrentUser = std::move(*profile);
+    // Only a profile fetched for this session names its account: one kept from before may be another's, and a rename
+    // changes it.
+    session.handle = CurrentUser.handle;
     LastUserName = CurrentUser.handle;
     Save();
     OnUserAuthenticationStatusChanged(IsUserLoggedIn());
@@ -137,6 +142,7 @@ void UserData::ReadProfile(std::string_view reply) {
 void UserData::SignOutInMemory() {
     userToken.clear();
     userHref.clear();
+    session = {};
     OnUserAuthenticationStatusChanged(false);
 }
 

@@ -21,6 +21,15 @@ public:
     /// Empty when nobody is signed in.
     const std::string& UserHref() const { return userHref; }
     bool IsUserLoggedIn() const { return !userHref.empty(); }
+    /// What the server says of the session: the account's handle as its profile has it, its e-mail address, and the
+    /// name of the server's database, which a new database changes. Empty while nobody is signed in or the profile is
+    /// on its way, and from a server that does not say.
+    struct Session {
+        std::string handle;
+        std::string email;
+        std::string database;
+    };
+    const Session& CheckedSession() const { return session; }
 
     /// Checks the stored token with the server. Only a refusal signs out, and in memory only, so the next run tries
     /// again; a check that fails otherwise leaves the session as it was.
@@ -75,6 +84,7 @@ private:
 
     std::string userToken;
     std::string userHref;
+    Session session;
 };
 
 } // namespace zavvo

@@ -166,4 +166,37 @@ void DeleteTemporary(std::string_view url) {
         Files::Delete(*cover);
 }
 
+// Each copy is whole in its new place before it leaves the old one, so that a run that ends halfway costs none.
+std::size_t HandOver(std::string_view from, std::string_view to) {
+    std::size_t handedOver = 0;
+    for (const std::string& url : TemporaryUrls()) {
+        std::optional<ApiDataZavvo> project = Load(url);
+        if (!project || project->header->UserHref != from)
+            continue;
+        project->header->UserHref = to;
+        // A cover stored for a first save that was never answered is on the server that has gone.
+        project->header->ImageUrl.clear();
+        CacheProxy::Save(*project, KeyOf(url));
+        ++handedOver;
+    }
+    for (const std::string& id : NamesIn(ServerFolder)) {
+        const std::string url = fmt::format("/{}/{}", ServerFolder, id);
+        std::optional<ApiDataZavvo> project = Load(url);
+        if (!project || project->header->UserHref != from)
+            continue;
+        ApiDataZavvoHeader& header = *project->header;
+        header.Url = NewTemporaryUrl(header.Name);
+        header.UserHref = to;
+        header.ImageUrl.clear();
+        header.Timestamp = 0;
+        if (const std::string cover = Cover(url); !cover.empty())
+            StoreCover(header.Url, cover);
+        CacheProxy::Save(*project, KeyOf(header.Url));
+        ForgetChange(url);
+        CacheProxy::Delete(KeyOf(url));
+        ++handedOver;
+    }
+    return handedOver;
+}
+
 } // namespace zavvo::DeviceProjects

@@ -52,4 +52,9 @@ std::string NewTemporaryUrl(std::string_view title);
 /// The record, its cover and its unanswered first save.
 void DeleteTemporary(std::string_view url);
 
+/// Makes the copies of `from`'s projects, with what was changed in them here, projects of `to` that were made here,
+/// as a server that has lost them needs: without the address, version and cover address that it gave them. Returns
+/// how many there were.
+std::size_t HandOver(std::string_view from, std::string_view to);
+
 } // namespace zavvo::DeviceProjects

@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/files/Credentials.h"
 #include "platform/files/Settings.h"
+#include "services/api/ApiRequest.h"
 #include "support/server/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -175,6 +176,37 @@ TEST_F(Session, DeletingTheAccountSignsOutOnlyOnceTheServerConfirms) {
     EXPECT_THAT(events, ElementsAre("cleared", "cleared", "out", "answered"));
     EXPECT_EQ(StoredToken(), "");
     EXPECT_EQ(Settings::GetString("lastUserName"), "");
+}
+
+// By these a device tells the same child on a database that has replaced another. A child signed in socially is given
+// a handle, and chooses another at once.
+TEST_F(Session, TheCheckedSessionNamesTheAccountAsItsOwnProfileDoesUntilTheSignOut) {
+    server.SignIn("ada");
+    const UserData::Session ada = User().CheckedSession();
+    EXPECT_EQ(ada.handle, "ada");
+    EXPECT_EQ(ada.email, "ada+zavvo@example.org");
+    EXPECT_FALSE(ada.database.empty());
+
+    ASSERT_TRUE(TestServer::Fetch(ApiRequest::ChangeHandle({}, "ada.l")).IsSuccess());
+    User().ReloadUser();
+    server.Settle();
+    EXPECT_EQ(User().CheckedSession().handle, "ada.l");
+
+    // Until the profile of the next account arrives, that of the last one stands in the window.
+    const std::size_t profiles = server.network.Requests("/users?").size();
+    server.network.Delay("/users?");
+    User().SetUserToken(server.SignUp("bob"));
+    ASSERT_TRUE(Application::PumpUntil([&] { return server.network.Requests("/users?").size() > profiles; }));
+    EXPECT_EQ(User().CurrentUser.handle, "ada.l");
+    EXPECT_EQ(User().CheckedSession().handle, "");
+    EXPECT_EQ(User().CheckedSession().email, "bob+zavvo@example.org");
+    server.network.Mend();
+    server.Settle();
+    EXPECT_EQ(User().CheckedSession().handle, "bob");
+
+    User().ResetUser();
+    EXPECT_EQ(User().CheckedSession().email, "");
+    EXPECT_EQ(User().CheckedSession().database, "");
 }
 
 TEST_F(Session, TheBannerIsAskedForAfterThePicture) {
