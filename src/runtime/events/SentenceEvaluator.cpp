@@ -53,8 +53,8 @@ private:
 namespace {
 
 /// True when the phrase is a condition and holds.
-bool Invoke(ZEventBlockPhrase& phrase, ZBehavior& behavior, SentenceEvaluator::MethodLookup& method,
-            const Value& argument) {
+[[gnu::always_inline]] inline bool Invoke(ZEventBlockPhrase& phrase, ZBehavior& behavior,
+                                          SentenceEvaluator::MethodLookup& method, const Value& argument) {
     const ZBehavior::ActionInfo* found = method.In(behavior);
     // Without the method, the behaviour says so in the log.
     const std::optional<bool> answer =
