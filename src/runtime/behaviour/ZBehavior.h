@@ -110,7 +110,7 @@ public:
             linked ? method.actionPointer(*this, linked->RawValue()) : method.actionPointer(*this, argument);
         return method.isCondition ? std::optional(answer) : std::nullopt;
     }
-    /// The conditions and actions, shared by the behaviours of a class. Holding the table keeps its records.
+    /// The conditions and actions, which the behaviours of a class share. A copy of `SharedMethods` keeps them.
     const MethodTable* Methods() const { return methods; }
     const std::shared_ptr<const MethodTable>& SharedMethods() const { return ownedMethods; }
     /// The type names of a condition's or action's parameters: none or one.

@@ -52,7 +52,7 @@ private:
 
 namespace {
 
-/// True when the phrase is a condition and holds.
+/// True when the phrase is a condition and holds. Inlined, as a class pass runs it for each of thousands of members.
 [[gnu::always_inline]] inline bool Invoke(ZEventBlockPhrase& phrase, ZBehavior& behavior,
                                           SentenceEvaluator::MethodLookup& method, const Value& argument) {
     const ZBehavior::ActionInfo* found = method.In(behavior);
