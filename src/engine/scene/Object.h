@@ -70,6 +70,8 @@ public:
 
     T* Get() const { return pointer && (*Object::occupants)[slot] == id ? pointer : nullptr; }
     operator T*() const { return Get(); }
+    /// Whether it refers to `object`, which is alive. Cheaper than `Get`, as no slot is read: ids are never reused.
+    bool RefersTo(const Object& object) const { return id == object.InstanceId(); }
 
     /// Following a null handle throws, which ends the current callback or task and is logged.
     T* operator->() const {

@@ -223,11 +223,7 @@ std::optional<bool> ZBehavior::InvokeMethod(Symbol name, const Value& argument) 
             Log::Error("Only ZArduinoBehavior is allowed to used non optimized ZBehavior.InvokeMethod() code.");
         return std::nullopt;
     }
-    const bool isCondition = method->isCondition;
-    auto* linked = argument.AsObject<ILinkableBehavior>();
-    const bool answer =
-        linked ? method->actionPointer(*this, linked->RawValue()) : method->actionPointer(*this, argument);
-    return isCondition ? std::optional(answer) : std::nullopt;
+    return InvokeMethod(*method, argument);
 }
 
 std::vector<Symbol> ZBehavior::GetMethodParameters(Symbol name) const {

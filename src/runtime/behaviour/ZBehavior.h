@@ -129,6 +129,16 @@ public:
 
     /// Runs a condition, which answers, or an action, which does not. A linked behaviour stands for its value.
     std::optional<bool> InvokeMethod(Symbol name, const Value& argument = NoValue);
+    /// The same with a method of this behaviour's own table, found once for all those that share it.
+    std::optional<bool> InvokeMethod(const ActionInfo& method, const Value& argument) {
+        auto* linked = argument.AsObject<ILinkableBehavior>();
+        const bool answer =
+            linked ? method.actionPointer(*this, linked->RawValue()) : method.actionPointer(*this, argument);
+        return method.isCondition ? std::optional(answer) : std::nullopt;
+    }
+    /// The conditions and actions, which the behaviours of a class share. A copy of `SharedMethods` keeps them.
+    const MethodTable* Methods() const { return methods; }
+    const std::shared_ptr<const MethodTable>& SharedMethods() const { return ownedMethods; }
     /// The type names of a condition's or action's parameters: none or one.
     std::vector<Symbol> GetMethodParameters(Symbol name) const;
 

@@ -73,7 +73,7 @@ std::vector<Vec2> BoxCorners(Vec2 center, Vec2 size) {
 }
 
 bool Holds(const std::vector<Handle<Node>>& nodes, const Node& node) {
-    return std::ranges::any_of(nodes, [&](const Handle<Node>& entry) { return entry.Get() == &node; });
+    return std::ranges::any_of(nodes, [&](const Handle<Node>& entry) { return entry.RefersTo(node); });
 }
 
 } // namespace

@@ -55,11 +55,9 @@ std::vector<ZBehavior*> ZObject::GetBehaviorsByClassName(Symbol className) const
     return behaviors;
 }
 
-ZBehavior* ZObject::GetBehaviorByName(Symbol name) const {
+ZBehavior* ZObject::FindBehaviorByName(Symbol name) const {
     if (!isRunning)
         return FindBehavior([&](ZBehavior& behavior) { return behavior.BehaviorName() == name; });
-    if (firstEntry.name == name)
-        return firstEntry.behavior.Get();
     const auto found = std::ranges::find(entries, name, &Entry::name);
     return found == entries.end() ? nullptr : found->behavior.Get();
 }

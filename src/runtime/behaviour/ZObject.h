@@ -27,7 +27,12 @@ public:
     ZBehavior* GetBehaviorByClassName(Symbol className) const;
     std::vector<ZBehavior*> GetBehaviorsByClassName(Symbol className) const;
     /// The first of that name. While the game plays, by the names that the behaviours had when it started.
-    ZBehavior* GetBehaviorByName(Symbol name) const;
+    ZBehavior* GetBehaviorByName(Symbol name) const {
+        // Sentences ask this of every member of a class, most often for the first behaviour.
+        if (isRunning && firstEntry.name == name)
+            return firstEntry.behavior.Get();
+        return FindBehaviorByName(name);
+    }
     std::vector<ZBehavior*> GetBehaviorsThatUseCategory(Symbol category) const;
 
     /// Adds a behaviour here and to the other members of the object's class. Null when it is refused (a member of a
@@ -72,6 +77,7 @@ private:
         Handle<ZBehavior> behavior;
     };
 
+    ZBehavior* FindBehaviorByName(Symbol name) const;
     const std::vector<Entry>& Entries() const {
         if (!isRunning && entriesVersion != GetNode().ComponentsVersion())
             ListBehaviors();

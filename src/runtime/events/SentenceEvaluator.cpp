@@ -27,9 +27,39 @@ ZSceneObject* IfActiveSince(const Handle<ZSceneObject>& handle, std::uint64_t ac
     return object && !object->GetNode().WokenSince(activations) ? object : nullptr;
 }
 
-/// True when the phrase is a condition and holds.
-bool Invoke(ZEventBlockPhrase& phrase, ZBehavior& behavior, const Value& argument) {
-    const bool holds = behavior.InvokeMethod(phrase.methodName, argument).value_or(false);
+} // namespace
+
+/// Finds the phrase's method once for each table of methods, and so once for all the members of a class, which share
+/// theirs. It holds the table, since an action may destroy the last behaviour that did.
+class SentenceEvaluator::MethodLookup {
+public:
+    explicit MethodLookup(Symbol name) : name(name) {}
+
+    /// Null when the behaviour has no such method.
+    const ZBehavior::ActionInfo* In(const ZBehavior& behavior) {
+        if (behavior.Methods() != table.get()) {
+            table = behavior.SharedMethods();
+            found = table ? table->Find(name) : nullptr;
+        }
+        return found;
+    }
+
+private:
+    Symbol name;
+    std::shared_ptr<const ZBehavior::MethodTable> table;
+    const ZBehavior::ActionInfo* found = nullptr;
+};
+
+namespace {
+
+/// True when the phrase is a condition and holds. Inlined, as a class pass runs it for each of thousands of members.
+[[gnu::always_inline]] inline bool Invoke(ZEventBlockPhrase& phrase, ZBehavior& behavior,
+                                          SentenceEvaluator::MethodLookup& method, const Value& argument) {
+    const ZBehavior::ActionInfo* found = method.In(behavior);
+    // Without the method, the behaviour says so in the log.
+    const std::optional<bool> answer =
+        found ? behavior.InvokeMethod(*found, argument) : behavior.InvokeMethod(phrase.methodName, argument);
+    const bool holds = answer.value_or(false);
     if (phrase.eventType != EventType::Condition)
         return false;
     phrase.results.push_back(holds);
@@ -148,6 +178,7 @@ void SentenceEvaluator::RunOnClass(ZEventBlockPhrase& phrase) {
     const Value argument = phrase.FirstParameter();
     // A condition answers at each member's place in the class, which is where `Select` looks.
     const bool answersInPlace = phrase.eventType == EventType::Condition && !phrase.parameterGroupEvent;
+    MethodLookup method(phrase.methodName);
 
     for (std::size_t i = 0; i < members.size(); ++i) {
         // The members lie far apart, and each would wait for its memory in turn: ask for that of those ahead.
@@ -165,8 +196,8 @@ void SentenceEvaluator::RunOnClass(ZEventBlockPhrase& phrase) {
             continue;
         }
         if (phrase.parameterGroupEvent)
-            InvokeWithEachArgument(phrase, *behavior, object);
-        else if (Invoke(phrase, *behavior, argument))
+            InvokeWithEachArgument(phrase, *behavior, method, object);
+        else if (Invoke(phrase, *behavior, method, argument))
             AddAffectedObject(phrase.groupName, *object);
     }
 }
@@ -175,9 +206,10 @@ void SentenceEvaluator::RunOnEach(ZEventBlockPhrase& phrase, std::span<const Han
     const std::optional<Value> argument = SingleArgument(phrase);
     if (!argument)
         return;
+    MethodLookup method(phrase.methodName);
     for (ZSceneObject* object : targets) {
         if (ZBehavior* behavior = object ? object->GetBehaviorByName(phrase.behaviorName) : nullptr)
-            Invoke(phrase, *behavior, *argument);
+            Invoke(phrase, *behavior, method, *argument);
     }
 }
 
@@ -186,11 +218,12 @@ void SentenceEvaluator::RunOnSingle(ZEventBlockPhrase& phrase) {
     ZBehavior* behavior = object ? object->GetBehaviorByName(phrase.behaviorName) : nullptr;
     if (!behavior)
         return;
+    MethodLookup method(phrase.methodName);
     if (phrase.parameterGroupEvent) {
         CollectClassArguments(phrase);
-        InvokeWithEachArgument(phrase, *behavior, nullptr);
+        InvokeWithEachArgument(phrase, *behavior, method, nullptr);
     } else if (const std::optional<Value> argument = SingleArgument(phrase)) {
-        Invoke(phrase, *behavior, *argument);
+        Invoke(phrase, *behavior, method, *argument);
     }
 }
 
@@ -202,11 +235,12 @@ void SentenceEvaluator::CollectClassArguments(const ZEventBlockPhrase& phrase) {
         arguments.emplace_back(member);
 }
 
-void SentenceEvaluator::InvokeWithEachArgument(ZEventBlockPhrase& phrase, ZBehavior& behavior, ZSceneObject* member) {
+void SentenceEvaluator::InvokeWithEachArgument(ZEventBlockPhrase& phrase, ZBehavior& behavior, MethodLookup& method,
+                                               ZSceneObject* member) {
     for (const Value& argument : arguments) {
         if (!behavior.IsAlive())
             return;
-        if (!Invoke(phrase, behavior, argument))
+        if (!Invoke(phrase, behavior, method, argument))
             continue;
         if (member)
             AddAffectedObject(phrase.groupName, *member);

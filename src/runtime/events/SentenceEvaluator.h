@@ -15,6 +15,8 @@ public:
     /// Invokes one phrase on its targets and fills its `results`.
     void Run(ZEventBlockPhrase& phrase);
 
+    class MethodLookup;
+
     void AddAffectedObject(Symbol className, ZSceneObject& object) { affectedObjectGroups.Add(className, object); }
     auto GetAffectedObjects(Symbol className) const { return affectedObjectGroups.Get(className); }
     void ResetAffectedObjects() { affectedObjectGroups.Reset(); }
@@ -43,7 +45,8 @@ private:
     void RunOnEach(ZEventBlockPhrase& phrase, std::span<const Handle<ZSceneObject>> targets);
     void RunOnSingle(ZEventBlockPhrase& phrase);
     /// `member` is the behaviour's object when the target is a class.
-    void InvokeWithEachArgument(ZEventBlockPhrase& phrase, ZBehavior& behavior, ZSceneObject* member);
+    void InvokeWithEachArgument(ZEventBlockPhrase& phrase, ZBehavior& behavior, MethodLookup& method,
+                                ZSceneObject* member);
     void CollectClassArguments(const ZEventBlockPhrase& phrase);
     /// The parameter's value, or its affected or selected object; nothing when there is no such object.
     std::optional<Value> SingleArgument(const ZEventBlockPhrase& phrase) const;
