@@ -7,7 +7,7 @@ Rectangle {
 
     // The text input or editor, which makes its cursor a child of itself.
     readonly property var field: parent
-    readonly property bool shown: field !== null && field.activeFocus && field.visible && !field.readOnly && field.selectionStart === field.selectionEnd
+    readonly property bool shown: field !== null && field.activeFocus && field.visible && !field.readOnly
     // The desktop's; untyped, as the linter knows none of their properties.
     readonly property var styleHints: Qt.styleHints
     readonly property int halfPeriod: styleHints.cursorFlashTime / 2
