@@ -4,7 +4,10 @@
 #include "platform/Application.h"
 #include "platform/media/SoundDevice.h"
 #include "screens/account/LoginPanel.h"
+#include "services/api/UserData.h"
 #include "support/TemporaryFolder.h"
+#include "ui/player/LoadingManager.h"
+#include "ui/startup/TransitionManager.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/times.h>
@@ -37,22 +40,30 @@ void Rest(std::chrono::milliseconds time) {
     loop.exec();
 }
 
-/// The program as `main` starts it, with speakers and its own server, on a fresh data folder, which opens on the forced
-/// sign-in window. `open` goes on from there; then the program is left alone for 30 seconds, and the ticks of those
-/// are counted, with the share of a core that they make.
-void Idle(benchmark::State& state, const std::function<void()>& open) {
+bool Shows(std::string_view scene) {
+    return Scenes::I().ActiveName() == scene && !Scenes::I().IsLoadPending();
+}
+
+/// The program as `main` starts it, with speakers and its own server, on a fresh data folder: without a link it opens
+/// on the forced sign-in window. `open` goes on from there; then the program is left alone for 30 seconds, and the
+/// ticks of those are counted, with the share of a core that they make and the frames that the window drew.
+void Idle(benchmark::State& state, const std::string& link, const std::function<void()>& open) {
     const TemporaryFolder folder;
     SoundDevice::OpenSpeakers();
     {
-        ZavvoApp app({.dataFolder = folder.Path().string()});
+        ZavvoApp app({.link = link, .dataFolder = folder.Path().string()});
         app.Open();
         app.Window().StartClock();
-        Application::PumpUntil([] { return Scenes::I().ActiveIndex() > 0; });
+        Application::PumpUntil([] { return Scenes::I().ActiveIndex() > 0 && !Scenes::I().IsLoadPending(); });
         Rest(3s);
         open();
         // The window's entrance, and what loads behind it.
         Rest(3s);
+        int frames = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&app.Window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
         for (auto _ : state) {
+            frames = 0;
             const long before = Ticks();
             Rest(Watched);
             const auto ticks = static_cast<double>(Ticks() - before);
@@ -60,20 +71,52 @@ void Idle(benchmark::State& state, const std::function<void()>& open) {
             state.SetIterationTime(ticks / perSecond);
             state.counters["ticks"] = ticks;
             state.counters["percent_of_a_core"] = 100 * ticks / perSecond / std::chrono::seconds(Watched).count();
+            state.counters["frames_drawn"] = frames;
         }
+        QObject::disconnect(counting);
     }
     SoundDevice::Close();
 }
 
+const std::string SampleGame = "zavvo://play?project=/zavvos/SampleFoxRun";
+
 void IdleSignIn(benchmark::State& state) {
-    Idle(state, [] {});
+    Idle(state, "", [] {});
 }
 BENCHMARK(IdleSignIn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void IdleSignUp(benchmark::State& state) {
-    Idle(state, [] { Node::FindComponents<LoginPanel>().at(0)->OnCreateNewClick(); });
+    Idle(state, "", [] { Node::FindComponents<LoginPanel>().at(0)->OnCreateNewClick(); });
 }
 BENCHMARK(IdleSignUp)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The feed of games, reached from a game's link, which asks nobody to sign in first.
+void IdleFeed(benchmark::State& state) {
+    Idle(state, SampleGame, [] {
+        TransitionManager::I().LoadMenu();
+        Application::PumpUntil([] { return Shows(UserData::I().LastDiscaverySceneName); });
+    });
+}
+BENCHMARK(IdleFeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void IdleEditor(benchmark::State& state) {
+    Idle(state, SampleGame, [] {
+        TransitionManager::I().LoadEditor();
+        Application::PumpUntil([] { return Shows(TransitionManager::EditorScene); });
+    });
+}
+BENCHMARK(IdleEditor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A sample game played for two seconds, then paused.
+void IdlePausedGame(benchmark::State& state) {
+    Idle(state, SampleGame, [] {
+        Application::PumpUntil([] { return LoadingManager::I().property("loaded").toBool(); });
+        LoadingManager::I().Play();
+        Rest(2s);
+        LoadingManager::I().Pause(false);
+    });
+}
+BENCHMARK(IdlePausedGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zavvo

@@ -88,7 +88,7 @@ TEST(SoundDevice, MusicLoopsOnThroughAFloodOfEffects) {
     EXPECT_LT(Loudness(), 0.001f);
 }
 
-TEST(SoundDevice, SpeakersRestWhileNoVoiceIsLeft) {
+TEST(SoundDevice, SpeakersRestWhileNoVoiceIsLeftOrPlaying) {
     setenv("ALSOFT_DRIVERS", "null", 1);
     OpenSpeakers();
     Advance(0.02f);
@@ -103,6 +103,18 @@ TEST(SoundDevice, SpeakersRestWhileNoVoiceIsLeft) {
     EXPECT_FALSE(IsPlaying(voice)) << "Sounds go on by real time through the speakers";
     Advance(0.02f);
     EXPECT_TRUE(SpeakersResting());
+
+    // A paused game keeps its music, paused.
+    const Voice music = Play(Tone(1), 1, true);
+    Advance(0.02f);
+    Pause(music);
+    Advance(0.02f);
+    EXPECT_TRUE(SpeakersResting());
+    Resume(music);
+    EXPECT_FALSE(SpeakersResting());
+    Advance(0.02f);
+    EXPECT_FALSE(SpeakersResting());
+    EXPECT_TRUE(IsPlaying(music));
     Close();
 }
 

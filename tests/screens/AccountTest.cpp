@@ -175,6 +175,13 @@ TEST_F(Account, TheWindowsLeadToEachOtherAndTheProbeRestsUntilTheLastHasGone) {
         Open("LoginPanel");
         EXPECT_EQ(ui->Shows("LoginPanel/background"), force);
         EXPECT_EQ(FeedDrawn(), !force);
+        if (force) {
+            // The banner dimmed by the backdrop: the scrim #99191B35 over the brand #5B4BE8 at its left edge.
+            const QColor corner = ui->Grab().pixelColor(1, 1);
+            EXPECT_NEAR(corner.red(), 51, 2);
+            EXPECT_NEAR(corner.green(), 46, 2);
+            EXPECT_NEAR(corner.blue(), 125, 2);
+        }
         ui->Shot("login-forced");
         for (const auto& [from, to] : {std::pair{"LoginPanel", "SignupPanel"}, {"SignupPanel", "LoginPanel"}}) {
             ui->Click(QString(from) + "/other");

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "platform/Application.h"
 #include "platform/graphics/Texture.h"
 #include "support/screen/ScreenTest.h"
 #include "ui/pages/NB_WindowManager.h"
@@ -10,6 +11,7 @@
 #include "ui/widgets/NB_Toggle.h"
 
 #include <QFile>
+#include <QQuickWindow>
 
 namespace zavvo {
 namespace {
@@ -153,6 +155,33 @@ TEST_F(Controls, AFieldThatHidesWithTheKeyboardStopsBlinkingUntilItShowsAgain) {
         EXPECT_FALSE(typing->property("cursorVisible").toBool()) << name.toStdString();
         holder.setVisible(true);
         EXPECT_TRUE(typing->property("cursorVisible").toBool()) << name.toStdString();
+    }
+}
+
+// Without the gallery, whose spinner draws every frame.
+using Fields = ScreenTest;
+
+// Each change of the cursor draws the whole window again, which an idle screen must not do for ever.
+TEST_F(Fields, TheCursorBlinksAtTheDesktopsPaceThenRestsLitUntilTheTextChanges) {
+    using namespace std::chrono_literals;
+    ui.ShowQml(R"(Column {
+        TextField { objectName: "field" }
+        TextArea { objectName: "area" } })");
+    int frames = 0;
+    QObject::connect(ui.Get("field").window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    const auto framesDrawnIn = [&](std::chrono::milliseconds time) {
+        frames = 0;
+        Application::PumpUntil([] { return false; }, time);
+        return frames;
+    };
+    for (const QString name : {"field", "area"}) {
+        ui.Click(name);
+        EXPECT_GE(framesDrawnIn(1500ms), 2) << name.toStdString();
+        Application::PumpUntil([] { return false; }, 9s);
+        EXPECT_EQ(framesDrawnIn(1500ms), 0) << name.toStdString();
+        EXPECT_EQ(ui.Get(name + "/cursor").opacity(), 1) << name.toStdString();
+        ui.Type("x");
+        EXPECT_GE(framesDrawnIn(1500ms), 2) << name.toStdString();
     }
 }
 

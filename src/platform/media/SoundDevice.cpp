@@ -84,9 +84,14 @@ public:
                 alcRenderSamplesSOFT(device, samples.data(), frames);
         }
         Tidy();
-        Rest(sources.empty());
+        // Paused voices, as those of a paused game, need nothing mixed either.
+        Rest(std::ranges::none_of(
+            sources, [](const auto& entry) { return Query(entry.second.name, AL_SOURCE_STATE) == AL_PLAYING; }));
         return samples;
     }
+
+    /// Before a paused voice plays on.
+    void Wake() { Rest(false); }
 
     bool Resting() const { return resting; }
 
@@ -201,8 +206,10 @@ void Pause(Voice voice) {
 }
 
 void Resume(Voice voice) {
-    if (const ALuint source = SourceOf(voice); source && Query(source, AL_SOURCE_STATE) == AL_PAUSED)
+    if (const ALuint source = SourceOf(voice); source && Query(source, AL_SOURCE_STATE) == AL_PAUSED) {
+        mixer->Wake();
         alSourcePlay(source);
+    }
 }
 
 void SetVolume(Voice voice, float volume) {

@@ -29,14 +29,19 @@ Item {
 
     data: [
         Banner {
+            readonly property var backdrop: root.controller.backgroundPanel
+
             objectName: "background"
             anchors.fill: parent
             visible: root.controller.isForce
+            // The backdrop's dimming, fading in as it does.
+            veil: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, backdrop?.shown ? Theme.scrim.a * backdrop.opacity : 0)
         },
         DialogFrame {
             id: frame
 
             anchors.fill: parent
+            dims: !root.controller.isForce
             panel: root.controller
             busy: root.controller.loading
             onDismissed: root.controller.OnCloseClick()

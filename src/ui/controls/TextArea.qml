@@ -51,6 +51,10 @@ Item {
             onEditingFinished: control.editingFinished()
             // A hidden editor that keeps the keyboard must not repaint the screen for its blinking cursor.
             onVisibleChanged: cursorVisible = visible && activeFocus
+            cursorDelegate: TextCursor {
+                // The editor blinks a cursor of its own too, unseen, and draws the window for it.
+                onRestingChanged: editor.cursorVisible = !resting && editor.visible && editor.activeFocus
+            }
             onTextChanged: {
                 if (activeFocus && length > control.maximumLength)
                     remove(Math.max(0, cursorPosition - (length - control.maximumLength)), Math.max(cursorPosition, length - control.maximumLength));

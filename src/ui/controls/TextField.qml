@@ -25,6 +25,8 @@ T.TextField {
     Accessible.name: placeholderText
     // A field keeps the keyboard when its window hides; its blinking cursor would repaint the screen twice a second.
     onVisibleChanged: cursorVisible = visible && activeFocus
+    cursorDelegate: TextCursor {
+    }
 
     background: FieldFrame {
         field: control

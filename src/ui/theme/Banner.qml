@@ -2,16 +2,21 @@ import QtQuick
 
 // The coloured band at the top of a screen.
 Rectangle {
+    id: banner
+
+    // Laid over its colours, as a dimming layer in front of it would be, at the cost of none.
+    property color veil: "transparent"
+
     gradient: Gradient {
         orientation: Gradient.Horizontal
 
         GradientStop {
             position: 0
-            color: Theme.brand
+            color: Qt.tint(Theme.brand, banner.veil)
         }
         GradientStop {
             position: 1
-            color: Theme.brandGlow
+            color: Qt.tint(Theme.brandGlow, banner.veil)
         }
     }
 

@@ -15,6 +15,9 @@ Item {
     // Covers the card with a spinner.
     property bool busy: false
     property real cardWidth: Theme.dialogWidth
+    // False where what lies behind is dimmed already: a dimming layer over the whole window costs each frame dearly
+    // under software rendering.
+    property bool dims: true
     default property alias content: body.content
     property alias buttons: footer.data
 
@@ -28,6 +31,7 @@ Item {
             visible: window?.shown ?? false
 
             Scrim {
+                dims: frame.dims
             }
         },
         AnimatedWindow {
