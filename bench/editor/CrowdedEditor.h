@@ -18,8 +18,6 @@ struct CrowdedEditor {
     CrowdedEditor() {
         ContentServices::StartWithoutServer();
         RegisterBehaviors();
-        // The program's start-up plays its first sound, which loads them all and opens the speakers.
-        AudioManager::I().PlaySound(1);
         window.Load();
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
@@ -32,6 +30,9 @@ struct CrowdedEditor {
             front = &GameBuilder::Scene().AddObjectToWorldWithUUIDAndPos("heroFox", "Fox", place, "image");
         }
         GameBuilder::Step(3);
+        // The program's start-up plays its first sound, which loads them all and opens the speakers.
+        AudioManager::I().PlaySound(1);
+        GameBuilder::Step();
     }
 
     void Frame() {
