@@ -18,6 +18,8 @@ struct CrowdedEditor {
     CrowdedEditor() {
         ContentServices::StartWithoutServer();
         RegisterBehaviors();
+        // The program's start-up plays its first sound, which loads them all and opens the speakers.
+        AudioManager::I().PlaySound(1);
         window.Load();
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
@@ -30,9 +32,6 @@ struct CrowdedEditor {
             front = &GameBuilder::Scene().AddObjectToWorldWithUUIDAndPos("heroFox", "Fox", place, "image");
         }
         GameBuilder::Step(3);
-        // The program's start-up plays its first sound, which loads them all and opens the speakers.
-        AudioManager::I().PlaySound(1);
-        GameBuilder::Step();
     }
 
     void Frame() {
