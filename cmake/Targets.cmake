@@ -49,8 +49,11 @@ function(zavvo_qml_layer name)
     string(REPLACE "." "/" module_folder ${arg_URI})
     # The classes derive from Qt Quick's, which tools reading the module's type information find through "depends".
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 QML_FILES ${pages} DEPENDENCIES QtQuick
-                      NO_PLUGIN NO_CACHEGEN NO_LINT
+                      NO_PLUGIN NO_LINT
                       RESOURCE_PREFIX /qt-project.org/imports OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_folder})
+    # The files are compiled as the program is built, rather than when each is first shown, and only to bytecode,
+    # which runs as they ran when compiled at run time: the C++ that Qt 6.4 can make of some bindings is not used.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
 
     # The generated registration includes headers by their bare names.
     file(GLOB_RECURSE folders *.h)

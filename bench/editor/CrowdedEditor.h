@@ -4,6 +4,7 @@
 #include "editor/EditorScene.h"
 #include "platform/Application.h"
 #include "services/ContentServices.h"
+#include "services/audio/AudioManager.h"
 #include "support/GameBuilder.h"
 #include "ui/viewport/GameWindow.h"
 #include "ui/windows/QVL_WindowManager.h"
@@ -17,6 +18,8 @@ struct CrowdedEditor {
     CrowdedEditor() {
         ContentServices::StartWithoutServer();
         RegisterBehaviors();
+        // The program's start-up plays its first sound, which loads them all and opens the speakers.
+        AudioManager::I().PlaySound(1);
         window.Load();
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
