@@ -67,7 +67,7 @@ void StartLoader::OnCreate() {
 }
 
 void StartLoader::OnStart() {
-    AudioManager::I().PlaySound(1);
+    AudioManager::I().PlaySound(UiSound::Startup);
     Time::SetTargetFrameRate(World::FramesPerSecond);
     LoadUser();
     AnalyticsProxy::AppLoadEvent();
