@@ -1,5 +1,6 @@
 #include "behaviours/Behaviors.h"
 #include "engine/Engine.h"
+#include "engine/World.h"
 #include "engine/math/Random.h"
 #include "support/GameBuilder.h"
 
@@ -53,7 +54,7 @@ void GameOfCirclesInABox(benchmark::State& state) {
         game.Step(3);
         const std::clock_t middle = std::clock();
         for (int step = 0; step < 5; ++step)
-            bare.Step(Time::PhysicsStep, 8, 3);
+            bare.Step(World::PhysicsStep, 8, 3);
         ours += middle - start;
         theirs += std::clock() - middle;
     }

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/World.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -83,7 +84,7 @@ void CirclesInABox(benchmark::State& state) {
     double theirs = 0;
     for (auto _ : state) {
         ours += ProcessorSeconds([&] { stage.engine.Step(StepTime); });
-        theirs += ProcessorSeconds([&] { bare.Step(Time::PhysicsStep, 8, 3); });
+        theirs += ProcessorSeconds([&] { bare.Step(World::PhysicsStep, 8, 3); });
     }
     state.counters["engine_ms"] = {ours * 1000, benchmark::Counter::kAvgIterations};
     state.counters["bare_ms"] = {theirs * 1000, benchmark::Counter::kAvgIterations};
@@ -114,7 +115,7 @@ void KinematicBoxes(benchmark::State& state, Motion motion) {
             if (motion == Motion::ByVelocity)
                 body->SetVelocity(velocity * sense * 10.f);
             else if (motion != Motion::Resting)
-                node.SetLocalPosition(node.LocalPosition() + Vec3(velocity * sense * Time::PhysicsStep, 0));
+                node.SetLocalPosition(node.LocalPosition() + Vec3(velocity * sense * World::PhysicsStep, 0));
         }
         stage.engine.Step(StepTime);
     }

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Guarded.h"
@@ -9,12 +10,6 @@
 #include <stdexcept>
 
 namespace zavvo {
-namespace {
-
-/// `Time::PhysicsStep` without the rounding of a float.
-constexpr double ExactPhysicsStep = 0.02;
-
-} // namespace
 
 Engine::Engine(std::uint64_t seed) : scheduler(std::make_unique<Scheduler>()) {
     if (current)
@@ -60,7 +55,7 @@ void Engine::Step(double seconds) {
 void Engine::AdvanceClock(double seconds) {
     Time::State& time = Time::state;
     const double real = seconds > 0 ? seconds : 0;
-    const double unscaled = std::min(real, Time::LongestFrame);
+    const double unscaled = std::min(real, World::LongestFrame);
     ++time.frameCount;
     time.realNow += real;
     time.unscaledNow += unscaled;
@@ -83,8 +78,8 @@ void Engine::StartComponents() {
 }
 
 void Engine::RunPhysicsSteps() {
-    const float frameDelta = std::exchange(Time::state.delta, Time::PhysicsStep);
-    while (static_cast<double>(physicsSteps + 1) * ExactPhysicsStep <= Time::Now() + Scheduler::TimeTolerance) {
+    const float frameDelta = std::exchange(Time::state.delta, World::PhysicsStep);
+    while (static_cast<double>(physicsSteps + 1) * World::ExactPhysicsStep <= Time::Now() + Scheduler::TimeTolerance) {
         ++physicsSteps;
         Call<&Component::OnPhysicsStep>(stepCalls);
         RunPhase(&EngineSystem::SolvePhysics);

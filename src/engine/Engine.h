@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/scene/Component.h"
 
 #include <array>
@@ -31,8 +32,6 @@ public:
 /// The scene graph and its frame loop. One exists at a time, on the main thread; whoever owns it steps its clock.
 class Engine {
 public:
-    static constexpr double FrameTime = 1.0 / 30;
-
     /// `seed` seeds `Random::Game`.
     explicit Engine(std::uint64_t seed = 0);
     /// Destroys every node, with its hooks, and then the systems.
@@ -50,7 +49,7 @@ public:
     }
 
     /// Runs one frame that lasted `seconds`. Does nothing when called from inside a frame.
-    void Step(double seconds = FrameTime);
+    void Step(double seconds = World::FrameTime);
     bool IsShuttingDown() const { return shuttingDown; }
 
     /// Queues an action for the very end of the frame, after drawing and the end-of-frame tasks.

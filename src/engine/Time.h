@@ -2,16 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/World.h"
+
 namespace zavvo {
 
 /// The engine's clock, in seconds. It moves only when a frame is stepped, and starts anew with each `Engine`.
 class Time {
 public:
-    static constexpr float PhysicsStep = 0.02f;
-    /// A slower frame counts as this long.
-    static constexpr double LongestFrame = 1.0 / 3;
-
-    /// The frame's scaled duration; `PhysicsStep` during a physics step.
+    /// The frame's scaled duration; `World::PhysicsStep` during a physics step.
     static float Delta() { return state.delta; }
     static float UnscaledDelta() { return state.unscaledDelta; }
     static double Now() { return state.now; }
@@ -42,7 +40,7 @@ private:
         float scale;
         int targetFrameRate;
     };
-    static constexpr State Initial{.scale = 1, .targetFrameRate = 30};
+    static constexpr State Initial{.scale = 1, .targetFrameRate = World::FramesPerSecond};
     static inline State state = Initial;
 };
 

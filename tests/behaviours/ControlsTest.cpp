@@ -2,6 +2,7 @@
 #include "behaviours/motion/controls/ZButtonBehavior.h"
 #include "behaviours/motion/controls/ZSliderBehavior.h"
 #include "behaviours/motion/controls/ZTextInputBehavior.h"
+#include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "services/audio/AudioManager.h"
 #include "support/GameTest.h"
@@ -16,7 +17,7 @@ protected:
     /// As the library drops it.
     template <class Control> static Control& Drop(const std::string& name, Vec2 position = {0, 0}) {
         ZSceneObject& object = Scene().AddObjectToWorldFromDef({.name = name, .className = TypeName(typeid(Control))},
-                                                               position * ZSceneObject::worldScale);
+                                                               position * World::UnitsPerMetre);
         return BehaviorOf<Control>(object);
     }
 };

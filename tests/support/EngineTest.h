@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/World.h"
 #include "engine/scene/Node.h"
 
 #include <gmock/gmock.h>
@@ -10,7 +11,7 @@ namespace zavvo {
 /// A fresh engine with an empty scene.
 class EngineTest : public testing::Test {
 protected:
-    void Step(int frames = 1, double secondsEach = Engine::FrameTime) {
+    void Step(int frames = 1, double secondsEach = World::FrameTime) {
         for (int i = 0; i < frames; ++i)
             engine.Step(secondsEach);
     }

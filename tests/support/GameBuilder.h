@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -121,7 +122,7 @@ public:
         return *Handle<Behavior>(object.GetNode().GetComponent<Behavior>());
     }
     /// In the world, whatever the object's parent.
-    static Vec2 PositionOf(const Component& object) { return object.GetNode().Position() / ZSceneObject::worldScale; }
+    static Vec2 PositionOf(const Component& object) { return object.GetNode().Position() / World::UnitsPerMetre; }
     static float AngleOf(const Component& object) { return object.GetNode().Angle(); }
     /// The clones that are in use, oldest first.
     static std::vector<ZSceneObject*> Clones() {
@@ -140,11 +141,11 @@ public:
 
     // Playing.
 
-    static void Step(int frames = 1, double secondsEach = Engine::FrameTime) {
+    static void Step(int frames = 1, double secondsEach = World::FrameTime) {
         for (int i = 0; i < frames; ++i)
             Engine::Current().Step(secondsEach);
     }
-    static void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / Engine::FrameTime))); }
+    static void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / World::FrameTime))); }
     /// Starts the game and plays that many frames.
     static void Play(int frames = 0) {
         Scene().Run();
@@ -162,9 +163,7 @@ public:
     static void Click(Vec2 pixel) { PointerDown(pixel), PointerUp(pixel); }
 
     /// Where the main camera shows a point of the world.
-    static Vec2 PixelOf(Vec2 position) {
-        return Scene().SceneCamera()->WorldToScreen(position * ZSceneObject::worldScale);
-    }
+    static Vec2 PixelOf(Vec2 position) { return Scene().SceneCamera()->WorldToScreen(position * World::UnitsPerMetre); }
     /// Where an object, or anything else on a node, is shown by the camera that draws it.
     static Vec2 PixelOf(const Component& object) {
         const Node& node = object.GetNode();

@@ -17,8 +17,6 @@ public:
 protected:
     using SharedTable = std::shared_ptr<const ZProperty::Options>;
 
-    static constexpr float UnitsPerMetre = ZSceneObject::worldScale;
-
     /// Also gives the behaviour's category its icon.
     void IdentifyMotion(Symbol name, unsigned attributes = AdditionalFunctionality);
     /// "Active", with its action and condition.

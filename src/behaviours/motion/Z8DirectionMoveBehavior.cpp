@@ -3,6 +3,7 @@
 #include "behaviours/motion/Steering.h"
 #include "behaviours/motion/ZPhysicsBehavior.h"
 #include "behaviours/motion/onscreen/ZVirtualJoystick.h"
+#include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
@@ -166,7 +167,7 @@ void Z8DirectionMoveBehavior::OnFrame() {
         return;
 
     DefaultControlInput();
-    translateVector = Filtered(translateVector, ToDirectionFilter(Get("Directions"))) * UnitsPerMetre;
+    translateVector = Filtered(translateVector, ToDirectionFilter(Get("Directions"))) * World::UnitsPerMetre;
     if (IsOn("Modify Angle"))
         TurnToFace(GetNode(), translateVector, Number("Speed"));
     if (IsOn("Physics") || IsNearlyZero(translateVector))

@@ -2,7 +2,7 @@
 
 #include "behaviours/motion/Steering.h"
 #include "behaviours/motion/ZRotateBehavior.h"
-#include "engine/Time.h"
+#include "engine/World.h"
 
 namespace zavvo {
 
@@ -88,10 +88,10 @@ void ZBulletMovementBehavior::OnPhysicsStep() {
     lastGoodPos = GetNode().LocalPosition();
     if (!IsAtWork())
         return;
-    velocity += Heading() * Number("Acceleration") * Time::PhysicsStep;
+    velocity += Heading() * Number("Acceleration") * World::PhysicsStep;
 
     RigidBody& body = *rigidbody;
-    body.MovePosition((lastGoodPos + velocity * Time::PhysicsStep) * UnitsPerMetre);
+    body.MovePosition((lastGoodPos + velocity * World::PhysicsStep) * World::UnitsPerMetre);
     body.SetVelocity({0, 0});
     body.SetAngularVelocity(0);
     if (!rotateBehavior)

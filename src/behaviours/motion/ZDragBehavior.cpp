@@ -1,6 +1,6 @@
 #include "behaviours/motion/ZDragBehavior.h"
 
-#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 
 namespace zavvo {
@@ -83,7 +83,7 @@ void ZDragBehavior::OnPhysicsStep() {
         return;
     RigidBody& body = *rigidbody;
     if (FollowsPointer())
-        return body.SetVelocity((worldPoint - Vec2(GetNode().Position())) * Pull * Time::PhysicsStep);
+        return body.SetVelocity((worldPoint - Vec2(GetNode().Position())) * Pull * World::PhysicsStep);
 
     const Vec2 velocity = body.Velocity();
     if (IsNearlyZero(velocity))

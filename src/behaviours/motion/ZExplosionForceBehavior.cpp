@@ -1,5 +1,6 @@
 #include "behaviours/motion/ZExplosionForceBehavior.h"
 
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -34,8 +35,8 @@ void ZExplosionForceBehavior::BehaviorSetup() {
 }
 
 void ZExplosionForceBehavior::Explode() {
-    const float radius = Number("Radius") * UnitsPerMetre;
-    const float power = Number("Power") * UnitsPerMetre;
+    const float radius = Number("Radius") * World::UnitsPerMetre;
+    const float power = Number("Power") * World::UnitsPerMetre;
     const Vec2 centre = GetNode().Position();
     for (Collider* collider : zavvo::Physics::OverlapCircle(centre, radius)) {
         if (auto* body = collider->GetNode().GetComponent<RigidBody>())

@@ -3,6 +3,7 @@
 #include "behaviours/motion/ZJumpThroughBehavior.h"
 #include "behaviours/motion/ZPhysicsBehavior.h"
 #include "behaviours/motion/onscreen/ZButton.h"
+#include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
@@ -148,7 +149,7 @@ void ZJumpBehavior::OnPhysicsStep() {
     constexpr float TakeOffSeconds = 0.2f;
     if (!behaviorRunning || ThisSceneObject()->BaseBehavior().Get("Hidden").ToBool())
         return;
-    startJumpTimer += Time::PhysicsStep;
+    startJumpTimer += World::PhysicsStep;
     if (startJumpTimer <= TakeOffSeconds)
         return;
     const Rect bounds = ColliderBounds();

@@ -1,5 +1,6 @@
 #include "behaviours/motion/ZMoveBehavior.h"
 
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/scene/ZBaseEnviromentManager.h"
@@ -9,11 +10,10 @@ namespace {
 
 /// The share of `velocity` that does not pass the end of `offset` within a frame.
 float ApproachFactor(Vec2 velocity, Vec2 offset) {
-    constexpr float FramesPerSecond = 30;
     if (velocity == Vec2(0))
         return 1;
     const int axis = std::abs(velocity.x) >= std::abs(velocity.y) ? 0 : 1;
-    return Clamp01(FramesPerSecond * offset[axis] / velocity[axis]);
+    return Clamp01(World::FramesPerSecond * offset[axis] / velocity[axis]);
 }
 
 } // namespace
@@ -103,7 +103,7 @@ Vec3 ZMoveBehavior::OffsetTo(const Node& other) const {
 }
 
 bool ZMoveBehavior::IsWithin(Symbol zone, Vec2 offset) const {
-    return std::max(std::abs(offset.x), std::abs(offset.y)) < Number(zone) * UnitsPerMetre;
+    return std::max(std::abs(offset.x), std::abs(offset.y)) < Number(zone) * World::UnitsPerMetre;
 }
 
 void ZMoveBehavior::MoveBy(Vec2 metres) {
@@ -123,11 +123,11 @@ void ZMoveBehavior::OnFrame() {
     const Vec2 offset = Filtered(fullOffset, ToDirectionFilter(Get("Directions")));
     if (IsWithin("Inactive Zone", offset)) {
         if (IsOn("ExactPos"))
-            MoveBy(offset / UnitsPerMetre);
+            MoveBy(offset / World::UnitsPerMetre);
     } else if (IsWithin("Active Zone", offset)) {
         const float speed = Number("Speed");
         const float sense = Chosen("Direction") == "Away" ? -1 : 1;
-        translateVector = Normalized(Vec3(offset, fullOffset.z)) * speed * sense * UnitsPerMetre;
+        translateVector = Normalized(Vec3(offset, fullOffset.z)) * speed * sense * World::UnitsPerMetre;
         if (IsOn("Rotate"))
             TurnToFace(GetNode(), body.Velocity(), speed);
     }

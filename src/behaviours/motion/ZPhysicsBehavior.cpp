@@ -1,6 +1,7 @@
 #include "behaviours/motion/ZPhysicsBehavior.h"
 
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace zavvo {
 namespace {
@@ -81,12 +82,13 @@ void ZPhysicsBehavior::BehaviorSetup() {
     });
     addPushes(true);
 
-    AddAction("SetVelocity", VectorField("lbl_dsp_set_vel").With(speeds),
-              [](ZPhysicsBehavior& self, Vec3 velocity) { self.rigidbody->SetVelocity(velocity * UnitsPerMetre); });
+    AddAction("SetVelocity", VectorField("lbl_dsp_set_vel").With(speeds), [](ZPhysicsBehavior& self, Vec3 velocity) {
+        self.rigidbody->SetVelocity(velocity * World::UnitsPerMetre);
+    });
     AddAction("AccelerateByVelocity", VectorField("lbl_dsp_acc_vel").With(speeds),
               [](ZPhysicsBehavior& self, Vec3 gainPerSecond) {
                   self.rigidbody->SetVelocity(self.rigidbody->Velocity() +
-                                              Vec2(gainPerSecond) * UnitsPerMetre * Time::Delta());
+                                              Vec2(gainPerSecond) * World::UnitsPerMetre * Time::Delta());
               });
     AddCondition("IsVelocityHigherThan", NumberField("lbl_dsp_vel_gr").With(speeds),
                  [](ZPhysicsBehavior& self, float limit) { return self.Speed() > limit; });
@@ -127,7 +129,7 @@ void ZPhysicsBehavior::OnPhysicsStep() {
         if (amounts[i] == 0)
             continue;
         const Push& push = Pushes[i];
-        const float amount = amounts[i] * UnitsPerMetre;
+        const float amount = amounts[i] * World::UnitsPerMetre;
         push.alongOwnAxes ? body.AddRelativeForce(push.force * amount) : body.AddForce(push.force * amount);
         body.AddTorque(push.torque * amount);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "behaviours/motion/MotionBehavior.h"
+#include "engine/World.h"
 
 namespace zavvo {
 
@@ -30,7 +31,7 @@ private:
         if (std::exchange(pushed, false))
             amounts = {};
     }
-    float Speed() const { return glm::length(rigidbody->Velocity() / UnitsPerMetre); }
+    float Speed() const { return glm::length(rigidbody->Velocity() / World::UnitsPerMetre); }
 
     /// For each force and torque action, the last amount that this frame's sentences asked for.
     std::array<float, 12> amounts{};

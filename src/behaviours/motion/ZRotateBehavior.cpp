@@ -1,6 +1,6 @@
 #include "behaviours/motion/ZRotateBehavior.h"
 
-#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/values/Numbers.h"
 
 namespace zavvo {
@@ -45,7 +45,7 @@ void ZRotateBehavior::OnPhysicsStep() {
         return;
     const float degreesPerSecond = Number("speed") * (Chosen("direction") == "Clockwise" ? -6 : 6);
     if (degreesPerSecond != 0)
-        rigidbody->MoveRotation(GetNode().Angle() + degreesPerSecond * Time::PhysicsStep);
+        rigidbody->MoveRotation(GetNode().Angle() + degreesPerSecond * World::PhysicsStep);
 }
 
 } // namespace zavvo

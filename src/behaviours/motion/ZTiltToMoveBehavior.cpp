@@ -1,6 +1,7 @@
 #include "behaviours/motion/ZTiltToMoveBehavior.h"
 
 #include "behaviours/motion/Steering.h"
+#include "engine/World.h"
 #include "engine/input/Input.h"
 
 namespace zavvo {
@@ -54,7 +55,7 @@ void ZTiltToMoveBehavior::OnFrame() {
         return;
 
     const float speed = Number("Speed");
-    const Vec2 motion = Filtered(Tilt() * speed, ToDirectionFilter(Get("Movement Directions"))) * UnitsPerMetre;
+    const Vec2 motion = Filtered(Tilt() * speed, ToDirectionFilter(Get("Movement Directions"))) * World::UnitsPerMetre;
     KeepBodyOnItsAxis();
     if (IsOn("Affects Orientation"))
         TurnToFace(GetNode(), motion, speed);

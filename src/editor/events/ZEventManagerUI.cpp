@@ -17,9 +17,7 @@
 namespace zavvo {
 namespace {
 
-enum Sound { ClickSound = 5, OpenSound = 9, AddSound = 11, PickerSound = 13 };
-
-void Play(Sound sound) {
+void Play(UiSound sound) {
     AudioManager::I().PlaySound(sound);
 }
 
@@ -54,7 +52,7 @@ void ZEventManagerUI::Show(bool show) {
     } else if (!show) {
         DropUntouchedFirstSentence();
     }
-    Play(ClickSound);
+    Play(UiSound::Tap);
     if (!firstOfAll)
         SaveState();
     AnalyticsProxy::EventManagerClose();
@@ -75,7 +73,7 @@ void ZEventManagerUI::DropUntouchedFirstSentence() {
 
 void ZEventManagerUI::Show() {
     if (!IsActive()) {
-        Play(OpenSound);
+        Play(UiSound::PanelOpens);
         AnalyticsProxy::EventManagerOpen();
     }
     ZEditorManager::GetInstance()->SetSelectedObject(nullptr, false);
@@ -136,7 +134,7 @@ ZEventSentenceUI& ZEventManagerUI::Card(int index) const {
 }
 
 void ZEventManagerUI::AddNewEvent_Click() {
-    Play(AddSound);
+    Play(UiSound::SentenceAdded);
     AddEvent();
     StartTask(ScrollToBottom());
 }
@@ -224,7 +222,7 @@ void ZEventManagerUI::UpdateBlock(const ChipValue& value, Symbol phantomBlock) {
         return;
     ZBlockUI& block = *currBlock;
     if (!phantomBlock.Empty()) {
-        Play(PickerSound);
+        Play(UiSound::SoftTap);
         return picker->ShowOffers(block, OfferLists::LoadBehaviors(*block.phrase.phrase, phantomBlock));
     }
     block.UpdateValue(value);
@@ -245,7 +243,7 @@ void ZEventManagerUI::AddParameterItem() {
 void ZEventManagerUI::OpenDialogbox() {
     QVL_WindowManager::I().OpenWindow(DialogboxPanel::Window);
     SetPickerOpen(true);
-    Play(PickerSound);
+    Play(UiSound::SoftTap);
 }
 
 void ZEventManagerUI::CloseDialogbox() {

@@ -11,8 +11,6 @@ namespace {
 
 using EventType = ZEventBlockPhrase::EventType;
 
-constexpr int DeleteSound = 12;
-
 PhraseUI& Row(const ObjectList& rows, int index) {
     return static_cast<PhraseUI&>(*rows.Items().at(index));
 }
@@ -153,7 +151,7 @@ void ZEventSentenceUI::RemoveSelf() {
 void ZEventSentenceUI::ConfirmRemove() {
     ZEventManager::GetInstance()->RemoveEventSentence(eventSentence.get());
     ZEventManagerUI::I().Remove(*this);
-    AudioManager::I().PlaySound(DeleteSound);
+    AudioManager::I().PlaySound(UiSound::SentenceRemoved);
 }
 
 } // namespace zavvo

@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* TabsWindow = "GlobalTabsPanel";
 constexpr const char* ViewWindow = "GlobalInspectorPanel";
-constexpr int OpenSound = 5;
-constexpr int TabSound = 18;
 
 } // namespace
 
@@ -52,7 +50,7 @@ void GlobalInspectorManager::ShowInspector() {
         return HideInspector();
     isShown = true;
     QVL_WindowManager::I().OpenWindow(TabsWindow);
-    AudioManager::I().PlaySound(OpenSound);
+    AudioManager::I().PlaySound(UiSound::Tap);
     EditorPanels::HideInspector();
     static_cast<NB_Toggle*>(tabs->Items().at(Viewport))->Set(true);
     ZEditorManager::GetInstance()->DeselectAll();
@@ -83,7 +81,7 @@ void GlobalInspectorManager::OnFrame() {
 void GlobalInspectorManager::ShowTab(bool show, Tab num) {
     ClearViews();
     if (show) {
-        AudioManager::I().PlaySound(TabSound);
+        AudioManager::I().PlaySound(UiSound::InspectorTab);
         QVL_WindowManager::I().OpenWindow(ViewWindow);
         views[num]->GetNode().SetActive(true);
     } else {

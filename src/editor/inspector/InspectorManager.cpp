@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* TabsWindow = "TabsPanel";
 constexpr const char* ViewWindow = "InspectorPanel";
-constexpr int OpenSound = 5;
-constexpr int TabSound = 18;
 
 InspectorManager::Tab TabFor(DropPort::Kind kind) {
     using enum InspectorManager::Tab;
@@ -74,7 +72,7 @@ void InspectorManager::ShowInspector(ZSceneObject& object) {
     obj = &object;
     FollowObject();
     windows.OpenWindow(TabsWindow);
-    AudioManager::I().PlaySound(OpenSound);
+    AudioManager::I().PlaySound(UiSound::Tap);
     EditorPanels::HideGlobalInspector();
 }
 
@@ -99,7 +97,7 @@ void InspectorManager::ShowTab(bool show, Tab num) {
         return SetTab(num, false);
 
     if (show) {
-        AudioManager::I().PlaySound(TabSound);
+        AudioManager::I().PlaySound(UiSound::InspectorTab);
         QVL_WindowManager::I().OpenWindow(ViewWindow);
         views[num]->GetNode().SetActive(true);
         FillView(num);

@@ -31,7 +31,6 @@ constexpr float NearestSize = 2;
 constexpr float ZoomsOutBelow = 45;
 
 constexpr float DragPixelsPerUnit = 10;
-constexpr int ShutterSound = 7;
 
 ZEnvironmentManager& Scene() {
     return *ZEnvironmentManager::GetInstance();
@@ -113,7 +112,7 @@ void CoverShot::SaveCover() {
         return;
     SetCover(Shoot());
     CloseCover();
-    AudioManager::I().PlaySound(ShutterSound);
+    AudioManager::I().PlaySound(UiSound::Save);
 }
 
 void CoverShot::CloseCover() {

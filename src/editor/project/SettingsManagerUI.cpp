@@ -35,9 +35,6 @@ namespace zavvo {
 namespace {
 
 constexpr const char* Window = "SettingsPanel";
-constexpr int ClickSound = 5;
-constexpr int SaveSound = 7;
-constexpr int HomeSound = 16;
 constexpr int UploadTries = 3;
 constexpr float SecondsBetweenTries = 1;
 
@@ -164,7 +161,7 @@ bool SettingsManagerUI::CanExport() {
 }
 
 void SettingsManagerUI::Show() {
-    AudioManager::I().PlaySound(ClickSound);
+    AudioManager::I().PlaySound(UiSound::Tap);
     // Deselecting would close this panel.
     if (!QVL_WindowManager::I().IsOpen(Window))
         Editor().SetSelectedObject(nullptr);
@@ -178,7 +175,7 @@ void SettingsManagerUI::Show() {
 void SettingsManagerUI::Close() {
     if (!QVL_WindowManager::I().IsOpen(Window))
         return;
-    AudioManager::I().PlaySound(ClickSound);
+    AudioManager::I().PlaySound(UiSound::Tap);
     QVL_WindowManager::I().CloseWindow(Window);
     cover->CloseCover();
 }
@@ -229,7 +226,7 @@ void SettingsManagerUI::Save() {
     emit changed();
     ApiDataZavvo project = MakeRecord();
     savedContents = Contents();
-    AudioManager::I().PlaySound(SaveSound);
+    AudioManager::I().PlaySound(UiSound::Save);
     if (IsOnline())
         Upload(project, UploadTries);
     else
@@ -454,7 +451,7 @@ void SettingsManagerUI::ShowHome() {
 void SettingsManagerUI::ReturnToDSC() {
     if (!isSaved || Contents() != savedContents)
         AnalyticsProxy::SettingsHomeNoSave();
-    AudioManager::I().PlaySound(HomeSound);
+    AudioManager::I().PlaySound(UiSound::Home);
     cover->CallLater(0, [] { TransitionManager::I().LoadWorkshop(); });
 }
 

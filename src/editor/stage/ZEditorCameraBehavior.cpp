@@ -3,6 +3,7 @@
 #include "editor/stage/EditorGrid.h"
 #include "editor/stage/StageSpace.h"
 #include "editor/stage/ZEditorManager.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "runtime/behaviour/Descriptors.h"
 #include "runtime/document/ZSavedStateManager.h"
@@ -50,7 +51,7 @@ void ZEditorCameraBehavior::PropertyUpdated(Symbol name) {
         preferredLevel = Level();
     if (name == "Position") {
         // Interface objects hang under their camera, and have to stay on the stage wherever that goes.
-        Scene().UICamera()->GetNode().Parent()->SetPosition(Vec2(Get(name).ToVec3()) * ZSceneObject::worldScale);
+        Scene().UICamera()->GetNode().Parent()->SetPosition(Vec2(Get(name).ToVec3()) * World::UnitsPerMetre);
     }
     ApplyView();
 }
@@ -121,7 +122,7 @@ void ZEditorCameraBehavior::KeepStageFramed() {
     SetProperty("editorOrtSize", std::max(preferredLevel, FittingLevel()));
     const QRectF window = StageSpace::WholeWindow();
     const QPointF shift = (window.center() - StageArea().center()) / window.height();
-    panOffset = Vec2(shift.x(), -shift.y()) * 2.f * OrtSize(Level()) / ZSceneObject::worldScale;
+    panOffset = Vec2(shift.x(), -shift.y()) * 2.f * OrtSize(Level()) / World::UnitsPerMetre;
     ApplyView();
 }
 
@@ -191,7 +192,7 @@ bool ZEditorCameraBehavior::IsPanning() const {
 
 void ZEditorCameraBehavior::PanBy(Vec2 worldUnits) {
     framed = false;
-    panOffset += worldUnits / ZSceneObject::worldScale;
+    panOffset += worldUnits / World::UnitsPerMetre;
     ApplyView();
 }
 

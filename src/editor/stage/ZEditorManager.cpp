@@ -32,10 +32,8 @@
 namespace zavvo {
 namespace {
 
-constexpr int ProjectOpenedSound = 2;
-
 void PlayClick() {
-    AudioManager::I().PlaySound(5);
+    AudioManager::I().PlaySound(UiSound::Tap);
 }
 
 ZSavedStateManager& Document() {
@@ -105,7 +103,7 @@ Task ZEditorManager::StartUp() {
     if (online) {
         AnalyticsProxy::CanvasLoad();
         if (const auto& project = UserData::I().CurrentZavvo; project && !project->isRemix)
-            AudioManager::I().PlaySound(ProjectOpenedSound);
+            AudioManager::I().PlaySound(UiSound::EditorOpens);
     }
     LogEdit();
     co_await Wait::PhysicsStep();

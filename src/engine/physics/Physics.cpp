@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/solver/PhysicsWorld.h"
 #include "engine/physics/solver/Shapes.h"
@@ -40,13 +41,13 @@ void Physics::RaycastAll(Vec2 origin, Vec2 direction, float length, std::vector<
     direction = Normalized(direction);
     if (!IsFinite(origin) || direction == Vec2(0) || !(length >= 0))
         return;
-    const Ray ray{ToMetres(origin), {direction.x, direction.y}, std::min(length / UnitsPerMetre, WorldReach)};
+    const Ray ray{ToMetres(origin), {direction.x, direction.y}, std::min(length / World::UnitsPerMetre, WorldReach)};
 
     VisitFixturesNear(ray.origin, ray.At(ray.length), b2_polygonRadius, [&](b2Fixture& fixture) {
         const std::optional<RayEntry> entry = CastRay(ray, fixture);
         if (!entry)
             return;
-        const float distance = entry->distance * UnitsPerMetre;
+        const float distance = entry->distance * World::UnitsPerMetre;
         const RayHit hit{ColliderOf(fixture), origin + direction * distance, ToVec2(entry->normal), distance};
         const auto earlier = std::ranges::find(hits, hit.collider, &RayHit::collider);
         if (earlier == hits.end())
@@ -66,7 +67,7 @@ std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius) {
     if (!IsFinite(center) || !(radius > 0))
         return {};
     b2CircleShape circle;
-    circle.m_radius = std::min(radius / UnitsPerMetre, WorldReach);
+    circle.m_radius = std::min(radius / World::UnitsPerMetre, WorldReach);
     const b2Transform place(ToMetres(center), b2Rot(0));
 
     std::vector<Collider*> found;

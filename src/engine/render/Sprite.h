@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/World.h"
 #include "engine/math/Rect.h"
 #include "platform/graphics/Texture.h"
 
@@ -10,8 +11,6 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 
 /// A whole texture with a size in the world, centred on its node.
 struct Sprite {
-    static constexpr float PixelsPerMetre = 300;
-
     /// The margins, in pixels, that keep their size when the sprite is stretched.
     struct Border {
         float left = 0, bottom = 0, right = 0, top = 0;
@@ -20,10 +19,10 @@ struct Sprite {
     };
 
     /// Null without a texture.
-    static SpritePtr Create(TexturePtr texture, float pixelsPerUnit = PixelsPerMetre) {
+    static SpritePtr Create(TexturePtr texture, float pixelsPerUnit = World::PixelsPerMetre) {
         return Sliced(std::move(texture), {}, pixelsPerUnit);
     }
-    static SpritePtr Sliced(TexturePtr texture, Border border, float pixelsPerUnit = PixelsPerMetre) {
+    static SpritePtr Sliced(TexturePtr texture, Border border, float pixelsPerUnit = World::PixelsPerMetre) {
         return texture ? std::make_shared<const Sprite>(Sprite{std::move(texture), pixelsPerUnit, border}) : nullptr;
     }
 
@@ -32,7 +31,7 @@ struct Sprite {
     Rect Bounds() const { return Rect::Around({0, 0}, Size()); }
 
     TexturePtr texture;
-    float pixelsPerUnit = PixelsPerMetre;
+    float pixelsPerUnit = World::PixelsPerMetre;
     Border border;
 };
 

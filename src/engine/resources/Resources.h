@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/World.h"
 #include "engine/render/Sprite.h"
 
 #include <filesystem>
@@ -23,7 +24,7 @@ std::optional<std::string> LoadText(std::string_view path);
 
 /// From a PNG, JPEG or SVG file; null when there is none. Loaded once, and shared by all who ask.
 TexturePtr LoadTexture(std::string_view path);
-/// That texture at `Sprite::PixelsPerMetre`.
+/// That texture at `World::PixelsPerMetre`.
 SpritePtr LoadSprite(std::string_view path);
 
 /// The names, sorted and without extensions, of the files directly in a folder.

@@ -1,4 +1,5 @@
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
@@ -332,7 +333,7 @@ void ZBaseBehavior::Move(Vec2 metres) {
 }
 
 void ZBaseBehavior::Translate(Vec2 metresAlongOwnAxes) {
-    GetNode().Translate(metresAlongOwnAxes * ZSceneObject::worldScale);
+    GetNode().Translate(metresAlongOwnAxes * World::UnitsPerMetre);
 }
 
 void ZBaseBehavior::Rotate(float degrees) {
@@ -356,7 +357,7 @@ void ZBaseBehavior::FaceObject(const ZObject& other) {
 void ZBaseBehavior::SetPositionToObject(const ZSceneObject& other) {
     const Node& node = other.GetNode();
     const float z = CameraOf(node) == CameraOf(GetNode()) ? node.Position().z : 0;
-    SetPosition({PlaceOf(node) / ZSceneObject::worldScale, z});
+    SetPosition({PlaceOf(node) / World::UnitsPerMetre, z});
 }
 
 void ZBaseBehavior::Grow(float percent) {

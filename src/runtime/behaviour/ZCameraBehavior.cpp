@@ -1,6 +1,7 @@
 #include "runtime/behaviour/ZCameraBehavior.h"
 
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -89,7 +90,7 @@ float ZCameraBehavior::Aspect() {
 
 float ZCameraBehavior::OrtSize(float size) const {
     const float initial = Scene() ? Scene()->initialCameraOrthoSize : ZSystemBehavior::wideOrthSize;
-    return (size * 40 + initial - 1) * ZSceneObject::worldScale;
+    return (size * 40 + initial - 1) * World::UnitsPerMetre;
 }
 
 float ZCameraBehavior::ViewportSize() const {
@@ -197,7 +198,7 @@ void ZCameraBehavior::OnPhysicsStep() {
 
 void ZCameraBehavior::PhysicsFollowMove(float speed) {
     if (followTargetTransform)
-        MoveTo(Lerp(GetNode().LocalPosition(), followTargetTransform->LocalPosition(), Time::PhysicsStep * speed));
+        MoveTo(Lerp(GetNode().LocalPosition(), followTargetTransform->LocalPosition(), World::PhysicsStep * speed));
 }
 
 } // namespace zavvo

@@ -1,5 +1,6 @@
 #include "runtime/behaviour/ZSceneObject.h"
 
+#include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
@@ -56,27 +57,27 @@ void ZSceneObject::SetInspectorColliderSize(Vec3 size) {
 }
 
 Vec2 ZSceneObject::Velocity() const {
-    return Body().Velocity() / worldScale;
+    return Body().Velocity() / World::UnitsPerMetre;
 }
 
 void ZSceneObject::SetVelocity(Vec2 velocity) {
-    Body().SetVelocity(velocity * worldScale);
+    Body().SetVelocity(velocity * World::UnitsPerMetre);
 }
 
 void ZSceneObject::AddForce(Vec2 force) {
-    Body().AddForce(force * worldScale);
+    Body().AddForce(force * World::UnitsPerMetre);
 }
 
 void ZSceneObject::AddRelativeForce(Vec2 force) {
-    Body().AddRelativeForce(force * worldScale);
+    Body().AddRelativeForce(force * World::UnitsPerMetre);
 }
 
 void ZSceneObject::AddTorque(float torque) {
-    Body().AddTorque(torque * worldScale);
+    Body().AddTorque(torque * World::UnitsPerMetre);
 }
 
 void ZSceneObject::MovePosition(Vec2 position) {
-    Body().MovePosition(position * worldScale);
+    Body().MovePosition(position * World::UnitsPerMetre);
 }
 
 void ZSceneObject::ConfigureRigidbody() {

@@ -11,9 +11,6 @@ class ZBaseBehavior;
 /// a box by which the editor picks it. Its physics operations take metres.
 class ZSceneObject final : public ZObject {
 public:
-    /// Engine units to the metre.
-    static constexpr float worldScale = 10;
-
     std::string Name() const override;
     void SetName(std::string name) override;
 

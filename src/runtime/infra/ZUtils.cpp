@@ -1,5 +1,6 @@
 #include "runtime/infra/ZUtils.h"
 
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -63,7 +64,7 @@ Vec2 SizeOfObject(Node* object, const Camera* camera, bool useRotationRect) {
     const SpriteRenderer* renderer = object ? object->GetComponentInTree<SpriteRenderer>() : nullptr;
     if (!renderer || !renderer->GetSprite())
         return Vec2(0);
-    const Vec2 size = glm::abs(renderer->Size() * Sprite::PixelsPerMetre * Vec2(object->Scale()));
+    const Vec2 size = glm::abs(renderer->Size() * World::PixelsPerMetre * Vec2(object->Scale()));
     if (size.x == 0 && !useRotationRect)
         return size;
 

@@ -1,5 +1,6 @@
 #include "runtime/scene/GameScene.h"
 
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -22,7 +23,7 @@ constexpr Color Desk = Color::FromHex(0xE3E6F3);
 Node& CreateMetreRoot(std::string name, Symbol tag = {}, Node* parent = nullptr) {
     Node& node = Node::Create(std::move(name), parent);
     node.SetTag(tag);
-    node.SetLocalScale({ZSceneObject::worldScale, ZSceneObject::worldScale, 1});
+    node.SetLocalScale({World::UnitsPerMetre, World::UnitsPerMetre, 1});
     return node;
 }
 

@@ -1,4 +1,5 @@
 // The scene manager's cameras, background, covers and canvas.
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -152,7 +153,7 @@ void ZBaseEnviromentManager::OrthographicSizeChanged() {
 
     if (Node* background = Background()) {
         // It fills the game's frame, not the screen, so that objects stand on it as they did in the editor.
-        const float scale = UnfittedSize(*cameraBehavior) / initialCameraOrthoSize / ZSceneObject::worldScale;
+        const float scale = UnfittedSize(*cameraBehavior) / initialCameraOrthoSize / World::UnitsPerMetre;
         background->SetLocalScale({scale / scaleMult, scale * scaleMult, 1});
         background->SetLocalAngle(0);
     }

@@ -1,5 +1,6 @@
 #include "runtime/scene/ZGroupManager.h"
 
+#include "engine/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/values/Numbers.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
@@ -47,7 +48,7 @@ Rect BoundsOfMembers(const ZObjectGroup& group, const Camera* camera) {
     for (const Handle<ZObject>& member : group.groupObjects) {
         Node& node = member->GetNode();
         const Rect own =
-            Rect::Around(node.Position(), ZUtils::SizeOfObject(&node, camera, true) / Sprite::PixelsPerMetre);
+            Rect::Around(node.Position(), ZUtils::SizeOfObject(&node, camera, true) / World::PixelsPerMetre);
         bounds = bounds ? bounds->United(own) : own;
     }
     return bounds.value_or(Rect());
@@ -274,7 +275,7 @@ void ZGroupManager::RecalculateCenterPointForGroupWithObject(const Node& someObj
 }
 
 Vec2 ZGroupManager::SizeOfObjectsInGroup(const ZObjectGroup& group, Camera* camToUse) {
-    return BoundsOfMembers(group, camToUse).Size() * Sprite::PixelsPerMetre;
+    return BoundsOfMembers(group, camToUse).Size() * World::PixelsPerMetre;
 }
 
 void ZGroupManager::RecreateColliderForGroup(ZObjectGroup& objGroup) {

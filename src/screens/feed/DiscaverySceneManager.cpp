@@ -22,7 +22,6 @@ namespace zavvo {
 namespace {
 
 constexpr float PatienceSeconds = 80;
-constexpr int NewProjectSound = 17;
 constexpr int MostTabs = 50;
 const std::string LoadingWindow = "LoadindPanel";
 
@@ -105,7 +104,7 @@ void DiscaverySceneManager::RequireSignIn() {
 
 void DiscaverySceneManager::OnNewClick() {
     UserData::I().CurrentZavvo.reset();
-    AudioManager::I().PlaySound(NewProjectSound);
+    AudioManager::I().PlaySound(UiSound::NewProject);
     TransitionManager::I().LoadEditor();
 }
 

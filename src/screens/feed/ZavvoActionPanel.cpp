@@ -17,7 +17,6 @@
 namespace zavvo {
 namespace {
 
-constexpr int RemixSound = 7;
 constexpr int AlreadyLiked = 409;
 
 const ApiDataZavvoHeader* CurrentHeader() {
@@ -34,7 +33,7 @@ const ApiDataZavvoHeader* HeaderIfSignedIn() {
 }
 
 void OpenInEditor(bool asRemix) {
-    AudioManager::I().PlaySound(RemixSound);
+    AudioManager::I().PlaySound(UiSound::Save);
     ApiDataZavvo& project = *UserData::I().CurrentZavvo;
     project.isRemix = asRemix;
     if (asRemix)

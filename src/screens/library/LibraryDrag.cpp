@@ -23,10 +23,6 @@
 namespace zavvo {
 namespace {
 
-constexpr int AttachSound = 15;
-constexpr int PickUpSound = 19;
-constexpr int PlaceSound = 20;
-
 /// Nothing for an entry that is not dropped on an object.
 std::optional<DropPort::Kind> KindOf(const LibraryDataCommon& data) {
     const AssetTypeDeterminer type(data.assetType);
@@ -73,7 +69,7 @@ void LibraryDrag::DoAwake() {
 void LibraryDrag::AssetItemSelected(LibraryAssetItem& item) {
     if (!pointer.IsHeld())
         return item.OnPointerUp();
-    AudioManager::I().PlaySound(PickUpSound);
+    AudioManager::I().PlaySound(UiSound::PickUp);
     currData = item.Data();
     currItem = &item;
     item.SetSelectState(true);
@@ -148,7 +144,7 @@ void LibraryDrag::AssetItemDropped(const LibraryDataCommon& data) {
     const std::string& type = data.assetType;
 
     if (KindOf(data)) {
-        AudioManager::I().PlaySound(AttachSound);
+        AudioManager::I().PlaySound(UiSound::Added);
         ZSceneObject* selected = dragToPanelMode ? editor.GetSelectedObject() : nullptr;
         if (ZSceneObject* target = selected ? selected : PointerOverObject(); target && !HasSound(*target, data))
             scene.AddBehaviorToObject(dropped, target);
@@ -172,7 +168,7 @@ void LibraryDrag::AssetItemDropped(const LibraryDataCommon& data) {
     } else {
         editor.ObjectAddedComplete(&scene.AddObjectToWorldWithUUIDAndPos(data.id, data.name, position, type));
     }
-    AudioManager::I().PlaySound(PlaceSound);
+    AudioManager::I().PlaySound(UiSound::Drop);
 }
 
 } // namespace zavvo

@@ -9,9 +9,6 @@
 namespace zavvo {
 namespace {
 
-constexpr int TypeSound = 21;
-constexpr int CategorySound = 14;
-
 struct TypeLook {
     std::string_view type;
     int orderIndex;
@@ -102,7 +99,7 @@ std::string LibraryGroupHolder::FirstType() const {
 }
 
 void LibraryGroupHolder::OnToggleClicked(const QString& type) {
-    AudioManager::I().PlaySound(TypeSound);
+    AudioManager::I().PlaySound(UiSound::TypeChosen);
     isOpened = type != current || !isOpened;
     current = type;
     grid.UpdateItems(type.toStdString(), "");
@@ -110,7 +107,7 @@ void LibraryGroupHolder::OnToggleClicked(const QString& type) {
 }
 
 void LibraryGroupHolder::OnCategoryClicked(const QString& category) {
-    AudioManager::I().PlaySound(CategorySound);
+    AudioManager::I().PlaySound(UiSound::CategoryToggled);
     grid.UpdateItems(TypeOfCategory(current.toStdString(), category.toStdString()), category.toStdString());
 }
 

@@ -16,12 +16,6 @@
 #include "ui/windows/QVL_WindowManager.h"
 
 namespace zavvo {
-namespace {
-
-constexpr int CloseSound = 3;
-constexpr int OpenSound = 9;
-
-} // namespace
 
 void LibraryPanel::Add() {
     AddWindow<LibraryPanel>(WindowName, Tier::Windows, WindowClips::Slide(-40, 0));
@@ -50,7 +44,7 @@ void LibraryPanel::OnDisable() {
 }
 
 void LibraryPanel::Open(bool dragToPanelMode, bool swapImageMode) {
-    AudioManager::I().PlaySound(OpenSound);
+    AudioManager::I().PlaySound(UiSound::PanelOpens);
     QVL_WindowManager::I().OpenWindow(WindowName);
     LibraryDrag::I().dragToPanelMode = dragToPanelMode;
     LibraryDrag::I().swapImageMode = swapImageMode;
@@ -88,7 +82,7 @@ void LibraryPanel::ReopenAfterDrag() {
 }
 
 void LibraryPanel::OnClose_Click() {
-    AudioManager::I().PlaySound(CloseSound);
+    AudioManager::I().PlaySound(UiSound::LibraryCloses);
     QVL_WindowManager::I().CloseWindow(WindowName);
     LibraryDrag::I().swapImageMode = false;
 }

@@ -24,7 +24,7 @@ Column {
         wraps: true
         detail: item.group.count
         selected: item.on && item.category === ""
-        sound: 21
+        sound: Sounds.TypeChosen
         onClicked: item.holder.OnToggleClicked(item.group.type)
     }
     Repeater {
@@ -43,7 +43,7 @@ Column {
             textColor: selected ? Theme.brand : Theme.soft
             detail: modelData.count
             selected: item.category === modelData.name
-            sound: 14
+            sound: Sounds.CategoryToggled
             onClicked: item.holder.OnCategoryClicked(modelData.name)
         }
     }

@@ -1,5 +1,6 @@
 #include "services/assets/AssetsManager.h"
 
+#include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "runtime/document/Document.h"
@@ -171,7 +172,7 @@ void AssetsManager::GetGif(IPictureTarget& gifBehavior, NBGifPlayer& player, con
     player.SetAssetUUID(assetUuid);
     GetPicture(gifBehavior, assetUuid, AssetGroup::kGif,
                [=, player = Handle<NBGifPlayer>(&player)](IPictureTarget& target, const AssetData& gif) {
-                   player->PixelPerUnit = static_cast<int>(Sprite::PixelsPerMetre);
+                   player->PixelPerUnit = static_cast<int>(World::PixelsPerMetre);
                    const auto shared = NBGifGlobalController::I().GetCachedDecoder(assetUuid);
                    if (shared && shared->GetAmountFrames() > 0 &&
                        shared->GetStatus() != NBGifDecoder::Status::OverBudget)

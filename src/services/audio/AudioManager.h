@@ -9,6 +9,32 @@
 
 namespace zavvo {
 
+/// The interface's sounds, by the numbers that controls and settings have always used.
+enum class UiSound {
+    Startup = 1,
+    EditorOpens = 2,
+    LibraryCloses = 3,
+    Switch = 4,
+    Tap = 5,
+    Echo = 6,
+    Save = 7,
+    Beep = 8,
+    PanelOpens = 9,
+    OtherTap = 10,
+    SentenceAdded = 11,
+    SentenceRemoved = 12,
+    SoftTap = 13,
+    CategoryToggled = 14,
+    Added = 15,
+    Home = 16,
+    NewProject = 17,
+    InspectorTab = 18,
+    PickUp = 19,
+    Drop = 20,
+    TypeChosen = 21,
+    Confirm = 22,
+};
+
 /// Plays the interface's sounds, holds the built-in game sounds, and lends audio sources.
 class AudioManager final : public GlobalSingletonBehaviour<AudioManager> {
 public:
@@ -17,8 +43,8 @@ public:
     static constexpr std::string_view AUDIO_PATH = "Sound";
     static constexpr std::string_view SFX_PATH = "Sfx";
 
-    /// Plays one of the interface sounds, which are numbered from 1 to 22. Throws std::out_of_range for other numbers.
-    void PlaySound(int number) { Play(editorSounds.at(number - 1)); }
+    /// Throws std::out_of_range for a number that names no sound.
+    void PlaySound(UiSound sound) { Play(editorSounds.at(static_cast<int>(sound) - 1)); }
     /// Plays over whatever else is playing. Nothing for null.
     void Play(const Clip& clip) { source->PlayOneShot(clip); }
     /// From a source of its own, which ends with the scene.

@@ -1,5 +1,6 @@
 #include "services/gif/NBGifPlayer.h"
 
+#include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/values/Numbers.h"
 #include "platform/Log.h"
@@ -135,7 +136,7 @@ void NBGifPlayer::OnFrame() {
 
 void NBGifPlayer::UpdateFrameTime() {
     const auto realSeconds = static_cast<float>(Time::RealNow() - std::exchange(edPrevUpdateTime, Time::RealNow()));
-    secondsTillNextFrame -= OverrideTimeScale ? realSeconds * std::max(TimeScale, 0.f) : Time::PhysicsStep;
+    secondsTillNextFrame -= OverrideTimeScale ? realSeconds * std::max(TimeScale, 0.f) : World::PhysicsStep;
 }
 
 void NBGifPlayer::UpdateFrame() {

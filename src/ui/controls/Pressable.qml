@@ -14,7 +14,7 @@ T.AbstractButton {
     // Whether Enter, or Escape, presses it while its panel is in front.
     property bool confirms: false
     property bool cancels: false
-    // The interface sound of a click, from 1 to 22; 0 is none.
+    // The interface sound of a click, one of `UiSound`; 0 is none.
     property int sound: 0
     property color color: "transparent"
     property color borderColor: "transparent"

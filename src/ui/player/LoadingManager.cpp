@@ -29,8 +29,6 @@
 namespace zavvo {
 namespace {
 
-constexpr int ButtonSound = 5;
-constexpr int LeaveSound = 16;
 constexpr int TopScores = 15;
 
 ZEnvironmentManager& Scene() {
@@ -267,7 +265,7 @@ void LoadingManager::Replay() {
 }
 
 void LoadingManager::ShowGame() {
-    AudioManager::I().PlaySound(ButtonSound);
+    AudioManager::I().PlaySound(UiSound::Tap);
     loadingScreen = false;
     emit changed();
     Scene().UnpauseScene();
@@ -275,7 +273,7 @@ void LoadingManager::ShowGame() {
 
 void LoadingManager::Pause(bool reset) {
     Scene().ResizeCanvas(true);
-    AudioManager::I().PlaySound(ButtonSound);
+    AudioManager::I().PlaySound(UiSound::Tap);
     Scene().PauseScene();
     loadingScreen = true;
     state = reset ? State::Ready : State::Pause;
@@ -288,7 +286,7 @@ void LoadingManager::Pause(bool reset) {
 }
 
 void LoadingManager::ReturnToMenu() {
-    AudioManager::I().PlaySound(LeaveSound);
+    AudioManager::I().PlaySound(UiSound::Home);
     // In this order, or the sentences would get one more frame.
     Scene().UnpauseScene();
     Scene().Stop();

@@ -1,5 +1,6 @@
 #include "ui/startup/StartLoader.h"
 
+#include "engine/World.h"
 #include "engine/scene/Scenes.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
@@ -66,8 +67,8 @@ void StartLoader::OnCreate() {
 }
 
 void StartLoader::OnStart() {
-    AudioManager::I().PlaySound(1);
-    Time::SetTargetFrameRate(30);
+    AudioManager::I().PlaySound(UiSound::Startup);
+    Time::SetTargetFrameRate(World::FramesPerSecond);
     LoadUser();
     AnalyticsProxy::AppLoadEvent();
     DeepLinks::I().Start(&OnDeepLinkSession);

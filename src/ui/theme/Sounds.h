@@ -7,15 +7,23 @@
 
 namespace zavvo {
 
-/// The numbered interface sounds, for a control whose click makes one and reaches no controller.
+/// The interface sounds, for a control whose click makes one and reaches no controller.
 class Sounds : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
+    /// The sounds that controls in QML name.
+    enum Name {
+        CategoryToggled = static_cast<int>(UiSound::CategoryToggled),
+        TypeChosen = static_cast<int>(UiSound::TypeChosen),
+    };
+    Q_ENUM(Name)
+
+    /// A `UiSound`'s number.
     Q_INVOKABLE static void Play(int number) {
-        Guarded("An interface sound", [&] { AudioManager::I().PlaySound(number); });
+        Guarded("An interface sound", [&] { AudioManager::I().PlaySound(static_cast<UiSound>(number)); });
     }
 };
 

@@ -1,6 +1,6 @@
 #include "ui/windows/QVL_BaseWindow.h"
 
-#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/scene/Node.h"
 
 namespace zavvo {
@@ -46,7 +46,7 @@ Task QVL_BaseWindow::PlayAndSettle(Task clip, QVL_WindowStates settled, bool dis
 
 Task QVL_BaseWindow::PlayAnimation(bool force, bool showShadow, bool invertingClip, Callback onStart,
                                    Callback onFinish) {
-    constexpr float Step = 2 * Time::PhysicsStep;
+    constexpr float Step = 2 * World::PhysicsStep;
     const unsigned mine = playAnimation;
     showShadow ? ShowShadow() : HideShadow();
     if (onStart)

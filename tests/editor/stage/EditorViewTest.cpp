@@ -1,4 +1,5 @@
 #include "editor/stage/ZEditorCameraBehavior.h"
+#include "engine/World.h"
 #include "engine/render/Renderer.h"
 #include "platform/system/Device.h"
 #include "support/screen/EditorTest.h"
@@ -53,7 +54,7 @@ TEST_F(EditorView, TheGameAndItsEffectsAreDrawnInsideTheStagesFrameOnly) {
     const QRectF stage = Stage();
     const QImage before = ui.Grab();
     // Half over the right edge, with stars circling round it.
-    ZSceneObject& fox = PlacePicture("heroFox", "Fox", {Scene().GameFrameSize().x / 2 / ZSceneObject::worldScale, 0});
+    ZSceneObject& fox = PlacePicture("heroFox", "Fox", {Scene().GameFrameSize().x / 2 / World::UnitsPerMetre, 0});
     std::optional<Rect> bounds;
     for (const Renderer* picture : fox.GetNode().GetComponentsInTree<Renderer>())
         bounds = bounds ? bounds->United(picture->Bounds()) : picture->Bounds();

@@ -1,3 +1,4 @@
+#include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "runtime/scene/CanvasScaler.h"
 #include "runtime/scene/Letterbox.h"
@@ -39,7 +40,7 @@ TEST_F(View, EveryWindowShowsTheSameWholeGameAndCoversTheRest) {
             for (const SpriteRenderer* cover : Scene().Covers()->GetNode().GetComponentsInTree<SpriteRenderer>())
                 covered += cover->IsActiveAndEnabled() ? cover->Size().x * cover->Size().y : 0;
             EXPECT_GE(covered + opening.width * opening.height, static_cast<float>(window.x * window.y));
-            const Vec2 beyondFrame = Background().Bounds().Max() / ZSceneObject::worldScale - game.corner;
+            const Vec2 beyondFrame = Background().Bounds().Max() / World::UnitsPerMetre - game.corner;
             EXPECT_THAT(beyondFrame, IsNear(0.02, 0.02, 0.025));
         }
         Stop();

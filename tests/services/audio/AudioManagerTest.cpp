@@ -11,11 +11,11 @@ namespace zavvo {
 using AudioServices = EngineTest;
 
 TEST_F(AudioServices, EveryInterfaceSoundIsHeard) {
-    for (int number = 1; number <= 22; ++number) {
-        AudioManager::I().PlaySound(number);
+    for (int number = static_cast<int>(UiSound::Startup); number <= static_cast<int>(UiSound::Confirm); ++number) {
+        AudioManager::I().PlaySound(static_cast<UiSound>(number));
         EXPECT_GT(std::ranges::max(SoundDevice::Capture(3)), 0.01) << number;
     }
-    EXPECT_THROW(AudioManager::I().PlaySound(0), std::out_of_range);
+    EXPECT_THROW(AudioManager::I().PlaySound(static_cast<UiSound>(0)), std::out_of_range);
     EXPECT_EQ(AudioManager::I().SoundNames().back(), "None");
     EXPECT_EQ(AudioManager::I().GetSoundByName("None"), nullptr);
 }

@@ -4,6 +4,7 @@
 #include "editor/EditorScene.h"
 #include "editor/stage/StageSpace.h"
 #include "editor/stage/ZEditorManager.h"
+#include "engine/World.h"
 #include "hardware/board/Board.h"
 #include "services/ContentServices.h"
 #include "services/api/UserData.h"
@@ -54,7 +55,7 @@ protected:
     /// The same with a picture of the starter library.
     ZSceneObject& PlacePicture(const std::string& assetId, const std::string& name, Vec2 position = {0, 0}) {
         ZSceneObject& object =
-            Scene().AddObjectToWorldWithUUIDAndPos(assetId, name, position * ZSceneObject::worldScale, "image");
+            Scene().AddObjectToWorldWithUUIDAndPos(assetId, name, position * World::UnitsPerMetre, "image");
         ui.Step(2);
         Snapshot();
         return object;
@@ -67,7 +68,7 @@ protected:
 
     /// Where the window shows a point of the world, in metres, or an object.
     static QPoint PointOf(Vec2 position) {
-        return StageSpace::WorldToWindow(position * ZSceneObject::worldScale).toPoint();
+        return StageSpace::WorldToWindow(position * World::UnitsPerMetre).toPoint();
     }
     static QPoint PointOf(const Component& object) { return PointOf(PositionOf(object)); }
 

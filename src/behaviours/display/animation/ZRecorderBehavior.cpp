@@ -1,6 +1,7 @@
 #include "behaviours/display/animation/ZRecorderBehavior.h"
 
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/values/Numbers.h"
@@ -83,7 +84,7 @@ void ZRecorderBehavior::PropertyUpdated(Symbol name) {
     else if (name == "PathColor")
         pathLine->SetColor(Get(name).ToColor());
     else if (name == "PathWidth")
-        pathLine->SetWidth(Get(name).ToFloat() * ZSceneObject::worldScale);
+        pathLine->SetWidth(Get(name).ToFloat() * World::UnitsPerMetre);
 }
 
 void ZRecorderBehavior::ReadPath() {
@@ -152,8 +153,7 @@ void ZRecorderBehavior::Replay() {
         return;
     const float length = glm::distance(positions[pathIndex], positions[pathIndex + 1]);
     const float most = static_cast<float>(positions.size()) + SpareSegments;
-    waypointRatio +=
-        std::clamp(Time::Delta() * Get("Speed").ToFloat() / length * ZSceneObject::worldScale, -most, most);
+    waypointRatio += std::clamp(Time::Delta() * Get("Speed").ToFloat() / length * World::UnitsPerMetre, -most, most);
     while (playing && (waypointRatio > 1 || waypointRatio < 0))
         playing = ChangeSegment(waypointRatio > 1 ? 1 : -1);
     if (!playing)

@@ -1,6 +1,7 @@
 #include "behaviours/display/labels/ZCounterBehavior.h"
 
 #include "behaviours/display/labels/TypedNumber.h"
+#include "engine/World.h"
 #include "engine/resources/Templates.h"
 #include "engine/text/TextRenderer.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
@@ -104,7 +105,7 @@ void ZCounterBehavior::DisplayValue() {
 void ZCounterBehavior::OrientateDisplay() {
     if (!displayObj)
         return;
-    displayObj->SetLocalScale(Vec3(ZSceneObject::worldScale / Vec2(GetNode().Scale()), 1));
+    displayObj->SetLocalScale(Vec3(World::UnitsPerMetre / Vec2(GetNode().Scale()), 1));
     lbl->GetNode().SetAngle(0);
 }
 

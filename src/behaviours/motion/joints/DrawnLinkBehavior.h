@@ -1,6 +1,7 @@
 #pragma once
 
 #include "behaviours/motion/joints/LinkBehavior.h"
+#include "engine/World.h"
 #include "engine/render/LineRenderer.h"
 
 namespace zavvo {
@@ -27,7 +28,7 @@ protected:
 
     void ShowLine(bool shown);
     /// In world units.
-    virtual float LineWidth() const { return Get("PathWidth").ToFloat() * ZSceneObject::worldScale; }
+    virtual float LineWidth() const { return Get("PathWidth").ToFloat() * World::UnitsPerMetre; }
     void Clean() override;
 
     /// What "Join To" named when it was last applied.

@@ -1,5 +1,6 @@
 #include "behaviours/motion/onscreen/OnScreenControl.h"
 
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -15,7 +16,6 @@
 namespace zavvo {
 namespace {
 
-constexpr float UnitsPerMetre = ZSceneObject::worldScale;
 /// Above any depth index.
 constexpr int SortingOrder = 1000;
 constexpr float Depth = 4;
@@ -112,7 +112,7 @@ OnScreenControl::Spot OnScreenControl::Home() const {
     const ZBaseEnviromentManager& scene = Scene();
     const bool portrait = scene.systemBehavior->Orientation() == "Portrait";
 
-    float halfView = scene.cameraBehavior->ViewportSize() / UnitsPerMetre;
+    float halfView = scene.cameraBehavior->ViewportSize() / World::UnitsPerMetre;
     float scale = UsualScale * size;
     float outwards = portrait ? 0.8f : 1.1f;
     if (!scene.systemBehavior->IsLegacyResolution()) {
@@ -122,7 +122,7 @@ OnScreenControl::Spot OnScreenControl::Home() const {
     }
     const Vec2 corner(side == Side::Left ? -outwards : outwards, portrait ? -1 : -1 / 1.5f);
     // A window much taller than the game shows far more than the game, which must not swell the control.
-    const Vec2 halfFrame = scene.GameFrameSize() / (2 * UnitsPerMetre);
+    const Vec2 halfFrame = scene.GameFrameSize() / (2 * World::UnitsPerMetre);
     const float zoomed = std::min(halfView, std::min(halfFrame.x, halfFrame.y) * 4 / 3) / scene.initialCameraOrthoSize;
     return KeptInFrame({corner * halfView, diameter / 2 * scale * zoomed});
 }
@@ -134,7 +134,8 @@ OnScreenControl::Spot OnScreenControl::KeptInFrame(Spot spot) {
 
     const Camera& camera = *Scene().UICamera();
     const Vec2 halfScreen = Vec2(camera.Aspect(), 1) * camera.OrthographicSize();
-    const Vec2 halfSeen = glm::min(glm::abs(Scene().GameFrameSize() / 2.f), glm::abs(halfScreen)) / UnitsPerMetre;
+    const Vec2 halfSeen =
+        glm::min(glm::abs(Scene().GameFrameSize() / 2.f), glm::abs(halfScreen)) / World::UnitsPerMetre;
     const float shorter = std::min(halfSeen.x, halfSeen.y);
     const float radius = std::min(spot.radius, shorter * LargestRadius);
     const Vec2 reach = halfSeen - radius - shorter * Margin;

@@ -12,8 +12,6 @@
 namespace zavvo {
 namespace {
 
-constexpr int SaveSound = 15;
-
 ParameterItem& AddRowFor(GlobalParamType type, Node& container) {
     switch (type) {
     case GlobalParamType::Number: return AddWidget<ParameterNumberItem>(container);
@@ -121,7 +119,7 @@ void GlobalParametersManager::Save_Click(const QString& typed) {
             editRow->Init(*editRow->GlobalBehavior());
         });
     }
-    AudioManager::I().PlaySound(SaveSound);
+    AudioManager::I().PlaySound(UiSound::Added);
     Cancel_Click();
 }
 

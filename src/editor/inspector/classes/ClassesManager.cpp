@@ -7,8 +7,6 @@
 namespace zavvo {
 namespace {
 
-constexpr int SaveSound = 15;
-
 ZBaseEnviromentManager& Scene() {
     return *ZBaseEnviromentManager::GetInstance();
 }
@@ -92,7 +90,7 @@ void ClassesManager::Save_Click(const QString& text) {
             AddRow(name);
             selectedObj->SetClass(name);
         }
-        AudioManager::I().PlaySound(SaveSound);
+        AudioManager::I().PlaySound(UiSound::Added);
     });
     ShowClassOfObject();
     Cancel_Click();

@@ -26,7 +26,6 @@ constexpr float LargestStretchStep = 1.3f;
 /// How near, in points, the join handle has to come to an object.
 constexpr qreal JoinReach = 18;
 constexpr float HoldHintSeconds = 5;
-constexpr int ButtonSound = 22;
 
 ZBaseEnviromentManager& Scene() {
     return *Handle<ZBaseEnviromentManager>(ZBaseEnviromentManager::GetInstance());
@@ -284,7 +283,7 @@ void ZObjectManipulator::OnJoinerReleased() {
 
 bool ZObjectManipulator::TakeButtonPress() const {
     if (currentSelectedObject)
-        AudioManager::I().PlaySound(ButtonSound);
+        AudioManager::I().PlaySound(UiSound::Confirm);
     return currentSelectedObject;
 }
 

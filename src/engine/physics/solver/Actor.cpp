@@ -1,6 +1,6 @@
 #include "engine/physics/solver/Actor.h"
 
-#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/solver/Shapes.h"
@@ -9,7 +9,7 @@
 namespace zavvo {
 namespace {
 
-constexpr float SquareUnitsPerSquareMetre = UnitsPerMetre * UnitsPerMetre;
+constexpr float SquareUnitsPerSquareMetre = World::UnitsPerMetre * World::UnitsPerMetre;
 /// Box2D lets a body's angle grow for ever, and so lose precision. In radians.
 constexpr float LargestAngle = 16 * Pi;
 
@@ -219,16 +219,16 @@ void Actor::ApplyMotion() {
         const float swept = std::clamp(turn, -b2_maxRotation, b2_maxRotation);
         if (swept != turn)
             body->SetTransform(body->GetPosition(), body->GetAngle() + turn - swept);
-        spin = swept / Time::PhysicsStep;
+        spin = swept / World::PhysicsStep;
     }
     if (wanted.targetPosition) {
-        const b2Rot endTurn(body->GetAngle() + spin * Time::PhysicsStep);
+        const b2Rot endTurn(body->GetAngle() + spin * World::PhysicsStep);
         const b2Vec2 endCenter = ToMetres(*wanted.targetPosition) + b2Mul(endTurn, body->GetLocalCenter());
         const b2Vec2 way = endCenter - body->GetWorldCenter();
         const b2Vec2 swept = b2_maxTranslation / std::max(way.Length(), b2_maxTranslation) * way;
         if (swept != way)
             body->SetTransform(body->GetPosition() + (way - swept), body->GetAngle());
-        velocity = 1 / Time::PhysicsStep * swept;
+        velocity = 1 / World::PhysicsStep * swept;
     }
     body->SetLinearVelocity(velocity);
     body->SetAngularVelocity(spin);
@@ -241,7 +241,7 @@ void Actor::ApplyForces() {
     body->SetGravityScale(freeToMove ? wanted.gravityScale : 0);
     body->SetLinearDamping(freeToMove ? wanted.linearDrag : 0);
     body->SetAngularDamping(freeToTurn ? wanted.angularDrag : 0);
-    if (const Vec2 force = std::exchange(wanted.force, Vec2(0)) / UnitsPerMetre; force != Vec2(0) && freeToMove)
+    if (const Vec2 force = std::exchange(wanted.force, Vec2(0)) / World::UnitsPerMetre; force != Vec2(0) && freeToMove)
         body->ApplyForceToCenter({force.x, force.y}, true);
     if (const float torque = std::exchange(wanted.torque, 0); torque != 0 && freeToTurn)
         body->ApplyTorque(torque / SquareUnitsPerSquareMetre, true);

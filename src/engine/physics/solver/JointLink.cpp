@@ -1,6 +1,6 @@
 #include "engine/physics/solver/JointLink.h"
 
-#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/SpringJoint.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 /// In newton metres; far more than it takes to lift the heaviest body of a game on a long arm.
 constexpr float MotorTorque = 10000;
-constexpr float FastestMotor = b2_maxRotation / Time::PhysicsStep;
+constexpr float FastestMotor = b2_maxRotation / World::PhysicsStep;
 
 float Limited(float value, float highest) {
     return value > 0 ? std::min(value, highest) : 0;
@@ -24,7 +24,7 @@ void TuneSpring(b2DistanceJoint& built, const SpringJoint& spring, float massA, 
     const float mass = massA > 0 && massB > 0 ? massA * massB / (massA + massB) : massA + massB;
     const float omega = 2 * Pi * Limited(spring.Frequency(), 1000);
     const float stiffness = mass * omega * omega;
-    const float length = std::max(Limited(spring.Distance() / UnitsPerMetre, WorldReach), b2_linearSlop);
+    const float length = std::max(Limited(spring.Distance() / World::UnitsPerMetre, WorldReach), b2_linearSlop);
     if (length != built.GetLength() || stiffness != built.GetStiffness()) {
         built.SetLength(length);
         built.SetStiffness(stiffness);

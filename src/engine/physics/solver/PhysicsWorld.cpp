@@ -1,5 +1,6 @@
 #include "engine/physics/solver/PhysicsWorld.h"
 
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -15,7 +16,7 @@ int DepthOf(const Node& node) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() : world({0, Physics::Gravity / UnitsPerMetre}) {
+PhysicsWorld::PhysicsWorld() : world({0, Physics::Gravity / World::UnitsPerMetre}) {
     world.SetContactListener(&book);
     world.SetContactFilter(&filter);
 }
@@ -143,7 +144,7 @@ void PhysicsWorld::MoveBodies() {
     }
     if (movers.empty())
         return;
-    world.Step(Time::PhysicsStep, VelocityIterations, PositionIterations);
+    world.Step(World::PhysicsStep, VelocityIterations, PositionIterations);
 
     if (!std::ranges::is_sorted(movers, {}, &Mover::depth))
         std::ranges::sort(movers, {}, [](const Mover& mover) { return std::pair(mover.depth, mover.actor->Serial()); });

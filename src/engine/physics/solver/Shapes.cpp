@@ -1,5 +1,6 @@
 #include "engine/physics/solver/Shapes.h"
 
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
 
 namespace zavvo {
@@ -19,7 +20,8 @@ constexpr float Inset = b2_polygonRadius - b2_linearSlop / 2;
 constexpr float SkinBeyondOutline = b2_polygonRadius - Inset;
 
 bool IsWithinReach(Vec2 units) {
-    return std::abs(units.x) < WorldReach * UnitsPerMetre && std::abs(units.y) < WorldReach * UnitsPerMetre;
+    return std::abs(units.x) < WorldReach * World::UnitsPerMetre &&
+           std::abs(units.y) < WorldReach * World::UnitsPerMetre;
 }
 
 /// Drops the corners that lie on the next one or do not turn left.
@@ -170,7 +172,7 @@ void FixtureBuilder::AddCircle(float worldRadius) {
         return;
     b2CircleShape circle;
     circle.m_p = ToMetres(shapeToBody.origin);
-    circle.m_radius = worldRadius / UnitsPerMetre;
+    circle.m_radius = worldRadius / World::UnitsPerMetre;
     if (circle.m_radius >= SmallestRadius)
         Add(circle);
 }
