@@ -94,7 +94,7 @@ BENCHMARK(IdleSignUp)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisec
 void IdleFeed(benchmark::State& state) {
     Idle(state, SampleGame, [] {
         TransitionManager::I().LoadMenu();
-        Application::PumpUntil([] { return Shows(UserData::I().LastDiscaverySceneName); });
+        Application::PumpUntil([] { return Shows(UserData::I().LastFeedSceneName); });
     });
 }
 BENCHMARK(IdleFeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -102,7 +102,7 @@ BENCHMARK(IdleFeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecon
 void IdleEditor(benchmark::State& state) {
     Idle(state, SampleGame, [] {
         TransitionManager::I().LoadEditor();
-        Application::PumpUntil([] { return Shows(TransitionManager::EditorScene); });
+        Application::PumpUntil([] { return Shows(SceneNames::Editor); });
     });
 }
 BENCHMARK(IdleEditor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 #include "services/library/LibraryManager.h"
 #include "support/TemporaryFolder.h"
 #include "ui/startup/TransitionManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -35,19 +35,19 @@ void ScrollTheLibrary(benchmark::State& state) {
     stepUntil([] { return Scenes::I().ActiveIndex() > 0; });
     TransitionManager::I().LoadEditor();
     stepUntil([frames = 0]() mutable { return LibraryPanel::Inited() && ++frames > 20; });
-    QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+    WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
 
     const LibraryManager::Entries animals = LibraryManager::I().GetCategoryDataList("image", "Animals");
     std::size_t arrived = 0;
     for (const LibraryEntry& animal : animals)
-        AssetsManager::I().GetAssetData(animal->id, AssetGroup::kImagePreview, [&](const AssetDataPtr&) { ++arrived; });
+        AssetsManager::I().GetAssetData(animal->id, AssetGroup::ImagePreview, [&](const AssetDataPtr&) { ++arrived; });
     stepUntil([&] { return arrived >= animals.size(); });
     for (std::size_t i = 0; i < 5000; ++i) {
         auto entry = std::make_shared<LibraryDataCommon>(*animals[i % animals.size()]);
         entry->name = fmt::format("Animal {}", i);
         LibraryManager::I().AddLibraryItem("image", fmt::format("Herd {}", i / animals.size()), entry);
     }
-    LibraryPanel::I().OnOpen_Click();
+    LibraryPanel::I().OnOpenClick();
     stepUntil([frames = 0]() mutable { return ++frames > 20; });
 
     QQuickItem& grid = *FindItem(*app.Window().contentItem(), "grid");

@@ -24,7 +24,7 @@ void PlayASampleGame(benchmark::State& state, const std::string& id) {
         Application::PumpUntil([&] { return Engine::Current().Step(), done(); });
     };
     stepUntil([] {
-        return Scenes::I().ActiveName() == TransitionManager::PlayerScene && !Scenes::I().IsLoadPending() &&
+        return Scenes::I().ActiveName() == SceneNames::Player && !Scenes::I().IsLoadPending() &&
                LoadingManager::I().property("loaded").toBool();
     });
     LoadingManager::I().Play();

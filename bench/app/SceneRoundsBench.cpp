@@ -31,19 +31,19 @@ void FeedPlayerAndEditor(benchmark::State& state) {
     app.Window().resize(1280, 800);
     const auto round = [&] {
         TransitionManager::I().LoadMenu();
-        Open(UserData::I().LastDiscaverySceneName);
+        Open(UserData::I().LastFeedSceneName);
         benchmark::DoNotOptimize(app.Window().grabWindow());
         TransitionManager::I().LoadPlayer();
-        Open(TransitionManager::PlayerScene);
+        Open(SceneNames::Player);
         StepUntil([] { return LoadingManager::I().property("loaded").toBool(); });
         LoadingManager::I().Play();
         StepUntil([frames = 0]() mutable { return ++frames > 30; });
         benchmark::DoNotOptimize(app.Window().grabWindow());
         TransitionManager::I().LoadEditor();
-        Open(TransitionManager::EditorScene);
+        Open(SceneNames::Editor);
         benchmark::DoNotOptimize(app.Window().grabWindow());
     };
-    Open(TransitionManager::PlayerScene);
+    Open(SceneNames::Player);
     round();
     MemoryRounds memory;
     memory.WarmedUp();

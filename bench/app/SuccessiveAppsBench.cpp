@@ -29,7 +29,7 @@ void ApplicationsOneAfterTheOther(benchmark::State& state) {
                 Application::PumpUntil([&] { return Engine::Current().Step(), done(); });
             };
             stepUntil([] {
-                return Scenes::I().ActiveName() == TransitionManager::PlayerScene && !Scenes::I().IsLoadPending() &&
+                return Scenes::I().ActiveName() == SceneNames::Player && !Scenes::I().IsLoadPending() &&
                        LoadingManager::I().property("loaded").toBool();
             });
             LoadingManager::I().Play();

@@ -1,6 +1,6 @@
 #include "../Memory.h"
 #include "behaviours/Behaviors.h"
-#include "behaviours/display/ZPictureBehavior.h"
+#include "behaviours/display/PictureBehavior.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "services/ContentServices.h"
@@ -56,9 +56,9 @@ void OpenAndLeaveAGameOfLargePictures(benchmark::State& state) {
         placeholders = 0;
         for (const ZSceneObject* object : GameBuilder::Scene().SceneObjects()) {
             const auto* picture =
-                dynamic_cast<const ZPictureBehavior*>(object->GetBehaviorByClassName("ZSpriteBehavior"));
+                dynamic_cast<const PictureBehavior*>(object->GetBehaviorByClassName("ZSpriteBehavior"));
             if (!picture)
-                picture = dynamic_cast<const ZPictureBehavior*>(object->GetBehaviorByClassName("ZGifBehavior"));
+                picture = dynamic_cast<const PictureBehavior*>(object->GetBehaviorByClassName("ZGifBehavior"));
             placeholders +=
                 picture && picture->SpriteRend()->GetSprite() == Resources::LoadSprite("Placeholder/Placeholder");
         }

@@ -3,11 +3,12 @@
 #include "behaviours/Behaviors.h"
 #include "editor/EditorScene.h"
 #include "platform/Application.h"
+#include "runtime/scene/SceneNames.h"
 #include "services/ContentServices.h"
 #include "services/audio/AudioManager.h"
 #include "support/GameBuilder.h"
 #include "ui/viewport/GameWindow.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <QTest>
 
@@ -23,10 +24,10 @@ struct CrowdedEditor {
         window.Load();
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
-        Scenes::I().Register("EditorScene", BuildEditorScene);
-        Scenes::I().LoadNow("EditorScene");
+        Scenes::I().Register(SceneNames::Editor, BuildEditorScene);
+        Scenes::I().LoadNow(SceneNames::Editor);
         GameBuilder::Step(3);
-        QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+        WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
         for (int i = 0; i < 300; ++i) {
             const Vec2 place(i % 20 * 3 - 29, i / 20 * 2 - 14);
             front = &GameBuilder::Scene().AddObjectToWorldWithUUIDAndPos("heroFox", "Fox", place, "image");

@@ -1,5 +1,5 @@
 #include "CrowdedEditor.h"
-#include "editor/events/ZEventManagerUI.h"
+#include "editor/events/EventEditorPanel.h"
 
 #include <QQuickItem>
 #include <benchmark/benchmark.h>
@@ -36,7 +36,7 @@ QQuickItem* FindItem(const QQuickItem& parent, const QString& name) {
 void OpenEventEditor(benchmark::State& state) {
     EditorWith200Sentences editor;
     for (auto _ : state) {
-        ZEventManagerUI::I().Show(true);
+        EventEditorPanel::I().Show(true);
         editor.Draw();
     }
 }
@@ -45,7 +45,7 @@ BENCHMARK(OpenEventEditor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime
 /// One drawn frame of scrolling at 1800 pixels a second.
 void ScrollEventEditor(benchmark::State& state) {
     EditorWith200Sentences editor;
-    ZEventManagerUI::I().Show(true);
+    EventEditorPanel::I().Show(true);
     GameBuilder::StepSeconds(4);
     editor.Draw();
     QQuickItem* list = FindItem(*editor.window.contentItem(), "cards");

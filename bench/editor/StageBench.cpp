@@ -1,8 +1,8 @@
 #include "CrowdedEditor.h"
 #include "editor/EditorPanels.h"
 #include "editor/inspector/InspectorManager.h"
+#include "editor/stage/EditorController.h"
 #include "editor/stage/StageSpace.h"
-#include "editor/stage/ZEditorManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +35,7 @@ void DragAmong300Objects(benchmark::State& state) {
     drawn = 0;
     for (auto _ : state)
         drag();
-    if (ZEditorManager::GetInstance()->GetSelectedObject() != editor.front)
+    if (EditorController::GetInstance()->GetSelectedObject() != editor.front)
         state.SkipWithError("Nothing was dragged");
     if (drawn != state.iterations())
         state.SkipWithError("The window was not drawn once a frame");
@@ -50,8 +50,8 @@ void InspectAmong300Objects(benchmark::State& state) {
         editor.front->AddBehavior(name);
     editor.Draw();
     for (auto _ : state) {
-        ZEditorManager::GetInstance()->SetSelectedObject(nullptr);
-        ZEditorManager::GetInstance()->SetSelectedObject(editor.front);
+        EditorController::GetInstance()->SetSelectedObject(nullptr);
+        EditorController::GetInstance()->SetSelectedObject(editor.front);
         if (state.range() >= 0)
             InspectorManager::I().SetTab(static_cast<InspectorManager::Tab>(state.range()), true);
         editor.Frame();

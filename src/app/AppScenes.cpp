@@ -6,7 +6,7 @@
 #include "runtime/scene/GameScene.h"
 #include "screens/account/AccountWindows.h"
 #include "screens/feed/CommunitySceneManager.h"
-#include "screens/feed/WorkshopSceneManager.h"
+#include "screens/feed/DiscoverySceneManager.h"
 #include "screens/feed/ZavvoActionPanel.h"
 #include "screens/library/LibraryPanel.h"
 #include "ui/dialogs/HandlePanel.h"
@@ -18,7 +18,7 @@
 #include "ui/startup/StartLoader.h"
 #include "ui/utilities/ScreenModeSwitcher.h"
 #include "ui/utilities/WindowResizeListener.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -26,7 +26,7 @@ namespace {
 /// What every scene but the first has.
 void AddCommonWindows() {
     WindowResizeListener::Init();
-    const bool editor = Scenes::I().ActiveName() == TransitionManager::EditorScene;
+    const bool editor = Scenes::I().ActiveName() == SceneNames::Editor;
     Node::Create("Screen").AddComponent<ScreenModeSwitcher>().forceLandscape = editor;
     AddAccountWindows();
     AddWindow<HandlePanel>("HandlePanel");
@@ -70,11 +70,11 @@ void BuildPlayerScene() {
 
 void RegisterScenes() {
     Scenes& scenes = Scenes::I();
-    scenes.Register(StartScene, BuildStartScene);
-    scenes.Register(TransitionManager::CommunityScene, BuildFeedScene<WorkshopSceneManager>);
-    scenes.Register(TransitionManager::EditorScene, BuildWorkshopScene);
-    scenes.Register(TransitionManager::PlayerScene, BuildPlayerScene);
-    scenes.Register(DiscaverySceneManager::DiscoveryScene, BuildFeedScene<CommunitySceneManager>);
+    scenes.Register(SceneNames::Start, BuildStartScene);
+    scenes.Register(SceneNames::Community, BuildFeedScene<CommunitySceneManager>);
+    scenes.Register(SceneNames::Editor, BuildWorkshopScene);
+    scenes.Register(SceneNames::Player, BuildPlayerScene);
+    scenes.Register(SceneNames::Discovery, BuildFeedScene<DiscoverySceneManager>);
 }
 
 } // namespace zavvo

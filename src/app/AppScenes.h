@@ -1,9 +1,8 @@
 #pragma once
 
-namespace zavvo {
+#include "runtime/scene/SceneNames.h"
 
-/// The first scene, whose index is 0.
-inline constexpr const char* StartScene = "StartScene";
+namespace zavvo {
 
 /// Makes the application's scenes known to the current engine.
 void RegisterScenes();

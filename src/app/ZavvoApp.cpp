@@ -165,7 +165,7 @@ ZavvoApp::~ZavvoApp() {
 
 bool ZavvoApp::Open() {
     Localization::Init();
-    Scenes::I().LoadNow(StartScene);
+    Scenes::I().LoadNow(SceneNames::Start);
     if (!window.Load())
         return false;
     if (Settings::GetInt(WindowResizeListener::FullscreenKey) != 0)

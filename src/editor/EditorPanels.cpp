@@ -1,6 +1,6 @@
 #include "editor/EditorPanels.h"
 
-#include "editor/events/ZEventManagerUI.h"
+#include "editor/events/EventEditorPanel.h"
 #include "editor/globals/GlobalInspectorManager.h"
 #include "editor/inspector/InspectorManager.h"
 #include "editor/project/SettingsManagerUI.h"
@@ -31,16 +31,16 @@ void HideGlobalInspector() {
 }
 
 void ShowEventEditor() {
-    ZEventManagerUI::I().Show(true);
+    EventEditorPanel::I().Show(true);
 }
 
 bool IsEventEditorOpen() {
-    return ZEventManagerUI::Inited() && ZEventManagerUI::I().IsActive();
+    return EventEditorPanel::Inited() && EventEditorPanel::I().IsActive();
 }
 
 void SetEventEditorOpen(bool open) {
-    if (ZEventManagerUI::Inited())
-        open ? ZEventManagerUI::I().Show() : ZEventManagerUI::I().Close();
+    if (EventEditorPanel::Inited())
+        open ? EventEditorPanel::I().Show() : EventEditorPanel::I().Close();
 }
 
 void ShowSettings() {

@@ -1,6 +1,6 @@
 #include "editor/EditorScene.h"
 
-#include "editor/events/ZEventManagerUI.h"
+#include "editor/events/EventEditorPanel.h"
 #include "editor/globals/GlobalInspectorManager.h"
 #include "editor/inspector/InspectorManager.h"
 #include "editor/project/SettingsManagerUI.h"
@@ -17,7 +17,7 @@ void BuildEditorScene() {
     AddStage();
     AddBoardPanels();
     SettingsManagerUI::AddToScene();
-    ZEventManagerUI::AddToScene();
+    EventEditorPanel::AddToScene();
     InspectorManager::Add();
     GlobalInspectorManager::Add();
 }

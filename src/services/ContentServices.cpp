@@ -15,11 +15,11 @@
 namespace zavvo::ContentServices {
 namespace {
 
-AssetGroup GroupOf(ZAsset::AssetType type) {
+AssetGroup GroupOf(AssetRef::AssetType type) {
     switch (type) {
-    case ZAsset::AssetType::Sound: return AssetGroup::kAudio;
-    case ZAsset::AssetType::Gif: return AssetGroup::kGif;
-    default: return AssetGroup::kImageFull;
+    case AssetRef::AssetType::Sound: return AssetGroup::Audio;
+    case AssetRef::AssetType::Gif: return AssetGroup::Gif;
+    default: return AssetGroup::ImageFull;
     }
 }
 
@@ -37,7 +37,7 @@ public:
         ScorePort::Plug();
 
         UserData::I().loadUserIcon = [](const std::string& url, std::function<void()> done) {
-            AssetsManager::I().GetAssetData(url, AssetGroup::kUserIcon,
+            AssetsManager::I().GetAssetData(url, AssetGroup::UserIcon,
                                             FirstAnswerOnly([done](const AssetDataPtr&) { done(); }));
         };
         UserData::I().OnUserCleared.Subscribe([] {
@@ -49,9 +49,9 @@ public:
     std::optional<ApiDataZavvo> CurrentProject() override { return UserData::I().CurrentZavvo; }
     void SetCurrentProject(ApiDataZavvo project) override { UserData::I().CurrentZavvo = std::move(project); }
 
-    void FetchAssets(const std::vector<ZAsset>& assets, std::function<void()> arrived) override {
+    void FetchAssets(const std::vector<AssetRef>& assets, std::function<void()> arrived) override {
         AssetsManager::Keys keys;
-        for (const ZAsset& asset : assets)
+        for (const AssetRef& asset : assets)
             keys.emplace_back(asset.UUID, GroupOf(asset.assetType));
         AssetsManager::I().GetAssetsData(keys, [arrived](const AssetDataPtr&) { arrived(); });
     }

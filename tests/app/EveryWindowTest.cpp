@@ -1,6 +1,6 @@
-#include "editor/stage/ZEditorManager.h"
+#include "editor/stage/EditorController.h"
 #include "engine/scene/Scenes.h"
-#include "screens/feed/DiscaverySceneManager.h"
+#include "screens/feed/FeedSceneManager.h"
 #include "services/api/UserData.h"
 #include "support/GameBuilder.h"
 #include "support/app/AppTest.h"
@@ -10,7 +10,7 @@
 #include "ui/options/Help.h"
 #include "ui/stack/ObjectList.h"
 #include "ui/startup/TransitionManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <QRegularExpression>
 
@@ -159,7 +159,7 @@ protected:
         for (const char* behavior :
              {"ZPhysicsBehavior", "Z8DirectionMoveBehavior", "ZJumpBehavior", "ZParticleBangBehavior"})
             GameBuilder::Give(hero, behavior);
-        ZEditorManager::GetInstance()->SetSelectedObject(&hero);
+        EditorController::GetInstance()->SetSelectedObject(&hero);
         ui->Settle();
         for (const char* tab : {"looks", "physics", "behaviors", "effects", "classes", "sounds"}) {
             if (!ui->Shows(QString("TabsPanel/") + tab))
@@ -168,7 +168,7 @@ protected:
             ui->Settle();
             Check("TabsPanel", std::string("EditorScene-InspectorPanel-") + tab);
         }
-        ZEditorManager::GetInstance()->SetSelectedObject(nullptr);
+        EditorController::GetInstance()->SetSelectedObject(nullptr);
         ui->Settle();
     }
 
@@ -197,7 +197,7 @@ protected:
             ui->Click("DialogboxPanel/close");
             ui->Settle();
         }
-        ui->Click("ZEventManagerUI/back");
+        ui->Click("EventEditorPanel/back");
         ui->Settle();
     }
     const ObjectList& PickerItems() {
@@ -210,12 +210,12 @@ protected:
         WaitForScene(scene);
         ui->Step(30);
         std::set<std::string> names;
-        for (const auto& window : QVL_WindowManager::I().Windows) {
+        for (const auto& window : WindowManager::I().Windows) {
             if (window && !skipped.contains(window->NameWindow))
                 names.insert(window->NameWindow);
         }
         for (const std::string& name : names) {
-            QVL_WindowManager& windows = QVL_WindowManager::I();
+            WindowManager& windows = WindowManager::I();
             for (const auto& open : windows.Windows) {
                 if (open && windows.IsOpen(open->NameWindow))
                     windows.CloseWindow(open->NameWindow, {.force = true});
@@ -245,11 +245,11 @@ TEST_P(EveryWindow, LiesInsideTheScreenAtEverySizeAndShowsNoRawKey) {
     // A new account, so that the handle can be chosen.
     Launch({.user = "ada"});
     Localization::I().LoadLocalization(GetParam());
-    CheckWindowsOf(TransitionManager::CommunityScene);
+    CheckWindowsOf(SceneNames::Community);
 
-    UserData::I().LastDiscaverySceneName = DiscaverySceneManager::DiscoveryScene;
+    UserData::I().LastFeedSceneName = SceneNames::Discovery;
     TransitionManager::I().LoadMenu();
-    CheckWindowsOf(DiscaverySceneManager::DiscoveryScene);
+    CheckWindowsOf(SceneNames::Discovery);
     // The workshop's "Learn" goes to the browser, and the community's to help.
     ui->Click("options");
     ui->Settle();
@@ -261,7 +261,7 @@ TEST_P(EveryWindow, LiesInsideTheScreenAtEverySizeAndShowsNoRawKey) {
     // The inspectors show only for a selection, and the stage's own tests look at them.
     const std::set<std::string> notHere{"InspectorPanel", "GlobalInspectorPanel"};
     OpenEditor();
-    CheckWindowsOf(TransitionManager::EditorScene, notHere);
+    CheckWindowsOf(SceneNames::Editor, notHere);
     CheckTheLibrarysCategories();
     CheckTheInspectorsRows();
     CheckThePickersTiles();
@@ -269,7 +269,7 @@ TEST_P(EveryWindow, LiesInsideTheScreenAtEverySizeAndShowsNoRawKey) {
     OpenPlayer(ApiDataZavvo::Create(ApiDataZavvoHeader("Rocket Dodge", "/zavvos/SampleRocket")));
     ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
     WaitForNetwork();
-    CheckWindowsOf(TransitionManager::PlayerScene);
+    CheckWindowsOf(SceneNames::Player);
     Check("LoadingManager", "player");
     ui->Click("actions/share");
     ui->Settle();

@@ -1,8 +1,8 @@
-#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
+#include "behaviours/display/leaderboard/LeaderboardManager.h"
 #include "editor/stage/StageSpace.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
-#include "screens/feed/DiscaverySceneManager.h"
+#include "screens/feed/FeedSceneManager.h"
 #include "services/api/UserData.h"
 #include "support/GameBuilder.h"
 #include "support/app/AppTest.h"
@@ -121,7 +121,7 @@ protected:
     void PlayASample() {
         ASSERT_TRUE(ui->WaitFor("=Fox's Coin Quest"));
         Press("=Fox's Coin Quest");
-        WaitForScene(TransitionManager::PlayerScene);
+        WaitForScene(SceneNames::Player);
         ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
         Rest("sample");
         Press("LoadingManager/play");
@@ -134,7 +134,7 @@ protected:
         Press("pause");
         Rest("sample-paused");
         Press("remix");
-        WaitForScene(TransitionManager::EditorScene);
+        WaitForScene(SceneNames::Editor);
         Rest("remix");
         EXPECT_EQ(ui->TextOf("projectTitle"), "Fox's Coin Quest Remix") << "The name it is saved with";
         EXPECT_TRUE(UserData::I().CurrentZavvo->isRemix);
@@ -145,14 +145,14 @@ protected:
         Press("home");
         Rest("leaving-the-remix");
         Press("HomePanel/save");
-        WaitForScene(TransitionManager::CommunityScene);
+        WaitForScene(SceneNames::Community);
         ASSERT_TRUE(ui->WaitFor("My Projects"));
         Rest("back-in-the-feed");
         Press("My Projects");
         Rest("my-projects");
         EXPECT_EQ(ui->TextOf("card"), "Fox's Coin Quest Remix");
         Press("newProject");
-        WaitForScene(TransitionManager::EditorScene);
+        WaitForScene(SceneNames::Editor);
         Rest("new-project");
         Press("OrientationPanel/landscape");
         Rest("empty-stage");
@@ -248,7 +248,7 @@ protected:
         EXPECT_EQ(Reading("action0"), "that Coin|Looks|Hide|Yes");
         EXPECT_EQ(Reading("action1"), "Score Label|Score|Add|1");
         EXPECT_EQ(Reading("action2"), "that Coin|Coin|Play sound");
-        Press("ZEventManagerUI/back");
+        Press("EventEditorPanel/back");
     }
     std::string Reading(const QString& row) {
         std::string words;
@@ -266,8 +266,8 @@ protected:
         ChooseFromList("Source/list", "Score");
         EXPECT_EQ(ui->TextOf("Source/list"), "Score");
         Rest("leaderboard");
-        ASSERT_TRUE(ZLeaderboardManager::I().leaderboardBehavior);
-        EXPECT_EQ(ZLeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Score Label");
+        ASSERT_TRUE(LeaderboardManager::I().leaderboardBehavior);
+        EXPECT_EQ(LeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Score Label");
         Press("GlobalTabsPanel/close");
         Rest("world-closed");
     }
@@ -282,7 +282,7 @@ protected:
         Choose("card1/action0/object", {"Leaderboard", "Leaderboard", "Send the score"});
         Rest("events-send-score");
         EXPECT_EQ(Reading("card1/condition0"), "Score Label|Score|Is at least|1");
-        Press("ZEventManagerUI/back");
+        Press("EventEditorPanel/back");
     }
     void ChooseFromList(const QString& list, const QString& entry) {
         Press(list);
@@ -363,7 +363,7 @@ protected:
         const Json before = SavedGame();
         Quit();
         Launch();
-        WaitForScene(TransitionManager::EditorScene);
+        WaitForScene(SceneNames::Editor);
         Rest("back-again");
         EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
         EXPECT_EQ(Coins().size(), 3u);
@@ -535,7 +535,7 @@ protected:
         ASSERT_TRUE(ui->WaitFor("newProject"));
         EXPECT_EQ(ui->TextOf("newProject"), Say("New project").toStdString());
         Press("newProject");
-        WaitForScene(TransitionManager::EditorScene);
+        WaitForScene(SceneNames::Editor);
         ASSERT_TRUE(ui->WaitFor("OrientationPanel/landscape"));
         EXPECT_EQ(ui->TextOf("OrientationPanel/landscape"), Say("Wide").toStdString());
         Press("OrientationPanel/landscape");
@@ -639,7 +639,7 @@ protected:
         EXPECT_EQ(Reading("condition0"), Said({"Finn the Fox", "Sensing", "Collides with", "any Coin"}));
         EXPECT_EQ(Reading("action1"), Said({"Score Label", "Score", "Add", "1"}));
         EXPECT_EQ(Reading("action3"), Said({"Finn the Fox", "Impact", "Play the effect"}));
-        Press("ZEventManagerUI/back");
+        Press("EventEditorPanel/back");
     }
 
     // 9. Play: run with D, jump with Space while running, take the coins; Stop; undo a step.
@@ -694,7 +694,7 @@ protected:
         Press("ConfirmButton");
         Choose("card1/action0/object", {"Leaderboard", "Leaderboard", "Send the score"});
         Rest("10-send-score");
-        Press("ZEventManagerUI/back");
+        Press("EventEditorPanel/back");
         EXPECT_EQ(ui->TextOf("settings"), Say("Save").toStdString());
         Press("settings");
         ui->Fill("titleInput", "Coin Hop");
@@ -714,7 +714,7 @@ protected:
         ui->Settle();
         Rest("11-friend");
         ui->Click("switchFeed");
-        WaitForScene(DiscaverySceneManager::DiscoveryScene);
+        WaitForScene(SceneNames::Discovery);
         WaitForNetwork();
         ui->Settle();
         Press("New");
@@ -724,7 +724,7 @@ protected:
         ASSERT_TRUE(ui->Shows("card"));
         EXPECT_EQ(ui->TextOf("card"), "Coin Hop");
         Press("card");
-        WaitForScene(TransitionManager::PlayerScene);
+        WaitForScene(SceneNames::Player);
         ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
         EXPECT_EQ(ui->TextOf("LoadingManager/title"), "Coin Hop");
     }

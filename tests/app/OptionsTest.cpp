@@ -61,7 +61,7 @@ TEST_F(Options, SigningOutInTheEditorAsksAndLeadsToTheFeedForGood) {
     Launch({.user = "ada"});
     OpenNewProject();
     ui->ShotAtEverySize("editor-options");
-    Answer("ZEditorManager/options");
+    Answer("EditorController/options");
     EXPECT_EQ(ui->TextOf("OptionsPanel/username"), "ada");
     ui->Shot("options-signed-in");
     Answer("OptionsPanel/signOut");
@@ -119,7 +119,7 @@ TEST_F(Options, HelpInTheEditorFollowsLinksAndOpensAgainWhereItWasClosed) {
     ASSERT_TRUE(ui->WaitFor("Help/failure"));
     ui->Key(Qt::Key_Escape);
     Server().network.Mend();
-    ui->Click("ZEditorManager/help");
+    ui->Click("EditorController/help");
     EXPECT_THAT(Page(), HasSubstr("Questions and answers"));
     ui->Click("Help/close");
 

@@ -1,13 +1,13 @@
 #include "Program.h"
 #include "editor/project/ProjectExport.h"
 #include "editor/project/SettingsManagerUI.h"
-#include "editor/stage/ZEditorManager.h"
+#include "editor/stage/EditorController.h"
 #include "engine/render/Camera.h"
 #include "platform/DateTime.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/system/Desktop.h"
-#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/CacheProxy.h"
 #include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
@@ -20,9 +20,9 @@
 #include "ui/localization/Localization.h"
 #include "ui/ports/NextScenePort.h"
 #include "ui/startup/TransitionManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
-#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
+#include "behaviours/display/leaderboard/LeaderboardManager.h"
 
 namespace zavvo {
 namespace {
@@ -50,13 +50,13 @@ protected:
 
     void Edit(std::optional<ApiDataZavvo> project = std::nullopt) {
         // A child opens another project from the feeds, which the editor's work is left for.
-        if (Scenes::I().ActiveName() == TransitionManager::EditorScene) {
+        if (Scenes::I().ActiveName() == SceneNames::Editor) {
             TransitionManager::I().LoadWorkshop();
-            WaitForScene(TransitionManager::CommunityScene);
+            WaitForScene(SceneNames::Community);
         }
         OpenEditor(std::move(project));
         ui->Step(3);
-        QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+        WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
         ui->Step();
     }
     void Begin(const std::string& user = "ada") {
@@ -108,9 +108,9 @@ protected:
     /// Opens the feed, which the editor's saved work has been left for, and lets its pass, and the passes that its
     /// transfers bring, run to their end.
     void Sync() {
-        if (Scenes::I().ActiveName() != TransitionManager::CommunityScene) {
+        if (Scenes::I().ActiveName() != SceneNames::Community) {
             TransitionManager::I().LoadWorkshop();
-            WaitForScene(TransitionManager::CommunityScene);
+            WaitForScene(SceneNames::Community);
         }
         for (int round = 0; round < 4; ++round) {
             WaitForNetwork();
@@ -141,8 +141,8 @@ protected:
 TEST_F(Project, PublishingTakesACoverSavesKeepsCopiesAndCopiesALink) {
     Begin();
     PlaceFox();
-    ZLeaderboardManager::I().AddLeaderboard().SetProperty("Prefix", "Berries");
-    ZEditorManager::GetInstance()->SetSelectedObject(&Game::Find("Fox"));
+    LeaderboardManager::I().AddLeaderboard().SetProperty("Prefix", "Berries");
+    EditorController::GetInstance()->SetSelectedObject(&Game::Find("Fox"));
     Press("settings");
     Press("publish");
     ExpectMessage("dsc_project_no_name");
@@ -194,7 +194,7 @@ TEST_F(Project, ANewNameAndDescriptionOutlastAQuitAsARemixsNameDoes) {
     const std::string original = Publish("mika", MakeGame("Maze")).Url;
     const auto afterAQuit = [&] {
         Launch();
-        EXPECT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
+        EXPECT_EQ(Scenes::I().ActiveName(), SceneNames::Editor);
         ui->Settle();
         return std::pair(ui->TextOf("projectTitle"), Panel().property("description").toString().toStdString());
     };
@@ -237,7 +237,7 @@ TEST_F(Project, OfflineEachProjectHasOneFileUntilItIsSavedOnline) {
 
     SetOnline(true);
     ui->Click("offline");
-    WaitForScene(TransitionManager::EditorScene);
+    WaitForScene(SceneNames::Editor);
     ui->Settle();
     SaveAs("Online");
     EXPECT_THAT(NamesOnServer(), ElementsAre("Online"));
@@ -301,7 +301,7 @@ TEST_F(Project, OnAFullDiskAQuitThatCannotKeepTheWorkSaysSoAndOffersToStay) {
 
     // With room made, the quit keeps the work that stayed in the editor.
     Launch();
-    ASSERT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
+    ASSERT_EQ(Scenes::I().ActiveName(), SceneNames::Editor);
     EXPECT_TRUE(Game::Scene().GetObject("Block 299"));
 
     Game::Add("Lost");
@@ -327,7 +327,7 @@ TEST_F(Project, AFailedSaveSaysSoKeepsTheWorkAndGoesNowhere) {
     Press("HomePanel/cancel");
     SaveAs("Kept");
     ui->Settle();
-    ASSERT_EQ(Scenes::I().ActiveName(), TransitionManager::EditorScene);
+    ASSERT_EQ(Scenes::I().ActiveName(), SceneNames::Editor);
     EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
 }
 
@@ -409,9 +409,9 @@ TEST_F(Project, OnlineOnesOwnGameOpensWithTheChangeThatHasNotReachedTheServer) {
     EXPECT_THAT(UserData::I().CurrentZavvo.value().data, HasSubstr("Here"));
     Server().network.Mend();
     ui->Click("edit");
-    WaitForScene(TransitionManager::EditorScene);
+    WaitForScene(SceneNames::Editor);
     ui->Step(3);
-    QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+    WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
     Game::Add("More");
     SaveAs("Maze");
     EXPECT_THAT(OnServer(url).data, HasSubstr("Here"));
@@ -428,7 +428,7 @@ TEST_F(Project, OnesOwnGameReachedByALinkOrFromAnotherGameOpensWithTheChangeThat
         const char* scene;
     } ways[] = {
         {"a link", [&](ZavvoApp& app) { app.OpenLink("zavvo://play?project=" + url); }, "PlayerScene"},
-        {"the editor's game", [&](ZavvoApp&) { Game::Scene().LoadProject(url); }, TransitionManager::EditorScene},
+        {"the editor's game", [&](ZavvoApp&) { Game::Scene().LoadProject(url); }, SceneNames::Editor},
     };
     Launch({.user = "ada"});
     Sync();
@@ -470,7 +470,7 @@ TEST_F(Project, AGameDeletedHereDoesNotComeBackWithAChangeThatHadNotReachedTheSe
     ui->Click("delete");
     ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
     ui->Click("YesNoPanel/yes");
-    WaitForScene(TransitionManager::CommunityScene);
+    WaitForScene(SceneNames::Community);
     Sync();
     EXPECT_THAT(HeadersOnServer(), IsEmpty());
     EXPECT_THAT(DeviceProjects::ChangedUrls(), IsEmpty());
@@ -532,7 +532,7 @@ TEST_F(Project, AGameSavedAgainAfterTheConnectionWentWithTheAnswersToItsFirstSav
         ASSERT_THAT(NamesOnServer(), ElementsAre("Once"));
 
         SetOnline(false);
-        ASSERT_TRUE(ui->StepUntil([] { return Scenes::I().ActiveName() == TransitionManager::EditorScene; }));
+        ASSERT_TRUE(ui->StepUntil([] { return Scenes::I().ActiveName() == SceneNames::Editor; }));
         ui->Settle();
         if (!offline)
             SetOnline(true);
@@ -568,13 +568,13 @@ TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
     Press("home");
     ui->Click("HomePanel/save");
     Server().network.Mend();
-    WaitForScene(TransitionManager::CommunityScene);
+    WaitForScene(SceneNames::Community);
     EXPECT_THAT(OnServer(url).data, HasSubstr("Later"));
 
     Edit(OnServer(url));
     SaveAs("Trip");
     ui->Click("home");
-    WaitForScene(TransitionManager::CommunityScene);
+    WaitForScene(SceneNames::Community);
 }
 
 TEST_F(Project, LookingAtTheEventsAndTheWorldIsNoChangeToSave) {
@@ -582,23 +582,23 @@ TEST_F(Project, LookingAtTheEventsAndTheWorldIsNoChangeToSave) {
     PlaceFox();
     Game::Snapshot();
     SaveAs("Trip");
-    const std::size_t steps = ZSavedStateManager::GetInstance()->History().Count();
+    const std::size_t steps = SavedStateManager::GetInstance()->History().Count();
     for (const auto& [open, close] :
-         {std::pair{"events", "ZEventManagerUI/back"}, {"world", "GlobalTabsPanel/close"}}) {
+         {std::pair{"events", "EventEditorPanel/back"}, {"world", "GlobalTabsPanel/close"}}) {
         Press(open);
         Press(close);
     }
-    EXPECT_EQ(ZSavedStateManager::GetInstance()->History().Count(), steps) << "Looking is no step to undo";
+    EXPECT_EQ(SavedStateManager::GetInstance()->History().Count(), steps) << "Looking is no step to undo";
     Press("home");
     EXPECT_FALSE(ui->Shows("HomePanel"));
-    WaitForScene(TransitionManager::CommunityScene);
+    WaitForScene(SceneNames::Community);
 }
 
 TEST_F(Project, SignedOutTheLogInWindowOpensAndNothingWaits) {
     Begin("");
     Press("home");
     Press("HomePanel/save");
-    EXPECT_TRUE(QVL_WindowManager::I().IsOpen("LoginPanel"));
+    EXPECT_TRUE(WindowManager::I().IsOpen("LoginPanel"));
     EXPECT_FALSE(ui->Shows("HomePanel/spinner") || Panel().IsSaving());
 }
 
@@ -609,7 +609,7 @@ TEST_F(Project, WhenTheSignInHasRunOutTheSaveAsksForThePasswordAndThenGoesThroug
     Press("settings");
     ui->Fill("titleInput", "Kept");
     ui->Click("SettingsPanel/save");
-    ASSERT_TRUE(ui->StepUntil([] { return QVL_WindowManager::I().IsOpen("LoginPanel"); }));
+    ASSERT_TRUE(ui->StepUntil([] { return WindowManager::I().IsOpen("LoginPanel"); }));
     ui->Settle();
     EXPECT_FALSE(UserData::I().IsUserLoggedIn());
     EXPECT_FALSE(ui->Shows("MessagePanel"));
@@ -638,7 +638,7 @@ TEST_F(Project, TheHooksOfTheEventEditorAndOfSavingMarkEachMomentOnce) {
     Press("events");
     // The closing hook marks the end of showing as well as of hiding.
     EXPECT_EQ(std::pair(times("EventManagerOpen"), times("EventManagerClose")), std::pair(1l, 1l));
-    Press("ZEventManagerUI/back");
+    Press("EventEditorPanel/back");
     EXPECT_EQ(std::pair(times("EventManagerOpen"), times("EventManagerClose")), std::pair(1l, 2l));
 
     SaveAs("Marked");
@@ -647,7 +647,7 @@ TEST_F(Project, TheHooksOfTheEventEditorAndOfSavingMarkEachMomentOnce) {
     Game::Snapshot();
     Press("home");
     Press("HomePanel/noSave");
-    WaitForScene(TransitionManager::CommunityScene);
+    WaitForScene(SceneNames::Community);
     EXPECT_EQ(times("SettingsHomeNoSave"), 1);
 
     UserData::I().ResetUser();
@@ -655,7 +655,7 @@ TEST_F(Project, TheHooksOfTheEventEditorAndOfSavingMarkEachMomentOnce) {
     Press("settings");
     EXPECT_EQ(times("SettingsLinkToLogin"), 0);
     Press("SettingsPanel/save");
-    EXPECT_TRUE(QVL_WindowManager::I().IsOpen("LoginPanel"));
+    EXPECT_TRUE(WindowManager::I().IsOpen("LoginPanel"));
     EXPECT_EQ(times("SettingsLinkToLogin"), 1);
     EXPECT_EQ(std::tuple(times("SettingsSave"), times("SettingsHomeNoSave")), std::tuple(1l, 1l));
 }
@@ -681,7 +681,7 @@ TEST_F(Project, AGameThatLoadsAnotherIsOfferedASaveOfItsStartingState) {
 
 TEST_F(Project, ScoresAreClearedOnlyAfterTwoYeses) {
     Begin();
-    ZLeaderboardManager::I().AddLeaderboard();
+    LeaderboardManager::I().AddLeaderboard();
     SaveAs("Race");
     TestServer::Fetch(ApiRequest::SendLeaderboardScore({}, 7, UserData::I().UserHref(), Current()));
     const auto scores = [] {

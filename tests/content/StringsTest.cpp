@@ -208,8 +208,8 @@ TEST_F(Words, EveryWordOfTheVocabularyAndTheCatalogueIsInTheTablesAndWhatTheyNam
             }
         }
     }
-    for (const char* category : {LibraryManager::USER_ARTWORK, LibraryManager::USER_BACKS, LibraryManager::USER_SFX,
-                                 LibraryManager::USER_MUSIC, LibraryManager::USER_GIF})
+    for (const char* category : {LibraryManager::UserArtwork, LibraryManager::UserBacks, LibraryManager::UserSfx,
+                                 LibraryManager::UserMusic, LibraryManager::UserGif})
         Need(category, "uploads category");
     // The starter library that the local server lists: its pictures keep their English names, their categories not.
     for (const char* list : {"art.json", "music.json"}) {

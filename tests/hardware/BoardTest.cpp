@@ -8,7 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/screen/ScreenTest.h"
 #include "ui/dialogs/SharedDialogs.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -37,7 +37,7 @@ struct Board : Bench, ScreenTest, GameBuilder {
 
     static ZBehavior& Uno() { return *Find("Arduino UNO").GetBehaviorByClassName("ZArduinoBehavior"); }
     static auto State() { return ArduinoConnectionManager::I().State(); }
-    static bool IsOpen(std::string_view window) { return QVL_WindowManager::I().IsOpen(window); }
+    static bool IsOpen(std::string_view window) { return WindowManager::I().IsOpen(window); }
 
     void Run(float seconds) {
         for (int frame = 0; frame < seconds * 30; ++frame) {

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "hardware/HexText.h"
 #include "hardware/firmata/ArduinoWrapper.h"
-#include "hardware/firmata/ZSerialPort.h"
+#include "hardware/firmata/SerialChannel.h"
 #include "hardware/simulation/SimulatedBoard.h"
 #include "hardware/simulation/SimulatedSerialSystem.h"
 #include "platform/serial/BluetoothAdapter.h"
@@ -15,7 +15,7 @@
 
 #include <gmock/gmock.h>
 
-namespace zavvo::Pinfolk {
+namespace zavvo::Firmata {
 namespace {
 
 using namespace std::chrono_literals;
@@ -260,9 +260,9 @@ TEST_F(FirmataClient, OutlivesRandomBytes) {
 TEST_F(FirmataClient, AlsoWorksStraightOverASerialPort) {
     system.Plug("/dev/ttyS0", board);
     system.Plug("/dev/ttyUSB0", board);
-    client.bytesProvider = std::make_unique<ZSerialPort>(Arduino::guessPortName());
+    client.bytesProvider = std::make_unique<SerialChannel>(Arduino::guessPortName());
     client.Open();
-    ZSerialPort::HandleStart();
+    SerialChannel::HandleStart();
     EXPECT_EQ(board.TakeHeard(), "F9");
     Hear("F9 02 04");
     EXPECT_EQ(client.MinorVersion(), 4);
@@ -559,4 +559,4 @@ TEST_F(FirmataBytes, WritesAndReadsI2cDevicesOnceAndAtEachSamplingInterval) {
     EXPECT_EQ(bus(), "");
 }
 
-} // namespace zavvo::Pinfolk
+} // namespace zavvo::Firmata

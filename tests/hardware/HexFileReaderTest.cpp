@@ -7,7 +7,7 @@
 
 #include <gmock/gmock.h>
 
-namespace zavvo::Hexling {
+namespace zavvo::IntelHex {
 
 using testing::StrEq;
 using testing::ThrowsMessage;
@@ -33,7 +33,7 @@ TEST(HexFileReader, BuildsTheImageFromEveryKindOfRecord) {
 }
 
 TEST(HexFileReader, SaysWhatIsWrongWithAFile) {
-    const std::string record = " -- record Hexling.Model.IntelHexRecord!";
+    const std::string record = " -- record IntelHex.Model.IntelHexRecord!";
     const std::pair<Lines, std::string> cases[] = {
         {{HexEnd, ""}, "Line '' is too short!"},
         {{";00000001FF"}, "Illegal line start character (';00000001FF'!"},
@@ -88,4 +88,4 @@ TEST(HexFileReader, RefusesRandomBytesAndAnyDamagedCharacter) {
     }
 }
 
-} // namespace zavvo::Hexling
+} // namespace zavvo::IntelHex

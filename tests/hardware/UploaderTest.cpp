@@ -1,4 +1,4 @@
-#include "hardware/uploader/BurnwellUploader.h"
+#include "hardware/uploader/SketchUploader.h"
 
 #include "hardware/HexText.h"
 #include "hardware/hex/HexFileReader.h"
@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 namespace {
 
 using namespace std::chrono_literals;
@@ -22,7 +22,7 @@ const std::string Port = "/dev/ttyACM0";
 /// The message with which the upload fails; empty when it succeeds.
 std::string Upload(ArduinoModel model, const std::vector<std::string>& lines, const std::string& port = Port) {
     try {
-        BurnwellUploader({.PortName = port, .ArduinoModel = model}).UploadSketch(lines);
+        SketchUploader({.PortName = port, .ArduinoModel = model}).UploadSketch(lines);
         return {};
     } catch (const std::exception& error) {
         return error.what();
@@ -34,7 +34,7 @@ bool Holds(std::span<const std::uint8_t> flash, const HexRun& run) {
 }
 
 std::vector<std::string> Firmware() {
-    return Hexling::HexFileReader::ReadLines(SimulatedBoard::FirmwareFile());
+    return IntelHex::HexFileReader::ReadLines(SimulatedBoard::FirmwareFile());
 }
 
 struct UnoUpload : testing::Test {
@@ -86,7 +86,7 @@ struct MicroModel final : SerialPeer {
 } // namespace
 
 TEST_F(UnoUpload, FlashesOurFirmwareThroughOptibootAndItStarts) {
-    BurnwellUploader({.FileName = SimulatedBoard::FirmwareFile(), .PortName = Port}).UploadSketch();
+    SketchUploader({.FileName = SimulatedBoard::FirmwareFile(), .PortName = Port}).UploadSketch();
 
     SimulatedBoard expected;
     expected.InstallFirmware();
@@ -134,7 +134,7 @@ TEST_F(UnoUpload, ACablePulledInMidUploadEndsInAMessage) {
 TEST_F(UnoUpload, RefusesWhatItCannotDoAndLeavesThePortClosed) {
     EXPECT_EQ(Upload(ArduinoModel::UnoR3, Firmware(), "HC-05"), "Specified COM port name 'HC-05' is not valid.");
     EXPECT_EQ(Upload(static_cast<ArduinoModel>(7), Firmware()), "Unsupported model: 7!");
-    EXPECT_THROW(BurnwellUploader({.FileName = "/no/such.hex", .PortName = Port}).UploadSketch(), std::system_error);
+    EXPECT_THROW(SketchUploader({.FileName = "/no/such.hex", .PortName = Port}).UploadSketch(), std::system_error);
     EXPECT_EQ(board.baudRate, 0);
 
     EXPECT_EQ(Upload(ArduinoModel::UnoR3, {":00000001FE"}), "Checksum for line :00000001FE is incorrect!");
@@ -168,7 +168,7 @@ TEST(Stk500v1, RetriesOrNamesTheStepThatFailed) {
         {0x55,
          {""},
          "Unable to aqcuire sync in SendWithSyncRetry for request of type "
-         "Burnwell.Protocols.STK500v1.Messages.LoadAddressRequest!"},
+         "Uploader.Protocols.STK500v1.Messages.LoadAddressRequest!"},
         {0x64, {"14 11"}, "Write at offset 128 failed!"},
         {0x74, {"14 00 10"}, "Execute read page failed!"},
         {0x74, {"14" + erasedPage + "10"}, "Difference encountered during verification, write failed!"},
@@ -302,4 +302,4 @@ TEST(MicroUpload, NamesTheStepThatFailed) {
     }
 }
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

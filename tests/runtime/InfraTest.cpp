@@ -1,9 +1,9 @@
 #include "platform/files/Settings.h"
 #include "runtime/infra/ComponentPool.h"
+#include "runtime/infra/Constants.h"
 #include "runtime/infra/CoroutineExtensions.h"
 #include "runtime/infra/Dispatcher.h"
-#include "runtime/infra/Yondo.h"
-#include "runtime/infra/ZConstants.h"
+#include "runtime/infra/Sequence.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -86,7 +86,7 @@ TEST_F(Dispatching, ReleasesACallerWhenTheDispatcherDies) {
 TEST_F(Chains, StartTasksAtOnceButFinishInOrder) {
     std::vector<int> frames;
     const auto note = [&] { frames.push_back(-static_cast<int>(Time::FrameCount())); };
-    const auto chain = Yondo::Do::WaitFor(0.2f).ThenRun(NoteAfter(Wait::Seconds(0.1f), frames)).ThenDo(note);
+    const auto chain = Sequence::Do::WaitFor(0.2f).ThenRun(NoteAfter(Wait::Seconds(0.1f), frames)).ThenDo(note);
     CoroutineExtensions::RunCoroutine(NoteAfter(chain, frames));
     EXPECT_THROW(chain.Global(), std::logic_error);
     Step(10);
@@ -98,9 +98,9 @@ TEST_F(Chains, StartTasksAtOnceButFinishInOrder) {
 TEST_F(Chains, OnlyGlobalOnesOutliveTheScene) {
     std::vector<std::string> finished;
     int updates = 0;
-    const auto local = Yondo::Do::WaitFor(0.1f).ThenDo([&] { finished.push_back("local"); });
-    Yondo::Do::Global().WaitFor(0.1f).ThenDo([&] { finished.push_back("global"); });
-    Yondo::Do::OnUpdate([&] { ++updates; }).While([&] { return updates < 3; });
+    const auto local = Sequence::Do::WaitFor(0.1f).ThenDo([&] { finished.push_back("local"); });
+    Sequence::Do::Global().WaitFor(0.1f).ThenDo([&] { finished.push_back("global"); });
+    Sequence::Do::OnUpdate([&] { ++updates; }).While([&] { return updates < 3; });
     engine.DestroyScene();
     Step(10);
     EXPECT_THAT(finished, ElementsAre("global"));
@@ -118,11 +118,11 @@ TEST_F(Pools, AComponentFreedTwiceIsHandedOutOnce) {
 }
 
 TEST(DeviceId, StaysUntilItIsRemoved) {
-    const std::string id = ZConstants::DeviceId();
+    const std::string id = Constants::DeviceId();
     EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
-    EXPECT_EQ(ZConstants::DeviceId(), id);
+    EXPECT_EQ(Constants::DeviceId(), id);
     Settings::Delete("DeviceID");
-    EXPECT_NE(ZConstants::DeviceId(), id);
+    EXPECT_NE(Constants::DeviceId(), id);
 }
 
 } // namespace zavvo

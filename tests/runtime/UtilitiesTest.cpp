@@ -1,10 +1,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "runtime/infra/DetectLeaks.h"
 #include "runtime/infra/Extensions.h"
 #include "runtime/infra/ResourceInstantiator.h"
-#include "runtime/infra/ZDetectLeaks.h"
-#include "runtime/infra/ZUtils.h"
+#include "runtime/infra/Utils.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -17,28 +17,28 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST_F(Utilities, ReadsVectorsAndSpacesWords) {
-    EXPECT_EQ(ZUtils::ParseVector3("(1.5, -2, 0)"), Vec3(1.5f, -2, 0));
+    EXPECT_EQ(Utils::ParseVector3("(1.5, -2, 0)"), Vec3(1.5f, -2, 0));
     for (const char* bad : {"", "(", "(1, 2)", "(1, x, 3)"})
-        EXPECT_FALSE(ZUtils::ParseVector3(bad)) << bad;
+        EXPECT_FALSE(Utils::ParseVector3(bad)) << bad;
 
-    EXPECT_EQ(ZUtils::AddSpacesToSentence("LoadURLNow Please", false), "Load URLNow Please");
-    EXPECT_EQ(ZUtils::AddSpacesToSentence("LoadURLNowOK", true), "Load URL Now OK");
+    EXPECT_EQ(Utils::AddSpacesToSentence("LoadURLNow Please", false), "Load URLNow Please");
+    EXPECT_EQ(Utils::AddSpacesToSentence("LoadURLNowOK", true), "Load URL Now OK");
 }
 
 TEST_F(Utilities, RectanglesDrawnBackwardsIntersectButTouchingOnesDoNot) {
-    EXPECT_TRUE(ZUtils::Intersect({2, 2, -2, -2}, {1, 1, 5, 5}));
-    EXPECT_FALSE(ZUtils::Intersect({2, 2, -2, -2}, {2, 0, 5, 5}));
+    EXPECT_TRUE(Utils::Intersect({2, 2, -2, -2}, {1, 1, 5, 5}));
+    EXPECT_FALSE(Utils::Intersect({2, 2, -2, -2}, {2, 0, 5, 5}));
 }
 
 TEST_F(Utilities, MeasuresAScaledAndTurnedSpriteInPixels) {
     Node& object = Node::Create("Object");
-    EXPECT_EQ(ZUtils::SizeOfObject(&object), Vec2(0));
+    EXPECT_EQ(Utils::SizeOfObject(&object), Vec2(0));
 
     Node::Create("Sprite", &object).AddComponent<SpriteRenderer>(Sprite::Create(Texture::Create(Image(300, 150))));
     object.SetLocalScale({-2, 1, 1});
-    EXPECT_EQ(ZUtils::SizeOfObject(&object), Vec2(600, 150));
+    EXPECT_EQ(Utils::SizeOfObject(&object), Vec2(600, 150));
     object.SetAngle(90);
-    EXPECT_EQ(ZUtils::SizeOfObject(&object), Vec2(150, 600));
+    EXPECT_EQ(Utils::SizeOfObject(&object), Vec2(150, 600));
 }
 
 TEST_F(Utilities, ScreenSpaceCountsFromTheTop) {
@@ -73,7 +73,7 @@ TEST_F(Utilities, InstantiatesTemplatesByTypeAndNamesWhatIsMissing) {
 
 TEST_F(Utilities, LeakOverlayListsWhatChangedSinceItsButtonWasPressed) {
     Node& node = Node::Create("Debug");
-    const ZDetectLeaks& leaks = node.AddComponent<ZDetectLeaks>();
+    const DetectLeaks& leaks = node.AddComponent<DetectLeaks>();
     Step();
     Input::PostPointerDown({450, 700});
     Input::PostPointerUp({450, 700});

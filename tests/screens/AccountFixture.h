@@ -2,7 +2,7 @@
 
 #include "support/app/AppTest.h"
 #include "ui/dialogs/MessagePanel.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
@@ -12,9 +12,9 @@ protected:
     void Open(const char* window) {
         WaitForNetwork();
         for (const char* name : {"LoginPanel", "SignupPanel"})
-            QVL_WindowManager::I().CloseWindow(name, {.force = true});
+            WindowManager::I().CloseWindow(name, {.force = true});
         ui->Settle();
-        QVL_WindowManager::I().OpenWindow(window);
+        WindowManager::I().OpenWindow(window);
         ui->Settle();
     }
 

@@ -2,7 +2,7 @@
 #include "screens/AccountFixture.h"
 #include "screens/account/LoginPanel.h"
 #include "screens/account/SignUpPanel.h"
-#include "screens/feed/WorkshopSceneManager.h"
+#include "screens/feed/CommunitySceneManager.h"
 #include "services/api/ApiConsts.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/api/UserData.h"
@@ -57,7 +57,7 @@ protected:
     }
     bool IsWrong(const QString& field) { return ui->Get(field).property("wrong").toBool(); }
     /// A forced window's backdrop hides the feed, which is then left undrawn.
-    bool FeedDrawn() { return ui->Get("WorkshopSceneManager").opacity() == 1; }
+    bool FeedDrawn() { return ui->Get("CommunitySceneManager").opacity() == 1; }
 };
 
 TEST_F(Account, SigningUpSendsTheNameInLowerCaseAndTheNameIsThenTaken) {
@@ -73,7 +73,7 @@ TEST_F(Account, SigningUpSendsTheNameInLowerCaseAndTheNameIsThenTaken) {
     EXPECT_THAT(Server().network.Requests("sign-up"), ElementsAre());
 
     // Even where "My Projects" was shown last.
-    CacheProxy::Save(0, WorkshopSceneManager::LAST_TAB);
+    CacheProxy::Save(0, CommunitySceneManager::LastTab);
     SignUp("Ada.K-1");
     WaitUntilClosed("SignupPanel");
     EXPECT_THAT(Server().network.Requests("sign-up"), ElementsAre("POST /tools/sign-up HTTP/1.1"));

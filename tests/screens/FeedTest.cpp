@@ -1,9 +1,9 @@
-#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
+#include "behaviours/display/leaderboard/LeaderboardManager.h"
 #include "platform/DateTime.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
-#include "screens/feed/DiscaverySceneManager.h"
+#include "screens/feed/FeedSceneManager.h"
 #include "screens/feed/ProjectSync.h"
 #include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
@@ -17,7 +17,7 @@
 #include "ui/dialogs/MessagePanel.h"
 #include "ui/localization/Localization.h"
 #include "ui/startup/TransitionManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <QDate>
 #include <QLocale>
@@ -324,7 +324,7 @@ TEST_F(Feed, AFailedCheckOfTheSessionKeepsItAndTheListOfProjects) {
     UserData::I().ReloadUser();
     Idle();
     EXPECT_TRUE(UserData::I().IsUserLoggedIn());
-    EXPECT_FALSE(QVL_WindowManager::I().IsOpen("LoginPanel"));
+    EXPECT_FALSE(WindowManager::I().IsOpen("LoginPanel"));
     EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 1u);
 
     Server().network.Drop();
@@ -376,7 +376,7 @@ TEST_F(Feed, AFailedListOrPageSaysSoAndTheRetryBringsItBack) {
     const auto expectRetryOffered = [&] {
         ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
         EXPECT_EQ(MessagePanel::message, "dsc_no_connection");
-        EXPECT_FALSE(ui->Shows("LoadindPanel"));
+        EXPECT_FALSE(ui->Shows("LoadingPanel"));
         EXPECT_EQ(ui->Get("cards").property("count"), 0);
         Server().network.Mend();
         ui->Key(Qt::Key_Return);
@@ -435,14 +435,14 @@ TEST_F(Feed, TheOtherFeedIsReachedByTheSwitchAndLeadsBack) {
     Launch({.user = "ada"});
     Idle();
     ui->Click("switchFeed");
-    WaitForScene(DiscaverySceneManager::DiscoveryScene);
+    WaitForScene(SceneNames::Discovery);
     Idle();
     EXPECT_TRUE(ui->Shows("Featured"));
     EXPECT_FALSE(ui->Shows("My Projects"));
     EXPECT_GT(ui->Get("cards").property("count").toInt(), 0);
     ui->ShotAtEverySize("community");
     ui->Click("switchFeed");
-    WaitForScene(TransitionManager::CommunityScene);
+    WaitForScene(SceneNames::Community);
     Idle();
     EXPECT_TRUE(ui->Shows("My Projects"));
 }
@@ -453,7 +453,7 @@ TEST_F(Feed, WhatAClassPublishesIsNewestFirstInTheCommunitysNewTab) {
     Launch({.user = "bea"});
     Idle();
     ui->Click("switchFeed");
-    WaitForScene(DiscaverySceneManager::DiscoveryScene);
+    WaitForScene(SceneNames::Discovery);
     Open("New");
     std::vector<std::string> shown;
     for (QQuickItem* card : ui->FindAll("card"))
@@ -481,13 +481,13 @@ TEST_F(Feed, TheVersionIsAskedForOnceADayAndANewerOneIsOffered) {
     const std::optional<DateTime> checked = DateTime::Parse(Settings::GetString("versionCheck"));
     ASSERT_TRUE(checked);
     EXPECT_LT(DateTime::Now().sinceEpoch - checked->sinceEpoch, std::chrono::minutes(1));
-    EXPECT_FALSE(QVL_WindowManager::I().IsOpen("ForceUpdatePanel"));
+    EXPECT_FALSE(WindowManager::I().IsOpen("ForceUpdatePanel"));
 
     Server().network.Answer("GET /client_version", 200,
                             R"({"objects": [{"version": )" + std::to_string(ApiConsts::ApiVersionInt.back() + 1) +
                                 "}]}");
     EXPECT_EQ(asked(""), 1u);
-    EXPECT_TRUE(QVL_WindowManager::I().IsOpen("ForceUpdatePanel"));
+    EXPECT_TRUE(WindowManager::I().IsOpen("ForceUpdatePanel"));
     EXPECT_EQ(Settings::GetString("versionCheck"), "");
     ui->Shot("feed-new-version");
 }
@@ -497,9 +497,9 @@ TEST_F(Feed, APublishedGameIsPlayedScoredLikedAndRemixedOnAnotherComputer) {
     Launch({.user = "ada"});
     OpenEditor();
     ui->Step(3);
-    QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+    WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
     GameBuilder::Scene().AddObjectToWorldWithUUIDAndPos("heroFox", "Fox", {0, 0}, "image");
-    ZLeaderboardManager::I().AddLeaderboard().SetProperty("Prefix", "Stars");
+    LeaderboardManager::I().AddLeaderboard().SetProperty("Prefix", "Stars");
     Idle();
     ui->Click("settings");
     ui->Settle();
@@ -535,10 +535,10 @@ TEST_F(Feed, APublishedGameIsPlayedScoredLikedAndRemixedOnAnotherComputer) {
     EXPECT_EQ(ui->TextOf("likes"), "1");
     EXPECT_EQ(ui->TextOf("plays"), "1");
     Open("remix");
-    WaitForScene(TransitionManager::EditorScene);
+    WaitForScene(SceneNames::Editor);
     EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, url);
     ui->Step(3);
-    QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+    WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
     ui->Click("settings");
     ui->Settle();
     ui->Click("SettingsPanel/save");

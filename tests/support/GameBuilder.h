@@ -7,7 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
-#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/document/SavedStateManager.h"
 #include "runtime/globals/ZGlobalNumberBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
@@ -45,11 +45,11 @@ public:
         Step();
     }
 
-    static ZEnvironmentManager& Scene() { return *ZEnvironmentManager::GetInstance(); }
+    static EnvironmentManager& Scene() { return *EnvironmentManager::GetInstance(); }
     static ZSystemBehavior& System() { return *Scene().systemBehavior; }
     static ZCameraBehavior& CameraBehavior() { return *Scene().cameraBehavior; }
-    static ZEventSentences& Sentences() { return ZEventManager::GetInstance()->Events(); }
-    static ZSavedStateManager& Document() { return *ZSavedStateManager::GetInstance(); }
+    static EventSentences& Sentences() { return EventManager::GetInstance()->Events(); }
+    static SavedStateManager& Document() { return *SavedStateManager::GetInstance(); }
 
     // Building.
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/events/ZEventManager.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/events/EventManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 #include <stdexcept>
 
@@ -49,30 +49,30 @@ public:
         std::optional<ClassOf> members;
     };
 
-    SentenceBuilder() { ZEventManager::GetInstance()->AddNewEventSentence(sentence); }
+    SentenceBuilder() { EventManager::GetInstance()->AddNewEventSentence(sentence); }
 
     SentenceBuilder And(const Target& target, Symbol condition, const Argument& argument = NoArgument()) {
-        return Join(ZEventBlockLogicalOp::LogicalOperator::And, Phrase(Type::Condition, target, condition, argument));
+        return Join(EventBlockLogicalOp::LogicalOperator::And, Phrase(Type::Condition, target, condition, argument));
     }
     SentenceBuilder Or(const Target& target, Symbol condition, const Argument& argument = NoArgument()) {
-        return Join(ZEventBlockLogicalOp::LogicalOperator::Or, Phrase(Type::Condition, target, condition, argument));
+        return Join(EventBlockLogicalOp::LogicalOperator::Or, Phrase(Type::Condition, target, condition, argument));
     }
     SentenceBuilder Do(const Target& target, Symbol action, const Argument& argument = NoArgument()) {
         sentence->AddAction(Phrase(Type::Action, target, action, argument));
         return *this;
     }
 
-    std::shared_ptr<ZEventSentence> sentence = std::make_shared<ZEventSentence>();
+    std::shared_ptr<EventSentence> sentence = std::make_shared<EventSentence>();
 
 private:
-    using Type = ZEventBlockPhrase::EventType;
+    using Type = EventBlockPhrase::EventType;
 
     static Argument NoArgument() { return {}; }
 
-    SentenceBuilder Join(ZEventBlockLogicalOp::LogicalOperator op, std::shared_ptr<ZEventBlock> condition) {
+    SentenceBuilder Join(EventBlockLogicalOp::LogicalOperator op, std::shared_ptr<EventBlock> condition) {
         sentence->AddCondition(std::move(condition));
         if (sentence->conditions.size() > 1)
-            sentence->AddCondition(std::make_shared<ZEventBlockLogicalOp>(op));
+            sentence->AddCondition(std::make_shared<EventBlockLogicalOp>(op));
         return *this;
     }
 
@@ -80,7 +80,7 @@ private:
     static std::pair<const ZBehavior&, const ZProperty&> Describe(Type type, const Target& target, Symbol method) {
         const ZObject* object = target.object;
         if (target.members) {
-            const auto* members = ZBaseEnviromentManager::GetInstance()->GetObjectClass(target.members->name);
+            const auto* members = BaseEnvironmentManager::GetInstance()->GetObjectClass(target.members->name);
             object = members && !members->empty() ? members->front().Get() : nullptr;
         }
         for (ZBehavior* behavior : object ? object->Behaviors() : std::vector<ZBehavior*>()) {
@@ -91,10 +91,10 @@ private:
         throw std::invalid_argument("The target has no such condition or action: " + method.Text());
     }
 
-    static std::shared_ptr<ZEventBlock> Phrase(Type type, const Target& target, Symbol method,
-                                               const Argument& argument) {
+    static std::shared_ptr<EventBlock> Phrase(Type type, const Target& target, Symbol method,
+                                              const Argument& argument) {
         const auto [behavior, descriptor] = Describe(type, target, method);
-        auto phrase = std::make_shared<ZEventBlockPhrase>(type);
+        auto phrase = std::make_shared<EventBlockPhrase>(type);
         phrase->subscribedObject = target.object;
         phrase->behaviorName = behavior.BehaviorName();
         phrase->categoryName = descriptor.categoryName;

@@ -3,12 +3,12 @@
 #include "platform/Application.h"
 #include "platform/graphics/Texture.h"
 #include "support/screen/ScreenTest.h"
-#include "ui/pages/NB_WindowManager.h"
-#include "ui/widgets/NB_Button.h"
-#include "ui/widgets/NB_DefaultControls.h"
-#include "ui/widgets/NB_Dropdown.h"
-#include "ui/widgets/NB_Slider.h"
-#include "ui/widgets/NB_Toggle.h"
+#include "ui/pages/PageManager.h"
+#include "ui/widgets/ButtonState.h"
+#include "ui/widgets/DefaultControls.h"
+#include "ui/widgets/DropdownState.h"
+#include "ui/widgets/SliderState.h"
+#include "ui/widgets/ToggleState.h"
 
 #include <QFile>
 #include <QQuickWindow>
@@ -34,9 +34,9 @@ protected:
     }
 
     QObject owner;
-    NB_Toggle& toggle = NB_DefaultControls::CreateToggle(owner);
-    NB_Dropdown& dropdown = NB_DefaultControls::CreateDropdown(owner);
-    NB_Slider slider;
+    ToggleState& toggle = DefaultControls::CreateToggle(owner);
+    DropdownState& dropdown = DefaultControls::CreateDropdown(owner);
+    SliderState slider;
     TexturePtr picture = Texture::Create(Image(40, 30, {40, 200, 255, 255}));
     std::vector<std::string> heard;
 };
@@ -56,8 +56,8 @@ TEST_F(Controls, TheDefaultControlsShowTheirDefaultLookThroughTheirFaces) {
     // The gallery shows the dropdown that the factory made.
     EXPECT_EQ(dropdown.Options().size(), 3u);
     EXPECT_EQ(ui.TextOf("dropdown"), "Option A");
-    NB_Button& button = NB_DefaultControls::CreateButton(owner);
-    NB_Toggle& on = NB_DefaultControls::CreateToggle(owner);
+    ButtonState& button = DefaultControls::CreateButton(owner);
+    ToggleState& on = DefaultControls::CreateToggle(owner);
     ui.ShowQml(R"(Column {
         id: made
         required property var button
@@ -68,7 +68,7 @@ TEST_F(Controls, TheDefaultControlsShowTheirDefaultLookThroughTheirFaces) {
     EXPECT_EQ(ui.TextOf("made button"), "Button");
     EXPECT_EQ(ui.TextOf("made switch"), "Toggle");
     EXPECT_TRUE(ui.Get("made switch").property("selected").toBool());
-    EXPECT_EQ(NB_DefaultControls::CreateWindow().GetNode().Name(), "NB_Window");
+    EXPECT_EQ(DefaultControls::CreateWindow().GetNode().Name(), "PageWindow");
 }
 
 TEST_F(Controls, ASwitchTellsAClickFromCodeAndIgnoresOtherButtons) {
@@ -101,7 +101,7 @@ TEST_F(Controls, ASliderFollowsThePointerAndTheKeysAndEndsOnlyADrag) {
     ui.Get("slider").forceActiveFocus();
     ui.Key(Qt::Key_Left);
     EXPECT_EQ(slider.GetValue(), 90);
-    slider.SetDirection(NB_Slider::Direction::RightToLeft);
+    slider.SetDirection(SliderState::Direction::RightToLeft);
     ui.Key(Qt::Key_Left);
     EXPECT_EQ(slider.GetValue(), 100);
 }

@@ -9,9 +9,9 @@
 #include "ui/dialogs/YesNoPanel.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationPanel.h"
-#include "ui/pages/NB_WindowManager.h"
+#include "ui/pages/PageManager.h"
 #include "ui/stack/ObjectList.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(Dialogs, ADeleteQuestionRunsItsYesOnceAndTheNextHasTheNormalButtons) {
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(ui.Shows("YesNoPanel"));
 
-    QVL_WindowManager::I().OpenWindow("YesNoPanel", {.modal = true});
+    WindowManager::I().OpenWindow("YesNoPanel", {.modal = true});
     ui.Settle();
     EXPECT_EQ(ui.TextOf("yes") + ui.TextOf("no") + ui.TextOf("message"), "YesNo");
     ui.Click("yes");
@@ -77,22 +77,22 @@ TEST_F(Dialogs, TheMessagePageShowsTheMessageAndClosesWithItEveryTime) {
         MessagePanel::message = "dsc_no_connection";
         MessagePanel::hint = "Your game is safe on this computer.";
         MessagePanel::OnOKClick = [&] { ++answers; };
-        NB_WindowManager::OpenModal("MessagePanel", "Open");
+        PageManager::OpenModal("MessagePanel", "Open");
         ui.Settle();
         ui.Shot("message");
-        EXPECT_TRUE(NB_WindowManager::IsOpen("MessagePanel"));
+        EXPECT_TRUE(PageManager::IsOpen("MessagePanel"));
         EXPECT_EQ(ui.TextOf("MessagePanel/title") + ui.TextOf("ok"), "Oops!OK");
         ui.Click("ok");
         EXPECT_EQ(answers, round);
         ui.Settle();
-        EXPECT_FALSE(ui.Shows("MessagePanel") || NB_WindowManager::IsOpen("MessagePanel"));
+        EXPECT_FALSE(ui.Shows("MessagePanel") || PageManager::IsOpen("MessagePanel"));
         EXPECT_EQ(MessagePanel::message, "");
     }
 }
 
 TEST_F(Dialogs, OnlyTheFrontDialogGetsThePointerAndTheKeys) {
     MessagePanel::Show("", "front");
-    QVL_WindowManager::I().OpenWindow("LocalizationPanel");
+    WindowManager::I().OpenWindow("LocalizationPanel");
     ui.Settle();
     ui.Click("LocalizationPanel/close");
     for (int i = 0; i < 4; ++i) {
@@ -111,7 +111,7 @@ TEST_F(Dialogs, OnlyTheFrontDialogGetsThePointerAndTheKeys) {
 }
 
 TEST_F(Dialogs, PickingALanguageStoresItAndRebuildsTheScene) {
-    QVL_WindowManager::I().OpenWindow("LocalizationPanel", {.modal = true});
+    WindowManager::I().OpenWindow("LocalizationPanel", {.modal = true});
     ui.ShotAtEverySize("languages");
     EXPECT_TRUE(ui.Get("en").property("selected").toBool());
     ui.Click("pr");

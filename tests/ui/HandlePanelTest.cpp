@@ -8,7 +8,7 @@
 #include "support/server/TestServer.h"
 #include "ui/dialogs/SharedDialogs.h"
 #include "ui/localization/Localization.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -25,7 +25,7 @@ protected:
         TestServer::SignIn("ada");
         UserData::I().CurrentUser.createdAt =
             DateTime{DateTime::Now().sinceEpoch - std::chrono::minutes(minutes)}.ToIso();
-        QVL_WindowManager::I().OpenWindow("HandlePanel", {.modal = true});
+        WindowManager::I().OpenWindow("HandlePanel", {.modal = true});
     }
 
     TestServer server;
@@ -57,10 +57,10 @@ TEST_F(HandleStep, AnOlderAccountSkipsItAndASlowProfileStillReloadsTheFeed) {
     OpenForAccountAged(16);
     // Frames without the network: the profile cannot arrive before the window has closed.
     Step(3);
-    EXPECT_FALSE(QVL_WindowManager::I().IsOpen("HandlePanel"));
-    QVL_WindowManager::I().OpenWindow("HandlePanel", {.modal = true});
+    EXPECT_FALSE(WindowManager::I().IsOpen("HandlePanel"));
+    WindowManager::I().OpenWindow("HandlePanel", {.modal = true});
     Step(3);
-    EXPECT_FALSE(ui.Shows("HandlePanel") || QVL_WindowManager::I().IsOpen("HandlePanel"));
+    EXPECT_FALSE(ui.Shows("HandlePanel") || WindowManager::I().IsOpen("HandlePanel"));
     EXPECT_TRUE(ui.StepUntil([&] { return builds == 2; }));
 }
 

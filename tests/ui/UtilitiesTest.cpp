@@ -6,12 +6,12 @@
 #include "support/TemporaryFolder.h"
 #include "support/screen/ScreenTest.h"
 #include "ui/utilities/ScreenModeSwitcher.h"
+#include "ui/utilities/ScreenshotHelper.h"
 #include "ui/utilities/StringUtils.h"
 #include "ui/utilities/TextParser.h"
 #include "ui/utilities/WindowResizeListener.h"
-#include "ui/utilities/ZScreenshotHelper.h"
 #include "ui/utilities/canvasResizer.h"
-#include "ui/widgets/NB_Toggle.h"
+#include "ui/widgets/ToggleState.h"
 
 namespace zavvo {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(Utilities, ResizingIsNoticedEvenWhileTheGameIsPaused) {
     engine.NotifyQuit();
     EXPECT_EQ(Settings::GetInt(WindowResizeListener::WidthKey), 1024);
 
-    const Image shot = Image::Decode(node.AddComponent<ZScreenshotHelper>().TakeScreenshot()).value();
+    const Image shot = Image::Decode(node.AddComponent<ScreenshotHelper>().TakeScreenshot()).value();
     EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(320, 240));
 }
 
@@ -86,12 +86,12 @@ TEST_F(Helpers, LinksOpenInTheBrowser) {
 }
 
 TEST_F(Helpers, DecoratorsFollowTheirToggle) {
-    NB_Toggle toggle;
+    ToggleState toggle;
     ui.ShowQml(R"(Column {
         id: root
         required property var toggle
         property var labels: ToggleLabel { toggle: root.toggle; yesLabel: yes }
-        NB_ToggleColor { toggle: root.toggle; text: "Title"; titleOnColor: "red" }
+        YesNoSwitch { toggle: root.toggle; text: "Title"; titleOnColor: "red" }
         ToggleFont { toggle: root.toggle; text: "Font" }
         ToggleColor { objectName: "alone"; text: "Alone"; colorOn: "red"; colorOff: "blue" }
         Label { objectName: "plain"; text: "Plain" }
@@ -118,7 +118,7 @@ TEST_F(Helpers, AListOfCardsScrollsAndItsFieldsAreTypedOver) {
         readonly property bool firstInView: contentY < 1000 && LayoutRectExtensions.isVisible(first)
         width: 300; height: 300; model: 20
         delegate: Card { width: 280; height: 100 }
-        NB_InputField { id: first; parent: list.contentItem; objectName: "field"; z: 2; text: "12345" } })");
+        InputField { id: first; parent: list.contentItem; objectName: "field"; z: 2; text: "12345" } })");
     ui.Click("field");
     ui.Type("7");
     EXPECT_EQ(ui.TextOf("field"), "7");

@@ -1,8 +1,8 @@
 #include "support/EngineTest.h"
-#include "ui/widgets/NB_Dropdown.h"
-#include "ui/widgets/NB_Slider.h"
-#include "ui/widgets/NB_Toggle.h"
-#include "ui/widgets/NB_ToggleGroup.h"
+#include "ui/widgets/DropdownState.h"
+#include "ui/widgets/SliderState.h"
+#include "ui/widgets/ToggleGroupState.h"
+#include "ui/widgets/ToggleState.h"
 
 namespace zavvo {
 namespace {
@@ -10,8 +10,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(ToggleGroup, KeepsExactlyOneOfItsActiveTogglesOn) {
-    NB_ToggleGroup group;
-    NB_Toggle first, second;
+    ToggleGroupState group;
+    ToggleState first, second;
     std::vector<bool> heard;
     first.SetGroup(&group);
     second.SetGroup(&group);
@@ -32,7 +32,7 @@ TEST(ToggleGroup, KeepsExactlyOneOfItsActiveTogglesOn) {
 }
 
 TEST(Slider, ClampsAndRoundsWhenItsRulesChange) {
-    NB_Slider slider;
+    SliderState slider;
     std::vector<float> heard;
     slider.onValueChanged.Subscribe([&](float value) { heard.push_back(value); });
     slider.SetMinValue(2.5f);
@@ -48,7 +48,7 @@ TEST(Slider, ClampsAndRoundsWhenItsRulesChange) {
 }
 
 TEST(Dropdown, ClampsToItsOptionsAndIgnoresValuesWithoutAny) {
-    NB_Dropdown dropdown;
+    DropdownState dropdown;
     std::vector<int> heard;
     dropdown.onValueChanged.Subscribe([&](int index) { heard.push_back(index); });
     dropdown.SetValue(1);

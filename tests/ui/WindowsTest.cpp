@@ -1,26 +1,26 @@
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"
-#include "ui/pages/NB_WindowManager.h"
+#include "ui/pages/PageManager.h"
 #include "ui/windows/Demos.h"
-#include "ui/windows/QVL_WindowClipScenario.h"
+#include "ui/windows/WindowClipScenario.h"
 
 namespace zavvo {
 namespace {
 
-using enum QVL_WindowStates;
+using enum WindowStates;
 
 class Windows : public EngineTest {
 protected:
-    QVL_CanvasWindow& Add(const std::string& name = "Red") {
-        const QVL_AnimationClip clip{{{QVL_ClipProperty::Opasity, AnimationCurve::Linear(0, 0, 0.3f, 1)},
-                                      {QVL_ClipProperty::Scale, AnimationCurve::Linear(0, 0, 0.5f, 2)}}};
-        QVL_CanvasWindow& added = QVL_CanvasWindow::Create(name, nullptr, {clip, clip});
+    CanvasWindow& Add(const std::string& name = "Red") {
+        const AnimationClip clip{{{ClipProperty::Opasity, AnimationCurve::Linear(0, 0, 0.3f, 1)},
+                                  {ClipProperty::Scale, AnimationCurve::Linear(0, 0, 0.5f, 2)}}};
+        CanvasWindow& added = CanvasWindow::Create(name, nullptr, {clip, clip});
         manager.Windows.emplace_back(&added);
         return added;
     }
 
-    QVL_WindowManager& manager = QVL_WindowManager::I();
-    QVL_CanvasWindow& window = Add();
+    WindowManager& manager = WindowManager::I();
+    CanvasWindow& window = Add();
     int finished = 0;
     std::function<void()> count = [this] { ++finished; };
 };
@@ -79,8 +79,8 @@ TEST_F(Windows, ACallbackMayTurnItsOwnWindowRound) {
 }
 
 TEST_F(Windows, AScenarioPlaysItsStepsInOrderAndOnlyOnceAtATime) {
-    QVL_CanvasWindow& second = Add("Blue");
-    auto& scenario = Node::Create("Scenario").AddComponent<QVL_WindowClipScenario>();
+    CanvasWindow& second = Add("Blue");
+    auto& scenario = Node::Create("Scenario").AddComponent<WindowClipScenario>();
     scenario.Windows = {{.Window = &window}, {.Window = &second, .Force = true, .DelayBefore = 0.5f}};
     Input::PostKey(KeyCode::S, true);
     Step(20);
@@ -102,28 +102,28 @@ TEST_F(Windows, AModalPageHoldsTheOthersAndLeavesASharedWindowShowing) {
         Node& node = Node::Create(name);
         node.AddComponent<WindowAnimator>().transitions = {{"Open", {"Open state", 0.2f}},
                                                            {"Close", {"Entry point", 0.2f}}};
-        return &node.AddComponent<NB_Window>();
+        return &node.AddComponent<PageWindow>();
     };
-    NB_Window *list = add("List"), *bar = add("Bar"), *form = add("Form");
-    NB_WindowManager::I().AddPage("Home", {list, bar});
-    NB_WindowManager::I().AddPage("Edit", {bar, form});
-    NB_WindowManager::ForceOpen("Home", "Open");
+    PageWindow *list = add("List"), *bar = add("Bar"), *form = add("Form");
+    PageManager::I().AddPage("Home", {list, bar});
+    PageManager::I().AddPage("Edit", {bar, form});
+    PageManager::ForceOpen("Home", "Open");
     Step(2);
-    EXPECT_TRUE(NB_WindowManager::IsOpen("Home"));
+    EXPECT_TRUE(PageManager::IsOpen("Home"));
 
-    NB_WindowManager::OpenModal("Edit", "Open", count);
+    PageManager::OpenModal("Edit", "Open", count);
     Step(3);
-    EXPECT_FALSE(NB_WindowManager::IsOpen("Edit"));
+    EXPECT_FALSE(PageManager::IsOpen("Edit"));
     Step(6);
-    NB_WindowManager::OpenModal("Edit", "Open", count);
+    PageManager::OpenModal("Edit", "Open", count);
     EXPECT_TRUE(!list->BlocksRaycasts() && bar->BlocksRaycasts() && form->BlocksRaycasts());
 
-    NB_WindowManager::Close("Edit", "Close", count);
+    PageManager::Close("Edit", "Close", count);
     EXPECT_EQ(finished, 1);
     Step(9);
     EXPECT_EQ(finished, 2);
     EXPECT_TRUE(list->BlocksRaycasts() && bar->BlocksRaycasts() && bar->IsShowed());
-    EXPECT_FALSE(form->GetNode().IsActive() || NB_WindowManager::IsOpen("Edit"));
+    EXPECT_FALSE(form->GetNode().IsActive() || PageManager::IsOpen("Edit"));
 }
 
 } // namespace

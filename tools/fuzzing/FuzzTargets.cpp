@@ -133,7 +133,7 @@ void ReadHex(std::string_view input) {
         lines.emplace_back(line);
     }
     try {
-        (void)Hexling::HexFileReader(std::move(lines), UnoFlash).Parse();
+        (void)IntelHex::HexFileReader(std::move(lines), UnoFlash).Parse();
     } catch (const std::exception&) {
     }
 }

@@ -4,7 +4,7 @@
 #include "engine/render/Screen.h"
 #include "hardware/board/Board.h"
 #include "runtime/behaviour/ComponentHelper.h"
-#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/document/SavedStateManager.h"
 #include "runtime/scene/GameScene.h"
 #include "services/ContentServices.h"
 
@@ -25,7 +25,7 @@ ZBehavior* Specimen(Symbol className) {
             return behavior;
     }
     const DroppedItem item{.name = "Specimen", .className = className.Text()};
-    return ZEnvironmentManager::GetInstance()->AddObjectToWorldFromDef(item, {0, 0}).GetBehaviorByClassName(className);
+    return EnvironmentManager::GetInstance()->AddObjectToWorldFromDef(item, {0, 0}).GetBehaviorByClassName(className);
 }
 
 } // namespace
@@ -40,10 +40,10 @@ Replay::Replay(const Options& options) : engine(options.seed) {
 }
 
 void Replay::Start(std::string_view document, InputScript script) {
-    ZSavedStateManager::GetInstance()->LoadZavvo(document);
+    SavedStateManager::GetInstance()->LoadZavvo(document);
     // As in the player, the loaded objects start before the game does.
     engine.Step(0);
-    ZEnvironmentManager::GetInstance()->Run();
+    EnvironmentManager::GetInstance()->Run();
     input = std::move(script);
     frame = 0;
 }
@@ -54,11 +54,11 @@ void Replay::PlayFrame() {
 }
 
 void Replay::Stop() {
-    ZEnvironmentManager::GetInstance()->Stop();
+    EnvironmentManager::GetInstance()->Stop();
 }
 
 std::string Replay::Document() const {
-    return ZSavedStateManager::GetInstance()->SaveZavvo();
+    return SavedStateManager::GetInstance()->SaveZavvo();
 }
 
 Json Replay::Vocabulary() {

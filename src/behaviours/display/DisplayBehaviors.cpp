@@ -16,7 +16,7 @@
 #include "behaviours/display/labels/ZScoreBarBehavior.h"
 #include "behaviours/display/labels/ZScoreLabelBehavior.h"
 #include "behaviours/display/labels/ZTimerLabelBehavior.h"
-#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
+#include "behaviours/display/leaderboard/LeaderboardManager.h"
 #include "engine/resources/Templates.h"
 #include "runtime/behaviour/ComponentHelper.h"
 
@@ -42,7 +42,7 @@ void RegisterDisplayBehaviors() {
 
     Templates::Register(ZCounterBehavior::LabelTemplatePath, ZCounterBehavior::BuildLabelTemplate);
     Templates::Register(ProgressBar::TemplatePath, ProgressBar::BuildTemplate);
-    ZLeaderboardManager::ConnectToDocument();
+    LeaderboardManager::ConnectToDocument();
 }
 
 } // namespace zavvo

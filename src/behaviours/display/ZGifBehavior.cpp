@@ -58,7 +58,7 @@ void ZGifBehavior::PropertyUpdated(Symbol name) {
     else if (name == "MultiplierAnimationSpeed")
         GifPlayer->TimeScale = Get(name).ToFloat(1);
     else
-        ZPictureBehavior::PropertyUpdated(name);
+        PictureBehavior::PropertyUpdated(name);
 }
 
 void ZGifBehavior::RuntimeToggledLogic() {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "behaviours/display/ZPictureBehavior.h"
+#include "behaviours/display/PictureBehavior.h"
 
 namespace zavvo {
 
 /// Gives its object an animated picture from the library, which rests on its first frame until the game plays.
-class ZGifBehavior final : public ZPictureBehavior {
+class ZGifBehavior final : public PictureBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZGifBehavior", BehaviorKind::Own, "Behaviors/Gif.png"};
 
-    ZGifBehavior() : ZPictureBehavior("GifUUID", ZAsset::AssetType::Gif) {}
+    ZGifBehavior() : PictureBehavior("GifUUID", AssetRef::AssetType::Gif) {}
 
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;

@@ -73,9 +73,9 @@ void ZSoundBehavior::RuntimeToggledLogic() {
     CheckAudioClip();
 }
 
-std::vector<ZAsset> ZSoundBehavior::AssetList() {
+std::vector<AssetRef> ZSoundBehavior::AssetList() {
     const Value& id = Get("AudioUUID");
-    return id.IsNull() ? std::vector<ZAsset>() : std::vector{ZAsset{id.ToText(), ZAsset::AssetType::Sound}};
+    return id.IsNull() ? std::vector<AssetRef>() : std::vector{AssetRef{id.ToText(), AssetRef::AssetType::Sound}};
 }
 
 void ZSoundBehavior::OnDestroy() {

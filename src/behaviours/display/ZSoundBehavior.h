@@ -35,7 +35,7 @@ public:
 
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;
-    std::vector<ZAsset> AssetList() override;
+    std::vector<AssetRef> AssetList() override;
     void SetPlayState(bool playing) override;
     void OnDestroy() override;
 

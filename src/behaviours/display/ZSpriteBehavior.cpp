@@ -30,7 +30,7 @@ void ZSpriteBehavior::RequestPicture(const std::string& id, bool scaleIn, bool r
 }
 
 void ZSpriteBehavior::ApplyDepth(int depth) {
-    ZPictureBehavior::ApplyDepth(depth);
+    PictureBehavior::ApplyDepth(depth);
     GetNode().SetLocalPosition({Vec2(GetNode().LocalPosition()), static_cast<float>(depth) * -0.001f});
 }
 

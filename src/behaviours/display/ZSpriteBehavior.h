@@ -1,15 +1,15 @@
 #pragma once
 
-#include "behaviours/display/ZPictureBehavior.h"
+#include "behaviours/display/PictureBehavior.h"
 
 namespace zavvo {
 
 /// Gives its object a still picture from the library.
-class ZSpriteBehavior final : public ZPictureBehavior {
+class ZSpriteBehavior final : public PictureBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZSpriteBehavior", BehaviorKind::Appearance};
 
-    ZSpriteBehavior() : ZPictureBehavior("SpriteUUID", ZAsset::AssetType::Sprite) {}
+    ZSpriteBehavior() : PictureBehavior("SpriteUUID", AssetRef::AssetType::Sprite) {}
 
     void SetImage(const std::string& name) { SetProperty("Image", name); }
 

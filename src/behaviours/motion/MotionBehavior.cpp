@@ -1,7 +1,7 @@
 #include "behaviours/motion/MotionBehavior.h"
 
-#include "runtime/infra/ZConstants.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/infra/Constants.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 
@@ -47,8 +47,7 @@ std::string_view MotionBehavior::Chosen(Symbol property) const {
 }
 
 const Camera* MotionBehavior::CameraOf(const Node& node) const {
-    return node.Layer() == ZConstants::SceneUILayer ? environmentManager->UICamera()
-                                                    : environmentManager->SceneCamera();
+    return node.Layer() == Constants::SceneUILayer ? environmentManager->UICamera() : environmentManager->SceneCamera();
 }
 
 } // namespace zavvo

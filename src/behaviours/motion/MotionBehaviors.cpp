@@ -11,8 +11,8 @@
 #include "behaviours/motion/ZRotateBehavior.h"
 #include "behaviours/motion/ZStayInFrameBehavior.h"
 #include "behaviours/motion/ZTiltToMoveBehavior.h"
-#include "behaviours/motion/onscreen/ZButton.h"
-#include "behaviours/motion/onscreen/ZVirtualJoystick.h"
+#include "behaviours/motion/onscreen/JumpButton.h"
+#include "behaviours/motion/onscreen/VirtualJoystick.h"
 #include "engine/resources/Templates.h"
 #include "runtime/behaviour/ComponentHelper.h"
 
@@ -31,8 +31,8 @@ void RegisterMotionBehaviors() {
     ComponentHelper::Register<ZRotateBehavior>();
     ComponentHelper::Register<ZStayInFrameBehavior>();
 
-    Templates::Register(ZVirtualJoystick::TemplatePath, ZVirtualJoystick::BuildTemplate);
-    Templates::Register(ZButton::TemplatePath, ZButton::BuildTemplate);
+    Templates::Register(VirtualJoystick::TemplatePath, VirtualJoystick::BuildTemplate);
+    Templates::Register(JumpButton::TemplatePath, JumpButton::BuildTemplate);
 }
 
 } // namespace zavvo

@@ -2,11 +2,11 @@
 
 #include "behaviours/motion/Steering.h"
 #include "behaviours/motion/ZPhysicsBehavior.h"
-#include "behaviours/motion/onscreen/ZVirtualJoystick.h"
+#include "behaviours/motion/onscreen/VirtualJoystick.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
@@ -26,8 +26,8 @@ constexpr Way Ways[] = {
     {{1, 0}, KeyCode::D, KeyCode::RightArrow, "Right is pressed"},
 };
 
-constexpr const char* LeftControl = ZVirtualJoystick::LeftName;
-constexpr const char* RightControl = ZVirtualJoystick::RightName;
+constexpr const char* LeftControl = VirtualJoystick::LeftName;
+constexpr const char* RightControl = VirtualJoystick::RightName;
 
 } // namespace
 
@@ -87,16 +87,16 @@ void Z8DirectionMoveBehavior::ChooseJoystick() {
         std::exchange(joystick, nullptr)->Release(*this);
     if (control == "None")
         return;
-    joystick = OnScreenControl::Find<ZVirtualJoystick>(control);
+    joystick = OnScreenControl::Find<VirtualJoystick>(control);
     if (!joystick)
         joystick = CreateJoystick();
     joystick->Retain(*this);
     StartSetup();
 }
 
-ZVirtualJoystick* Z8DirectionMoveBehavior::CreateJoystick() {
+VirtualJoystick* Z8DirectionMoveBehavior::CreateJoystick() {
     const std::string_view control = Chosen("Default Controls");
-    auto* created = OnScreenControl::Create<ZVirtualJoystick>(control);
+    auto* created = OnScreenControl::Create<VirtualJoystick>(control);
     created->SetLabel(control == LeftControl ? "AWSD" : "ARROWS");
     return created;
 }

@@ -4,7 +4,7 @@
 
 namespace zavvo {
 
-class ZVirtualJoystick;
+class VirtualJoystick;
 
 /// The Control Pad: the player steers its object with four keys or an on-screen joystick.
 class Z8DirectionMoveBehavior final : public MotionBehavior {
@@ -23,7 +23,7 @@ private:
     void OnDestroy() override;
 
     void ChooseJoystick();
-    ZVirtualJoystick* CreateJoystick();
+    VirtualJoystick* CreateJoystick();
     void ConfigureJoystick();
     void StartSetup();
     Task SetupJoystick();
@@ -34,7 +34,7 @@ private:
     void DefaultControlInput();
     bool DirectionPressed(const std::string& direction) const;
 
-    Handle<ZVirtualJoystick> joystick;
+    Handle<VirtualJoystick> joystick;
     TaskHandle setupTask;
     /// This frame's velocity, or force, in engine units.
     Vec2 translateVector{0};

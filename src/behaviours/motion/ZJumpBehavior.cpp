@@ -2,12 +2,12 @@
 
 #include "behaviours/motion/ZJumpThroughBehavior.h"
 #include "behaviours/motion/ZPhysicsBehavior.h"
-#include "behaviours/motion/onscreen/ZButton.h"
+#include "behaviours/motion/onscreen/JumpButton.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "runtime/infra/ZConstants.h"
+#include "runtime/infra/Constants.h"
 
 namespace zavvo {
 namespace {
@@ -76,9 +76,9 @@ void ZJumpBehavior::ChooseButton() {
         if (button)
             std::exchange(button, nullptr)->Release(*this);
     } else if (!button) {
-        button = OnScreenControl::Find<ZButton>(control);
+        button = OnScreenControl::Find<JumpButton>(control);
         if (!button)
-            button = OnScreenControl::Create<ZButton>(control);
+            button = OnScreenControl::Create<JumpButton>(control);
         button->Retain(*this);
     }
 }
@@ -185,12 +185,12 @@ void ZJumpBehavior::CheckGround(const Rect& bounds) {
         }
     }
     if (onGround && node.Layer() == PassingThroughLayer)
-        node.SetLayer(ZConstants::SceneDefaultLayer);
+        node.SetLayer(Constants::SceneDefaultLayer);
 }
 
 void ZJumpBehavior::CheckCeiling(const Rect& bounds) {
     Node& node = GetNode();
-    if (node.Layer() != ZConstants::SceneDefaultLayer)
+    if (node.Layer() != Constants::SceneDefaultLayer)
         return;
     for (const Vec2 origin : ProbeOrigins(bounds, 1)) {
         zavvo::Physics::RaycastAll(origin, {0, -1}, 0.5f * bounds.height, hits);

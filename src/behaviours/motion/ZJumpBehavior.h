@@ -5,7 +5,7 @@
 
 namespace zavvo {
 
-class ZButton;
+class JumpButton;
 
 /// Lets the player make its object jump, with a key or an on-screen button, while it stands on something.
 class ZJumpBehavior final : public MotionBehavior {
@@ -34,7 +34,7 @@ private:
     void CheckGround(const Rect& bounds);
     void CheckCeiling(const Rect& bounds);
 
-    Handle<ZButton> button;
+    Handle<JumpButton> button;
     TaskHandle setupTask;
     TaskHandle colorReset;
     std::optional<KeyCode> jumpKey;

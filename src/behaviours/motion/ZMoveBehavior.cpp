@@ -3,7 +3,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/values/Numbers.h"
 #include "runtime/globals/ZSystemBehavior.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/Letterbox.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
 
 namespace zavvo {
 
@@ -29,7 +29,7 @@ void ZStayInFrameBehavior::RuntimeToggledLogic() {
 }
 
 Rect ZStayInFrameBehavior::MeasureFrame() const {
-    const ZBaseEnviromentManager& scene = *environmentManager;
+    const BaseEnvironmentManager& scene = *environmentManager;
     const Vec2 screen = scene.SceneCamera()->PixelSize();
     const auto margin = [](float spare) { return RoundToDecimals(std::max(spare, 0.f) / 2, 0); };
 

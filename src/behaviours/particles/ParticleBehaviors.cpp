@@ -72,7 +72,7 @@ constexpr ParticlePreset Rain{
     .keepsTemplateLayer = true,
 };
 
-template <const ParticlePreset& Preset, class Behavior = ZParticlePresetBehavior> void RegisterPreset() {
+template <const ParticlePreset& Preset, class Behavior = ParticlePresetBehavior> void RegisterPreset() {
     ComponentHelper::Register(Preset.declaration.className,
                               [](Node& node) -> ZBehavior& { return node.AddComponent<Behavior>(Preset); });
 }

@@ -11,7 +11,7 @@ constexpr NamedEffect Impacts[] = {
 
 } // namespace
 
-ZParticleBangBehavior::ZParticleBangBehavior() : ZParticleChoiceBehavior(Impacts) {
+ZParticleBangBehavior::ZParticleBangBehavior() : ParticleChoiceBehavior(Impacts) {
     sizeScale = 0.01f;
 }
 

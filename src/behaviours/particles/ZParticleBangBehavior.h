@@ -1,11 +1,11 @@
 #pragma once
 
-#include "behaviours/particles/ZParticleChoiceBehavior.h"
+#include "behaviours/particles/ParticleChoiceBehavior.h"
 
 namespace zavvo {
 
 /// An impact: a short burst that is fired at play start or by an action, and never loops.
-class ZParticleBangBehavior final : public ZParticleChoiceBehavior {
+class ZParticleBangBehavior final : public ParticleChoiceBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZParticleBangBehavior", BehaviorKind::Effect,
                                                      "Behaviors/b_impact.png"};

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Templates.h"
 #include "runtime/behaviour/ComponentHelper.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
@@ -112,7 +112,7 @@ void ZParticleBaseBehavior::OnDestroy() {
 
 void ZParticleBaseBehavior::PropertyUpdated(Symbol name) {
     if (name == "Apply To Members") {
-        if (const ZObjectGroup* group = OwnedGroup(); group && effectObject)
+        if (const ObjectGroup* group = OwnedGroup(); group && effectObject)
             Get(name).ToBool() ? GiveEffectToMembers(*group) : TakeEffectFromMembers();
         return;
     }
@@ -293,17 +293,17 @@ void ZParticleBaseBehavior::ResetSortOrderFromSprite() {
 }
 
 bool ZParticleBaseBehavior::IsOnGroupOwner() const {
-    return ZGroupManager::IsGroupOwner(GetNode());
+    return GroupManager::IsGroupOwner(GetNode());
 }
 
-const ZObjectGroup* ZParticleBaseBehavior::OwnedGroup() const {
+const ObjectGroup* ZParticleBaseBehavior::OwnedGroup() const {
     return environmentManager && IsOnGroupOwner() ? environmentManager->groupManager.GroupForOwnerObject(GetNode())
                                                   : nullptr;
 }
 
 std::vector<ZParticleBaseBehavior*> ZParticleBaseBehavior::MemberEffects() const {
     std::vector<ZParticleBaseBehavior*> effects;
-    const ZObjectGroup* group = OwnedGroup();
+    const ObjectGroup* group = OwnedGroup();
     if (!group)
         return effects;
     for (const ZObject* member : group->groupObjects) {
@@ -326,7 +326,7 @@ bool ZParticleBaseBehavior::HandToMembers(void (ZParticleBaseBehavior::*operatio
     return true;
 }
 
-void ZParticleBaseBehavior::GiveEffectToMembers(const ZObjectGroup& group) {
+void ZParticleBaseBehavior::GiveEffectToMembers(const ObjectGroup& group) {
     const ScopedFlag oneStep = environmentManager->HoldUndo();
     const std::vector<ZParticleBaseBehavior*> present = MemberEffects();
     for (const ZObject* member : group.groupObjects) {

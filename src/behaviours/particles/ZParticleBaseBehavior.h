@@ -6,7 +6,7 @@
 namespace zavvo {
 
 class SpriteRenderer;
-struct ZObjectGroup;
+struct ObjectGroup;
 
 /// What the particle effects share: an effect object made from a template, its place behind or in front of the
 /// object's picture, its size, running and stopping, and the editor's preview. On the owner of a linked group, "Apply
@@ -108,11 +108,11 @@ private:
     void ResetSortOrderFromSprite();
     void SetEffectSortOrder(int order) const;
 
-    const ZObjectGroup* OwnedGroup() const;
+    const ObjectGroup* OwnedGroup() const;
     /// The behaviours of this class on the members of the group that the object owns.
     std::vector<ZParticleBaseBehavior*> MemberEffects() const;
     bool IsOnGroupOwner() const;
-    void GiveEffectToMembers(const ZObjectGroup& group);
+    void GiveEffectToMembers(const ObjectGroup& group);
     void TakeEffectFromMembers();
     void ApplyPropertyToMembersIfNecessary(Symbol name, const Value& value);
     void DestroyParticleBehaviorOnGroupMembers();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "behaviours/particles/ZParticlePresetBehavior.h"
+#include "behaviours/particles/ParticlePresetBehavior.h"
 
 namespace zavvo {
 
 /// The one preset that lights every one of its systems when it runs, and whose preview stays on its own object.
-class ZParticleFireBehavior final : public ZParticlePresetBehavior {
+class ZParticleFireBehavior final : public ParticlePresetBehavior {
 public:
-    using ZParticlePresetBehavior::ZParticlePresetBehavior;
+    using ParticlePresetBehavior::ParticlePresetBehavior;
 
 private:
     void RunParticleSystemRecursively() override {

@@ -58,11 +58,11 @@ void ZParticleParameterizableBehavior::PropertyUpdated(Symbol name) {
     } else if (name == "Ending Size Of Particles") {
         settings.look.size.Last() = share();
     } else if (name == "Lifetime Of Particles") {
-        settings.start.lifetime = share() * maxParticleLifeTime;
+        settings.start.lifetime = share() * MaxParticleLifeTime;
     } else if (name == "Number Of Particles") {
         settings.emission.rate = share() * maxParticles;
     } else if (name == "Speed Of Particles") {
-        settings.start.speed = share() * maxParticleSpeed;
+        settings.start.speed = share() * MaxParticleSpeed;
     } else if (name == "Emission Arc Size") {
         settings.shape.arc = share() * 360;
     } else if (name == "Glow") {

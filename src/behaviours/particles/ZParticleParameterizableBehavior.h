@@ -21,8 +21,8 @@ private:
     static constexpr std::string_view templatePath = "Particles/Prefabs/Particles_Effect";
     /// Particles a second, seconds, and world units a second.
     static constexpr float maxParticles = 300;
-    static constexpr float maxParticleLifeTime = 5;
-    static constexpr float maxParticleSpeed = 20;
+    static constexpr float MaxParticleLifeTime = 5;
+    static constexpr float MaxParticleSpeed = 20;
     static constexpr Color defaultColor{0, 0, 1, 1};
 
     void BehaviorSetup() override;

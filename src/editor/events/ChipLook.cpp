@@ -7,8 +7,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/values/Strings.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
-#include "runtime/globals/ZGlobalRandomBehavior.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/globals/GlobalRandomBehavior.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "services/assets/AssetsManager.h"
 #include "ui/localization/Localization.h"
 
@@ -26,9 +26,9 @@ std::string IconOfObject(const ZObject& object) {
         if (const std::string_view icon = behavior->Declared().chipIcon; !icon.empty())
             return Root + std::string(icon);
     }
-    if (ZGroupManager::IsGroupOwner(object.GetNode()))
+    if (GroupManager::IsGroupOwner(object.GetNode()))
         return Root + "Event Chips/Group";
-    return object.GetNode().GetComponent<ZGlobalBehavior>() ? Root + "Behaviors/Variable" : ChipIcons::Missing;
+    return object.GetNode().GetComponent<GlobalBehavior>() ? Root + "Behaviors/Variable" : ChipIcons::Missing;
 }
 
 ChipPicture PictureOfValue(const Value& value, const ZProperty* descriptor) {
@@ -90,9 +90,9 @@ std::string ChipIcons::Parameter(std::string_view name) {
 ChipPicture ChipIcons::OfObject(const ZObject& object) {
     ChipPicture picture = IconOfObject(object);
     if (const ZBehavior* sprite = object.GetBehaviorByClassName(ZSpriteBehavior::Declaration.className))
-        picture.asset = {sprite->Get("SpriteUUID").ToText(), AssetGroup::kImagePreview};
+        picture.asset = {sprite->Get("SpriteUUID").ToText(), AssetGroup::ImagePreview};
     else if (const ZBehavior* gif = object.GetBehaviorByClassName(ZGifBehavior::Declaration.className))
-        picture.asset = {gif->Get("GifUUID").ToText(), AssetGroup::kGif};
+        picture.asset = {gif->Get("GifUUID").ToText(), AssetGroup::Gif};
     return picture;
 }
 
@@ -103,9 +103,9 @@ std::string ChipIcons::OfCategory(const ZBehavior& behavior, Symbol category) {
 }
 
 std::string ChipIcons::OfSource(const ZBehavior& source) {
-    if (const auto* random = dynamic_cast<const ZGlobalRandomBehavior*>(&source); random && random->IsRandom())
+    if (const auto* random = dynamic_cast<const GlobalRandomBehavior*>(&source); random && random->IsRandom())
         return Root + "Event Chips/ZRandomBehavior/GenerateRandomNumber";
-    if (dynamic_cast<const ZGlobalBehavior*>(&source))
+    if (dynamic_cast<const GlobalBehavior*>(&source))
         return Root + "Behaviors/Variable";
     return source.BehaviorClassName() == ZCounterBehavior::Declaration.className ? Root + "Behaviors/b_count"
                                                                                  : Parameter("Number");
@@ -147,7 +147,7 @@ std::string ChipIcons::OfKey(KeyCode key) {
     return Parameter(name.ends_with("Arrow") || name.starts_with("Mouse") ? name : "A");
 }
 
-std::optional<ChipLook> LookOfChip(const ZEventBlockPhrase& phrase, BlockType chip) {
+std::optional<ChipLook> LookOfChip(const EventBlockPhrase& phrase, BlockType chip) {
     const ChipValue value = ReadChip(phrase, chip);
     if (IsEmpty(value))
         return std::nullopt;

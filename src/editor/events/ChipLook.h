@@ -53,7 +53,7 @@ struct ChipLook {
 };
 
 /// Nothing for an empty chip, and for one whose object or behaviour is gone.
-std::optional<ChipLook> LookOfChip(const ZEventBlockPhrase& phrase, BlockType chip);
+std::optional<ChipLook> LookOfChip(const EventBlockPhrase& phrase, BlockType chip);
 /// A placed object goes by the name that it was given; only the built-in ones, such as the System object, the camera
 /// and the variables, are translated.
 std::string ObjectLabel(const ZObject& object);

@@ -1,24 +1,24 @@
 #include "editor/events/ChipValue.h"
 
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
 
 /// The fields of a phrase that name a class, which its target and its parameter each have.
 struct ClassFields {
-    Symbol ZEventBlockPhrase::*name;
-    bool ZEventBlockPhrase::*whole;
-    bool ZEventBlockPhrase::*affected;
-    bool ZEventBlockPhrase::*selected;
+    Symbol EventBlockPhrase::*name;
+    bool EventBlockPhrase::*whole;
+    bool EventBlockPhrase::*affected;
+    bool EventBlockPhrase::*selected;
     ClassChoice::Kind wholeKind;
 
-    ClassChoice Read(const ZEventBlockPhrase& phrase) const {
+    ClassChoice Read(const EventBlockPhrase& phrase) const {
         const auto part = phrase.*affected ? ClassChoice::AffectedObject : ClassChoice::AffectedSelection;
         return {phrase.*name, phrase.*whole ? wholeKind : part};
     }
 
-    void Write(ZEventBlockPhrase& phrase, const ClassChoice* choice) const {
+    void Write(EventBlockPhrase& phrase, const ClassChoice* choice) const {
         const auto is = [&](ClassChoice::Kind kind) { return choice && choice->groupEventType == kind; };
         if (choice && !is(wholeKind) && !is(ClassChoice::AffectedObject) && !is(ClassChoice::AffectedSelection))
             throw std::invalid_argument("bad type");
@@ -29,7 +29,7 @@ struct ClassFields {
     }
 };
 
-using Phrase = ZEventBlockPhrase;
+using Phrase = EventBlockPhrase;
 constexpr ClassFields TargetClass{&Phrase::groupName, &Phrase::groupEvent, &Phrase::affectedObjectEvent,
                                   &Phrase::affectedSelectionEvent, ClassChoice::Any};
 constexpr ClassFields ParameterClass{&Phrase::parameterGroupName, &Phrase::parameterGroupEvent,
@@ -38,7 +38,7 @@ constexpr ClassFields ParameterClass{&Phrase::parameterGroupName, &Phrase::param
 
 } // namespace
 
-ChipValue ReadChip(const ZEventBlockPhrase& phrase, BlockType chip) {
+ChipValue ReadChip(const EventBlockPhrase& phrase, BlockType chip) {
     switch (chip) {
     case BlockType::Object:
         return phrase.HasClassTarget() ? ChipValue(TargetClass.Read(phrase)) : Value(phrase.subscribedObject);
@@ -51,7 +51,7 @@ ChipValue ReadChip(const ZEventBlockPhrase& phrase, BlockType chip) {
     return {};
 }
 
-void WriteChip(ZEventBlockPhrase& phrase, BlockType chip, const ChipValue& value) {
+void WriteChip(EventBlockPhrase& phrase, BlockType chip, const ChipValue& value) {
     const auto* members = std::get_if<ClassChoice>(&value);
     switch (chip) {
     case BlockType::Object: {
@@ -80,11 +80,11 @@ void WriteChip(ZEventBlockPhrase& phrase, BlockType chip, const ChipValue& value
 }
 
 ZObject* FirstOfClass(Symbol className) {
-    const auto* members = ZBaseEnviromentManager::GetInstance()->GetObjectClass(className);
+    const auto* members = BaseEnvironmentManager::GetInstance()->GetObjectClass(className);
     return members && !members->empty() ? members->front().Get() : nullptr;
 }
 
-ZObject* ReferenceObject(const ZEventBlockPhrase& phrase) {
+ZObject* ReferenceObject(const EventBlockPhrase& phrase) {
     return phrase.HasClassTarget() ? FirstOfClass(phrase.groupName) : phrase.subscribedObject.Get();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/events/ZEventBlock.h"
+#include "runtime/events/EventBlock.h"
 
 namespace zavvo {
 
@@ -38,13 +38,13 @@ inline bool IsEmpty(const ChipValue& value) {
     return value == ChipValue();
 }
 
-ChipValue ReadChip(const ZEventBlockPhrase& phrase, BlockType chip);
+ChipValue ReadChip(const EventBlockPhrase& phrase, BlockType chip);
 /// Replaces all that the chip stood for. Throws for a kind of value that the chip cannot hold.
-void WriteChip(ZEventBlockPhrase& phrase, BlockType chip, const ChipValue& value);
+void WriteChip(EventBlockPhrase& phrase, BlockType chip, const ChipValue& value);
 
 /// Null for a class without members.
 ZObject* FirstOfClass(Symbol className);
 /// The object whose behaviours speak for the phrase's target; null when there is none.
-ZObject* ReferenceObject(const ZEventBlockPhrase& phrase);
+ZObject* ReferenceObject(const EventBlockPhrase& phrase);
 
 } // namespace zavvo

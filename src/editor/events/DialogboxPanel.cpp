@@ -1,8 +1,8 @@
 #include "editor/events/DialogboxPanel.h"
 
+#include "editor/events/DialogBoxItemUI.h"
+#include "editor/events/EventEditorPanel.h"
 #include "editor/events/PhraseUI.h"
-#include "editor/events/ZDialogBoxItemUI.h"
-#include "editor/events/ZEventManagerUI.h"
 #include "editor/inspector/widgets/PropertyWidgets.h"
 #include "engine/scene/Guarded.h"
 
@@ -11,7 +11,7 @@ namespace zavvo {
 void DialogboxPanel::Clear() {
     ++filling;
     for (QObject* item : items->Items())
-        ZEventManagerUI::Discard(*item);
+        EventEditorPanel::Discard(*item);
     items->Clear();
     if (paramItem)
         paramItem->GetNode().Destroy();
@@ -19,7 +19,7 @@ void DialogboxPanel::Clear() {
     emit changed();
 }
 
-void DialogboxPanel::Begin(const ZBlockUI& block) {
+void DialogboxPanel::Begin(const BlockUI& block) {
     constexpr const char* Questions[][2] = {{"lbl_ask_condition_object", "lbl_ask_action_object"},
                                             {"lbl_ask_condition_category", "lbl_ask_action_category"},
                                             {"lbl_ask_condition", "lbl_ask_action"},
@@ -29,7 +29,7 @@ void DialogboxPanel::Begin(const ZBlockUI& block) {
     Clear();
 }
 
-void DialogboxPanel::ShowOffers(const ZBlockUI& block, const Offers& offers) {
+void DialogboxPanel::ShowOffers(const BlockUI& block, const Offers& offers) {
     if (offers.size() == 1 && offers.front().rawValue)
         return ShowWidget(block);
     Begin(block);
@@ -42,7 +42,7 @@ void DialogboxPanel::ShowOffers(const ZBlockUI& block, const Offers& offers) {
         const auto add = [self = Handle<DialogboxPanel>(this), mine = filling, offer,
                           current](const TexturePtr& picture) {
             if (self && self->filling == mine)
-                self->items->Append(*new ZDialogBoxItemUI(offer, picture, current, self.Get()));
+                self->items->Append(*new DialogBoxItemUI(offer, picture, current, self.Get()));
         };
         if (offer.picture.asset)
             offer.picture.Load(add);
@@ -51,9 +51,9 @@ void DialogboxPanel::ShowOffers(const ZBlockUI& block, const Offers& offers) {
     }
 }
 
-void DialogboxPanel::ShowWidget(const ZBlockUI& block) {
+void DialogboxPanel::ShowWidget(const BlockUI& block) {
     Begin(block);
-    const ZEventBlockPhrase& phrase = *block.phrase.phrase;
+    const EventBlockPhrase& phrase = *block.phrase.phrase;
     if (const ZProperty* descriptor = phrase.Descriptor()) {
         ZProperty property = descriptor->Copy();
         property.behavior = phrase.DescribedBehavior();
@@ -74,11 +74,11 @@ QObject* DialogboxPanel::ParamItem() const {
 
 void DialogboxPanel::Confirm() {
     if (paramItem)
-        Guarded("Choosing a value", [&] { ZEventManagerUI::I().UpdateBlock(paramItem->GetValue()); });
+        Guarded("Choosing a value", [&] { EventEditorPanel::I().UpdateBlock(paramItem->GetValue()); });
 }
 
 void DialogboxPanel::Close() {
-    ZEventManagerUI::I().CloseDialogbox();
+    EventEditorPanel::I().CloseDialogbox();
 }
 
 } // namespace zavvo

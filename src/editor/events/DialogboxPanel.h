@@ -7,7 +7,7 @@
 namespace zavvo {
 
 class PropertyItem;
-class ZBlockUI;
+class BlockUI;
 
 /// The picker: a sheet under the cards with what the current chip may take, as tiles or as a widget for a raw value.
 class DialogboxPanel final : public QObject, public Component {
@@ -24,9 +24,9 @@ public:
     static constexpr const char* Window = "DialogboxPanel";
 
     /// An object with a picture of its own joins the list when that has arrived.
-    void ShowOffers(const ZBlockUI& block, const Offers& offers);
+    void ShowOffers(const BlockUI& block, const Offers& offers);
     /// For the parameter of the chip's condition or action.
-    void ShowWidget(const ZBlockUI& block);
+    void ShowWidget(const BlockUI& block);
     void Clear();
 
     const ObjectList& Items() const { return *items; }
@@ -39,7 +39,7 @@ signals:
     void changed();
 
 private:
-    void Begin(const ZBlockUI& block);
+    void Begin(const BlockUI& block);
 
     QString question;
     bool isAction = false;

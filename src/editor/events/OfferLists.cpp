@@ -6,7 +6,8 @@
 #include "platform/QtText.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
-#include "runtime/events/ZEventSentence.h"
+#include "runtime/events/EventSentence.h"
+#include "runtime/globals/GlobalUserBehavior.h"
 #include "runtime/globals/ZGlobalAngleBehavior.h"
 #include "runtime/globals/ZGlobalCoordBehavior.h"
 #include "runtime/globals/ZGlobalLastTouchPositionBehavior.h"
@@ -14,8 +15,7 @@
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/globals/ZGlobalStringBehavior.h"
 #include "runtime/globals/ZGlobalTimeBehavior.h"
-#include "runtime/globals/ZGlobalUserBehavior.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "services/audio/AudioManager.h"
 #include "ui/localization/Localization.h"
 
@@ -26,15 +26,15 @@ namespace {
 
 constexpr Symbol SoundCategory = "Sound";
 
-ZBaseEnviromentManager& Scene() {
-    return *ZBaseEnviromentManager::GetInstance();
+BaseEnvironmentManager& Scene() {
+    return *BaseEnvironmentManager::GetInstance();
 }
 
-bool IsAction(const ZEventBlockPhrase& phrase) {
-    return phrase.eventType == ZEventBlockPhrase::EventType::Action;
+bool IsAction(const EventBlockPhrase& phrase) {
+    return phrase.eventType == EventBlockPhrase::EventType::Action;
 }
 
-const ZPropertyTable& MethodsOf(const ZBehavior& behavior, const ZEventBlockPhrase& phrase) {
+const ZPropertyTable& MethodsOf(const ZBehavior& behavior, const EventBlockPhrase& phrase) {
     return IsAction(phrase) ? behavior.Actions() : behavior.Conditions();
 }
 
@@ -55,7 +55,7 @@ void SortByLabel(Offers& offers, std::size_t first = 0) {
 }
 
 /// An action can act on the members that the sentence's conditions picked out of a class.
-Offers AffectedClasses(const ZEventSentence& sentence, const ZEventBlockPhrase& phrase) {
+Offers AffectedClasses(const EventSentence& sentence, const EventBlockPhrase& phrase) {
     if (!IsAction(phrase))
         return {};
     std::vector<Symbol> affectedObjects;
@@ -64,7 +64,7 @@ Offers AffectedClasses(const ZEventSentence& sentence, const ZEventBlockPhrase& 
             affectedObjects.push_back(name);
     };
     for (const auto& block : sentence.conditions) {
-        if (const ZEventBlockPhrase* condition = block->AsPhrase()) {
+        if (const EventBlockPhrase* condition = block->AsPhrase()) {
             note(condition->groupEvent, condition->groupName);
             note(condition->parameterGroupEvent, condition->parameterGroupName);
         }
@@ -101,7 +101,7 @@ void AddObjects(Offers& offers, const auto& objects) {
 }
 
 /// The categories of the entries that satisfy `wanted(isOfASound, category)`.
-Offers Categories(const ZEventBlockPhrase& phrase, const std::function<bool(bool, Symbol)>& wanted) {
+Offers Categories(const EventBlockPhrase& phrase, const std::function<bool(bool, Symbol)>& wanted) {
     const ZObject* object = ReferenceObject(phrase);
     if (!object)
         return {};
@@ -124,7 +124,7 @@ Offers Categories(const ZEventBlockPhrase& phrase, const std::function<bool(bool
 }
 
 template <class Variable> void AddVariables(Offers& offers) {
-    for (ZGlobalUserBehavior* variable :
+    for (GlobalUserBehavior* variable :
          ZGlobalParametersManager::I().GetGlobalUserBehaviors(Variable::Declaration.className))
         offers.push_back(Item(variable->BehaviorName().View(), ChipIcons::OfSource(*variable), Value(variable)));
 }
@@ -191,7 +191,7 @@ Offers Keys(std::string_view inputType) {
     return offers;
 }
 
-Offers ListSources(const ZEventSentence& sentence, const ZEventBlockPhrase& phrase, const ZProperty& descriptor) {
+Offers ListSources(const EventSentence& sentence, const EventBlockPhrase& phrase, const ZProperty& descriptor) {
     const auto has = [&](Symbol option) { return !descriptor.GetOptionalParameter(option).IsNull(); };
     if (has("useSceneObjects")) {
         Offers offers = AffectedClasses(sentence, phrase);
@@ -226,7 +226,7 @@ Offers GameSounds() {
 
 } // namespace
 
-Offers Load(const ZEventSentence& sentence, const ZEventBlockPhrase& phrase, BlockType chip) {
+Offers Load(const EventSentence& sentence, const EventBlockPhrase& phrase, BlockType chip) {
     switch (chip) {
     case BlockType::Object: return LoadObjects(sentence, phrase);
     case BlockType::Behavior: return LoadBehaviors(phrase);
@@ -236,7 +236,7 @@ Offers Load(const ZEventSentence& sentence, const ZEventBlockPhrase& phrase, Blo
     return {};
 }
 
-Offers LoadObjects(const ZEventSentence& sentence, const ZEventBlockPhrase& phrase) {
+Offers LoadObjects(const EventSentence& sentence, const EventBlockPhrase& phrase) {
     Offers offers = AffectedClasses(sentence, phrase);
     AddClasses(offers, ClassChoice::Any);
     std::vector<Handle<ZObject>> objects = Scene().ObjectList();
@@ -248,7 +248,7 @@ Offers LoadObjects(const ZEventSentence& sentence, const ZEventBlockPhrase& phra
     return offers;
 }
 
-Offers LoadBehaviors(const ZEventBlockPhrase& phrase) {
+Offers LoadBehaviors(const EventBlockPhrase& phrase) {
     Offers offers = Categories(phrase, [](bool isOfASound, Symbol) { return !isOfASound; });
     for (Offer& offer : offers) {
         if (offer.value == ChipValue(Value(SoundCategory.View())))
@@ -257,13 +257,13 @@ Offers LoadBehaviors(const ZEventBlockPhrase& phrase) {
     return offers;
 }
 
-Offers LoadBehaviors(const ZEventBlockPhrase& phrase, Symbol category) {
+Offers LoadBehaviors(const EventBlockPhrase& phrase, Symbol category) {
     return Categories(phrase, [&](bool isOfASound, Symbol found) {
         return found == category || (isOfASound && category == SoundCategory);
     });
 }
 
-Offers LoadMethods(const ZEventBlockPhrase& phrase) {
+Offers LoadMethods(const EventBlockPhrase& phrase) {
     const ZObject* object = ReferenceObject(phrase);
     if (!object)
         return {};
@@ -281,7 +281,7 @@ Offers LoadMethods(const ZEventBlockPhrase& phrase) {
     return offers;
 }
 
-Offers LoadParams(const ZEventSentence& sentence, const ZEventBlockPhrase& phrase) {
+Offers LoadParams(const EventSentence& sentence, const EventBlockPhrase& phrase) {
     const ZProperty* descriptor = phrase.Descriptor();
     switch (descriptor ? descriptor->PropertyGUI() : ZPropertyGUI::None) {
     case ZPropertyGUI::Text: return ValueSources(true);

@@ -4,7 +4,7 @@
 
 namespace zavvo {
 
-class ZEventSentence;
+class EventSentence;
 class ZSceneObject;
 
 /// One thing that a chip may take, or a step on the way to one.
@@ -25,14 +25,14 @@ using Offers = std::vector<Offer>;
 /// when the phrase targets a class without members.
 namespace OfferLists {
 
-Offers Load(const ZEventSentence& sentence, const ZEventBlockPhrase& phrase, BlockType chip);
+Offers Load(const EventSentence& sentence, const EventBlockPhrase& phrase, BlockType chip);
 
-Offers LoadObjects(const ZEventSentence& sentence, const ZEventBlockPhrase& phrase);
-Offers LoadBehaviors(const ZEventBlockPhrase& phrase);
+Offers LoadObjects(const EventSentence& sentence, const EventBlockPhrase& phrase);
+Offers LoadBehaviors(const EventBlockPhrase& phrase);
 /// The categories under a phantom.
-Offers LoadBehaviors(const ZEventBlockPhrase& phrase, Symbol category);
-Offers LoadMethods(const ZEventBlockPhrase& phrase);
-Offers LoadParams(const ZEventSentence& sentence, const ZEventBlockPhrase& phrase);
+Offers LoadBehaviors(const EventBlockPhrase& phrase, Symbol category);
+Offers LoadMethods(const EventBlockPhrase& phrase);
+Offers LoadParams(const EventSentence& sentence, const EventBlockPhrase& phrase);
 
 /// The placed objects, or those with a behaviour of the class `filter`, less `selfObject` or its parent on request.
 std::vector<ZSceneObject*> GetSceneObjects(bool removeSelf, Symbol filter, const ZSceneObject* selfObject,

@@ -1,19 +1,19 @@
 #include "editor/events/PhraseUI.h"
 
-#include "editor/events/ZEventManagerUI.h"
-#include "editor/events/ZEventSentenceUI.h"
+#include "editor/events/EventEditorPanel.h"
+#include "editor/events/EventSentenceUI.h"
 
 namespace zavvo {
 namespace {
 
-using Operator = ZEventBlockLogicalOp::LogicalOperator;
+using Operator = EventBlockLogicalOp::LogicalOperator;
 
 } // namespace
 
-PhraseUI::PhraseUI(ZEventSentenceUI& sentence, std::shared_ptr<ZEventBlockPhrase> phrase)
+PhraseUI::PhraseUI(EventSentenceUI& sentence, std::shared_ptr<EventBlockPhrase> phrase)
     : QObject(&sentence), sentence(sentence), phrase(std::move(phrase)) {
     for (std::size_t i = 0; i < blocks.size(); ++i)
-        blocks[i] = new ZBlockUI(*this, static_cast<BlockType>(i));
+        blocks[i] = new BlockUI(*this, static_cast<BlockType>(i));
     RefreshPhraseBoxesHiddenState();
     RefreshPhraseBoxesText();
 }
@@ -23,14 +23,14 @@ void PhraseUI::SetFirst(bool value) {
         emit changed();
 }
 
-ZBlockUI* PhraseUI::NextBlock(const ZBlockUI& block) {
+BlockUI* PhraseUI::NextBlock(const BlockUI& block) {
     if (block.blockType == BlockType::Parameter)
         return nullptr;
     // A method or parameter that stayed would go on running behind a chip that says "choose". A category does no harm.
     EmptyFrom(block.blockType == BlockType::Method ? BlockType::Parameter : BlockType::Method);
     if (block.blockType == BlockType::Method && !phrase->NeedParameter())
         return nullptr;
-    ZBlockUI* next = blocks[static_cast<std::size_t>(block.blockType) + 1];
+    BlockUI* next = blocks[static_cast<std::size_t>(block.blockType) + 1];
     next->Init();
     next->SetShown(true);
     return next;
@@ -40,11 +40,11 @@ void PhraseUI::Reset() {
     EmptyFrom(BlockType::Object);
     Block(BlockType::Object).SetShown(true);
     SwitchChipsOff();
-    ZEventManagerUI::I().CloseDialogbox();
+    EventEditorPanel::I().CloseDialogbox();
 }
 
 void PhraseUI::EmptyFrom(BlockType type) {
-    for (ZBlockUI* block : std::span(blocks).subspan(static_cast<std::size_t>(type))) {
+    for (BlockUI* block : std::span(blocks).subspan(static_cast<std::size_t>(type))) {
         block->SetShown(false);
         block->UpdateValue({});
         block->Init();
@@ -52,7 +52,7 @@ void PhraseUI::EmptyFrom(BlockType type) {
 }
 
 void PhraseUI::SwitchChipsOff() {
-    for (ZBlockUI* block : blocks)
+    for (BlockUI* block : blocks)
         block->SetOn(false);
 }
 
@@ -64,41 +64,41 @@ void PhraseUI::RefreshPhraseBoxesHiddenState() {
 }
 
 void PhraseUI::RefreshPhraseBoxesText() {
-    for (ZBlockUI* block : blocks)
+    for (BlockUI* block : blocks)
         block->Refresh();
 }
 
-void ZConditionUI::AddPhrase() {
+void ConditionUI::AddPhrase() {
     sentence.AddCondition();
 }
 
-void ZConditionUI::RemovePhrase() {
+void ConditionUI::RemovePhrase() {
     sentence.RemoveCondition(*this);
 }
 
-bool ZConditionUI::IsOr() const {
+bool ConditionUI::IsOr() const {
     return logicOpBlock && logicOpBlock->logicalOperator != Operator::And;
 }
 
-void ZConditionUI::ToggleOperator() {
+void ConditionUI::ToggleOperator() {
     if (!logicOpBlock)
         return;
     logicOpBlock->logicalOperator = IsOr() ? Operator::And : Operator::Or;
     emit logicChanged();
-    ZEventManagerUI::SaveState();
+    EventEditorPanel::SaveState();
 }
 
-void ZConditionUI::DropOperator() {
+void ConditionUI::DropOperator() {
     sentence.Sentence().RemoveCondition(std::exchange(logicOpBlock, nullptr).get());
     emit logicChanged();
 }
 
-void ZActionUI::AddPhrase() {
+void ActionUI::AddPhrase() {
     sentence.AddAction();
-    ZEventManagerUI::SaveState();
+    EventEditorPanel::SaveState();
 }
 
-void ZActionUI::RemovePhrase() {
+void ActionUI::RemovePhrase() {
     sentence.RemoveAction(*this);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "editor/events/ZBlockUI.h"
+#include "editor/events/BlockUI.h"
 
 #include <array>
 
 namespace zavvo {
 
-class ZEventSentenceUI;
+class EventSentenceUI;
 
 /// One row of a card: a phrase as four chips.
 class PhraseUI : public QObject {
@@ -22,42 +22,42 @@ public:
     Q_INVOKABLE virtual void AddPhrase() = 0;
     Q_INVOKABLE virtual void RemovePhrase() = 0;
 
-    ZBlockUI& Block(BlockType type) const { return *blocks[static_cast<std::size_t>(type)]; }
+    BlockUI& Block(BlockType type) const { return *blocks[static_cast<std::size_t>(type)]; }
     QList<QObject*> Blocks() const { return {blocks.begin(), blocks.end()}; }
     void SetFirst(bool value);
 
     /// After `block` got a value: empties what followed it, and shows the chip to fill next. Null when that was all.
-    ZBlockUI* NextBlock(const ZBlockUI& block);
+    BlockUI* NextBlock(const BlockUI& block);
     /// The phrase stays in its sentence, empty.
     void Reset();
     void SwitchChipsOff();
 
-    ZEventSentenceUI& sentence;
-    const std::shared_ptr<ZEventBlockPhrase> phrase;
+    EventSentenceUI& sentence;
+    const std::shared_ptr<EventBlockPhrase> phrase;
 
 signals:
     void changed();
 
 protected:
-    PhraseUI(ZEventSentenceUI& sentence, std::shared_ptr<ZEventBlockPhrase> phrase);
+    PhraseUI(EventSentenceUI& sentence, std::shared_ptr<EventBlockPhrase> phrase);
 
 private:
     void RefreshPhraseBoxesHiddenState();
     void RefreshPhraseBoxesText();
     void EmptyFrom(BlockType type);
 
-    std::array<ZBlockUI*, 4> blocks{};
+    std::array<BlockUI*, 4> blocks{};
     bool first = false;
 };
 
-class ZConditionUI final : public PhraseUI {
+class ConditionUI final : public PhraseUI {
     Q_OBJECT
     Q_PROPERTY(bool joined READ IsJoined NOTIFY logicChanged)
     Q_PROPERTY(bool isOr READ IsOr NOTIFY logicChanged)
 
 public:
-    ZConditionUI(ZEventSentenceUI& sentence, std::shared_ptr<ZEventBlockPhrase> phrase,
-                 std::shared_ptr<ZEventBlockLogicalOp> logicOpBlock)
+    ConditionUI(EventSentenceUI& sentence, std::shared_ptr<EventBlockPhrase> phrase,
+                std::shared_ptr<EventBlockLogicalOp> logicOpBlock)
         : PhraseUI(sentence, std::move(phrase)), logicOpBlock(std::move(logicOpBlock)) {}
 
     bool IsAction() const override { return false; }
@@ -76,14 +76,14 @@ signals:
 
 private:
     /// Joins the phrase to the conditions before it, and follows it in the sentence's list.
-    std::shared_ptr<ZEventBlockLogicalOp> logicOpBlock;
+    std::shared_ptr<EventBlockLogicalOp> logicOpBlock;
 };
 
-class ZActionUI final : public PhraseUI {
+class ActionUI final : public PhraseUI {
     Q_OBJECT
 
 public:
-    ZActionUI(ZEventSentenceUI& sentence, std::shared_ptr<ZEventBlockPhrase> phrase)
+    ActionUI(EventSentenceUI& sentence, std::shared_ptr<EventBlockPhrase> phrase)
         : PhraseUI(sentence, std::move(phrase)) {}
 
     bool IsAction() const override { return true; }

@@ -6,10 +6,10 @@
 #include "editor/globals/ScenesView.h"
 #include "editor/globals/ViewportView.h"
 #include "editor/globals/variables/GlobalParametersManager.h"
-#include "editor/stage/ZEditorManager.h"
-#include "runtime/document/ZSavedStateManager.h"
+#include "editor/stage/EditorController.h"
+#include "runtime/document/SavedStateManager.h"
 #include "services/audio/AudioManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -27,15 +27,15 @@ template <class T> void GlobalInspectorManager::AddView(Tab tab, Node& window) {
     views[tab] = &AddWidget<T>(window, TypeName(typeid(T)));
     views[tab]->GetNode().SetActive(false);
 
-    auto* toggle = new NB_Toggle(this);
+    auto* toggle = new ToggleState(this);
     toggle->SetGroup(&tabGroup);
     toggle->onValueChanged.Subscribe(this, [this, tab](bool show) { ShowTab(show, tab); });
     tabs->Append(*toggle);
 }
 
 void GlobalInspectorManager::DoAwake() {
-    QVL_CanvasWindow& window = QVL_CanvasWindow::Create(ViewWindow, nullptr, WindowClips::None());
-    QVL_WindowManager::I().Windows.emplace_back(&window);
+    CanvasWindow& window = CanvasWindow::Create(ViewWindow, nullptr, WindowClips::None());
+    WindowManager::I().Windows.emplace_back(&window);
 
     tabGroup.allowSwitchOff = true;
     AddView<ViewportView>(Viewport, window.GetNode());
@@ -49,24 +49,24 @@ void GlobalInspectorManager::ShowInspector() {
     if (isShown)
         return HideInspector();
     isShown = true;
-    QVL_WindowManager::I().OpenWindow(TabsWindow);
+    WindowManager::I().OpenWindow(TabsWindow);
     AudioManager::I().PlaySound(UiSound::Tap);
     EditorPanels::HideInspector();
-    static_cast<NB_Toggle*>(tabs->Items().at(Viewport))->Set(true);
-    ZEditorManager::GetInstance()->DeselectAll();
+    static_cast<ToggleState*>(tabs->Items().at(Viewport))->Set(true);
+    EditorController::GetInstance()->DeselectAll();
 }
 
 void GlobalInspectorManager::HideInspector() {
     if (!isShown)
         return;
-    awaitsDocument = ZSavedStateManager::IsSceneLoading();
+    awaitsDocument = SavedStateManager::IsSceneLoading();
     if (awaitsDocument)
         return ClearViews();
 
     isShown = false;
     tabGroup.SetAllTogglesOff();
     for (const char* window : {ViewWindow, TabsWindow})
-        QVL_WindowManager::I().CloseWindow(window, {.force = true});
+        WindowManager::I().CloseWindow(window, {.force = true});
 }
 
 void GlobalInspectorManager::OnFrame() {
@@ -82,7 +82,7 @@ void GlobalInspectorManager::ShowTab(bool show, Tab num) {
     ClearViews();
     if (show) {
         AudioManager::I().PlaySound(UiSound::InspectorTab);
-        QVL_WindowManager::I().OpenWindow(ViewWindow);
+        WindowManager::I().OpenWindow(ViewWindow);
         views[num]->GetNode().SetActive(true);
     } else {
         CheckClosing();
@@ -98,7 +98,7 @@ void GlobalInspectorManager::ClearViews() {
 
 void GlobalInspectorManager::CheckClosing() {
     if (!tabGroup.AnyTogglesOn())
-        QVL_WindowManager::I().CloseWindow(ViewWindow);
+        WindowManager::I().CloseWindow(ViewWindow);
 }
 
 QObject* GlobalInspectorManager::View() const {

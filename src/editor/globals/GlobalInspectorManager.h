@@ -2,7 +2,7 @@
 
 #include "runtime/infra/Singletons.h"
 #include "ui/stack/ObjectList.h"
-#include "ui/widgets/NB_ToggleGroup.h"
+#include "ui/widgets/ToggleGroupState.h"
 
 #include <array>
 
@@ -43,7 +43,7 @@ private:
     void CheckClosing();
 
     ObjectList* tabs = new ObjectList(this);
-    NB_ToggleGroup tabGroup;
+    ToggleGroupState tabGroup;
     std::array<Handle<Component>, TabCount> views;
     int openTab = -1;
     bool isShown = false;

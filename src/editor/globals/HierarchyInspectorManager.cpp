@@ -2,14 +2,14 @@
 
 #include "editor/globals/HierarchyObjectItem.h"
 #include "editor/inspector/widgets/PropertyItem.h"
-#include "editor/stage/ZEditorManager.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "editor/stage/EditorController.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 
 void HierarchyInspectorManager::OnEnable() {
     Reset();
-    for (ZSceneObject* object : ZBaseEnviromentManager::GetInstance()->SceneObjects())
+    for (ZSceneObject* object : BaseEnvironmentManager::GetInstance()->SceneObjects())
         AddObjectToHierarchy(*object);
 }
 
@@ -43,7 +43,7 @@ bool HierarchyInspectorManager::HasChoice() const {
 void HierarchyInspectorManager::RevealSelected() {
     if (HasChoice()) {
         Guarded("Selecting an object",
-                [&] { ZEditorManager::GetInstance()->SetSelectedObject(currentHierObj->SceneObject(), false); });
+                [&] { EditorController::GetInstance()->SetSelectedObject(currentHierObj->SceneObject(), false); });
     }
 }
 

@@ -1,8 +1,8 @@
 #include "editor/globals/HierarchyObjectItem.h"
 
 #include "editor/events/ChipLook.h"
-#include "editor/stage/ZEditorCameraBehavior.h"
-#include "editor/stage/ZEditorManager.h"
+#include "editor/stage/EditorCameraBehavior.h"
+#include "editor/stage/EditorController.h"
 #include "runtime/behaviour/ZSceneObject.h"
 
 namespace zavvo {
@@ -26,7 +26,7 @@ ZSceneObject* HierarchyObjectItem::SceneObject() const {
 
 void HierarchyObjectItem::ObjectDoubleClick() {
     if (sceneObject)
-        ZEditorManager::GetInstance()->EditorCamera().CenterOn(sceneObject->GetNode().Position());
+        EditorController::GetInstance()->EditorCamera().CenterOn(sceneObject->GetNode().Position());
 }
 
 void HierarchyObjectItem::SetChosen(bool value) {

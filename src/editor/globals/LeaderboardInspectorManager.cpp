@@ -1,6 +1,6 @@
 #include "editor/globals/LeaderboardInspectorManager.h"
 
-#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
+#include "behaviours/display/leaderboard/LeaderboardManager.h"
 #include "editor/inspector/Edits.h"
 #include "editor/inspector/widgets/PropertyList.h"
 #include "editor/inspector/widgets/PropertyText.h"
@@ -21,7 +21,7 @@ void LeaderboardInspectorManager::ActivateLeaderboard(bool active) {
     // Ends what is being typed, which is a step of its own.
     EnableProperties(false);
     Edits::AsOneUndoStep([&] {
-        ZLeaderboardManager& manager = ZLeaderboardManager::I();
+        LeaderboardManager& manager = LeaderboardManager::I();
         if (active) {
             manager.AddLeaderboard();
         } else if (manager.leaderboardBehavior) {

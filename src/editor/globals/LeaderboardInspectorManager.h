@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "ui/stack/ObjectList.h"
-#include "ui/widgets/NB_Toggle.h"
+#include "ui/widgets/ToggleState.h"
 
 namespace zavvo {
 
@@ -11,7 +11,7 @@ class PropertyItem;
 /// The World tab that gives the project a leaderboard, and sets where its score comes from.
 class LeaderboardInspectorManager final : public QObject, public Component {
     Q_OBJECT
-    Q_PROPERTY(zavvo::NB_Toggle* activeToggle MEMBER activeToggle CONSTANT)
+    Q_PROPERTY(zavvo::ToggleState* activeToggle MEMBER activeToggle CONSTANT)
     Q_PROPERTY(zavvo::ObjectList* rows MEMBER rows CONSTANT)
 
 private:
@@ -23,7 +23,7 @@ private:
     void InitProperties();
     void EnableProperties(bool active);
 
-    NB_Toggle* activeToggle = new NB_Toggle(this);
+    ToggleState* activeToggle = new ToggleState(this);
     ObjectList* rows = new ObjectList(this);
     Handle<PropertyItem> sourceList;
     Handle<PropertyItem> orderList;

@@ -1,10 +1,10 @@
 #include "editor/globals/ViewportView.h"
 
 #include "editor/inspector/Edits.h"
-#include "editor/stage/ZEditorCameraBehavior.h"
-#include "editor/stage/ZEditorManager.h"
+#include "editor/stage/EditorCameraBehavior.h"
+#include "editor/stage/EditorController.h"
 #include "runtime/globals/ZSystemBehavior.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
@@ -12,8 +12,8 @@ namespace {
 /// At full tilt.
 constexpr float MetresPerFrame = 0.1f;
 
-ZEditorManager& Editor() {
-    return *Handle<ZEditorManager>(ZEditorManager::GetInstance());
+EditorController& Editor() {
+    return *Handle<EditorController>(EditorController::GetInstance());
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void ViewportView::OnCreate() {
 }
 
 void ViewportView::SetViewport() {
-    ZSystemBehavior& system = *ZBaseEnviromentManager::GetInstance()->systemBehavior;
+    ZSystemBehavior& system = *BaseEnvironmentManager::GetInstance()->systemBehavior;
     orientationToggle->Set(system.Orientation() == "Portrait", false);
     aspectToggle->Init(system, "Aspect");
     viewportVector->Init(Editor().EditorCamera(), "Position");
@@ -45,7 +45,7 @@ void ViewportView::SetViewport() {
 void ViewportView::ShowEditViewport(bool show) {
     viewportJoystick->GetNode().SetActive(show);
     if (show)
-        Editor().EditorCamera().CenterOn(ZBaseEnviromentManager::GetInstance()->Background()->Position());
+        Editor().EditorCamera().CenterOn(BaseEnvironmentManager::GetInstance()->Background()->Position());
 }
 
 void ViewportView::OnFrame() {

@@ -9,10 +9,10 @@ namespace zavvo {
 /// The World tab for the shape of the game's screen, and for where its camera starts and how much it sees.
 class ViewportView final : public QObject, public Component {
     Q_OBJECT
-    Q_PROPERTY(zavvo::NB_Toggle* orientationToggle MEMBER orientationToggle CONSTANT)
+    Q_PROPERTY(zavvo::ToggleState* orientationToggle MEMBER orientationToggle CONSTANT)
     Q_PROPERTY(zavvo::PropertyToggle* aspectToggle MEMBER aspectToggle CONSTANT)
     Q_PROPERTY(zavvo::PropertyVector* viewportVector MEMBER viewportVector CONSTANT)
-    Q_PROPERTY(zavvo::NB_Toggle* editViewportToggle MEMBER editViewportToggle CONSTANT)
+    Q_PROPERTY(zavvo::ToggleState* editViewportToggle MEMBER editViewportToggle CONSTANT)
     Q_PROPERTY(zavvo::Joystick* viewportJoystick MEMBER viewportJoystick CONSTANT)
 
 public:
@@ -29,10 +29,10 @@ private:
     void SetViewportPosition(Vec2 delta) { tilt = delta; }
     void SaveViewportPosition();
 
-    NB_Toggle* orientationToggle = new NB_Toggle(this);
+    ToggleState* orientationToggle = new ToggleState(this);
     PropertyToggle* aspectToggle = nullptr;
     PropertyVector* viewportVector = nullptr;
-    NB_Toggle* editViewportToggle = new NB_Toggle(this);
+    ToggleState* editViewportToggle = new ToggleState(this);
     Joystick* viewportJoystick = nullptr;
     /// Of the stick, while it is held.
     std::optional<Vec2> tilt;

@@ -1,18 +1,18 @@
 #include "editor/inspector/Edits.h"
 
-#include "editor/stage/ZEditorManager.h"
-#include "runtime/document/ZSavedStateManager.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "editor/stage/EditorController.h"
+#include "runtime/document/SavedStateManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo::Edits {
 
 void RecordUndoStep() {
-    if (ZSavedStateManager* history = ZSavedStateManager::GetInstance())
+    if (SavedStateManager* history = SavedStateManager::GetInstance())
         Guarded("An undo step", [&] { history->SaveState(); });
 }
 
 void WithoutUndo(const std::function<void()>& change) {
-    if (ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance()) {
+    if (BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance()) {
         const ScopedFlag held = scene->HoldUndo();
         Guarded("An edit", change);
     }
@@ -24,7 +24,7 @@ void AsOneUndoStep(const std::function<void()>& change) {
 }
 
 void BlockPan(bool blocked) {
-    if (ZEditorManager* editor = ZEditorManager::GetInstance())
+    if (EditorController* editor = EditorController::GetInstance())
         editor->blockPan = blocked;
 }
 

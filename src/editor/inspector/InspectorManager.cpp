@@ -1,18 +1,18 @@
 #include "editor/inspector/InspectorManager.h"
 
-#include "behaviours/display/ZPictureBehavior.h"
+#include "behaviours/display/PictureBehavior.h"
 #include "editor/EditorPanels.h"
 #include "editor/inspector/classes/ClassesManager.h"
 #include "editor/inspector/panels/AppearanceView.h"
 #include "editor/inspector/panels/PhysicsView.h"
 #include "editor/inspector/panels/PropertyManagers.h"
 #include "editor/inspector/widgets/PropertyItem.h"
-#include "editor/stage/ZEditorManager.h"
+#include "editor/stage/EditorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "services/audio/AudioManager.h"
-#include "ui/widgets/NB_Toggle.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/widgets/ToggleState.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -26,7 +26,7 @@ InspectorManager::Tab TabFor(DropPort::Kind kind) {
 }
 
 TexturePtr PictureOf(const ZSceneObject& object) {
-    const auto* picture = object.GetNode().GetComponent<ZPictureBehavior>();
+    const auto* picture = object.GetNode().GetComponent<PictureBehavior>();
     const SpriteRenderer* renderer = picture ? picture->SpriteRend() : nullptr;
     return renderer && renderer->GetSprite() ? renderer->GetSprite()->texture : nullptr;
 }
@@ -42,7 +42,7 @@ template <class T> T& InspectorManager::AddView(Tab tab, Node& window) {
     view.GetNode().SetActive(false);
     views[tab] = &view;
 
-    auto* toggle = new NB_Toggle(this);
+    auto* toggle = new ToggleState(this);
     toggle->SetGroup(&tabGroup);
     toggle->onValueChanged.Subscribe(this, [this, tab](bool show) { ShowTab(show, tab); });
     tabs->Append(*toggle);
@@ -50,8 +50,8 @@ template <class T> T& InspectorManager::AddView(Tab tab, Node& window) {
 }
 
 void InspectorManager::DoAwake() {
-    QVL_CanvasWindow& window = QVL_CanvasWindow::Create(ViewWindow, nullptr, WindowClips::None());
-    QVL_WindowManager::I().Windows.emplace_back(&window);
+    CanvasWindow& window = CanvasWindow::Create(ViewWindow, nullptr, WindowClips::None());
+    WindowManager::I().Windows.emplace_back(&window);
 
     tabGroup.allowSwitchOff = true;
     appearance = &AddView<AppearanceView>(Appearance, window.GetNode());
@@ -64,7 +64,7 @@ void InspectorManager::DoAwake() {
 }
 
 void InspectorManager::ShowInspector(ZSceneObject& object) {
-    QVL_WindowManager& windows = QVL_WindowManager::I();
+    WindowManager& windows = WindowManager::I();
     // What is picked on the stage is inspected in the library's place; a library that the inspector opened stays.
     if (!windows.IsOpen(TabsWindow))
         windows.CloseWindow("LibraryPanel");
@@ -79,16 +79,16 @@ void InspectorManager::ShowInspector(ZSceneObject& object) {
 void InspectorManager::HideInspector() {
     tabGroup.SetAllTogglesOff();
     if (GetNode().IsActive())
-        QVL_WindowManager::I().CloseWindow(TabsWindow);
+        WindowManager::I().CloseWindow(TabsWindow);
 }
 
 void InspectorManager::Close() {
-    if (ZEditorManager* editor = ZEditorManager::GetInstance())
+    if (EditorController* editor = EditorController::GetInstance())
         Guarded("Closing the inspector", [&] { editor->SetSelectedObject(nullptr); });
 }
 
 void InspectorManager::SetTab(Tab tab, bool show) {
-    static_cast<NB_Toggle*>(tabs->Items().at(tab))->Set(show);
+    static_cast<ToggleState*>(tabs->Items().at(tab))->Set(show);
 }
 
 void InspectorManager::ShowTab(bool show, Tab num) {
@@ -98,13 +98,13 @@ void InspectorManager::ShowTab(bool show, Tab num) {
 
     if (show) {
         AudioManager::I().PlaySound(UiSound::InspectorTab);
-        QVL_WindowManager::I().OpenWindow(ViewWindow);
+        WindowManager::I().OpenWindow(ViewWindow);
         views[num]->GetNode().SetActive(true);
         FillView(num);
     } else {
         views[num]->GetNode().SetActive(false);
         if (!tabGroup.AnyTogglesOn())
-            QVL_WindowManager::I().CloseWindow(ViewWindow);
+            WindowManager::I().CloseWindow(ViewWindow);
     }
     openTab = show ? num : -1;
     emit viewChanged();

@@ -4,7 +4,7 @@
 #include "runtime/ports/DropPort.h"
 #include "runtime/ports/InspectorPort.h"
 #include "ui/stack/ObjectList.h"
-#include "ui/widgets/NB_ToggleGroup.h"
+#include "ui/widgets/ToggleGroupState.h"
 
 #include <array>
 
@@ -73,7 +73,7 @@ private:
     void UpdateColliderRows(const ZBehavior& base);
 
     ObjectList* tabs = new ObjectList(this);
-    NB_ToggleGroup tabGroup;
+    ToggleGroupState tabGroup;
     std::array<Handle<Component>, TabCount> views;
     Handle<AppearanceView> appearance;
     int openTab = -1;

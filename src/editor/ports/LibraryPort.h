@@ -11,10 +11,10 @@ public:
     virtual void OpenLibrary() {}
 
     /// The inspector's buttons, which open it on only what they can use.
-    virtual void OnAddBehavior_Click() {}
-    virtual void OnAddEffect_Click() {}
-    virtual void OnAddSound_Click() {}
-    virtual void OnSwapImage_Click() {}
+    virtual void OnAddBehaviorClick() {}
+    virtual void OnAddEffectClick() {}
+    virtual void OnAddSoundClick() {}
+    virtual void OnSwapImageClick() {}
 };
 
 } // namespace zavvo

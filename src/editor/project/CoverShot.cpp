@@ -7,8 +7,8 @@
 #include "platform/Log.h"
 #include "platform/files/Paths.h"
 #include "platform/system/Desktop.h"
-#include "runtime/infra/ZConstants.h"
-#include "runtime/scene/ZEnvironmentManager.h"
+#include "runtime/infra/Constants.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/assets/AssetsManager.h"
 #include "services/audio/AudioManager.h"
@@ -32,8 +32,8 @@ constexpr float ZoomsOutBelow = 45;
 
 constexpr float DragPixelsPerUnit = 10;
 
-ZEnvironmentManager& Scene() {
-    return *ZEnvironmentManager::GetInstance();
+EnvironmentManager& Scene() {
+    return *EnvironmentManager::GetInstance();
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void CoverShot::Fetch(const ApiDataZavvoHeader& header) {
             self->SetCover(std::move(*kept));
     };
     if (ConnectionProxy::IsOnline() && !header.ImageUrl.empty())
-        AssetsManager::I().GetAssetData(header.ImageUrl, AssetGroup::kProjectPreview, arrived);
+        AssetsManager::I().GetAssetData(header.ImageUrl, AssetGroup::ProjectPreview, arrived);
     else
         arrived(nullptr);
 }
@@ -135,7 +135,7 @@ void CoverShot::OnImageLoad(const std::filesystem::path& file) {
     if (!picture)
         return MessagePanel::Show("lbl_oops", "dsc_cover_unreadable");
     isSettingCover = false;
-    SetCover(ScaleTexture(*picture, COVER_SIZE));
+    SetCover(ScaleTexture(*picture, CoverSize));
 }
 
 void CoverShot::AimAtStage() {
@@ -143,7 +143,7 @@ void CoverShot::AimAtStage() {
     const Vec2 middle = Scene().Background()->Position();
     screenShotCam->GetNode().SetLocalPosition({middle, 0});
     screenShotCam->SetOrthographicSize(StartSize);
-    screenShotCam->SetLayerMask(Scene().SceneCamera()->LayerMask() & ~Camera::LayerBit(ZConstants::EditorLayer));
+    screenShotCam->SetLayerMask(Scene().SceneCamera()->LayerMask() & ~Camera::LayerBit(Constants::EditorLayer));
 }
 
 Image CoverShot::Shoot() {

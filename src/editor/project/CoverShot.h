@@ -22,7 +22,7 @@ class CoverShot final : public QObject, public Component {
 
 public:
     /// The longest side of a cover from a file.
-    static constexpr int COVER_SIZE = 1024;
+    static constexpr int CoverSize = 1024;
 
     /// A copy that is no larger than `maxSize` either way.
     static Image ScaleTexture(const Image& source, int maxSize);

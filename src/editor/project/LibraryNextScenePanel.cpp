@@ -1,7 +1,7 @@
 #include "editor/project/LibraryNextScenePanel.h"
 
-#include "runtime/scene/ZEnvironmentManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "runtime/scene/EnvironmentManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
@@ -12,12 +12,12 @@ void LibraryNextScenePanel::OnCreate() {
 
 void LibraryNextScenePanel::Show(std::function<void()> goOn) {
     loadCallback = std::move(goOn);
-    QVL_WindowManager::I().OpenWindow(title);
+    WindowManager::I().OpenWindow(title);
 }
 
 void LibraryNextScenePanel::OnLateFrame() {
     // A game that asks in every frame would bring the prompt back for ever, over the Stop button.
-    if (ZEnvironmentManager* scene = ZEnvironmentManager::GetInstance(); scene->IsPlaying() && !IsLeaving())
+    if (EnvironmentManager* scene = EnvironmentManager::GetInstance(); scene->IsPlaying() && !IsLeaving())
         scene->Stop();
 }
 

@@ -7,9 +7,9 @@
 #include "platform/files/Paths.h"
 #include "platform/system/Desktop.h"
 #include "runtime/document/records/ApiDataZavvo.h"
-#include "runtime/events/ZEventManager.h"
+#include "runtime/events/EventManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
-#include "runtime/scene/ZEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "services/assets/LocalAssetCache.h"
 #include "services/audio/AudioManager.h"
 #include "ui/dialogs/MessagePanel.h"
@@ -29,25 +29,25 @@ void Copy(const fs::path& source, const fs::path& target) {
     Files::Write(target, *bytes);
 }
 
-void CopyAsset(const ZAsset& asset, const fs::path& resources) {
+void CopyAsset(const AssetRef& asset, const fs::path& resources) {
     const std::string& id = asset.UUID;
     if (!Files::IsSafeName(id))
         return;
     const auto cached = [&](AssetGroup group, std::string_view extension) {
         return AssetPathMaker::MakePath(id, group, extension).value();
     };
-    if (asset.assetType == ZAsset::AssetType::Sprite) {
-        Copy(cached(AssetGroup::kImageFull, ".png"), resources / "Sprites" / (id + ".png"));
-    } else if (asset.assetType == ZAsset::AssetType::Gif) {
-        Copy(cached(AssetGroup::kGif, ".gif"), resources / "Gifs" / (id + ".bytes"));
+    if (asset.assetType == AssetRef::AssetType::Sprite) {
+        Copy(cached(AssetGroup::ImageFull, ".png"), resources / "Sprites" / (id + ".png"));
+    } else if (asset.assetType == AssetRef::AssetType::Gif) {
+        Copy(cached(AssetGroup::Gif, ".gif"), resources / "Gifs" / (id + ".bytes"));
     } else if (!AudioManager::I().GetSoundById(id)) { // Built-in sounds have no file in the cache.
-        const char* extension = Files::Exists(cached(AssetGroup::kAudio, ".wav")) ? ".wav" : ".ogg";
-        Copy(cached(AssetGroup::kAudio, extension), resources / "Sfx" / (id + extension));
+        const char* extension = Files::Exists(cached(AssetGroup::Audio, ".wav")) ? ".wav" : ".ogg";
+        Copy(cached(AssetGroup::Audio, extension), resources / "Sfx" / (id + extension));
     }
 }
 
 /// False when anything had to be left out.
-bool ExportAssets(const ZEnvironmentManager& scene, const std::string& document, const fs::path& dir) {
+bool ExportAssets(const EnvironmentManager& scene, const std::string& document, const fs::path& dir) {
     bool complete = true;
     const auto attempt = [&](const auto& write) {
         try {
@@ -66,9 +66,9 @@ bool ExportAssets(const ZEnvironmentManager& scene, const std::string& document,
     if (!complete)
         return false;
 
-    std::vector<ZAsset> assets = scene.AssetList();
-    assets.push_back({scene.systemBehavior->Get("BackgroundImageUUID").ToText(), ZAsset::AssetType::Sprite});
-    for (const ZAsset& asset : assets)
+    std::vector<AssetRef> assets = scene.AssetList();
+    assets.push_back({scene.systemBehavior->Get("BackgroundImageUUID").ToText(), AssetRef::AssetType::Sprite});
+    for (const AssetRef& asset : assets)
         attempt([&] { CopyAsset(asset, resources); });
 
     attempt([&] {
@@ -84,9 +84,9 @@ bool ExportAssets(const ZEnvironmentManager& scene, const std::string& document,
     return complete;
 }
 
-bool LoadsAnotherProject(const std::shared_ptr<ZEventSentence>& sentence) {
+bool LoadsAnotherProject(const std::shared_ptr<EventSentence>& sentence) {
     return std::ranges::any_of(sentence->actions, [](const auto& block) {
-        const ZEventBlockPhrase* phrase = block->AsPhrase();
+        const EventBlockPhrase* phrase = block->AsPhrase();
         return phrase && phrase->IsValid() &&
                (phrase->methodName == "LoadScene" || phrase->methodName == "LoadCommunityScene");
     });
@@ -99,9 +99,9 @@ bool CheckBanList(std::string& reason) {
         return object && object->GetBehaviorByClassName(ZArduinoBehavior::Declaration.className);
     };
     reason.clear();
-    if (std::ranges::any_of(ZEnvironmentManager::GetInstance()->ObjectList(), isBoard))
+    if (std::ranges::any_of(EnvironmentManager::GetInstance()->ObjectList(), isBoard))
         reason = "dsc_export_stop_arduino";
-    else if (std::ranges::any_of(ZEventManager::GetInstance()->Events(), LoadsAnotherProject))
+    else if (std::ranges::any_of(EventManager::GetInstance()->Events(), LoadsAnotherProject))
         reason = "dsc_export_stop_scene";
     return reason.empty();
 }
@@ -110,7 +110,7 @@ void Export(const ApiDataZavvo& project) {
     const Desktop::Picker picker{.kind = Desktop::Picker::Kind::Folder,
                                  .title = Localization::GetString("lbl_export_dir"),
                                  .startFolder = Paths::Documents()};
-    const Handle<ZEnvironmentManager> scene(ZEnvironmentManager::GetInstance());
+    const Handle<EnvironmentManager> scene(EnvironmentManager::GetInstance());
     Desktop::Pick(picker, [scene, document = project.data](const std::optional<fs::path>& dir) {
         if (!scene || !dir)
             return;

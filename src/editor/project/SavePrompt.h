@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/windows/QVL_Panel.h"
+#include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
 
 /// Asks whether to save before the open project is left. After a save that fails, the question stands.
-class SavePrompt : public QVL_Panel {
+class SavePrompt : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(bool saving MEMBER saving NOTIFY changed)
 

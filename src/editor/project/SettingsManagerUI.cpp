@@ -4,17 +4,17 @@
 #include "editor/project/HomePanel.h"
 #include "editor/project/LibraryNextScenePanel.h"
 #include "editor/project/ProjectExport.h"
-#include "editor/stage/ZEditorCameraBehavior.h"
-#include "editor/stage/ZEditorManager.h"
+#include "editor/stage/EditorCameraBehavior.h"
+#include "editor/stage/EditorController.h"
 #include "engine/values/Strings.h"
 #include "platform/Log.h"
 #include "platform/QtText.h"
 #include "platform/files/Files.h"
 #include "platform/system/Device.h"
-#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/CacheProxy.h"
 #include "runtime/ports/SavedLeaderboardPort.h"
-#include "runtime/scene/ZEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
@@ -29,7 +29,7 @@
 #include "ui/localization/Localization.h"
 #include "ui/sharing/SharingProxy.h"
 #include "ui/startup/TransitionManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -38,12 +38,12 @@ constexpr const char* Window = "SettingsPanel";
 constexpr int UploadTries = 3;
 constexpr float SecondsBetweenTries = 1;
 
-ZEditorManager& Editor() {
-    return *ZEditorManager::GetInstance();
+EditorController& Editor() {
+    return *EditorController::GetInstance();
 }
 
-ZSavedStateManager& Document() {
-    return *ZSavedStateManager::GetInstance();
+SavedStateManager& Document() {
+    return *SavedStateManager::GetInstance();
 }
 
 /// A remix that has not become a project of its own yet, on the server or on this device.
@@ -108,7 +108,7 @@ void SettingsManagerUI::AddToScene() {
 bool SettingsManagerUI::AskToLogIn() {
     const bool needed = IsOnline() && !UserData::I().IsUserLoggedIn();
     if (needed) {
-        QVL_WindowManager::I().OpenWindow("LoginPanel");
+        WindowManager::I().OpenWindow("LoginPanel");
         AnalyticsProxy::SettingsLinkToLogin();
     }
     return needed;
@@ -163,20 +163,20 @@ bool SettingsManagerUI::CanExport() {
 void SettingsManagerUI::Show() {
     AudioManager::I().PlaySound(UiSound::Tap);
     // Deselecting would close this panel.
-    if (!QVL_WindowManager::I().IsOpen(Window))
+    if (!WindowManager::I().IsOpen(Window))
         Editor().SetSelectedObject(nullptr);
     EditorPanels::HideInspector();
     isSaved = false;
     gridToggle->Set(Editor().EditorCamera().renderGrid, false);
     emit changed();
-    QVL_WindowManager::I().OpenWindow(Window);
+    WindowManager::I().OpenWindow(Window);
 }
 
 void SettingsManagerUI::Close() {
-    if (!QVL_WindowManager::I().IsOpen(Window))
+    if (!WindowManager::I().IsOpen(Window))
         return;
     AudioManager::I().PlaySound(UiSound::Tap);
-    QVL_WindowManager::I().CloseWindow(Window);
+    WindowManager::I().CloseWindow(Window);
     cover->CloseCover();
 }
 
@@ -215,7 +215,7 @@ void SettingsManagerUI::OnPublish() {
 void SettingsManagerUI::Save() {
     // The objects of a running game are not where their maker put them.
     if (Editor().IsPlaying())
-        ZEnvironmentManager::GetInstance()->Stop();
+        EnvironmentManager::GetInstance()->Stop();
     if (cover->StoredScreenshot().empty())
         cover->SaveScreenshot();
     cover->CloseCover();
@@ -367,7 +367,7 @@ void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvo
 void SettingsManagerUI::Saved(const ApiDataZavvo& project) {
     UserData::I().CurrentZavvo = project;
     // An older autosave would come back after a crash, and pass for another project.
-    if (CacheProxy::Exists(ZSavedStateManager::AutosaveKey))
+    if (CacheProxy::Exists(SavedStateManager::AutosaveKey))
         Document().AutosaveProject();
     isSaving = false;
     isSaved = true;
@@ -445,7 +445,7 @@ void SettingsManagerUI::ShowHome() {
     if (Editor().isLastAction && isSaved && Contents() == savedContents)
         ReturnToDSC();
     else
-        QVL_WindowManager::I().OpenWindow("HomePanel");
+        WindowManager::I().OpenWindow("HomePanel");
 }
 
 void SettingsManagerUI::ReturnToDSC() {

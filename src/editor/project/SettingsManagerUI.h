@@ -3,7 +3,7 @@
 #include "editor/project/CoverShot.h"
 #include "runtime/document/records/ApiDataZavvo.h"
 #include "runtime/infra/Singletons.h"
-#include "ui/widgets/NB_Toggle.h"
+#include "ui/widgets/ToggleState.h"
 
 namespace zavvo {
 
@@ -14,7 +14,7 @@ class SettingsManagerUI final : public QObject, public LocalSingletonBehaviour<S
     Q_PROPERTY(QString title MEMBER title NOTIFY textChanged)
     Q_PROPERTY(QString description MEMBER description NOTIFY textChanged)
     Q_PROPERTY(zavvo::CoverShot* cover READ Cover CONSTANT)
-    Q_PROPERTY(zavvo::NB_Toggle* gridToggle MEMBER gridToggle CONSTANT)
+    Q_PROPERTY(zavvo::ToggleState* gridToggle MEMBER gridToggle CONSTANT)
     Q_PROPERTY(bool isSaving MEMBER isSaving NOTIFY changed)
     Q_PROPERTY(bool isSaved MEMBER isSaved NOTIFY changed)
     Q_PROPERTY(bool online READ IsOnline NOTIFY changed)
@@ -86,7 +86,7 @@ private:
     QString description;
     /// It lives beside the window, and so also keeps time while that is closed and runs no tasks.
     Handle<CoverShot> cover;
-    NB_Toggle* gridToggle = new NB_Toggle(this);
+    ToggleState* gridToggle = new ToggleState(this);
     SaveCallback saveCallback;
     /// As they were when the last save began.
     std::string savedContents;

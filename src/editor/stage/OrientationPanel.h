@@ -1,18 +1,18 @@
 #pragma once
 
-#include "editor/stage/ZEditorManager.h"
-#include "ui/windows/QVL_Panel.h"
+#include "editor/stage/EditorController.h"
+#include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
 
 /// Asks whether a new game lies wide or stands tall.
-class OrientationPanel final : public QVL_Panel {
+class OrientationPanel final : public DialogWindow {
     Q_OBJECT
 
 public:
     Q_INVOKABLE void Choose(bool portrait) {
         if (!IsLeaving())
-            ZEditorManager::GetInstance()->ToggleOrientation(portrait);
+            EditorController::GetInstance()->ToggleOrientation(portrait);
         ClosePanels();
     }
 };

@@ -1,14 +1,14 @@
 #include "editor/stage/StagePointer.h"
 
 #include "editor/stage/ClickableEditorObject.h"
+#include "editor/stage/DeselectOnHit.h"
+#include "editor/stage/EditorCameraBehavior.h"
+#include "editor/stage/EditorController.h"
+#include "editor/stage/SelectionManager.h"
 #include "editor/stage/StageSpace.h"
-#include "editor/stage/ZDeselectOnHit.h"
-#include "editor/stage/ZEditorCameraBehavior.h"
-#include "editor/stage/ZEditorManager.h"
-#include "editor/stage/ZSelectionManager.h"
-#include "editor/stage/gizmo/ZObjectManipulator.h"
+#include "editor/stage/gizmo/ObjectManipulator.h"
 #include "engine/Time.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
@@ -24,7 +24,7 @@ constexpr float ZoomPerNotch = 1.15f;
 
 } // namespace
 
-StagePointer::StagePointer(ZEditorManager& editor, ZDeselectOnHit& background)
+StagePointer::StagePointer(EditorController& editor, DeselectOnHit& background)
     : editor(&editor), background(&background) {}
 
 void StagePointer::OnFrame() {
@@ -41,7 +41,7 @@ void StagePointer::OnFrame() {
 
 void StagePointer::FollowMouse() {
     const QPointF point = PixelToWindow(Input::PointerPosition());
-    ZEditorCameraBehavior& view = editor->EditorCamera();
+    EditorCameraBehavior& view = editor->EditorCamera();
     const bool pans = Input::IsHeld(KeyCode::Mouse1) || Input::IsHeld(KeyCode::Mouse2);
     if (state == State::Panning) {
         view.DoPan(point);
@@ -83,7 +83,7 @@ void StagePointer::FollowTwo(const Touch& first, const Touch& second) {
     const QPointF other = PixelToWindow(second.position);
     const QPointF middle = (one + other) / 2;
     const float lastSpan = std::exchange(span, std::max(Distance(one, other), 1.f));
-    ZEditorCameraBehavior& view = editor->EditorCamera();
+    EditorCameraBehavior& view = editor->EditorCamera();
 
     if (state == State::PinchingView) {
         view.DoPan(middle);
@@ -102,11 +102,11 @@ void StagePointer::FollowTwo(const Touch& first, const Touch& second) {
 }
 
 void StagePointer::Press(QPointF point) {
-    ZObjectManipulator& gizmo = editor->GetObjectManipulator();
+    ObjectManipulator& gizmo = editor->GetObjectManipulator();
     pressPoint = point;
     pressTime = Time::UnscaledNow();
     pressedPart = gizmo.PartAt(point);
-    pressedObject = ZSelectionManager::ObjectUnderTouch(StageSpace::WindowToPixel(point));
+    pressedObject = SelectionManager::ObjectUnderTouch(StageSpace::WindowToPixel(point));
     if (pressedPart == GizmoPart::None && !pressedObject)
         return background->OnPointerDown();
     background->ForgetTap();
@@ -132,7 +132,7 @@ void StagePointer::BeginDrag() {
 }
 
 void StagePointer::Hold() {
-    if (!ZBaseEnviromentManager::GetInstance()->groupManager.IsObjectGrouped(pressedObject))
+    if (!BaseEnvironmentManager::GetInstance()->groupManager.IsObjectGrouped(pressedObject))
         return;
     editor->SetSelectedObject(pressedObject, true);
     pressedPart = GizmoPart::Frame;

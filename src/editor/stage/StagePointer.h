@@ -6,15 +6,15 @@
 
 namespace zavvo {
 
-class ZDeselectOnHit;
-class ZEditorManager;
+class DeselectOnHit;
+class EditorController;
 class ZSceneObject;
 
 /// Decides whom the mouse, the wheel and the fingers mean while editing: the gizmo, a placed object, the empty desk or
 /// the view. What a panel covers never arrives here.
 class StagePointer final : public Component {
 public:
-    StagePointer(ZEditorManager& editor, ZDeselectOnHit& background);
+    StagePointer(EditorController& editor, DeselectOnHit& background);
 
 private:
     enum class State {
@@ -46,8 +46,8 @@ private:
     void Click();
     void Finish(State next);
 
-    Handle<ZEditorManager> editor;
-    Handle<ZDeselectOnHit> background;
+    Handle<EditorController> editor;
+    Handle<DeselectOnHit> background;
 
     State state = State::Idle;
     QPointF pressPoint;

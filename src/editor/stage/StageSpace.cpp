@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "ui/stack/ScreenStack.h"
 
 #include <QQuickWindow>
@@ -16,7 +16,7 @@ qreal PixelRatio() {
 }
 
 const Camera& View() {
-    return *Handle<ZBaseEnviromentManager>(ZBaseEnviromentManager::GetInstance())->SceneCamera();
+    return *Handle<BaseEnvironmentManager>(BaseEnvironmentManager::GetInstance())->SceneCamera();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "hardware/board/ArduinoConnectionManager.h"
 #include "hardware/board/BoardWindows.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
@@ -16,7 +16,7 @@ void ArduinoConnectPanel::Connect(const QString& port) {
 }
 
 void ArduinoConnectPanel::Close() {
-    QVL_WindowManager::I().CloseWindow(BoardWindows::Connect, {.force = true});
+    WindowManager::I().CloseWindow(BoardWindows::Connect, {.force = true});
 }
 
 } // namespace zavvo

@@ -1,19 +1,19 @@
 #include "hardware/board/ArduinoConnectionManager.h"
 
 #include "hardware/board/BoardWindows.h"
-#include "hardware/uploader/BurnwellUploader.h"
+#include "hardware/uploader/SketchUploader.h"
 #include "platform/Log.h"
 #include "platform/files/Paths.h"
 #include "platform/serial/BluetoothAdapter.h"
 #include "platform/serial/SerialPort.h"
 #include "ui/dialogs/MessagePanel.h"
 #include "ui/options/Help.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
 
-using Pinfolk::Arduino;
+using Firmata::Arduino;
 
 constexpr int ConnectionTries = 10;
 constexpr float TimeoutSeconds = 20;
@@ -22,12 +22,12 @@ constexpr std::pair FirmwareVersion(2, 5);
 constexpr int DegreesPerStep = 5;
 
 void Open(const char* window, bool modal = false) {
-    QVL_WindowManager::I().OpenWindow(window, {.modal = modal});
+    WindowManager::I().OpenWindow(window, {.modal = modal});
 }
 
 void Close(const char* window) {
-    if (QVL_WindowManager::Inited())
-        QVL_WindowManager::I().CloseWindow(window, {.force = true});
+    if (WindowManager::Inited())
+        WindowManager::I().CloseWindow(window, {.force = true});
 }
 
 } // namespace
@@ -143,9 +143,9 @@ void ArduinoConnectionManager::UploadSketch() {
     StopWaiting();
     Arduino::instance->Disconnect();
     try {
-        Burnwell::BurnwellUploader({.FileName = Paths::Share() / "NubiSketch.hex",
-                                    .PortName = Arduino::instance->PortName,
-                                    .ArduinoModel = Burnwell::ArduinoModel::UnoR3})
+        Uploader::SketchUploader({.FileName = Paths::Share() / "NubiSketch.hex",
+                                  .PortName = Arduino::instance->PortName,
+                                  .ArduinoModel = Uploader::ArduinoModel::UnoR3})
             .UploadSketch();
     } catch (const std::exception& error) {
         Log::Warning("The firmware was not uploaded: {}", error.what());

@@ -25,7 +25,7 @@ public:
     ~ArduinoConnectionManager() override;
 
     /// Takes the client over, and asks the user for a device.
-    void Init(Pinfolk::Arduino* arduino);
+    void Init(Firmata::Arduino* arduino);
     void Reinit();
     /// Closes the client and hides the button.
     void Deinit();
@@ -54,7 +54,7 @@ private:
 
     int Status() const { return static_cast<int>(state); }
     void SetState(ArduinoState value);
-    Pinfolk::Arduino* WatchedClient() const;
+    Firmata::Arduino* WatchedClient() const;
     void CheckConnection();
     void HandleOnDeviceOff();
     /// Ends the wait and tells the user why the port would not open.
@@ -62,12 +62,12 @@ private:
 
     Task WaitForTimeout();
     void StopWaiting();
-    void CapabilitiesReceived(const std::vector<Pinfolk::Arduino::Pin>& pins);
+    void CapabilitiesReceived(const std::vector<Firmata::Arduino::Pin>& pins);
     void SketchVersionReceived(int majorVersion, int minorVersion);
     void StopBoardCheck();
     Task Rotate();
 
-    Handle<Pinfolk::Arduino> arduinoController;
+    Handle<Firmata::Arduino> arduinoController;
     std::unique_ptr<BluetoothAdapter> adapter;
     ArduinoState state = ArduinoState::Offline;
     TaskHandle waiting;

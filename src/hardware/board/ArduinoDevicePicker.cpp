@@ -3,7 +3,7 @@
 #include "hardware/board/ArduinoConnectionManager.h"
 #include "hardware/board/BoardWindows.h"
 #include "platform/serial/BluetoothAdapter.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
@@ -14,11 +14,11 @@ void ArduinoDevicePicker::Pick(const QString& name) {
 
 void ArduinoDevicePicker::TypeName() {
     Close();
-    QVL_WindowManager::I().OpenWindow(BoardWindows::Connect, {.modal = true});
+    WindowManager::I().OpenWindow(BoardWindows::Connect, {.modal = true});
 }
 
 void ArduinoDevicePicker::Close() {
-    QVL_WindowManager::I().CloseWindow(BoardWindows::Picker, {.force = true});
+    WindowManager::I().CloseWindow(BoardWindows::Picker, {.force = true});
 }
 
 Task ArduinoDevicePicker::WatchDevices() {

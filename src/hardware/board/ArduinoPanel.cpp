@@ -2,12 +2,12 @@
 
 #include "hardware/board/ArduinoConnectionManager.h"
 #include "ui/options/Help.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
 void ArduinoPanel::OnEnable() {
-    const Pinfolk::Arduino* client = Pinfolk::Arduino::instance;
+    const Firmata::Arduino* client = Firmata::Arduino::instance;
     port = client ? QString::fromStdString(client->PortName) : QString();
     hasHelp = Help::Inited();
     uploading = false;
@@ -15,7 +15,7 @@ void ArduinoPanel::OnEnable() {
 }
 
 void ArduinoPanel::Close() {
-    QVL_WindowManager::I().CloseWindow(window.toStdString(), {.force = true});
+    WindowManager::I().CloseWindow(window.toStdString(), {.force = true});
 }
 
 void ArduinoPanel::Cancel() {

@@ -5,7 +5,7 @@
 #include "hardware/board/ArduinoDevicePicker.h"
 #include "hardware/board/ArduinoPanel.h"
 #include "hardware/board/BoardWindows.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 

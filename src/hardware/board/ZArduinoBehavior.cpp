@@ -5,14 +5,14 @@
 #include "hardware/board/ArduinoConnectionManager.h"
 #include "hardware/board/Board.h"
 #include "hardware/firmata/ArduinoWrapper.h"
+#include "runtime/behaviour/ColliderBehavior.h"
 #include "runtime/behaviour/ComponentHelper.h"
-#include "runtime/behaviour/ZColliderBehavior.h"
 
 namespace zavvo {
 namespace {
 
-using Pinfolk::Arduino;
-using Pinfolk::PinMode;
+using Firmata::Arduino;
+using Firmata::PinMode;
 using Options = std::shared_ptr<const ZProperty::Options>;
 
 /// Pins 0 and 1 carry the link itself.
@@ -228,7 +228,7 @@ void ZArduinoBehavior::ShowBoard() {
     rend->SetSortingLayer(SortingLayer::Foreground);
     rend->SetEnabled(!behaviorRunning);
     GetNode().SetLocalScale({0.2f, 0.2f, 1});
-    if (auto* base = GetNode().GetComponent<ZColliderBehavior>())
+    if (auto* base = GetNode().GetComponent<ColliderBehavior>())
         base->ObjectSizeChanged({4, 3.54f, 1});
 }
 

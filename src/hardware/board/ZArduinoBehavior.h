@@ -5,7 +5,7 @@
 namespace zavvo {
 
 class SpriteRenderer;
-namespace Pinfolk {
+namespace Firmata {
 class Arduino;
 }
 
@@ -51,7 +51,7 @@ private:
     void ShiftOutRight12(float val);
     void SetMode(int pin, const std::string& mode);
 
-    Handle<Pinfolk::Arduino> arduinoController;
+    Handle<Firmata::Arduino> arduinoController;
     Handle<SpriteRenderer> rend;
     TaskHandle setupTask;
     /// The client has been handed to the connection manager.

@@ -1,7 +1,7 @@
 #include "hardware/firmata/Arduino.h"
 
 #include "engine/scene/Node.h"
-#include "hardware/firmata/ZBluetooth.h"
+#include "hardware/firmata/BoardChannel.h"
 #include "platform/serial/SerialSystem.h"
 #include "platform/system/Device.h"
 
@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-namespace zavvo::Pinfolk {
+namespace zavvo::Firmata {
 namespace {
 
 constexpr int DIGITAL_MESSAGE = 0x90;
@@ -77,7 +77,7 @@ void Arduino::Connect() {
 
 void Arduino::connect(const std::string& serialPortName, bool autoStart, int delay) {
     Disconnect();
-    bytesProvider = std::make_unique<ZBluetooth>(serialPortName);
+    bytesProvider = std::make_unique<BoardChannel>(serialPortName);
     if (autoStart) {
         this->delay = delay;
         Open();
@@ -176,7 +176,7 @@ int Arduino::analogRead(int channel) const {
 
 void Arduino::processInput() {
     // Any handler may close or replace the channel.
-    for (int count = 0; count < BATCH_PROCESS_BYTES_LIMIT && IsOpen() && bytesProvider->CanRead(); ++count) {
+    for (int count = 0; count < BatchProcessBytesLimit && IsOpen() && bytesProvider->CanRead(); ++count) {
         try {
             ParseByte(static_cast<std::uint8_t>(bytesProvider->Read()));
         } catch (const SerialError& error) {
@@ -193,7 +193,7 @@ void Arduino::ParseByte(std::uint8_t byte) {
             incoming.parsingSysex = false;
             Log(fmt::format("received END_SYSEX with {} bytes", incoming.sysexData.size()));
             processSysexMessage(std::exchange(incoming.sysexData, {}));
-        } else if (incoming.sysexData.size() < MAX_DATA_BYTES) {
+        } else if (incoming.sysexData.size() < MaxDataBytes) {
             incoming.sysexData.push_back(byte);
         }
     } else if (byte > MaxDataByte || incoming.waitForData == 0) {
@@ -283,4 +283,4 @@ std::string Arduino::guessPortName() {
     return {};
 }
 
-} // namespace zavvo::Pinfolk
+} // namespace zavvo::Firmata

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace zavvo::Pinfolk {
+namespace zavvo::Firmata {
 
 enum class PinMode { INPUT, OUTPUT, ANALOG, PWM, SERVO, SHIFT, I2C };
 
@@ -21,8 +21,8 @@ public:
     static constexpr int HIGH = 1;
     static constexpr int DefaultBaud = 57600;
     /// Bytes parsed per frame, so that a stream of reports never stalls the game.
-    static constexpr int BATCH_PROCESS_BYTES_LIMIT = 64;
-    static constexpr std::size_t MAX_DATA_BYTES = 4096;
+    static constexpr int BatchProcessBytesLimit = 64;
+    static constexpr std::size_t MaxDataBytes = 4096;
 
     struct Pin {
         struct Capability {
@@ -129,4 +129,4 @@ private:
     std::vector<std::function<void()>> setup_queue;
 };
 
-} // namespace zavvo::Pinfolk
+} // namespace zavvo::Firmata

@@ -4,7 +4,7 @@
 
 namespace zavvo::ArduinoWrapper {
 
-using Pinfolk::Arduino;
+using Firmata::Arduino;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zavvo::Pinfolk {
+namespace zavvo::Firmata {
 class Arduino;
 }
 
@@ -8,8 +8,8 @@ class Arduino;
 namespace zavvo::ArduinoWrapper {
 
 /// Least significant bit first.
-void ShiftOutLeft(Pinfolk::Arduino& arduino, int dataPin, int clockPin, int value);
+void ShiftOutLeft(Firmata::Arduino& arduino, int dataPin, int clockPin, int value);
 /// Most significant bit first.
-void ShiftOutRight(Pinfolk::Arduino& arduino, int dataPin, int clockPin, int value);
+void ShiftOutRight(Firmata::Arduino& arduino, int dataPin, int clockPin, int value);
 
 } // namespace zavvo::ArduinoWrapper

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zavvo::Pinfolk {
+namespace zavvo::Firmata {
 
 /// The byte channel between the Firmata client and a board.
 class IBytes {
@@ -26,4 +26,4 @@ public:
     virtual void Poll() {}
 };
 
-} // namespace zavvo::Pinfolk
+} // namespace zavvo::Firmata

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-namespace zavvo::Hexling::HexFileLineParser {
+namespace zavvo::IntelHex::HexFileLineParser {
 namespace {
 
 /// The colon, byte count, address, type and checksum.
@@ -64,4 +64,4 @@ IntelHexRecord ParseLine(std::string_view line) {
     return record;
 }
 
-} // namespace zavvo::Hexling::HexFileLineParser
+} // namespace zavvo::IntelHex::HexFileLineParser

@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-namespace zavvo::Hexling::HexFileLineParser {
+namespace zavvo::IntelHex::HexFileLineParser {
 
 constexpr char COLON = ':';
 
 /// Parses and checks one line, given without its line end. Throws FormatError.
 IntelHexRecord ParseLine(std::string_view line);
 
-} // namespace zavvo::Hexling::HexFileLineParser
+} // namespace zavvo::IntelHex::HexFileLineParser

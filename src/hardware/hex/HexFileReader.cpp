@@ -8,12 +8,12 @@
 
 #include <fmt/format.h>
 
-namespace zavvo::Hexling {
+namespace zavvo::IntelHex {
 namespace {
 
 void Assert(bool holds, std::string_view message) {
     if (!holds)
-        throw FormatError(fmt::format("{} -- record Hexling.Model.IntelHexRecord!", message));
+        throw FormatError(fmt::format("{} -- record IntelHex.Model.IntelHexRecord!", message));
 }
 
 std::uint32_t BigEndian(const std::vector<std::uint8_t>& bytes) {
@@ -109,4 +109,4 @@ std::vector<std::string> HexFileReader::ReadLines(const std::filesystem::path& f
     return lines;
 }
 
-} // namespace zavvo::Hexling
+} // namespace zavvo::IntelHex

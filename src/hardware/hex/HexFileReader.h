@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <span>
 
-namespace zavvo::Hexling {
+namespace zavvo::IntelHex {
 
 /// Turns an Intel HEX file into a memory image. Constructors throw std::invalid_argument, reading throws FormatError.
 class HexFileReader {
@@ -25,4 +25,4 @@ private:
     int memorySize;
 };
 
-} // namespace zavvo::Hexling
+} // namespace zavvo::IntelHex

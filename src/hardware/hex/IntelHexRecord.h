@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace zavvo::Hexling {
+namespace zavvo::IntelHex {
 
 /// Anything wrong that is found while reading a HEX file.
 class FormatError : public std::runtime_error {
@@ -23,11 +23,11 @@ enum class RecordType {
 
 /// One line of an Intel HEX file.
 struct IntelHexRecord {
-    Hexling::RecordType RecordType{};
+    IntelHex::RecordType RecordType{};
     int ByteCount = 0;
     int Address = 0; ///< 16 bits, counted from the current base.
     std::vector<std::uint8_t> Bytes;
     int CheckSum = 0;
 };
 
-} // namespace zavvo::Hexling
+} // namespace zavvo::IntelHex

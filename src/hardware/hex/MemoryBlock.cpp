@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-namespace zavvo::Hexling {
+namespace zavvo::IntelHex {
 
 std::string MemoryCell::ToString() const {
     return fmt::format("MemoryCell : {:08X} Value: {:02X} (modified = {})", Address, Value,
@@ -22,4 +22,4 @@ int MemoryBlock::HighestModifiedOffset() const {
     return static_cast<int>(Cells.rend() - last) - 1;
 }
 
-} // namespace zavvo::Hexling
+} // namespace zavvo::IntelHex

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace zavvo::Hexling {
+namespace zavvo::IntelHex {
 
 struct MemoryCell {
     int Address = 0;
@@ -30,4 +30,4 @@ struct MemoryBlock {
     std::uint32_t EIP = 0; ///< From a start linear address record.
 };
 
-} // namespace zavvo::Hexling
+} // namespace zavvo::IntelHex

@@ -2,7 +2,7 @@
 
 #include "hardware/uploader/UploaderLogger.h"
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 void ArduinoBootloaderProgrammer::Open() {
     SerialPortBootloaderProgrammer::Open();
@@ -32,4 +32,4 @@ void ArduinoBootloaderProgrammer::CheckSignature(std::span<const std::uint8_t> f
         QuitWithSignature(fmt::format("{:02X}", fmt::join(found, "-")), expected);
 }
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

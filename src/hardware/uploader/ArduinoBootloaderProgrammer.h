@@ -2,7 +2,7 @@
 
 #include "hardware/uploader/SerialPortBootloaderProgrammer.h"
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 /// A programmer for boards that are reset into their bootloader on opening, and back out of it on closing.
 class ArduinoBootloaderProgrammer : public SerialPortBootloaderProgrammer {
@@ -26,4 +26,4 @@ protected:
     static void CheckSignature(std::span<const std::uint8_t> found, std::string_view expected);
 };
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 using namespace std::chrono_literals;
 
-void BootloaderProgrammer::ProgramDevice(const Hexling::MemoryBlock& memoryBlock) {
+void BootloaderProgrammer::ProgramDevice(const IntelHex::MemoryBlock& memoryBlock) {
     const int pageSize = mcu.Flash.PageSize;
     const int highest = memoryBlock.HighestModifiedOffset();
     int writtenUpTo = 0;
@@ -17,10 +17,10 @@ void BootloaderProgrammer::ProgramDevice(const Hexling::MemoryBlock& memoryBlock
     for (int offset = 0; offset <= highest; offset += pageSize) {
         const auto cells =
             std::span(memoryBlock.Cells).subspan(offset, std::min(pageSize, memoryBlock.MemorySize() - offset));
-        if (std::ranges::none_of(cells, &Hexling::MemoryCell::Modified))
+        if (std::ranges::none_of(cells, &IntelHex::MemoryCell::Modified))
             continue;
-        ByteArray content(pageSize, Hexling::MemoryBlock::Erased);
-        std::ranges::transform(cells, content.begin(), &Hexling::MemoryCell::Value);
+        ByteArray content(pageSize, IntelHex::MemoryBlock::Erased);
+        std::ranges::transform(cells, content.begin(), &IntelHex::MemoryCell::Value);
         if (ReadFlashPage(offset) == content)
             continue;
 
@@ -44,4 +44,4 @@ void BootloaderProgrammer::WriteFlashPage(int offset, const ByteArray& content) 
         LogErrorAndQuit("Difference encountered during verification, write failed!");
 }
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

@@ -4,7 +4,7 @@
 #include "hardware/uploader/MCU.h"
 #include "hardware/uploader/Messages.h"
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 /// The steps of an upload, in their order, and the page loop that all bootloader protocols share.
 class BootloaderProgrammer {
@@ -18,7 +18,7 @@ public:
     virtual void InitializeDevice() = 0;
     virtual void EnableProgrammingMode() = 0;
     /// Writes and verifies the flash pages that the block touches and that do not hold its bytes yet.
-    void ProgramDevice(const Hexling::MemoryBlock& memoryBlock);
+    void ProgramDevice(const IntelHex::MemoryBlock& memoryBlock);
     virtual void LeaveProgrammingMode() = 0;
     /// May follow a failure of any step, Open included.
     virtual void Close() = 0;
@@ -40,4 +40,4 @@ private:
     void WriteFlashPage(int offset, const ByteArray& content);
 };
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 enum class MemoryType { FLASH, EEPROM };
 
@@ -77,4 +77,4 @@ inline constexpr MCU ATMega2560{
                .CmdBytesWrite = {0xC1, 0xC2, 0x00}},
 };
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 using ByteArray = std::vector<std::uint8_t>;
 
@@ -26,4 +26,4 @@ struct Response {
     ByteArray Bytes;
 };
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

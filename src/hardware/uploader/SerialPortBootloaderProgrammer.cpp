@@ -3,7 +3,7 @@
 #include "hardware/uploader/UploaderLogger.h"
 #include "platform/Log.h"
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 void SerialPortBootloaderProgrammer::Open() {
     try {
@@ -58,4 +58,4 @@ std::optional<ByteArray> SerialPortBootloaderProgrammer::ReceiveNext(std::size_t
     return bytes;
 }
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

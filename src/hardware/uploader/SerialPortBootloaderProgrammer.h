@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 /// A programmer that reaches its bootloader through a serial port.
 class SerialPortBootloaderProgrammer : public BootloaderProgrammer {
@@ -36,4 +36,4 @@ protected:
     std::unique_ptr<SerialPort> serialPort;
 };
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

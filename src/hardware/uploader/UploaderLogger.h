@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 class UploadError : public std::runtime_error {
 public:
@@ -22,4 +22,4 @@ template <class... Args> [[noreturn]] void LogErrorAndQuit(fmt::format_string<Ar
 
 using UploaderLogger::LogErrorAndQuit;
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

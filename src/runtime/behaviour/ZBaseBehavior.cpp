@@ -8,9 +8,9 @@
 #include "runtime/behaviour/ComponentHelper.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
-#include "runtime/document/ZSavedStateManager.h"
-#include "runtime/infra/ZConstants.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/document/SavedStateManager.h"
+#include "runtime/infra/Constants.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
@@ -39,7 +39,7 @@ void Share(const ZBehavior& model, ZObject& member) {
 } // namespace
 
 void ZBaseBehavior::BehaviorSetup() {
-    ZColliderBehavior::BehaviorSetup();
+    ColliderBehavior::BehaviorSetup();
 
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
     AddCategoryIcon("Position", "Behaviors/Position.png");
@@ -165,7 +165,7 @@ void ZBaseBehavior::PropertyUpdated(Symbol name) {
     else if (name == "Layer")
         ApplyLayer();
     else
-        ZColliderBehavior::PropertyUpdated(name);
+        ColliderBehavior::PropertyUpdated(name);
 
     if (!behaviorRunning)
         environmentManager->RefreshManipulator();
@@ -258,7 +258,7 @@ void ZBaseBehavior::ApplyClass() {
     // Also when the class is the same: a clone leaves it while it waits in the pool.
     environmentManager->AddToObjectClass(group, *object);
     // A document lists the behaviours of each member itself.
-    if (previous != group && !ZSavedStateManager::IsSceneLoading())
+    if (previous != group && !SavedStateManager::IsSceneLoading())
         ShareBehaviorsWithClass(group);
 }
 
@@ -277,14 +277,14 @@ void ZBaseBehavior::ShareBehaviorsWithClass(Symbol className) {
 }
 
 Camera* ZBaseBehavior::CameraOf(const Node& node) const {
-    return node.Layer() == ZConstants::SceneUILayer ? sceneUICamera.Get() : Camera::Main();
+    return node.Layer() == Constants::SceneUILayer ? sceneUICamera.Get() : Camera::Main();
 }
 
 void ZBaseBehavior::ApplyLayer() {
     Camera* fromCamera = CameraOf(GetNode());
     Camera* toCamera = Camera::Main();
     Node* parent = environmentManager->rootObject;
-    int layer = ZConstants::SceneDefaultLayer;
+    int layer = Constants::SceneDefaultLayer;
 
     const std::string name = Get("Layer").ToText();
     if (name == "User Interface") {
@@ -292,11 +292,11 @@ void ZBaseBehavior::ApplyLayer() {
         parent = environmentManager->UIObjects;
         // While editing, the main camera shows these objects too.
         if (behaviorRunning || !environmentManager->IsMaker())
-            layer = ZConstants::SceneUILayer;
+            layer = Constants::SceneUILayer;
         else
             toCamera = fromCamera;
     } else if (name == "Background") {
-        layer = ZConstants::SceneBGLayer;
+        layer = Constants::SceneBGLayer;
     } else if (name != "Scene") {
         return;
     }
@@ -318,7 +318,7 @@ void ZBaseBehavior::MoveObjectBasedOnLayerChange(const Camera& fromCamera, const
     Node& node = GetNode();
     // They keep their own layer and their spot, and are picked up again.
     DropHeldObjects();
-    if (ZSavedStateManager::IsSceneLoading()) {
+    if (SavedStateManager::IsSceneLoading()) {
         // The saved pose is already measured from the new parent.
         node.SetParent(&newParent, Node::Keep::LocalPose);
     } else {
@@ -370,12 +370,12 @@ void ZBaseBehavior::EventManagerTick() {
 }
 
 void ZBaseBehavior::OnDisable() {
-    ZColliderBehavior::OnDisable();
+    ColliderBehavior::OnDisable();
     updateClicked = updateClickRelease = clicked = pressed = clickReleased = false;
 }
 
 void ZBaseBehavior::RuntimeToggledLogic() {
-    ZColliderBehavior::RuntimeToggledLogic();
+    ColliderBehavior::RuntimeToggledLogic();
     if (behaviorRunning)
         originalSize = Scale();
     else

@@ -2,7 +2,7 @@
 
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Event.h"
-#include "runtime/behaviour/ZColliderBehavior.h"
+#include "runtime/behaviour/ColliderBehavior.h"
 
 namespace zavvo {
 
@@ -22,7 +22,7 @@ protected:
 /// What every placed object has: a name, a pose, a layer, a class, and the conditions and actions that need no other
 /// behaviour. A change of "Position", "Rotation" or "Scale" reaches the node at once; a change of the node reaches the
 /// properties at the end of the frame.
-class ZBaseBehavior final : public ZColliderBehavior, public PointerHandler, public DragHandler {
+class ZBaseBehavior final : public ColliderBehavior, public PointerHandler, public DragHandler {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZBaseBehavior", BehaviorKind::Appearance};
 

@@ -5,9 +5,9 @@
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
-#include "runtime/infra/ZUtils.h"
+#include "runtime/infra/Utils.h"
 #include "runtime/ports/AudioPort.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 // What the base behaviour offers to the inspector and the event sentences. ZBaseBehavior.cpp applies it.
 namespace zavvo {
@@ -129,7 +129,7 @@ float Y(const ZBaseBehavior& base) {
 
 /// Of the object's picture as it lies on the screen.
 Vec2 Extent(const Component& object) {
-    return ZUtils::SizeOfObject(&object.GetNode());
+    return Utils::SizeOfObject(&object.GetNode());
 }
 
 float Area(Vec2 size) {

@@ -3,8 +3,8 @@
 #include "engine/physics/RigidBody.h"
 #include "platform/Log.h"
 #include "runtime/behaviour/ZSceneObject.h"
-#include "runtime/document/ZSavedStateManager.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/document/SavedStateManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 #include <fmt/format.h>
 
@@ -37,7 +37,7 @@ const Value ZBehavior::NoValue;
 
 void ZBehavior::Init(Symbol name) {
     thisObject = GetNode().GetComponent<ZObject>();
-    environmentManager = ZBaseEnviromentManager::GetInstance();
+    environmentManager = BaseEnvironmentManager::GetInstance();
     if (!setup) {
         if (!name.Empty())
             behaviorName = name;
@@ -199,7 +199,7 @@ void ZBehavior::SetProperty(Symbol name, Value value) {
     PropertyUpdated(name);
     if (!recordsUndo || (environmentManager && environmentManager->IsUndoHeld()))
         return;
-    if (ZSavedStateManager* history = ZSavedStateManager::GetInstance())
+    if (SavedStateManager* history = SavedStateManager::GetInstance())
         history->SaveState();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "runtime/behaviour/AssetRef.h"
 #include "runtime/behaviour/BehaviorDeclaration.h"
 #include "runtime/behaviour/Descriptors.h"
 #include "runtime/behaviour/Parameters.h"
 #include "runtime/behaviour/ValueSources.h"
-#include "runtime/behaviour/ZAsset.h"
 
 #include <array>
 #include <map>
@@ -15,7 +15,7 @@
 namespace zavvo {
 
 class RigidBody;
-class ZBaseEnviromentManager;
+class BaseEnvironmentManager;
 
 /// One capability of a scene object. Its class's `Declaration` says what it is (see BehaviorDeclaration.h), and
 /// `BehaviorSetup` declares its properties, conditions and actions once; the inspector, the project document and the
@@ -175,7 +175,7 @@ public:
     virtual void RuntimeToggledLogic() {}
     /// Before the saved values of that version are applied.
     virtual void VersionUpgrade(const VersionNumbers& /*savedVersion*/) {}
-    virtual std::vector<ZAsset> AssetList() { return {}; }
+    virtual std::vector<AssetRef> AssetList() { return {}; }
     /// A pooled clone is taken into use; `source` is the same behaviour on the object that it copies.
     virtual void PrepareForOutOfPool(ZBehavior& /*source*/) {}
     /// The curve that a slider's "mathFunc" option names: from slider position to value, or back when `inverse`.
@@ -256,7 +256,7 @@ private:
 
 protected:
     Symbol behaviorName = "behavior";
-    Handle<ZBaseEnviromentManager> environmentManager;
+    Handle<BaseEnvironmentManager> environmentManager;
     Handle<RigidBody> rigidbody;
 
 private:

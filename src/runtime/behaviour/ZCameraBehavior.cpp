@@ -7,14 +7,14 @@
 #include "engine/render/Screen.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/globals/ZSystemBehavior.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
 
 /// The camera may be older than its scene's manager, so it asks each time.
-ZBaseEnviromentManager* Scene() {
-    return ZBaseEnviromentManager::GetInstance();
+BaseEnvironmentManager* Scene() {
+    return BaseEnvironmentManager::GetInstance();
 }
 
 const ZSystemBehavior* System() {
@@ -89,7 +89,7 @@ float ZCameraBehavior::Aspect() {
 }
 
 float ZCameraBehavior::OrtSize(float size) const {
-    const float initial = Scene() ? Scene()->initialCameraOrthoSize : ZSystemBehavior::wideOrthSize;
+    const float initial = Scene() ? Scene()->initialCameraOrthoSize : ZSystemBehavior::WideOrthSize;
     return (size * 40 + initial - 1) * World::UnitsPerMetre;
 }
 

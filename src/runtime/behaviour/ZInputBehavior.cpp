@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/values/Strings.h"
-#include "runtime/events/ZEventManager.h"
+#include "runtime/events/EventManager.h"
 
 namespace zavvo {
 namespace {
@@ -26,7 +26,7 @@ void ZInputBehavior::BehaviorSetup() {
 }
 
 void ZInputBehavior::RuntimeToggledLogic() {
-    const ZEventManager* events = ZEventManager::GetInstance();
+    const EventManager* events = EventManager::GetInstance();
     keyCodesToCheck = events ? events->EventKeys() : std::vector<KeyCode>();
     const std::vector<std::string> joysticks = Input::ControllerNames();
     activeFamily = joysticks.empty() ? "" : FamilyOf(joysticks.front());

@@ -3,10 +3,10 @@
 #include "runtime/behaviour/BehaviorCatalogue.h"
 #include "runtime/behaviour/ComponentHelper.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "runtime/document/ZSavedStateManager.h"
-#include "runtime/events/ZEventManager.h"
+#include "runtime/document/SavedStateManager.h"
+#include "runtime/events/EventManager.h"
 #include "runtime/globals/GlobalParamType.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/ZGroupBehavior.h"
 
 namespace zavvo {
@@ -75,7 +75,7 @@ bool ZObject::HasRoomFor(Symbol className) const {
 }
 
 ZBehavior* ZObject::AddBehavior(Symbol className, const std::string& name) {
-    const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
+    const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
     const bool grouped = scene && scene->groupManager.IsObjectGrouped(this);
     if ((grouped && className != ZGroupBehavior::Declaration.className) || !HasRoomFor(className))
         return nullptr;
@@ -108,7 +108,7 @@ void ZObject::RemoveBehavior(Symbol name) {
     for (ZObject* member : OtherMembersOfClass())
         DestroyBehavior(*member, name);
     DestroyBehavior(*this, name);
-    if (ZEventManager* events = ZEventManager::GetInstance())
+    if (EventManager* events = EventManager::GetInstance())
         events->DeleteReferencesInBlocksWithBehavior(*this, name);
 }
 
@@ -121,12 +121,12 @@ void ZObject::RemoveNonbaseBehaviors() {
 
 std::vector<ZObject*> ZObject::OtherMembersOfClass() const {
     const ZBehavior* base = GetBehaviorByClassName(ZBaseBehavior::Declaration.className);
-    const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
+    const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
     const auto* members = base && scene ? scene->GetObjectClass(base->Get("Group").ToText()) : nullptr;
     if (!members)
         return {};
     // A document lists the behaviours of every member itself.
-    if (const ZSavedStateManager* document = ZSavedStateManager::GetInstance(); document && document->IsLoading())
+    if (const SavedStateManager* document = SavedStateManager::GetInstance(); document && document->IsLoading())
         return {};
 
     std::vector<ZObject*> others;
@@ -178,10 +178,10 @@ void ZObject::ResetObjectState() {
         behavior->RollbackState();
 }
 
-std::vector<ZAsset> ZObject::AssetList() const {
-    std::vector<ZAsset> assets;
+std::vector<AssetRef> ZObject::AssetList() const {
+    std::vector<AssetRef> assets;
     for (ZBehavior* behavior : Behaviors()) {
-        for (ZAsset& asset : behavior->AssetList()) {
+        for (AssetRef& asset : behavior->AssetList()) {
             if (std::ranges::find(assets, asset) == assets.end())
                 assets.push_back(std::move(asset));
         }

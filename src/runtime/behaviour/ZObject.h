@@ -62,7 +62,7 @@ public:
     void ResetObjectState();
 
     /// Each asset once, in the order first met.
-    std::vector<ZAsset> AssetList() const;
+    std::vector<AssetRef> AssetList() const;
 
     /// A clone, which Stop removes.
     bool createdAtRuntime = false;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "runtime/behaviour/ZNamedBehavior.h"
+#include "runtime/behaviour/NamedBehavior.h"
 
 namespace zavvo {
 
 /// A die: an action draws a whole number between two limits, and conditions compare it. An object may carry several,
 /// each under a name of its own.
-class ZRandomBehavior final : public ZNamedBehavior {
+class ZRandomBehavior final : public NamedBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZRandomBehavior", BehaviorKind::Own, "Behaviors/b_random.png"};
 

@@ -2,7 +2,7 @@
 
 #include "runtime/behaviour/ZBehavior.h"
 #include "runtime/document/JsonWriter.h"
-#include "runtime/events/ZEventSentence.h"
+#include "runtime/events/EventSentence.h"
 
 #include <stdexcept>
 
@@ -18,8 +18,8 @@ struct DocumentError : std::runtime_error {
 void ToJSON(JsonWriter& writer, const Value& value);
 void ToJSON(JsonWriter& writer, const ZBehavior& behavior);
 void ToJSON(JsonWriter& writer, const ZObject& object);
-void ToJSON(JsonWriter& writer, const ZAsset& asset);
-void ToJSON(JsonWriter& writer, const ZEventSentence& sentence);
+void ToJSON(JsonWriter& writer, const AssetRef& asset);
+void ToJSON(JsonWriter& writer, const EventSentence& sentence);
 
 /// The same as a tree.
 template <class Piece> Json ToJSON(const Piece& piece) {
@@ -44,9 +44,9 @@ ZBehavior* FindLinkedBehavior(const Json& behaviorInfo);
 ZBehavior* FindLinkedSliderBehavior(const Json& behaviorInfo);
 ZBehavior* FindLinkedCounterBehavior(const Json& behaviorInfo);
 
-ZAsset AssetFromJSON(const Json& json);
+AssetRef AssetFromJSON(const Json& json);
 /// Null for a sentence with a block of an unknown type.
-std::shared_ptr<ZEventSentence> SentenceFromJSON(const Json& json);
+std::shared_ptr<EventSentence> SentenceFromJSON(const Json& json);
 
 /// The open scene's "Events" array.
 void SerializeEvents(JsonWriter& writer);

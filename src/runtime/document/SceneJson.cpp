@@ -1,7 +1,7 @@
 #include "runtime/behaviour/ZObject.h"
 #include "runtime/document/Document.h"
-#include "runtime/events/ZEventManager.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/events/EventManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +20,7 @@ template <class Enum> Enum EnumOf(const Json& object, std::string_view key, std:
     return static_cast<Enum>(found - names.begin());
 }
 
-void WritePhrase(JsonWriter& writer, const ZEventBlockPhrase& phrase) {
+void WritePhrase(JsonWriter& writer, const EventBlockPhrase& phrase) {
     const auto name = [&](std::string_view key, std::string_view text) {
         text.empty() ? writer.Key(key).Null() : writer.Key(key).Text(text);
     };
@@ -53,11 +53,11 @@ void WritePhrase(JsonWriter& writer, const ZEventBlockPhrase& phrase) {
     name("Event Type", EventTypeNames[static_cast<int>(phrase.eventType)]);
 }
 
-void WriteBlocks(JsonWriter& writer, const ZEventBlocks& blocks) {
+void WriteBlocks(JsonWriter& writer, const EventBlocks& blocks) {
     writer.BeginArray();
     for (const auto& block : blocks) {
         writer.BeginObject();
-        if (const ZEventBlockPhrase* phrase = block->AsPhrase())
+        if (const EventBlockPhrase* phrase = block->AsPhrase())
             WritePhrase(writer, *phrase);
         else
             writer.Key("Type").Text("LogicBlock").Key("Logical Operator").Text(block->BlockText());
@@ -66,12 +66,12 @@ void WriteBlocks(JsonWriter& writer, const ZEventBlocks& blocks) {
     writer.EndArray();
 }
 
-std::shared_ptr<ZEventBlock> PhraseFromJSON(const Json& json) {
+std::shared_ptr<EventBlock> PhraseFromJSON(const Json& json) {
     const auto flag = [&](std::string_view key) { return Value(JsonText(json, key)).ToBool(); };
 
     auto phrase =
-        std::make_shared<ZEventBlockPhrase>(EnumOf<ZEventBlockPhrase::EventType>(json, "Event Type", EventTypeNames));
-    phrase->subscribedObject = ZBaseEnviromentManager::GetInstance()->GetObject(JsonText(json, "Subscribed Object"));
+        std::make_shared<EventBlockPhrase>(EnumOf<EventBlockPhrase::EventType>(json, "Event Type", EventTypeNames));
+    phrase->subscribedObject = BaseEnvironmentManager::GetInstance()->GetObject(JsonText(json, "Subscribed Object"));
     phrase->behaviorName = JsonText(json, "Behavior Name");
     phrase->categoryName = JsonText(json, "Category Name");
     phrase->methodName = JsonText(json, "Method Name");
@@ -90,14 +90,14 @@ std::shared_ptr<ZEventBlock> PhraseFromJSON(const Json& json) {
 }
 
 /// False when a block is of a type that does not belong there.
-bool ReadBlocks(const Json& saved, bool withOperators, ZEventBlocks& blocks) {
+bool ReadBlocks(const Json& saved, bool withOperators, EventBlocks& blocks) {
     for (const Json& block : saved) {
         const std::string type = JsonText(block, "Type");
         if (type == "ActionBlock")
             blocks.push_back(PhraseFromJSON(block));
         else if (type == "LogicBlock" && withOperators)
-            blocks.push_back(std::make_shared<ZEventBlockLogicalOp>(
-                EnumOf<ZEventBlockLogicalOp::LogicalOperator>(block, "Logical Operator", OperatorNames)));
+            blocks.push_back(std::make_shared<EventBlockLogicalOp>(
+                EnumOf<EventBlockLogicalOp::LogicalOperator>(block, "Logical Operator", OperatorNames)));
         else if (!block.is_null())
             return false;
     }
@@ -115,24 +115,24 @@ void ToJSON(JsonWriter& writer, const ZObject& object) {
     writer.EndArray().EndObject();
 }
 
-void ToJSON(JsonWriter& writer, const ZAsset& asset) {
+void ToJSON(JsonWriter& writer, const AssetRef& asset) {
     writer.BeginObject().Key("Asset Type").Text(AssetTypeNames[static_cast<int>(asset.assetType)]);
     writer.Key("Asset UUID").Text(asset.UUID).EndObject();
 }
 
-void ToJSON(JsonWriter& writer, const ZEventSentence& sentence) {
+void ToJSON(JsonWriter& writer, const EventSentence& sentence) {
     writer.BeginObject().Key("name").Text(sentence.name).Key("hidden").Bool(sentence.isHidden);
     WriteBlocks(writer.Key("Conditions"), sentence.conditions);
     WriteBlocks(writer.Key("Actions"), sentence.actions);
     writer.EndObject();
 }
 
-ZAsset AssetFromJSON(const Json& json) {
-    return {JsonText(json, "Asset UUID"), EnumOf<ZAsset::AssetType>(json, "Asset Type", AssetTypeNames)};
+AssetRef AssetFromJSON(const Json& json) {
+    return {JsonText(json, "Asset UUID"), EnumOf<AssetRef::AssetType>(json, "Asset Type", AssetTypeNames)};
 }
 
-std::shared_ptr<ZEventSentence> SentenceFromJSON(const Json& json) {
-    auto sentence = std::make_shared<ZEventSentence>();
+std::shared_ptr<EventSentence> SentenceFromJSON(const Json& json) {
+    auto sentence = std::make_shared<EventSentence>();
     if (!json.is_object() || !ReadBlocks(JsonArray(json, "Conditions"), true, sentence->conditions) ||
         !ReadBlocks(JsonArray(json, "Actions"), false, sentence->actions))
         return nullptr;
@@ -143,7 +143,7 @@ std::shared_ptr<ZEventSentence> SentenceFromJSON(const Json& json) {
 
 void SerializeEvents(JsonWriter& writer) {
     writer.BeginArray();
-    for (const auto& sentence : ZEventManager::GetInstance()->Events())
+    for (const auto& sentence : EventManager::GetInstance()->Events())
         ToJSON(writer, *sentence);
     writer.EndArray();
 }
@@ -151,7 +151,7 @@ void SerializeEvents(JsonWriter& writer) {
 void DeserializeEvents(const Json& sentences) {
     for (const Json& saved : sentences) {
         if (auto sentence = SentenceFromJSON(saved))
-            ZEventManager::GetInstance()->AddNewEventSentence(std::move(sentence));
+            EventManager::GetInstance()->AddNewEventSentence(std::move(sentence));
     }
 }
 

@@ -3,10 +3,10 @@
 #include "engine/values/Strings.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/Document.h"
+#include "runtime/globals/GlobalUserBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
-#include "runtime/globals/ZGlobalUserBehavior.h"
 #include "runtime/ports/ProjectPort.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 #include <fmt/format.h>
 
@@ -87,7 +87,7 @@ bool HasSavedForm(const Value& value, References references) {
 bool IsLaterNamesake(const ZBehavior& behavior) {
     if (behavior.BehaviorClassName() != "ZSliderBehavior")
         return false;
-    const auto& sliders = ZBaseEnviromentManager::GetInstance()->SliderObjects;
+    const auto& sliders = BaseEnvironmentManager::GetInstance()->SliderObjects;
     const auto first = std::ranges::find_if(
         sliders, [&](const ZBehavior* slider) { return slider && slider->BehaviorName() == behavior.BehaviorName(); });
     return first != sliders.end() && *first != &behavior;
@@ -147,7 +147,7 @@ KeyCode KeyOf(const Json& name) {
 }
 
 Value ObjectNamed(const Json& name) {
-    return ZBaseEnviromentManager::GetInstance()->GetObject(name.get<std::string>());
+    return BaseEnvironmentManager::GetInstance()->GetObject(name.get<std::string>());
 }
 
 struct SavedType {
@@ -269,7 +269,7 @@ ZBehavior* FindLinkedBehavior(const Json& behaviorInfo) {
 
 ZBehavior* FindLinkedSliderBehavior(const Json& behaviorInfo) {
     const std::string objectName = JsonText(behaviorInfo, "Object Name");
-    return FindNamed(ZBaseEnviromentManager::GetInstance()->SliderObjects, behaviorInfo, [&](const ZBehavior& slider) {
+    return FindNamed(BaseEnvironmentManager::GetInstance()->SliderObjects, behaviorInfo, [&](const ZBehavior& slider) {
         return objectName.empty() || slider.GetNode().Name() == objectName;
     });
 }
@@ -280,7 +280,7 @@ ZBehavior* FindLinkedCounterBehavior(const Json& behaviorInfo) {
         if (JsonText(entry, "Property Name") == "Object Name")
             objectName = JsonText(JsonMember(entry, "Property Info"), "value");
     }
-    return FindNamed(ZBaseEnviromentManager::GetInstance()->CounterList, behaviorInfo,
+    return FindNamed(BaseEnvironmentManager::GetInstance()->CounterList, behaviorInfo,
                      [&](const ZBehavior& counter) { return counter.Get("Object Name").ToText() == objectName; });
 }
 

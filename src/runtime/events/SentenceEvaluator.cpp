@@ -1,16 +1,16 @@
 #include "runtime/events/SentenceEvaluator.h"
 
 #include "runtime/behaviour/ZSceneObject.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
 
-using EventType = ZEventBlockPhrase::EventType;
-using LogicalOperator = ZEventBlockLogicalOp::LogicalOperator;
+using EventType = EventBlockPhrase::EventType;
+using LogicalOperator = EventBlockLogicalOp::LogicalOperator;
 
 std::span<const Handle<ZSceneObject>> MembersOf(Symbol className) {
-    const auto* members = ZBaseEnviromentManager::GetInstance()->GetObjectClass(className);
+    const auto* members = BaseEnvironmentManager::GetInstance()->GetObjectClass(className);
     if (!members)
         return {};
     return *members;
@@ -53,7 +53,7 @@ private:
 namespace {
 
 /// True when the phrase is a condition and holds. Inlined, as a class pass runs it for each of thousands of members.
-[[gnu::always_inline]] inline bool Invoke(ZEventBlockPhrase& phrase, ZBehavior& behavior,
+[[gnu::always_inline]] inline bool Invoke(EventBlockPhrase& phrase, ZBehavior& behavior,
                                           SentenceEvaluator::MethodLookup& method, const Value& argument) {
     const ZBehavior::ActionInfo* found = method.In(behavior);
     // Without the method, the behaviour says so in the log.
@@ -68,7 +68,7 @@ namespace {
 
 } // namespace
 
-void SentenceEvaluator::Evaluate(const ZEventSentence& sentence) {
+void SentenceEvaluator::Evaluate(const EventSentence& sentence) {
     ResetAffectedObjects();
     ResetSelectedObjects();
     values.clear();
@@ -78,7 +78,7 @@ void SentenceEvaluator::Evaluate(const ZEventSentence& sentence) {
     blocks.insert(blocks.end(), sentence.actions.begin(), sentence.actions.end());
 
     for (const auto& block : blocks) {
-        ZEventBlockPhrase* phrase = block->AsPhrase();
+        EventBlockPhrase* phrase = block->AsPhrase();
         if (!phrase) {
             if (!ApplyOperator(*block->AsOperator()))
                 return;
@@ -90,7 +90,7 @@ void SentenceEvaluator::Evaluate(const ZEventSentence& sentence) {
     }
 }
 
-bool SentenceEvaluator::ApplyOperator(const ZEventBlockLogicalOp& op) {
+bool SentenceEvaluator::ApplyOperator(const EventBlockLogicalOp& op) {
     if (values.empty())
         return false;
     const bool latest = values.back();
@@ -107,7 +107,7 @@ bool SentenceEvaluator::ApplyOperator(const ZEventBlockLogicalOp& op) {
     return true;
 }
 
-void SentenceEvaluator::TestCondition(ZEventBlockPhrase& phrase) {
+void SentenceEvaluator::TestCondition(EventBlockPhrase& phrase) {
     Run(phrase);
     if (phrase.groupEvent && !phrase.groupName.Empty())
         recorded.push_back({conditionClass = phrase.groupName, &phrase.results});
@@ -116,7 +116,7 @@ void SentenceEvaluator::TestCondition(ZEventBlockPhrase& phrase) {
     values.push_back(std::ranges::find(phrase.results, true) != phrase.results.end());
 }
 
-void SentenceEvaluator::DoAction(ZEventBlockPhrase& phrase) {
+void SentenceEvaluator::DoAction(EventBlockPhrase& phrase) {
     if (phrase.affectedSelectionEvent)
         Select(phrase.groupName);
     if (phrase.parameterSelectionGroup)
@@ -124,16 +124,16 @@ void SentenceEvaluator::DoAction(ZEventBlockPhrase& phrase) {
     Run(phrase);
 }
 
-ZEventBlockPhrase::Results* SentenceEvaluator::TakeResults(Symbol className) {
+EventBlockPhrase::Results* SentenceEvaluator::TakeResults(Symbol className) {
     const auto latest = std::ranges::find(recorded.rbegin(), recorded.rend(), className, &RecordedResults::className);
     if (latest == recorded.rend())
         return nullptr;
-    ZEventBlockPhrase::Results* results = latest->results;
+    EventBlockPhrase::Results* results = latest->results;
     recorded.erase(std::next(latest).base());
     return results;
 }
 
-void SentenceEvaluator::CombineGroupSelection(Symbol className, const ZEventBlockLogicalOp& op) {
+void SentenceEvaluator::CombineGroupSelection(Symbol className, const EventBlockLogicalOp& op) {
     if (std::ranges::count(recorded, className, &RecordedResults::className) < 2)
         return;
     auto& latest = *TakeResults(className);
@@ -144,7 +144,7 @@ void SentenceEvaluator::CombineGroupSelection(Symbol className, const ZEventBloc
 }
 
 void SentenceEvaluator::Select(Symbol className) {
-    const ZEventBlockPhrase::Results* results = TakeResults(className);
+    const EventBlockPhrase::Results* results = TakeResults(className);
     if (!results)
         return;
     ResetSelectedObjects();
@@ -156,7 +156,7 @@ void SentenceEvaluator::Select(Symbol className) {
     }
 }
 
-void SentenceEvaluator::Run(ZEventBlockPhrase& phrase) {
+void SentenceEvaluator::Run(EventBlockPhrase& phrase) {
     phrase.results.clear();
     if (phrase.groupEvent)
         RunOnClass(phrase);
@@ -168,7 +168,7 @@ void SentenceEvaluator::Run(ZEventBlockPhrase& phrase) {
         RunOnSingle(phrase);
 }
 
-void SentenceEvaluator::RunOnClass(ZEventBlockPhrase& phrase) {
+void SentenceEvaluator::RunOnClass(EventBlockPhrase& phrase) {
     // Pooled copies are members too, and one that this action wakes must not get a turn of its own. Each member is
     // read once: a class may have thousands.
     const std::span<const Handle<ZSceneObject>> all = MembersOf(phrase.groupName);
@@ -202,7 +202,7 @@ void SentenceEvaluator::RunOnClass(ZEventBlockPhrase& phrase) {
     }
 }
 
-void SentenceEvaluator::RunOnEach(ZEventBlockPhrase& phrase, std::span<const Handle<ZSceneObject>> targets) {
+void SentenceEvaluator::RunOnEach(EventBlockPhrase& phrase, std::span<const Handle<ZSceneObject>> targets) {
     const std::optional<Value> argument = SingleArgument(phrase);
     if (!argument)
         return;
@@ -213,7 +213,7 @@ void SentenceEvaluator::RunOnEach(ZEventBlockPhrase& phrase, std::span<const Han
     }
 }
 
-void SentenceEvaluator::RunOnSingle(ZEventBlockPhrase& phrase) {
+void SentenceEvaluator::RunOnSingle(EventBlockPhrase& phrase) {
     ZObject* object = phrase.subscribedObject;
     ZBehavior* behavior = object ? object->GetBehaviorByName(phrase.behaviorName) : nullptr;
     if (!behavior)
@@ -227,7 +227,7 @@ void SentenceEvaluator::RunOnSingle(ZEventBlockPhrase& phrase) {
     }
 }
 
-void SentenceEvaluator::CollectClassArguments(const ZEventBlockPhrase& phrase) {
+void SentenceEvaluator::CollectClassArguments(const EventBlockPhrase& phrase) {
     arguments.clear();
     if (!phrase.parameterGroupEvent)
         return;
@@ -235,7 +235,7 @@ void SentenceEvaluator::CollectClassArguments(const ZEventBlockPhrase& phrase) {
         arguments.emplace_back(member);
 }
 
-void SentenceEvaluator::InvokeWithEachArgument(ZEventBlockPhrase& phrase, ZBehavior& behavior, MethodLookup& method,
+void SentenceEvaluator::InvokeWithEachArgument(EventBlockPhrase& phrase, ZBehavior& behavior, MethodLookup& method,
                                                ZSceneObject* member) {
     for (const Value& argument : arguments) {
         if (!behavior.IsAlive())
@@ -249,7 +249,7 @@ void SentenceEvaluator::InvokeWithEachArgument(ZEventBlockPhrase& phrase, ZBehav
     }
 }
 
-std::optional<Value> SentenceEvaluator::SingleArgument(const ZEventBlockPhrase& phrase) const {
+std::optional<Value> SentenceEvaluator::SingleArgument(const EventBlockPhrase& phrase) const {
     if (!phrase.parameterAffectedGroup && !phrase.parameterSelectionGroup)
         return phrase.FirstParameter();
     const auto objects = phrase.parameterAffectedGroup ? GetAffectedObjects(phrase.parameterGroupName)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "runtime/events/EventSentence.h"
 #include "runtime/events/ObjectSets.h"
-#include "runtime/events/ZEventSentence.h"
 
 namespace zavvo {
 
@@ -11,9 +11,9 @@ class ZBehavior;
 /// selected, and runs its actions. An action may change anything meanwhile, the sentence itself included.
 class SentenceEvaluator {
 public:
-    void Evaluate(const ZEventSentence& sentence);
+    void Evaluate(const EventSentence& sentence);
     /// Invokes one phrase on its targets and fills its `results`.
-    void Run(ZEventBlockPhrase& phrase);
+    void Run(EventBlockPhrase& phrase);
 
     class MethodLookup;
 
@@ -28,28 +28,28 @@ private:
     /// The answers of a class condition, member by member.
     struct RecordedResults {
         Symbol className;
-        ZEventBlockPhrase::Results* results;
+        EventBlockPhrase::Results* results;
     };
 
     /// False when the sentence ends here.
-    bool ApplyOperator(const ZEventBlockLogicalOp& op);
-    void TestCondition(ZEventBlockPhrase& phrase);
-    void DoAction(ZEventBlockPhrase& phrase);
+    bool ApplyOperator(const EventBlockLogicalOp& op);
+    void TestCondition(EventBlockPhrase& phrase);
+    void DoAction(EventBlockPhrase& phrase);
 
     /// Takes the latest list of that class off the record; null when there is none.
-    ZEventBlockPhrase::Results* TakeResults(Symbol className);
-    void CombineGroupSelection(Symbol className, const ZEventBlockLogicalOp& op);
+    EventBlockPhrase::Results* TakeResults(Symbol className);
+    void CombineGroupSelection(Symbol className, const EventBlockLogicalOp& op);
     void Select(Symbol className);
 
-    void RunOnClass(ZEventBlockPhrase& phrase);
-    void RunOnEach(ZEventBlockPhrase& phrase, std::span<const Handle<ZSceneObject>> targets);
-    void RunOnSingle(ZEventBlockPhrase& phrase);
+    void RunOnClass(EventBlockPhrase& phrase);
+    void RunOnEach(EventBlockPhrase& phrase, std::span<const Handle<ZSceneObject>> targets);
+    void RunOnSingle(EventBlockPhrase& phrase);
     /// `member` is the behaviour's object when the target is a class.
-    void InvokeWithEachArgument(ZEventBlockPhrase& phrase, ZBehavior& behavior, MethodLookup& method,
+    void InvokeWithEachArgument(EventBlockPhrase& phrase, ZBehavior& behavior, MethodLookup& method,
                                 ZSceneObject* member);
-    void CollectClassArguments(const ZEventBlockPhrase& phrase);
+    void CollectClassArguments(const EventBlockPhrase& phrase);
     /// The parameter's value, or its affected or selected object; nothing when there is no such object.
-    std::optional<Value> SingleArgument(const ZEventBlockPhrase& phrase) const;
+    std::optional<Value> SingleArgument(const EventBlockPhrase& phrase) const;
 
     ObjectSets affectedObjectGroups;
     ObjectSets selectedObjectGroups;
@@ -61,7 +61,7 @@ private:
     Symbol parameterClass;
 
     /// Copies of what is being walked, since actions change the originals.
-    ZEventBlocks blocks;
+    EventBlocks blocks;
     std::vector<Handle<ZSceneObject>> members;
     std::vector<Value> arguments;
 };

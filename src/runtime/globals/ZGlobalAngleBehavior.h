@@ -1,15 +1,15 @@
 #pragma once
 
-#include "runtime/globals/ZGlobalRandomBehavior.h"
+#include "runtime/globals/GlobalRandomBehavior.h"
 
 namespace zavvo {
 
 /// An angle in degrees, kept in (0, 360]: games rely on 0 being stored as 360.
-class ZGlobalAngleBehavior final : public ZGlobalRandomBehavior {
+class ZGlobalAngleBehavior final : public GlobalRandomBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Angle).className};
 
-    ZGlobalAngleBehavior() : ZGlobalRandomBehavior(GlobalParamType::Angle) {}
+    ZGlobalAngleBehavior() : GlobalRandomBehavior(GlobalParamType::Angle) {}
 
     float DefaultValue() const { return Get("DefaultValue").ToFloat(); }
     float CurrentValue() const { return Number(); }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "runtime/globals/ZGlobalRandomBehavior.h"
+#include "runtime/globals/GlobalRandomBehavior.h"
 
 namespace zavvo {
 
 /// A place in the scene, in metres.
-class ZGlobalCoordBehavior final : public ZGlobalRandomBehavior {
+class ZGlobalCoordBehavior final : public GlobalRandomBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Coord).className};
 
-    ZGlobalCoordBehavior() : ZGlobalRandomBehavior(GlobalParamType::Coord) {}
+    ZGlobalCoordBehavior() : GlobalRandomBehavior(GlobalParamType::Coord) {}
 
     Vec3 DefaultValue() const { return Get("DefaultValue").ToVec3(); }
     Vec3 CurrValue() const { return Get("CurrentValue").ToVec3(); }

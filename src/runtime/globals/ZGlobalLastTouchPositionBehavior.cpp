@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 
@@ -42,7 +42,7 @@ void ZGlobalLastTouchPositionBehavior::TrackSwipe() {
         startTouch.reset();
 
     const Vec2 swipeDifference = startTouch ? Input::PointerPosition() - *startTouch : Vec2(0);
-    if (glm::length(swipeDifference) <= swipeSensitivity)
+    if (glm::length(swipeDifference) <= SwipeSensitivity)
         return;
     const Vec2 reach = glm::abs(swipeDifference);
     if (reach.x > reach.y)

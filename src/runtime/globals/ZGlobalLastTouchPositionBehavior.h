@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/globals/ZGlobalBehavior.h"
+#include "runtime/globals/GlobalBehavior.h"
 
 namespace zavvo {
 
@@ -11,7 +11,7 @@ public:
     static constexpr BehaviorDeclaration Declaration{"ZGlobalLastTouchPositionBehavior", BehaviorKind::Own};
 
     /// The pixels that a drag must exceed to be a swipe.
-    static constexpr float swipeSensitivity = 90;
+    static constexpr float SwipeSensitivity = 90;
 
     /// Clears the swipe flags.
     void ResetTouches() { IsSwipeUp = IsSwipeDown = IsSwipeRight = IsSwipeLeft = false; }

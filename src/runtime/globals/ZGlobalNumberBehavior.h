@@ -1,15 +1,15 @@
 #pragma once
 
-#include "runtime/globals/ZGlobalRandomBehavior.h"
+#include "runtime/globals/GlobalRandomBehavior.h"
 
 namespace zavvo {
 
 /// A number, which "IsInteger" keeps whole by dropping the fraction.
-class ZGlobalNumberBehavior final : public ZGlobalRandomBehavior, public ILeaderboardDataSource {
+class ZGlobalNumberBehavior final : public GlobalRandomBehavior, public ILeaderboardDataSource {
 public:
     static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Number).className};
 
-    ZGlobalNumberBehavior() : ZGlobalRandomBehavior(GlobalParamType::Number) {}
+    ZGlobalNumberBehavior() : GlobalRandomBehavior(GlobalParamType::Number) {}
 
     float defaultValue() const { return Get("DefaultValue").ToFloat(); }
     float currValue() const { return Number(); }

@@ -3,16 +3,16 @@
 #include "platform/Log.h"
 #include "runtime/behaviour/ZObject.h"
 #include "runtime/document/Document.h"
-#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/document/SavedStateManager.h"
+#include "runtime/globals/GlobalRandomBehavior.h"
 #include "runtime/globals/ZGlobalLastTouchPositionBehavior.h"
-#include "runtime/globals/ZGlobalRandomBehavior.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
 
 void RecordUndoStep() {
-    if (ZSavedStateManager* history = ZSavedStateManager::GetInstance())
+    if (SavedStateManager* history = SavedStateManager::GetInstance())
         history->SaveState();
 }
 
@@ -38,20 +38,20 @@ std::optional<ZBehavior::VersionNumbers> VersionOf(const Json& entry) {
 void ZGlobalParametersManager::DoAwake() {
     // Saved games spell it this way.
     globalObject = &Node::Create("Varialbe", &GetNode()).AddComponent<ZObject>();
-    if (ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance())
+    if (BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance())
         scene->AddToObjectList(*globalObject);
     AddSystemParam();
 }
 
-std::vector<ZGlobalUserBehavior*> ZGlobalParametersManager::GlobalUserParameters() const {
-    return VariablesOn<ZGlobalUserBehavior>(globalObject);
+std::vector<GlobalUserBehavior*> ZGlobalParametersManager::GlobalUserParameters() const {
+    return VariablesOn<GlobalUserBehavior>(globalObject);
 }
 
 std::vector<ZGlobalSystemBehavior*> ZGlobalParametersManager::GlobalSystemParameters() const {
     return VariablesOn<ZGlobalSystemBehavior>(globalObject);
 }
 
-std::vector<ZGlobalUserBehavior*> ZGlobalParametersManager::GetGlobalUserBehaviors(Symbol className) const {
+std::vector<GlobalUserBehavior*> ZGlobalParametersManager::GetGlobalUserBehaviors(Symbol className) const {
     return OfClass(GlobalUserParameters(), className);
 }
 
@@ -61,15 +61,15 @@ std::vector<ZGlobalSystemBehavior*> ZGlobalParametersManager::GetGlobalSystemBeh
 
 std::vector<std::string> ZGlobalParametersManager::GetRandomGlobalBehaviorNames() const {
     std::vector<std::string> names;
-    for (const ZGlobalRandomBehavior* variable : VariablesOn<ZGlobalRandomBehavior>(globalObject)) {
+    for (const GlobalRandomBehavior* variable : VariablesOn<GlobalRandomBehavior>(globalObject)) {
         if (variable->IsRandom())
             names.push_back(variable->BehaviorName().Text());
     }
     return names;
 }
 
-ZGlobalBehavior* ZGlobalParametersManager::AddVariable(Symbol className, const std::string& name) {
-    auto* variable = dynamic_cast<ZGlobalBehavior*>(globalObject->AddBehavior(className, name));
+GlobalBehavior* ZGlobalParametersManager::AddVariable(Symbol className, const std::string& name) {
+    auto* variable = dynamic_cast<GlobalBehavior*>(globalObject->AddBehavior(className, name));
     if (variable)
         variable->FixCategory(variable->BehaviorName());
     return variable;
@@ -80,15 +80,15 @@ void ZGlobalParametersManager::AddSystemParam() {
         AddVariable(ZGlobalLastTouchPositionBehavior::Declaration.className, {}));
 }
 
-ZGlobalBehavior* ZGlobalParametersManager::AddUserParam(const std::string& name, GlobalParamType type, bool force) {
+GlobalBehavior* ZGlobalParametersManager::AddUserParam(const std::string& name, GlobalParamType type, bool force) {
     if (type == GlobalParamType::Undefined || (!force && globalObject->GetBehaviorByName(name)))
         return nullptr;
-    ZGlobalBehavior* variable = AddVariable(KindOf(type).className, name);
+    GlobalBehavior* variable = AddVariable(KindOf(type).className, name);
     RecordUndoStep();
     return variable;
 }
 
-ZGlobalBehavior* ZGlobalParametersManager::ChangeParamType(const std::string& name, GlobalParamType type) {
+GlobalBehavior* ZGlobalParametersManager::ChangeParamType(const std::string& name, GlobalParamType type) {
     RemoveParam(name, false);
     return AddUserParam(name, type, true);
 }
@@ -100,7 +100,7 @@ void ZGlobalParametersManager::RemoveParam(const std::string& name, bool needSav
 }
 
 void ZGlobalParametersManager::InitParams(const Json& saved) {
-    for (const ZGlobalBehavior* variable : VariablesOn<ZGlobalBehavior>(globalObject))
+    for (const GlobalBehavior* variable : VariablesOn<GlobalBehavior>(globalObject))
         globalObject->RemoveBehavior(variable->BehaviorName());
 
     // Whatever the document holds, the built-in variable is there, or the System object's touch conditions are dead.
@@ -122,7 +122,7 @@ void ZGlobalParametersManager::AddUserParams(const Json& saved) {
         const std::optional<ZBehavior::VersionNumbers> version = VersionOf(entry);
         if (!version)
             Log::Warning("Skipped the variable \"{}\", whose version cannot be read.", name);
-        else if (ZGlobalBehavior* variable = isUserKind ? AddVariable(className, name) : nullptr)
+        else if (GlobalBehavior* variable = isUserKind ? AddVariable(className, name) : nullptr)
             SetPropertiesToJSON(*variable, JsonArray(entry, "Behavior Properties"), *version);
         else
             Log::Warning("Skipped the variable \"{}\": \"{}\" is not a kind of variable.", name, className);
@@ -130,7 +130,7 @@ void ZGlobalParametersManager::AddUserParams(const Json& saved) {
 }
 
 void ZGlobalParametersManager::RandomGenerateAtStart() {
-    for (ZGlobalRandomBehavior* variable : VariablesOn<ZGlobalRandomBehavior>(globalObject)) {
+    for (GlobalRandomBehavior* variable : VariablesOn<GlobalRandomBehavior>(globalObject)) {
         if (variable->IsRandom() && variable->IsRandomGenerationAtStart())
             variable->RandomGenerate();
     }

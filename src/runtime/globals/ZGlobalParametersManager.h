@@ -7,10 +7,10 @@
 
 namespace zavvo {
 
-class ZGlobalBehavior;
+class GlobalBehavior;
 class ZGlobalLastTouchPositionBehavior;
 class ZGlobalSystemBehavior;
-class ZGlobalUserBehavior;
+class GlobalUserBehavior;
 class ZObject;
 
 /// Keeps the scene's global variables, as behaviours of one hidden object that it adds to the scene manager's list.
@@ -19,9 +19,9 @@ public:
     ZObject* GlobalObject() const { return globalObject; }
 
     /// In order of creation.
-    std::vector<ZGlobalUserBehavior*> GlobalUserParameters() const;
+    std::vector<GlobalUserBehavior*> GlobalUserParameters() const;
     std::vector<ZGlobalSystemBehavior*> GlobalSystemParameters() const;
-    std::vector<ZGlobalUserBehavior*> GetGlobalUserBehaviors(Symbol className) const;
+    std::vector<GlobalUserBehavior*> GetGlobalUserBehaviors(Symbol className) const;
     std::vector<ZGlobalSystemBehavior*> GetGlobalSystemBehaviors(Symbol className) const;
     ZGlobalLastTouchPositionBehavior* GlobalLastTouchPositionParameter() const {
         return globalLastTouchPositionParameter;
@@ -30,9 +30,9 @@ public:
     std::vector<std::string> GetRandomGlobalBehaviorNames() const;
 
     /// Null for `Undefined` and, unless forced, for a name that is taken.
-    ZGlobalBehavior* AddUserParam(const std::string& name, GlobalParamType type, bool force = false);
+    GlobalBehavior* AddUserParam(const std::string& name, GlobalParamType type, bool force = false);
     /// Replaces the variable with a new one of that name. Sentences lose their references to it.
-    ZGlobalBehavior* ChangeParamType(const std::string& name, GlobalParamType type);
+    GlobalBehavior* ChangeParamType(const std::string& name, GlobalParamType type);
     /// `needSave` records an undo step.
     void RemoveParam(const std::string& name, bool needSave);
     /// Replaces all variables with those of a document's "Global Parameters", skipping what is not a variable or has
@@ -45,7 +45,7 @@ public:
 private:
     void DoAwake() override;
 
-    ZGlobalBehavior* AddVariable(Symbol className, const std::string& name);
+    GlobalBehavior* AddVariable(Symbol className, const std::string& name);
     void AddUserParams(const nlohmann::ordered_json& saved);
     void AddSystemParam();
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "runtime/globals/ZGlobalUserBehavior.h"
+#include "runtime/globals/GlobalUserBehavior.h"
 
 namespace zavvo {
 
 /// A number of seconds. It does not run by itself.
-class ZGlobalTimeBehavior final : public ZGlobalUserBehavior, public ILeaderboardDataSource {
+class ZGlobalTimeBehavior final : public GlobalUserBehavior, public ILeaderboardDataSource {
 public:
     static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Time).className};
 
-    ZGlobalTimeBehavior() : ZGlobalUserBehavior(GlobalParamType::Time) {}
+    ZGlobalTimeBehavior() : GlobalUserBehavior(GlobalParamType::Time) {}
 
     float defaultValue() const { return Get("DefaultValue").ToFloat(); }
     float currValue() const { return Number(); }
@@ -19,9 +19,9 @@ public:
 
 private:
     void BehaviorSetup() override {
-        ZGlobalUserBehavior::BehaviorSetup();
+        GlobalUserBehavior::BehaviorSetup();
         AddNumericVocabulary(
-            [](ZGlobalUserBehavior& self, float seconds) { self.SetProperty("CurrentValue", seconds); });
+            [](GlobalUserBehavior& self, float seconds) { self.SetProperty("CurrentValue", seconds); });
     }
 };
 

@@ -2,17 +2,17 @@
 
 #include "engine/Time.h"
 #include "platform/system/Desktop.h"
-#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/document/SavedStateManager.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
 #include "runtime/globals/ZGlobalLastTouchPositionBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/ports/BackgroundPort.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
 
-using Scene = ZBaseEnviromentManager;
+using Scene = BaseEnvironmentManager;
 using LastTouch = ZGlobalLastTouchPositionBehavior;
 
 ZProperty Duration(Symbol label) {
@@ -140,7 +140,7 @@ void ZSystemBehavior::ApplyBackgroundImage(bool mayClear) {
     if (const std::string uuid = Get("BackgroundImageUUID").ToText(); !uuid.empty())
         return SetBackground(uuid);
 
-    if (!mayClear || behaviorRunning || !ZSavedStateManager::IsSceneLoading())
+    if (!mayClear || behaviorRunning || !SavedStateManager::IsSceneLoading())
         return;
     // Black also means that no picture is shown.
     if (const Color color = environmentManager->CurrentBackgroundColor(); color != Color::Black()) {
@@ -203,9 +203,9 @@ void ZSystemBehavior::RestartScene() {
 }
 
 Task ZSystemBehavior::RestartOnceManagerExists() {
-    while (!ZBaseEnviromentManager::GetInstance())
+    while (!BaseEnvironmentManager::GetInstance())
         co_await Wait::NextFrame();
-    environmentManager = ZBaseEnviromentManager::GetInstance();
+    environmentManager = BaseEnvironmentManager::GetInstance();
     RestartScene();
 }
 

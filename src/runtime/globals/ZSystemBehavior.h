@@ -10,17 +10,17 @@ class ZSystemBehavior : public ZBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZSystemBehavior", BehaviorKind::Own, {}, "Behaviors/System"};
 
-    static constexpr float legacyOrthMult = 1.33f;
-    static constexpr float wideOrthMult = 1.78f;
-    static constexpr float legacyOrthSize = 1.25f;
-    static constexpr float wideOrthSize = 1.795f;
+    static constexpr float LegacyOrthMult = 1.33f;
+    static constexpr float WideOrthMult = 1.78f;
+    static constexpr float LegacyOrthSize = 1.25f;
+    static constexpr float WideOrthSize = 1.795f;
 
     /// "Portrait" or "Landscape".
     std::string Orientation() const { return Get("Orientation").ToText(); }
     /// The game is laid out for 4:3 rather than 16:9.
     bool IsLegacyResolution() const { return isLegacyResolution; }
-    float OrthMult() const { return isLegacyResolution ? legacyOrthMult : wideOrthMult; }
-    float InitialOrthSize() const { return isLegacyResolution ? legacyOrthSize : wideOrthSize; }
+    float OrthMult() const { return isLegacyResolution ? LegacyOrthMult : WideOrthMult; }
+    float InitialOrthSize() const { return isLegacyResolution ? LegacyOrthSize : WideOrthSize; }
     float ScaleMult() const { return Orientation() == "Portrait" ? OrthMult() : 1; }
 
     /// A white background without a picture.

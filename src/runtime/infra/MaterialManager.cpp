@@ -7,8 +7,8 @@
 namespace zavvo {
 
 void MaterialManager::DoAwake() {
-    for (const std::string& name : Resources::List(MATERIAL_PATH, {".json"})) {
-        const auto file = ParseJson(Resources::LoadText(fmt::format("{}/{}", MATERIAL_PATH, name)).value_or(""));
+    for (const std::string& name : Resources::List(MaterialPath, {".json"})) {
+        const auto file = ParseJson(Resources::LoadText(fmt::format("{}/{}", MaterialPath, name)).value_or(""));
         if (!file) {
             Log::Error("The physics material \"{}\" cannot be read.", name);
             continue;

@@ -9,7 +9,7 @@ namespace zavvo {
 /// games name the material.
 class MaterialManager final : public GlobalSingletonBehaviour<MaterialManager> {
 public:
-    static constexpr std::string_view MATERIAL_PATH = "PhysicsMaterials";
+    static constexpr std::string_view MaterialPath = "PhysicsMaterials";
 
     /// Ends with "None".
     const std::vector<std::string>& MaterialNames() const { return materialNames; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/behaviour/ZAsset.h"
+#include "runtime/behaviour/AssetRef.h"
 #include "runtime/document/records/ApiDataZavvo.h"
 #include "runtime/ports/Port.h"
 
@@ -17,7 +17,7 @@ public:
     virtual void SetCurrentProject(ApiDataZavvo /*project*/) {}
 
     /// Calls `arrived` once for each asset, whether it loaded or not.
-    virtual void FetchAssets(const std::vector<ZAsset>& assets, std::function<void()> arrived) {
+    virtual void FetchAssets(const std::vector<AssetRef>& assets, std::function<void()> arrived) {
         for (std::size_t i = 0; i < assets.size(); ++i)
             arrived();
     }

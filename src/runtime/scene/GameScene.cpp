@@ -6,12 +6,13 @@
 #include "engine/scene/Scenes.h"
 #include "runtime/behaviour/RuntimeBehaviors.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
-#include "runtime/document/ZSavedStateManager.h"
-#include "runtime/events/ZEventManager.h"
+#include "runtime/document/SavedStateManager.h"
+#include "runtime/events/EventManager.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
-#include "runtime/infra/ZConstants.h"
+#include "runtime/infra/Constants.h"
 #include "runtime/scene/CanvasScaler.h"
 #include "runtime/scene/Letterbox.h"
+#include "runtime/scene/SceneNames.h"
 
 namespace zavvo {
 namespace {
@@ -32,16 +33,16 @@ Camera& CreateMainCamera(bool editor) {
     node.SetTag(Camera::MainTag);
     node.SetLocalPosition({0, 0, ZCameraBehavior::Depth});
     auto& camera = node.AddComponent<Camera>();
-    camera.SetLayerMask(~(Camera::LayerBit(ZConstants::SceneUILayer) | Camera::LayerBit(Letterbox::Layer)));
+    camera.SetLayerMask(~(Camera::LayerBit(Constants::SceneUILayer) | Camera::LayerBit(Letterbox::Layer)));
     camera.SetClearColor(editor ? Desk : Color::Black());
     return camera;
 }
 
 void CreateInterfaceRoot() {
     Node& node = Node::Create("Runtime Scene UI Camera", &Node::Create("_Scene UI Root (2D)"));
-    node.SetLayer(ZConstants::SceneUILayer);
+    node.SetLayer(Constants::SceneUILayer);
     auto& camera = node.AddComponent<Camera>();
-    camera.SetLayerMask(Camera::LayerBit(ZConstants::SceneUILayer));
+    camera.SetLayerMask(Camera::LayerBit(Constants::SceneUILayer));
     camera.SetDrawOrder(1);
     // The scene manager raises it by 1. It must then coincide with "Root", or objects would shift with every load.
     CreateMetreRoot("UI Objects", "UIRoot", &node).SetLocalPosition({0, 0, -1});
@@ -50,7 +51,7 @@ void CreateInterfaceRoot() {
 void CreateBackground(Node& parent, bool editor) {
     Node& node = Node::Create("Background", &parent);
     node.SetTag("Background");
-    node.SetLocalPosition({0, 0, ZEnvironmentManager::BackgroundDepth});
+    node.SetLocalPosition({0, 0, EnvironmentManager::BackgroundDepth});
     node.AddComponent<SpriteRenderer>();
     if (editor)
         Node::Create("Edge", &node).AddComponent<SpriteRenderer>().SetSortingOrder(-1);
@@ -58,9 +59,9 @@ void CreateBackground(Node& parent, bool editor) {
 
 } // namespace
 
-ZEnvironmentManager& BuildGameScene(ZBaseEnviromentManager::CameraFactory addCameraBehavior) {
+EnvironmentManager& BuildGameScene(BaseEnvironmentManager::CameraFactory addCameraBehavior) {
     RegisterRuntimeBehaviors();
-    const bool editor = Scenes::I().ActiveName() == ZEnvironmentManager::EditorSceneName;
+    const bool editor = Scenes::I().ActiveName() == SceneNames::Editor;
 
     Camera& camera = CreateMainCamera(editor);
     Node& root = CreateMetreRoot("Root", "Root");
@@ -72,12 +73,12 @@ ZEnvironmentManager& BuildGameScene(ZBaseEnviromentManager::CameraFactory addCam
     canvas.AddComponent<Letterbox>();
 
     Node& managers = Node::Create("Managers");
-    managers.AddComponent<ZEventManager>();
-    auto& scene = managers.AddComponent<ZEnvironmentManager>(std::move(addCameraBehavior));
+    managers.AddComponent<EventManager>();
+    auto& scene = managers.AddComponent<EnvironmentManager>(std::move(addCameraBehavior));
     camera.SetOrthographicSize(scene.cameraBehavior->ViewportSize());
     scene.OrthographicSizeChanged();
     ZGlobalParametersManager::Init();
-    managers.AddComponent<ZSavedStateManager>();
+    managers.AddComponent<SavedStateManager>();
     return scene;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/scene/ZEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 
@@ -16,6 +16,6 @@ namespace zavvo {
 ///             UI Objects           scale 10, tagged "UIRoot"
 ///     Canvas                       the canvas scaler and the four covers
 ///     Managers                     scene, events and saved state; the "Input" and "System" objects below it
-ZEnvironmentManager& BuildGameScene(ZBaseEnviromentManager::CameraFactory addCameraBehavior = {});
+EnvironmentManager& BuildGameScene(BaseEnvironmentManager::CameraFactory addCameraBehavior = {});
 
 } // namespace zavvo

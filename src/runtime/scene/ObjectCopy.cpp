@@ -1,6 +1,6 @@
 #include "runtime/scene/ObjectCopy.h"
 
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/ZGroupBehavior.h"
 
 namespace zavvo::ObjectCopy {
@@ -16,13 +16,13 @@ std::vector<ZBehavior*> CopiedBehaviors(const ZSceneObject& source) {
 void TakeValues(ZBehavior& copy, ZBehavior& original, std::span<const Symbol> exceptions) {
     copy.SetPropertiesToOtherWithExceptions(original, exceptions);
     // A member's own collider is off only because its group collides for it.
-    if (ZBaseEnviromentManager::GetInstance()->groupManager.IsObjectGrouped(original.ThisObject()))
+    if (BaseEnvironmentManager::GetInstance()->groupManager.IsObjectGrouped(original.ThisObject()))
         copy.SetProperty("Collider Active", true);
 }
 
 void BringToFront(ZBehavior& copy) {
     if (copy.GetProperty("Depth Index"))
-        copy.SetProperty("Depth Index", ZBaseEnviromentManager::GetInstance()->CurrentHighestSortOrderIndex() + 1);
+        copy.SetProperty("Depth Index", BaseEnvironmentManager::GetInstance()->CurrentHighestSortOrderIndex() + 1);
 }
 
 } // namespace zavvo::ObjectCopy

@@ -3,17 +3,17 @@
 #include "engine/physics/RigidBody.h"
 #include "platform/Log.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "runtime/events/ZEventManager.h"
+#include "runtime/events/EventManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/BehaviorMatcher.h"
 #include "runtime/scene/ObjectCopy.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
 
 namespace zavvo {
 
 void ObjectsPoolManager::InitPools() {
     pools.clear();
     std::vector<ZSceneObject*> sources;
-    ZEventManager::GetInstance()->ForEachPhrase([&](const ZEventBlockPhrase& phrase) {
+    EventManager::GetInstance()->ForEachPhrase([&](const EventBlockPhrase& phrase) {
         if (phrase.methodName != "CloneObject" || !phrase.IsValid())
             return;
         if (auto* source = phrase.FirstParameter().AsObject<ZSceneObject>())
@@ -25,12 +25,12 @@ void ObjectsPoolManager::InitPools() {
 
 void ObjectsPoolManager::CreateAndPopulatePoolFor(ZSceneObject& objectToDup) {
     const auto [pool, isNew] = pools.try_emplace(objectToDup.Name());
-    for (int i = 0; isNew && i < nbrOfClonesInPool; ++i)
+    for (int i = 0; isNew && i < NbrOfClonesInPool; ++i)
         pool->second.push_back(&CreateCloneForPool(objectToDup));
 }
 
 ZSceneObject& ObjectsPoolManager::CreateCloneForPool(ZSceneObject& objectToClone) {
-    Node& node = Node::Create(objectToClone.Name(), ZBaseEnviromentManager::GetInstance()->rootObject);
+    Node& node = Node::Create(objectToClone.Name(), BaseEnvironmentManager::GetInstance()->rootObject);
     ZSceneObject& clone = node.AddComponent<ZSceneObject>();
     const std::vector<ZBehavior*> originals = ObjectCopy::CopiedBehaviors(objectToClone);
     BehaviorMatcher matcher(clone, originals);
@@ -74,7 +74,7 @@ ZSceneObject* ObjectsPoolManager::GetCloneFromPool(ZSceneObject& objectToDup) {
         if (behavior == &clone.BaseBehavior())
             clone.BaseBehavior().IsColliderUpdateDisabled = true;
     }
-    ZBaseEnviromentManager::GetInstance()->DuplicateEvents(objectToDup, clone);
+    BaseEnvironmentManager::GetInstance()->DuplicateEvents(objectToDup, clone);
     return &clone;
 }
 
@@ -83,7 +83,7 @@ void ObjectsPoolManager::ReturnCloneToPool(ZSceneObject& obj) {
     // The rest of a frame's sentences may remove the same clone again.
     if (std::ranges::count(waiting, &obj, &Handle<ZSceneObject>::Get) > 0)
         return;
-    ZEventManager::GetInstance()->DeleteEventWithObject(obj);
+    EventManager::GetInstance()->DeleteEventWithObject(obj);
     obj.Body().SetVelocity({0, 0});
     obj.Body().SetAngularVelocity(0);
     obj.GetNode().SetActive(false);
@@ -93,7 +93,7 @@ void ObjectsPoolManager::ReturnCloneToPool(ZSceneObject& obj) {
 void ObjectsPoolManager::CleanPools() {
     for (const auto& [name, waiting] : std::exchange(pools, {})) {
         for (ZSceneObject* clone : waiting)
-            ZBaseEnviromentManager::GetInstance()->RemoveObject(clone, false, false, true);
+            BaseEnvironmentManager::GetInstance()->RemoveObject(clone, false, false, true);
     }
 }
 

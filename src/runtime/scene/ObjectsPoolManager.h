@@ -15,7 +15,7 @@ public:
     /// By the name of the object that is cloned; first in, first out.
     using Pools = std::map<std::string, std::deque<Handle<ZSceneObject>>>;
 
-    static constexpr int nbrOfClonesInPool = 7;
+    static constexpr int NbrOfClonesInPool = 7;
 
     const Pools& GetPools() const { return pools; }
 

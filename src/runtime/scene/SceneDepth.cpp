@@ -1,5 +1,5 @@
 // The scene manager's depth order. Nothing here counts through the indices: a document may hold any number as one.
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 #include <limits>
 
@@ -28,27 +28,27 @@ template <class Visitor> void ForEachDepth(const std::vector<Handle<ZObject>>& o
 
 } // namespace
 
-bool ZBaseEnviromentManager::ObjectContainsSortOrderIndex(const ZObject& anObj) {
+bool BaseEnvironmentManager::ObjectContainsSortOrderIndex(const ZObject& anObj) {
     return anObj.FindBehavior([](ZBehavior& behavior) { return behavior.GetProperty(DepthIndex) != nullptr; });
 }
 
-int ZBaseEnviromentManager::GetSortOrderIndexForObject(const ZObject& anObj) {
+int BaseEnvironmentManager::GetSortOrderIndexForObject(const ZObject& anObj) {
     const ZBehavior* first = anObj.FindBehavior([](const ZBehavior& each) { return DepthOf(each).has_value(); });
     return first ? *DepthOf(*first) : -1;
 }
 
-void ZBaseEnviromentManager::SetSortOrderIndexOnObject(ZObject& anObj, int sortIndex) {
+void BaseEnvironmentManager::SetSortOrderIndexOnObject(ZObject& anObj, int sortIndex) {
     for (ZBehavior* behavior : anObj.Behaviors())
         behavior->SetProperty(DepthIndex, sortIndex);
 }
 
-int ZBaseEnviromentManager::CurrentHighestSortOrderIndex() const {
+int BaseEnvironmentManager::CurrentHighestSortOrderIndex() const {
     int highest = 0;
     ForEachDepth(objectList, [&](ZObject&, int depth) { highest = std::max(highest, depth); });
     return std::min(highest, std::numeric_limits<int>::max() - 1);
 }
 
-ZObject* ZBaseEnviromentManager::GetObjectAtSortOrderIndex(int index) const {
+ZObject* BaseEnvironmentManager::GetObjectAtSortOrderIndex(int index) const {
     ZObject* found = nullptr;
     ForEachDepth(objectList, [&](ZObject& object, int depth) {
         if (!found && depth == index)
@@ -57,7 +57,7 @@ ZObject* ZBaseEnviromentManager::GetObjectAtSortOrderIndex(int index) const {
     return found;
 }
 
-void ZBaseEnviromentManager::CloseDepthGap(ZObject& leaving) {
+void BaseEnvironmentManager::CloseDepthGap(ZObject& leaving) {
     const int gap = GetSortOrderIndexForObject(leaving);
     if (gap < 0)
         return;
@@ -68,15 +68,15 @@ void ZBaseEnviromentManager::CloseDepthGap(ZObject& leaving) {
     }
 }
 
-void ZBaseEnviromentManager::OnSendBack(Node* theObject) {
+void BaseEnvironmentManager::OnSendBack(Node* theObject) {
     SwapDepthWithNeighbour(theObject, -1);
 }
 
-void ZBaseEnviromentManager::OnSendForward(Node* theObject) {
+void BaseEnvironmentManager::OnSendForward(Node* theObject) {
     SwapDepthWithNeighbour(theObject, 1);
 }
 
-void ZBaseEnviromentManager::SwapDepthWithNeighbour(Node* theObject, int direction) {
+void BaseEnvironmentManager::SwapDepthWithNeighbour(Node* theObject, int direction) {
     ZSceneObject* moved = theObject ? theObject->GetComponent<ZSceneObject>() : nullptr;
     const int from = moved ? GetSortOrderIndexForObject(*moved) : -1;
     if (from < 0)

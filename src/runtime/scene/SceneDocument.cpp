@@ -5,8 +5,8 @@
 #include "runtime/behaviour/ZInputBehavior.h"
 #include "runtime/document/Document.h"
 #include "runtime/globals/ZSystemBehavior.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/BehaviorMatcher.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
 
 namespace zavvo {
 namespace {
@@ -39,14 +39,14 @@ void WarnOfSkipped(const ZObject& object, Symbol className) {
 
 } // namespace
 
-ZSceneObject& ZBaseEnviromentManager::AddObjectToWorldFromJSON(const Json& js) {
+ZSceneObject& BaseEnvironmentManager::AddObjectToWorldFromJSON(const Json& js) {
     const ScopedFlag adding(addingNewObject);
     ZSceneObject& object = CreatePlacedObject(JsonText(js, "Object Name"), sceneCamera->GetNode().Position());
     AddToObjectList(object);
     return object;
 }
 
-void ZBaseEnviromentManager::AddBehaviorsToObjectFromJSON(ZObject& kObject, const Json& js) {
+void BaseEnvironmentManager::AddBehaviorsToObjectFromJSON(ZObject& kObject, const Json& js) {
     const ScopedFlag adding(addingNewObject);
     const Json& entries = JsonArray(js, "Object Behaviors");
     BehaviorMatcher matcher = MatcherFor(kObject, entries);
@@ -85,7 +85,7 @@ void ZBaseEnviromentManager::AddBehaviorsToObjectFromJSON(ZObject& kObject, cons
     }
 }
 
-void ZBaseEnviromentManager::ConfigureSystemObjectFromJSON(const Json& js, ZObject& kObject) {
+void BaseEnvironmentManager::ConfigureSystemObjectFromJSON(const Json& js, ZObject& kObject) {
     const ScopedFlag adding(addingNewObject);
     const Json& entries = JsonArray(js, "Object Behaviors");
     BehaviorMatcher matcher = MatcherFor(kObject, entries);

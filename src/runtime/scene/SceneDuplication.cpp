@@ -1,12 +1,12 @@
 // The scene manager's copying of objects and of the sentences that mention them.
 #include "engine/values/Strings.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "runtime/events/ZEventManager.h"
+#include "runtime/events/EventManager.h"
 #include "runtime/ports/DialogPort.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/BehaviorMatcher.h"
 #include "runtime/scene/ObjectCopy.h"
 #include "runtime/scene/ObjectsPoolManager.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
 
 namespace zavvo {
 namespace {
@@ -19,14 +19,14 @@ std::string WithoutCopyNumber(std::string name) {
     return name;
 }
 
-bool HasAsParameter(const ZEventBlockPhrase& phrase, const ZObject& object) {
+bool HasAsParameter(const EventBlockPhrase& phrase, const ZObject& object) {
     return phrase.FirstParameter().AsObject() == &object;
 }
 
 /// A sentence that clones the object is not the copy's: each copy would double the cloning.
-bool GoesWithCopies(const ZEventSentence& sentence, const ZObject& object) {
-    const auto mentions = [&](const ZEventBlockPhrase& phrase) { return phrase.Mentions(object); };
-    const auto spawns = [&](const ZEventBlockPhrase& phrase) {
+bool GoesWithCopies(const EventSentence& sentence, const ZObject& object) {
+    const auto mentions = [&](const EventBlockPhrase& phrase) { return phrase.Mentions(object); };
+    const auto spawns = [&](const EventBlockPhrase& phrase) {
         return (phrase.methodName == "CloneObject" || phrase.methodName == "SceneStart") &&
                HasAsParameter(phrase, object);
     };
@@ -35,7 +35,7 @@ bool GoesWithCopies(const ZEventSentence& sentence, const ZObject& object) {
 
 } // namespace
 
-ZSceneObject* ZBaseEnviromentManager::DuplicateObject(ZSceneObject& objectToDup, bool duplicateEvents,
+ZSceneObject* BaseEnvironmentManager::DuplicateObject(ZSceneObject& objectToDup, bool duplicateEvents,
                                                       ZObject* cloneAtObj, bool usePool) {
     const ScopedFlag adding(addingNewObject);
     ZSceneObject* copy = usePool ? ObjectsPoolManager::I().GetCloneFromPool(objectToDup) : SimpleDuplicate(objectToDup);
@@ -59,19 +59,19 @@ ZSceneObject* ZBaseEnviromentManager::DuplicateObject(ZSceneObject& objectToDup,
         DuplicateEvents(objectToDup, *copy);
     AddToObjectList(*copy);
 
-    ZObjectGroup* group = groupManager.CopyGroup(objectToDup, *copy, duplicateEvents);
+    ObjectGroup* group = groupManager.CopyGroup(objectToDup, *copy, duplicateEvents);
     if (!group)
         return copy;
     if (cloneAtObj)
         node.SetPosition(position);
     copy->BaseBehavior().SetBasePropertiesToCurrentState();
     if (IsPlaying())
-        ZGroupManager::RecreateColliderForGroup(*group);
+        GroupManager::RecreateColliderForGroup(*group);
     return group->groupObjects.empty() ? copy : dynamic_cast<ZSceneObject*>(group->groupObjects.front().Get());
 }
 
-ZSceneObject* ZBaseEnviromentManager::SimpleDuplicate(ZSceneObject& objectToDup) {
-    if (IsPlaying() && ActiveClonedObjects() > maxClones)
+ZSceneObject* BaseEnvironmentManager::SimpleDuplicate(ZSceneObject& objectToDup) {
+    if (IsPlaying() && ActiveClonedObjects() > MaxClones)
         return nullptr;
     if (objectToDup.Name() == "Arduino UNO") {
         DialogPort::Get().OpenWindow("ArduinoDropPanel");
@@ -94,18 +94,18 @@ ZSceneObject* ZBaseEnviromentManager::SimpleDuplicate(ZSceneObject& objectToDup)
     return &copy;
 }
 
-std::vector<ZEventSentence*> ZBaseEnviromentManager::DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj) {
+std::vector<EventSentence*> BaseEnvironmentManager::DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj) {
     // The copy joins the class, whose sentences cover it.
     if (!objectToDup.Class().Empty())
         return {};
 
-    ZEventManager& events = *ZEventManager::GetInstance();
-    std::vector<ZEventSentence*> copies;
+    EventManager& events = *EventManager::GetInstance();
+    std::vector<EventSentence*> copies;
     for (std::size_t i = 0, count = events.Events().size(); i < count; ++i) {
         if (!GoesWithCopies(*events.Events()[i], objectToDup))
             continue;
-        std::shared_ptr<ZEventSentence> copy = events.Events()[i]->Copy();
-        copy->ForEachPhrase([&](ZEventBlockPhrase& phrase) {
+        std::shared_ptr<EventSentence> copy = events.Events()[i]->Copy();
+        copy->ForEachPhrase([&](EventBlockPhrase& phrase) {
             if (phrase.subscribedObject == &objectToDup)
                 phrase.subscribedObject = &obj;
             if (HasAsParameter(phrase, objectToDup))

@@ -1,12 +1,12 @@
 // The scene manager's play mode, and what sentences and hosts ask of it while a game plays.
 #include "platform/Log.h"
 #include "runtime/behaviour/ZInputBehavior.h"
-#include "runtime/events/ZEventManager.h"
+#include "runtime/events/EventManager.h"
 #include "runtime/globals/ZGlobalNumberBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/CanvasScaler.h"
 #include "runtime/scene/ObjectsPoolManager.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
 
 #include <ranges>
 
@@ -19,11 +19,11 @@ std::vector<ZGlobalNumberBehavior*> NumberVariables() {
 
 } // namespace
 
-void ZBaseEnviromentManager::Run() {
+void BaseEnvironmentManager::Run() {
     // A second start would take the game's state for the project's.
     if (std::exchange(started, true))
         return;
-    ZEventManager& events = *ZEventManager::GetInstance();
+    EventManager& events = *EventManager::GetInstance();
     events.HackEventsOrder();
     ShowCover(true);
     isRunning = true;
@@ -53,23 +53,23 @@ void ZBaseEnviromentManager::Run() {
     ResizeCanvas(false);
 }
 
-void ZBaseEnviromentManager::Stop() {
+void BaseEnvironmentManager::Stop() {
     const ScopedFlag oneStep = HoldUndo();
     const bool wasStarted = started;
     if (wasStarted) {
         if (!std::exchange(isRunning, true))
             Time::SetScale(1);
-        ZEventManager::GetInstance()->HackRestoreOrder();
+        EventManager::GetInstance()->HackRestoreOrder();
     }
     RemoveAllListenersFromGlobalParameterValueChanges();
     ShowCover(false);
     ResizeCanvas(true);
 
     groupManager.RestoreMemberPoses();
-    const std::vector<Handle<ZObjectGroup>> clonedGroups = RestoreObjects();
+    const std::vector<Handle<ObjectGroup>> clonedGroups = RestoreObjects();
     if (wasStarted)
         ObjectsPoolManager::I().CleanPools();
-    for (ZObjectGroup* group : clonedGroups)
+    for (ObjectGroup* group : clonedGroups)
         groupManager.DestroyGroup(group, false);
     groupManager.DisableCollidersForAllGroups();
 
@@ -78,8 +78,8 @@ void ZBaseEnviromentManager::Stop() {
     OnToggleRunningState(false);
 }
 
-std::vector<Handle<ZObjectGroup>> ZBaseEnviromentManager::RestoreObjects() {
-    std::vector<Handle<ZObjectGroup>> clonedGroups;
+std::vector<Handle<ObjectGroup>> BaseEnvironmentManager::RestoreObjects() {
+    std::vector<Handle<ObjectGroup>> clonedGroups;
     const std::vector<Handle<ZObject>> objects = objectList;
     for (ZObject* object : objects | std::views::reverse) {
         if (!object)
@@ -89,7 +89,7 @@ std::vector<Handle<ZObjectGroup>> ZBaseEnviromentManager::RestoreObjects() {
             node.SetActive(true);
             object->ResetObjectState();
             object->SetRuntime(false);
-        } else if (ZObjectGroup* group = groupManager.GroupForOwnerObject(node); group && group->parent == &node) {
+        } else if (ObjectGroup* group = groupManager.GroupForOwnerObject(node); group && group->parent == &node) {
             clonedGroups.push_back(group);
         } else if (!groupManager.IsObjectGrouped(object)) {
             RemoveObject(object, false, false);
@@ -98,59 +98,59 @@ std::vector<Handle<ZObjectGroup>> ZBaseEnviromentManager::RestoreObjects() {
     return clonedGroups;
 }
 
-void ZBaseEnviromentManager::ToggleRunning() {
+void BaseEnvironmentManager::ToggleRunning() {
     IsPlaying() ? Stop() : Run();
 }
 
-bool ZBaseEnviromentManager::KeyPressed(KeyCode key) const {
+bool BaseEnvironmentManager::KeyPressed(KeyCode key) const {
     return inputBehavior->KeyPressed(key);
 }
 
-bool ZBaseEnviromentManager::KeyDown(KeyCode key) const {
+bool BaseEnvironmentManager::KeyDown(KeyCode key) const {
     return inputBehavior->KeyDown(key);
 }
 
-bool ZBaseEnviromentManager::KeyUp(KeyCode key) const {
+bool BaseEnvironmentManager::KeyUp(KeyCode key) const {
     return inputBehavior->KeyUp(key);
 }
 
-bool ZBaseEnviromentManager::Clicked(KeyCode key) const {
+bool BaseEnvironmentManager::Clicked(KeyCode key) const {
     return inputBehavior->Clicked(key);
 }
 
-bool ZBaseEnviromentManager::ClickDown(KeyCode key) const {
+bool BaseEnvironmentManager::ClickDown(KeyCode key) const {
     return inputBehavior->ClickDown(key);
 }
 
-bool ZBaseEnviromentManager::ClickUp(KeyCode key) const {
+bool BaseEnvironmentManager::ClickUp(KeyCode key) const {
     return inputBehavior->ClickUp(key);
 }
 
-bool ZBaseEnviromentManager::ScrollUp(float sensitivity) const {
+bool BaseEnvironmentManager::ScrollUp(float sensitivity) const {
     return inputBehavior->ScrollUp(sensitivity);
 }
 
-bool ZBaseEnviromentManager::ScrollDown(float sensitivity) const {
+bool BaseEnvironmentManager::ScrollDown(float sensitivity) const {
     return inputBehavior->ScrollDown(sensitivity);
 }
 
-bool ZBaseEnviromentManager::JoyAxis(const std::string& direction) const {
+bool BaseEnvironmentManager::JoyAxis(const std::string& direction) const {
     return inputBehavior->JoyAxis(direction);
 }
 
-bool ZBaseEnviromentManager::JoyPressed(const std::string& button) const {
+bool BaseEnvironmentManager::JoyPressed(const std::string& button) const {
     return inputBehavior->JoyPressed(button);
 }
 
-bool ZBaseEnviromentManager::JoyDown(const std::string& button) const {
+bool BaseEnvironmentManager::JoyDown(const std::string& button) const {
     return inputBehavior->JoyDown(button);
 }
 
-bool ZBaseEnviromentManager::JoyUp(const std::string& button) const {
+bool BaseEnvironmentManager::JoyUp(const std::string& button) const {
     return inputBehavior->JoyUp(button);
 }
 
-void ZBaseEnviromentManager::OverrideGlobalParameterValues(Symbol paramName, const Value& newValue) {
+void BaseEnvironmentManager::OverrideGlobalParameterValues(Symbol paramName, const Value& newValue) {
     if (!newValue.Is<float>() && !newValue.Is<int>())
         return;
     for (ZGlobalNumberBehavior* variable : NumberVariables()) {
@@ -159,30 +159,30 @@ void ZBaseEnviromentManager::OverrideGlobalParameterValues(Symbol paramName, con
     }
 }
 
-void ZBaseEnviromentManager::ListenToParameters(const std::vector<std::string>& parameterNames) {
+void BaseEnvironmentManager::ListenToParameters(const std::vector<std::string>& parameterNames) {
     parametersToValues.clear();
     for (const std::string& name : parameterNames)
         parametersToValues[name] = 0;
 }
 
-float ZBaseEnviromentManager::GetValueOfParameter(Symbol parameterName) const {
+float BaseEnvironmentManager::GetValueOfParameter(Symbol parameterName) const {
     const auto found = parametersToValues.find(parameterName);
     return found == parametersToValues.end() ? 0 : found->second;
 }
 
-void ZBaseEnviromentManager::AddListenersToGlobalParameterValueChanges() {
+void BaseEnvironmentManager::AddListenersToGlobalParameterValueChanges() {
     for (ZGlobalNumberBehavior* variable : NumberVariables()) {
         if (parametersToValues.contains(variable->BehaviorName()))
-            variable->OnValueChange = std::bind_front(&ZBaseEnviromentManager::OnGlobalParameterValueChanged, this);
+            variable->OnValueChange = std::bind_front(&BaseEnvironmentManager::OnGlobalParameterValueChanged, this);
     }
 }
 
-void ZBaseEnviromentManager::RemoveAllListenersFromGlobalParameterValueChanges() {
+void BaseEnvironmentManager::RemoveAllListenersFromGlobalParameterValueChanges() {
     for (ZGlobalNumberBehavior* variable : NumberVariables())
         variable->OnValueChange = nullptr;
 }
 
-void ZBaseEnviromentManager::OnGlobalParameterValueChanged(Symbol paramName, float newValue) {
+void BaseEnvironmentManager::OnGlobalParameterValueChanged(Symbol paramName, float newValue) {
     if (const auto found = parametersToValues.find(paramName); found != parametersToValues.end())
         found->second = newValue;
     else

@@ -7,9 +7,9 @@
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/infra/TextureUtils.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/CanvasScaler.h"
 #include "runtime/scene/Letterbox.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
 
 namespace zavvo {
 namespace {
@@ -41,7 +41,7 @@ float UnfittedSize(const ZCameraBehavior& camera) {
 
 } // namespace
 
-void ZBaseEnviromentManager::FindView() {
+void BaseEnvironmentManager::FindView() {
     sceneCamera = Camera::Main();
     letterbox = Node::FindComponent<Letterbox>();
     canvasScaler = Node::FindComponent<CanvasScaler>();
@@ -57,61 +57,61 @@ void ZBaseEnviromentManager::FindView() {
     }
 }
 
-Camera* ZBaseEnviromentManager::SceneCamera() const {
+Camera* BaseEnvironmentManager::SceneCamera() const {
     return sceneCamera;
 }
 
-Camera* ZBaseEnviromentManager::UICamera() const {
+Camera* BaseEnvironmentManager::UICamera() const {
     return UIObjects ? UIObjects->GetComponentInParents<Camera>() : nullptr;
 }
 
-Node* ZBaseEnviromentManager::Background() const {
+Node* BaseEnvironmentManager::Background() const {
     return bgSpriteRenderer ? &bgSpriteRenderer->GetNode() : nullptr;
 }
 
-bool ZBaseEnviromentManager::IsLegacyResolution() const {
+bool BaseEnvironmentManager::IsLegacyResolution() const {
     return systemBehavior && systemBehavior->IsLegacyResolution();
 }
 
-bool ZBaseEnviromentManager::IsPortrait() const {
+bool BaseEnvironmentManager::IsPortrait() const {
     return systemBehavior && systemBehavior->Orientation() == "Portrait";
 }
 
-float ZBaseEnviromentManager::OrthMult() const {
+float BaseEnvironmentManager::OrthMult() const {
     return systemBehavior->OrthMult();
 }
 
-Vec2 ZBaseEnviromentManager::GameFrameSize() const {
+Vec2 BaseEnvironmentManager::GameFrameSize() const {
     const float base = 2 * UnfittedSize(*cameraBehavior);
     // The camera fits a legacy game by its shorter side and a wide one by its longer side.
     const Vec2 lying = IsLegacyResolution() ? base * Vec2(4.f / 3, 1) : base * OrthMult() * Vec2(1, 9.f / 16);
     return IsPortrait() ? Vec2(lying.y, lying.x) : lying;
 }
 
-void ZBaseEnviromentManager::ShowCover(bool show) {
+void BaseEnvironmentManager::ShowCover(bool show) {
     if (!letterbox)
         return;
     letterbox->SetShown(show);
     FitCovers();
 }
 
-void ZBaseEnviromentManager::FitCovers() {
+void BaseEnvironmentManager::FitCovers() {
     if (!letterbox || !letterbox->IsShown())
         return;
     const float viewHeight = 2 * cameraBehavior->ViewportSize() * systemBehavior->ScaleMult();
     letterbox->SetOpening(GameFrameSize() * (Screen::Size().y / viewHeight));
 }
 
-Vec2 ZBaseEnviromentManager::HeightOffset() const {
+Vec2 BaseEnvironmentManager::HeightOffset() const {
     return {0, CoverHeight(IsLegacyResolution(), IsPortrait(), ZCameraBehavior::Aspect())};
 }
 
-void ZBaseEnviromentManager::ResizeCanvas(bool toOriginal) {
+void BaseEnvironmentManager::ResizeCanvas(bool toOriginal) {
     canvasScaler->matchWidthOrHeight = toOriginal ? origMatch : IsPortrait() ? 1 : 0;
-    canvasScaler->referenceResolution = toOriginal ? origReferenceResolution : DEFAULT_RESOLUTION;
+    canvasScaler->referenceResolution = toOriginal ? origReferenceResolution : DefaultResolution;
 }
 
-void ZBaseEnviromentManager::SetBackgroundImage(TexturePtr replaceImage, const std::string& assetUuid) {
+void BaseEnvironmentManager::SetBackgroundImage(TexturePtr replaceImage, const std::string& assetUuid) {
     const bool legacy = IsLegacyResolution();
     if (bgSpriteRenderer->GetSprite() && !IsNewBackground(bgUUID, assetUuid) && legacy == legacyMode)
         return;
@@ -128,16 +128,16 @@ void ZBaseEnviromentManager::SetBackgroundImage(TexturePtr replaceImage, const s
     OrthographicSizeChanged();
 }
 
-void ZBaseEnviromentManager::SetBackgroundColor(Color replaceColor) {
+void BaseEnvironmentManager::SetBackgroundColor(Color replaceColor) {
     if (bgSpriteRenderer->GetSprite())
         bgSpriteRenderer->SetColor(replaceColor);
 }
 
-Color ZBaseEnviromentManager::CurrentBackgroundColor() const {
+Color BaseEnvironmentManager::CurrentBackgroundColor() const {
     return bgSpriteRenderer->GetSprite() ? bgSpriteRenderer->GetColor() : Color::Black();
 }
 
-void ZBaseEnviromentManager::SetBackgroundOrientation(std::string_view orientation, bool run) {
+void BaseEnvironmentManager::SetBackgroundOrientation(std::string_view orientation, bool run) {
     if (run || IsEditor()) {
         const bool upright = run && orientation == "Portrait";
         Screen::RequestOrientation(upright ? ScreenOrientation::Portrait : ScreenOrientation::Landscape);
@@ -145,7 +145,7 @@ void ZBaseEnviromentManager::SetBackgroundOrientation(std::string_view orientati
     OrthographicSizeChanged();
 }
 
-void ZBaseEnviromentManager::OrthographicSizeChanged() {
+void BaseEnvironmentManager::OrthographicSizeChanged() {
     if (!sceneCamera || !cameraBehavior)
         return;
     initialCameraOrthoSize = systemBehavior->InitialOrthSize();
@@ -162,7 +162,7 @@ void ZBaseEnviromentManager::OrthographicSizeChanged() {
     FitCovers();
 }
 
-Rect ZBaseEnviromentManager::ViewportRect() const {
+Rect BaseEnvironmentManager::ViewportRect() const {
     const Rect bounds = bgSpriteRenderer->Bounds();
     const Vec2 topLeft = sceneCamera->WorldToScreen({bounds.Min().x, bounds.Max().y});
     const Vec2 bottomRight = sceneCamera->WorldToScreen({bounds.Max().x, bounds.Min().y});
@@ -171,7 +171,7 @@ Rect ZBaseEnviromentManager::ViewportRect() const {
     return {0, screen.y - topLeft.y, width, topLeft.y - bottomRight.y};
 }
 
-void ZBaseEnviromentManager::OnWindowsResized() {
+void BaseEnvironmentManager::OnWindowsResized() {
     cameraBehavior->PropertyUpdated("orthographicSize");
     FitCovers();
 }

@@ -1,6 +1,6 @@
 #include "runtime/scene/ZGroupBehavior.h"
 
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 
@@ -14,7 +14,7 @@ bool ZGroupBehavior::IsMember() const {
     return !Get("GroupID").IsNull() && Get("GroupID").ToText() != NoGroup;
 }
 
-void ZGroupBehavior::GroupedTo(const ZObjectGroup& group) {
+void ZGroupBehavior::GroupedTo(const ObjectGroup& group) {
     SetProperty("GroupID", group.groupID);
 }
 

@@ -4,7 +4,7 @@
 
 namespace zavvo {
 
-struct ZObjectGroup;
+struct ObjectGroup;
 
 /// The hidden marker by which a member of a linked group is saved as one. An object may keep it after leaving.
 class ZGroupBehavior final : public ZBehavior {
@@ -17,7 +17,7 @@ public:
 
     /// Whether "GroupID" names a group.
     bool IsMember() const;
-    void GroupedTo(const ZObjectGroup& group);
+    void GroupedTo(const ObjectGroup& group);
     void Ungroup();
 
 private:

@@ -9,7 +9,7 @@
 #include "screens/account/OAuth.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -69,7 +69,7 @@ void AccountPanel::OnFieldEdited(const QString& field) {
 }
 
 void AccountPanel::SwitchTo(std::string window) {
-    ClosePanels([this, window] { QVL_WindowManager::I().OpenWindow(window, {.force = isForce}); }, isForce);
+    ClosePanels([this, window] { WindowManager::I().OpenWindow(window, {.force = isForce}); }, isForce);
 }
 
 bool AccountPanel::OffersGoogle() {
@@ -140,7 +140,7 @@ void AccountPanel::OnAppleSignInClick() {
     if (!manager || !Begin(Way::Apple))
         return;
     EnableButtons(false);
-    manager->LogIn(AppleSignIn::loginArgs, [self = Handle<AccountPanel>(this)](const std::string& identityToken) {
+    manager->LogIn(AppleSignIn::LoginArgs, [self = Handle<AccountPanel>(this)](const std::string& identityToken) {
         AccountPanel* panel = self.Get();
         if (!panel || !panel->IsActiveAndEnabled())
             return;

@@ -3,7 +3,7 @@
 #include "screens/account/GoogleCodePanel.h"
 #include "screens/account/LoginPanel.h"
 #include "screens/account/SignUpPanel.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 

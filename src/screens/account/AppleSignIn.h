@@ -19,7 +19,7 @@ public:
     };
 
     /// Asks for the full name (1) and the e-mail address (2).
-    static constexpr int loginArgs = 3;
+    static constexpr int LoginArgs = 3;
     /// Set by the start-up code of a platform that has the service.
     static inline std::function<std::unique_ptr<Manager>()> createManager;
 

@@ -3,7 +3,7 @@
 #include "platform/Json.h"
 #include "screens/account/OAuth.h"
 #include "services/api/ApiRequest.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
@@ -36,7 +36,7 @@ void GoogleCodePanel::OnToken(const HttpResponse* response) {
 void GoogleCodePanel::OnSignedIn() {
     OnCloseClick();
     for (const char* window : {"LoginPanel", "SignupPanel"})
-        QVL_WindowManager::I().CloseWindow(window, {.force = true});
+        WindowManager::I().CloseWindow(window, {.force = true});
     OpenAnotherPanel("HandlePanel");
 }
 

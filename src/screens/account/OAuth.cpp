@@ -9,10 +9,10 @@
 namespace zavvo::OAuth {
 namespace {
 
-constexpr const char* OAUTH_ENDPOINT = "server.GoogleOAuthUrl";
-constexpr const char* TOKEN_ENDPOINT = "server.GoogleTokenUrl";
+constexpr const char* OauthEndpoint = "server.GoogleOAuthUrl";
+constexpr const char* TokenEndpoint = "server.GoogleTokenUrl";
 constexpr const char* CLIENT_ID = "server.GoogleClientId";
-constexpr const char* SECRET_ID = "server.GoogleClientSecret";
+constexpr const char* SecretId = "server.GoogleClientSecret";
 
 /// Asks for the code to be shown, in place of a redirection.
 constexpr const char* OutOfBand = "urn:ietf:wg:oauth:2.0:oob";
@@ -20,23 +20,23 @@ constexpr const char* OutOfBand = "urn:ietf:wg:oauth:2.0:oob";
 } // namespace
 
 bool IsConfigured() {
-    return !Settings::GetString(CLIENT_ID).empty() && !Settings::GetString(SECRET_ID).empty();
+    return !Settings::GetString(CLIENT_ID).empty() && !Settings::GetString(SecretId).empty();
 }
 
 void RequestOAuth() {
     Desktop::OpenUrl(fmt::format("{}?response_type=code&scope=email%20profile&redirect_uri={}&client_id={}",
-                                 Settings::GetString(OAUTH_ENDPOINT, "https://accounts.google.com/o/oauth2/v2/auth"),
+                                 Settings::GetString(OauthEndpoint, "https://accounts.google.com/o/oauth2/v2/auth"),
                                  OutOfBand, Url::PercentEncode(Settings::GetString(CLIENT_ID))));
 }
 
 HttpRequestPtr RequestToken(HttpRequest::Callback callback, const std::string& code) {
     auto request = std::make_shared<HttpRequest>();
-    request->url = Settings::GetString(TOKEN_ENDPOINT, "https://oauth2.googleapis.com/token");
+    request->url = Settings::GetString(TokenEndpoint, "https://oauth2.googleapis.com/token");
     request->method = HttpMethod::Post;
     request->callback = std::move(callback);
     request->fields = {{"code", code},
                        {"client_id", Settings::GetString(CLIENT_ID)},
-                       {"client_secret", Settings::GetString(SECRET_ID)},
+                       {"client_secret", Settings::GetString(SecretId)},
                        {"redirect_uri", OutOfBand},
                        {"grant_type", "authorization_code"}};
     return request;

@@ -6,13 +6,13 @@
 #include "services/api/UserData.h"
 #include "services/library/LibraryManager.h"
 #include "ui/dialogs/MessagePanel.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
 void SignInPanel::OnEnable() {
     EnableButtons(true);
-    QVL_Panel::OnEnable();
+    DialogWindow::OnEnable();
 }
 
 void SignInPanel::Send(HttpRequestPtr request, ReplyHandler handler) {
@@ -84,8 +84,8 @@ void SignInPanel::EnableButtons(bool enabled) {
 }
 
 void SignInPanel::HandOverToLogin() {
-    QVL_WindowManager::I().CloseWindow("SignupPanel", {.force = true});
-    QVL_WindowManager::I().OpenWindow("LoginPanel", {.force = true});
+    WindowManager::I().CloseWindow("SignupPanel", {.force = true});
+    WindowManager::I().OpenWindow("LoginPanel", {.force = true});
 }
 
 } // namespace zavvo

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/net/HttpRequest.h"
-#include "ui/windows/QVL_Panel.h"
+#include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
 
 /// A window in which someone signs in. Whichever way they choose, the server answers with a token, `UserData` checks
 /// it, and their pictures and the asset library are loaded before the window closes.
-class SignInPanel : public QVL_Panel {
+class SignInPanel : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(bool loading MEMBER loading NOTIFY changed)
 

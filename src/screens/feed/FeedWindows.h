@@ -2,17 +2,17 @@
 
 #include "platform/system/Desktop.h"
 #include "services/api/ApiConsts.h"
-#include "ui/windows/QVL_Panel.h"
+#include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
 
-/// The window "LoadindPanel": a spinner that keeps the pointer from the feed.
-class LoadindPanel final : public QObject, public Component {
+/// The window "LoadingPanel": a spinner that keeps the pointer from the feed.
+class LoadingPanel final : public QObject, public Component {
     Q_OBJECT
 };
 
 /// The window "ForceUpdatePanel": the server knows of a newer version.
-class ForceUpdatePanel final : public QVL_Panel {
+class ForceUpdatePanel final : public DialogWindow {
     Q_OBJECT
 
 public:

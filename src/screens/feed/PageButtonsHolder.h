@@ -16,7 +16,7 @@ class PageButtonsHolder final : public QObject {
     Q_PROPERTY(int groupCount READ GroupCount NOTIFY changed)
 
 public:
-    static constexpr int GROUP_SIZE = 5;
+    static constexpr int GroupSize = 5;
 
     using QObject::QObject;
 
@@ -43,17 +43,17 @@ signals:
     void changed();
 
 private:
-    int GroupCount() const { return (amountOfPages + GROUP_SIZE - 1) / GROUP_SIZE; }
+    int GroupCount() const { return (amountOfPages + GroupSize - 1) / GroupSize; }
     QList<int> Pages() const {
         QList<int> pages;
-        const int last = amountOfPages > 1 ? std::min((currGroup + 1) * GROUP_SIZE, amountOfPages) : 0;
-        for (int page = currGroup * GROUP_SIZE + 1; page <= last; ++page)
+        const int last = amountOfPages > 1 ? std::min((currGroup + 1) * GroupSize, amountOfPages) : 0;
+        for (int page = currGroup * GroupSize + 1; page <= last; ++page)
             pages.append(page);
         return pages;
     }
     void InitGroup(int group) {
         currGroup = std::clamp(group, 0, GroupCount() - 1);
-        Choose(currGroup * GROUP_SIZE + 1);
+        Choose(currGroup * GroupSize + 1);
     }
 
     int amountOfPages = 1;

@@ -212,7 +212,7 @@ void ProjectSync::Download(const std::string& url) {
                 DeviceProjects::Store(*project);
                 ReplaceInList(url, *project->header);
                 if (now)
-                    AssetsManager::ClearCache(DeviceProjects::IdOf(url), AssetGroup::kOwnProjectPreview, "png");
+                    AssetsManager::ClearCache(DeviceProjects::IdOf(url), AssetGroup::OwnProjectPreview, "png");
             });
         }
         self->EndTransfer(url);

@@ -8,7 +8,7 @@
 #include "services/api/UserData.h"
 #include "services/assets/AssetsManager.h"
 #include "ui/localization/Localization.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
@@ -49,7 +49,7 @@ void UserInfoPanel::OnEnable() {
 }
 
 void UserInfoPanel::OnCloseClick() {
-    QVL_WindowManager::I().CloseWindow(WindowName);
+    WindowManager::I().CloseWindow(WindowName);
 }
 
 void UserInfoPanel::OnUserLoaded(const ApiDataUser& user) {
@@ -61,7 +61,7 @@ void UserInfoPanel::OnUserLoaded(const ApiDataUser& user) {
         if (self && ask == self->asked)
             self->OnIconLoaded(data);
     };
-    AssetsManager::I().GetAssetData(userData.imageUrl, AssetGroup::kUserIcon, loaded);
+    AssetsManager::I().GetAssetData(userData.imageUrl, AssetGroup::UserIcon, loaded);
     userNameLabel = ToQt(userData.handle);
     userDescription02 = ToQt(userData.description);
     ShowJoined(DateTime::Parse(userData.createdAt));

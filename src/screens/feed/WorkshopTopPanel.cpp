@@ -9,7 +9,7 @@
 #include "services/api/ConnectionProxy.h"
 #include "services/api/UserData.h"
 #include "services/assets/AssetsManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -41,11 +41,11 @@ void WorkshopTopPanel::OnCreate() {
     UpdateProfile();
 }
 
-void WorkshopTopPanel::OnEditProfile_Click() {
+void WorkshopTopPanel::OnEditProfileClick() {
     if (UserData::I().IsUserLoggedIn())
         Desktop::OpenUrl(ApiConsts::SettingsUrl());
     else if (ConnectionProxy::IsOnline())
-        QVL_WindowManager::I().OpenWindow("LoginPanel");
+        WindowManager::I().OpenWindow("LoginPanel");
 }
 
 void WorkshopTopPanel::UpdateProfile() {
@@ -65,7 +65,7 @@ void WorkshopTopPanel::UpdateProfile() {
         emit self->changed();
         Guarded(AVATAR, [&] { Files::Write(Paths::Data() / AVATAR, avatar->texture2D->GetImage().EncodePng()); });
     };
-    AssetsManager::I().GetAssetData(user.imageUrl, AssetGroup::kUserIcon, show);
+    AssetsManager::I().GetAssetData(user.imageUrl, AssetGroup::UserIcon, show);
 
     // A record that cannot be read leaves the copies of the last good one.
     const std::optional<DateTime> created = DateTime::Parse(user.createdAt);

@@ -22,7 +22,7 @@ public:
     static constexpr const char* DATE = "user?tag=date";
 
     /// Opens the account's settings page, or the log-in window for nobody.
-    Q_INVOKABLE void OnEditProfile_Click();
+    Q_INVOKABLE void OnEditProfileClick();
 
     /// The stored copy of the avatar; null where there is none.
     static TexturePtr ReadPNGs();

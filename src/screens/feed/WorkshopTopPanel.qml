@@ -12,7 +12,7 @@ Button {
     glyph: "face"
     iconColor: avatar.empty ? textColor : "transparent"
     text: controller.userName || qsTrId("btn_sign_in")
-    onClicked: controller.OnEditProfile_Click()
+    onClicked: controller.OnEditProfileClick()
 
     PictureView {
         id: avatar

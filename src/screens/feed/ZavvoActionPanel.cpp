@@ -12,7 +12,7 @@
 #include "ui/player/LoadingManager.h"
 #include "ui/sharing/SharingProxy.h"
 #include "ui/startup/TransitionManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -28,7 +28,7 @@ const ApiDataZavvoHeader* CurrentHeader() {
 const ApiDataZavvoHeader* HeaderIfSignedIn() {
     if (UserData::I().IsUserLoggedIn())
         return CurrentHeader();
-    QVL_WindowManager::I().OpenWindow("LoginPanel");
+    WindowManager::I().OpenWindow("LoginPanel");
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "platform/net/HttpRequest.h"
-#include "ui/widgets/NB_Button.h"
+#include "ui/widgets/ButtonState.h"
 
 #include <QObject>
 
@@ -20,8 +20,8 @@ class ZavvoActionPanel final : public QObject, public Component {
     Q_PROPERTY(bool published MEMBER published NOTIFY changed)
     /// The server has said that the user likes the project.
     Q_PROPERTY(bool liked READ IsLiked NOTIFY changed)
-    Q_PROPERTY(zavvo::NB_Button* editButton MEMBER editButton CONSTANT)
-    Q_PROPERTY(zavvo::NB_Button* remixButton MEMBER remixButton CONSTANT)
+    Q_PROPERTY(zavvo::ButtonState* editButton MEMBER editButton CONSTANT)
+    Q_PROPERTY(zavvo::ButtonState* remixButton MEMBER remixButton CONSTANT)
 
 public:
     /// Adds one to the scene's overlay.
@@ -49,8 +49,8 @@ private:
     static void DeleteZavvo(const ApiDataZavvoHeader& header);
 
     Handle<DialogPanel> dialogPanel;
-    NB_Button* editButton = nullptr;
-    NB_Button* remixButton = nullptr;
+    ButtonState* editButton = nullptr;
+    ButtonState* remixButton = nullptr;
     bool own = false;
     bool published = false;
     std::string likedUrl;

@@ -1,7 +1,7 @@
 #include "screens/feed/ZavvoItem.h"
 
 #include "platform/QtText.h"
-#include "screens/feed/DiscaverySceneManager.h"
+#include "screens/feed/FeedSceneManager.h"
 #include "services/api/AnalyticsProxy.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/api/UserData.h"
@@ -17,12 +17,12 @@ ZavvoItem::ZavvoItem(ApiDataZavvoHeader data, QObject* parent)
 }
 
 void ZavvoItem::OnClick() {
-    DiscaverySceneManager::ZavvoSelected(*this);
+    FeedSceneManager::ZavvoSelected(*this);
     AnalyticsProxy::ProjectTap();
 }
 
 void ZavvoItem::OnAuthorClick() {
-    DiscaverySceneManager::I().ShowAuthor(*this);
+    FeedSceneManager::I().ShowAuthor(*this);
 }
 
 void ZavvoItem::EnableCover(bool val) {
@@ -44,10 +44,10 @@ void ZavvoItem::LoadCover() {
             previewImage = Texture::Create(std::move(*cover));
         loading = false;
     } else if (header.UserHref == UserData::I().UserHref()) {
-        AssetsManager::I().GetAssetData(header.ImageUrl, AssetGroup::kOwnProjectPreview, show,
+        AssetsManager::I().GetAssetData(header.ImageUrl, AssetGroup::OwnProjectPreview, show,
                                         DeviceProjects::IdOf(header.Url));
     } else {
-        AssetsManager::I().GetAssetData(header.ImageUrl, AssetGroup::kProjectPreview, show);
+        AssetsManager::I().GetAssetData(header.ImageUrl, AssetGroup::ProjectPreview, show);
     }
 }
 

@@ -26,7 +26,7 @@ void AudioPreviewer::StartPlayback() {
         const std::string name = QString::fromStdString(data->name).toLower().toStdString();
         if (const AudioManager::Clip builtIn = AudioManager::I().GetSoundByName(name))
             return OnClipLoaded(builtIn);
-        AssetsManager::I().GetAssetData(data->id, AssetGroup::kAudio,
+        AssetsManager::I().GetAssetData(data->id, AssetGroup::Audio,
                                         [this, wanted = std::weak_ptr(playback)](const AssetDataPtr& record) {
                                             if (!wanted.expired() && isLoading)
                                                 OnClipLoaded(record ? record->audioClip : nullptr);

@@ -33,7 +33,7 @@ QVariant LibraryAssetHolder::data(const QModelIndex& index, int role) const {
 }
 
 bool LibraryAssetHolder::IsColorShown() const {
-    return lastType == "background" || lastCategory == LibraryManager::USER_BACKS;
+    return lastType == "background" || lastCategory == LibraryManager::UserBacks;
 }
 
 } // namespace zavvo

@@ -45,7 +45,7 @@ void LibraryAssetItem::Init(LibraryEntry entry) {
 
     const bool served = data->iconUrl.find("http") != std::string::npos;
     if (served || assetType.IsGif()) {
-        const AssetGroup group = served ? AssetGroup::kImagePreview : AssetGroup::kGif;
+        const AssetGroup group = served ? AssetGroup::ImagePreview : AssetGroup::Gif;
         // The drag's node stays active while the library is closed, so icons go on arriving.
         if (!FindIcon(group))
             iconRoutine = LibraryDrag::I().StartTask(IE_LoadIcon(group));
@@ -60,7 +60,7 @@ void LibraryAssetItem::Clear() {
     std::erase(askingCells, this);
     const auto wantsTheSame = [&](const LibraryAssetItem* other) { return other->data->id == data->id; };
     if (iconRoutine.IsRunning() && AssetsLoadingQueue::Inited() && std::ranges::none_of(askingCells, wantsTheSame))
-        AssetsLoadingQueue::I().DelAssetDataFromQueue(data->id, AssetGroup::kImagePreview);
+        AssetsLoadingQueue::I().DelAssetDataFromQueue(data->id, AssetGroup::ImagePreview);
     iconRoutine.Stop();
     pressRoutine.Stop();
     name.clear();

@@ -3,14 +3,14 @@
 #include "behaviours/display/ZSoundBehavior.h"
 #include "editor/inspector/InspectorManager.h"
 #include "editor/inspector/panels/DynamicPropertyManager.h"
+#include "editor/stage/EditorController.h"
+#include "editor/stage/ObjectHighlighter.h"
+#include "editor/stage/SelectionManager.h"
 #include "editor/stage/StageSpace.h"
 #include "editor/stage/Trash.h"
-#include "editor/stage/ZEditorManager.h"
-#include "editor/stage/ZObjectHighlighter.h"
-#include "editor/stage/ZSelectionManager.h"
 #include "hardware/board/ZArduinoBehavior.h"
 #include "runtime/globals/ZSystemBehavior.h"
-#include "runtime/scene/ZEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "screens/library/LibraryAssetItem.h"
 #include "screens/library/LibraryPanel.h"
 #include "screens/library/LibrarySelectedItem.h"
@@ -18,7 +18,7 @@
 #include "services/assets/AssetTypeDeterminer.h"
 #include "services/audio/AudioManager.h"
 #include "ui/options/Help.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -35,7 +35,7 @@ std::optional<DropPort::Kind> KindOf(const LibraryDataCommon& data) {
     return std::nullopt;
 }
 
-bool HasBoard(const ZEnvironmentManager& scene) {
+bool HasBoard(const EnvironmentManager& scene) {
     return std::ranges::any_of(scene.SceneObjects(), [](const ZSceneObject* object) {
         return std::ranges::any_of(object->Behaviors(), [](const ZBehavior* behavior) {
             return behavior->BehaviorClassName() == ZArduinoBehavior::Declaration.className;
@@ -80,8 +80,8 @@ void LibraryDrag::AssetItemSelected(LibraryAssetItem& item) {
         InspectorManager::I().PanelFor(*kind).ShowDragPanel();
     pointer.Capture();
     FollowPointer();
-    ZEditorManager::GetInstance()->carryingFromLibrary = true;
-    QVL_WindowManager::I().CloseWindow(LibraryPanel::WindowName);
+    EditorController::GetInstance()->carryingFromLibrary = true;
+    WindowManager::I().CloseWindow(LibraryPanel::WindowName);
 }
 
 void LibraryDrag::FollowPointer() {
@@ -93,9 +93,9 @@ void LibraryDrag::FollowPointer() {
 }
 
 ZSceneObject* LibraryDrag::PointerOverObject() const {
-    ZSceneObject* object = ZSelectionManager::ObjectUnderTouch(StageSpace::WindowToPixel(pointer.Position()));
-    const ZObjectGroup* group =
-        object ? ZEnvironmentManager::GetInstance()->groupManager.GroupForObject(object) : nullptr;
+    ZSceneObject* object = SelectionManager::ObjectUnderTouch(StageSpace::WindowToPixel(pointer.Position()));
+    const ObjectGroup* group =
+        object ? EnvironmentManager::GetInstance()->groupManager.GroupForObject(object) : nullptr;
     return group ? group->parent->GetComponent<ZSceneObject>() : object;
 }
 
@@ -103,7 +103,7 @@ void LibraryDrag::CheckHighlight() {
     const auto kind = KindOf(*currData);
     if (dragToPanelMode || !kind)
         return;
-    ZObjectHighlighter& highlighter = ZObjectHighlighter::I();
+    ObjectHighlighter& highlighter = ObjectHighlighter::I();
     const ZSceneObject* lastObj = PointerOverObject();
     if (!lastObj)
         return highlighter.Hide();
@@ -120,7 +120,7 @@ void LibraryDrag::End(bool released) {
     if (!data)
         return;
     ShowTrash(false);
-    ZEditorManager::GetInstance()->carryingFromLibrary = false;
+    EditorController::GetInstance()->carryingFromLibrary = false;
     selectedItem->GetNode().SetActive(false);
     if (currItem)
         currItem->SetSelectState(false);
@@ -128,17 +128,17 @@ void LibraryDrag::End(bool released) {
         InspectorManager::I().PanelFor(*kind).HideDragPanel();
 
     // A second finger may have pressed Play meanwhile.
-    if (!ZEditorManager::GetInstance()->IsPlaying()) {
+    if (!EditorController::GetInstance()->IsPlaying()) {
         LibraryPanel::I().ReopenAfterDrag();
         if (released && !Trash::I().IsOverTrash())
             AssetItemDropped(*data);
     }
-    ZObjectHighlighter::I().Hide();
+    ObjectHighlighter::I().Hide();
 }
 
 void LibraryDrag::AssetItemDropped(const LibraryDataCommon& data) {
-    ZEnvironmentManager& scene = *ZEnvironmentManager::GetInstance();
-    ZEditorManager& editor = *ZEditorManager::GetInstance();
+    EnvironmentManager& scene = *EnvironmentManager::GetInstance();
+    EditorController& editor = *EditorController::GetInstance();
     const DroppedItem dropped{data.id, data.name, data.className, data.assetType,
                               data.assetType == "guielement" ? data.attributes : ""};
     const std::string& type = data.assetType;
@@ -157,7 +157,7 @@ void LibraryDrag::AssetItemDropped(const LibraryDataCommon& data) {
     } else if (type == "guielement") {
         if (data.name == "Arduino UNO") {
             if (HasBoard(scene))
-                return QVL_WindowManager::I().OpenWindow("ArduinoDropPanel");
+                return WindowManager::I().OpenWindow("ArduinoDropPanel");
             AnalyticsProxy::ArduionoAdded();
         }
         editor.ObjectAddedComplete(&scene.AddObjectToWorldFromDef(dropped, position));

@@ -3,7 +3,7 @@
 #include "editor/EditorPanels.h"
 #include "editor/inspector/widgets/PropertyBackgroundColor.h"
 #include "editor/inspector/widgets/PropertyItem.h"
-#include "editor/stage/ZEditorManager.h"
+#include "editor/stage/EditorController.h"
 #include "screens/library/AudioPreviewer.h"
 #include "screens/library/LibraryAssetItem.h"
 #include "screens/library/LibraryDrag.h"
@@ -13,7 +13,7 @@
 #include "services/audio/AudioManager.h"
 #include "services/library/LibraryManager.h"
 #include "ui/localization/Localization.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
@@ -45,15 +45,15 @@ void LibraryPanel::OnDisable() {
 
 void LibraryPanel::Open(bool dragToPanelMode, bool swapImageMode) {
     AudioManager::I().PlaySound(UiSound::PanelOpens);
-    QVL_WindowManager::I().OpenWindow(WindowName);
+    WindowManager::I().OpenWindow(WindowName);
     LibraryDrag::I().dragToPanelMode = dragToPanelMode;
     LibraryDrag::I().swapImageMode = swapImageMode;
 }
 
-void LibraryPanel::OnOpen_Click() {
+void LibraryPanel::OnOpenClick() {
     EditorPanels::HideInspector();
     EditorPanels::HideGlobalInspector();
-    ZEditorManager::GetInstance()->SetSelectedObject(nullptr, false);
+    EditorController::GetInstance()->SetSelectedObject(nullptr, false);
     Open(false, false);
     lockAssets.clear();
     lockType.clear();
@@ -77,13 +77,13 @@ void LibraryPanel::OpenCategoryOnLibraryPanel(const std::string& type, const std
 }
 
 void LibraryPanel::ReopenAfterDrag() {
-    QVL_WindowManager::I().OpenWindow(WindowName);
+    WindowManager::I().OpenWindow(WindowName);
     groupHolder->UnlockTypes();
 }
 
-void LibraryPanel::OnClose_Click() {
+void LibraryPanel::OnCloseClick() {
     AudioManager::I().PlaySound(UiSound::LibraryCloses);
-    QVL_WindowManager::I().CloseWindow(WindowName);
+    WindowManager::I().CloseWindow(WindowName);
     LibraryDrag::I().swapImageMode = false;
 }
 
@@ -93,7 +93,7 @@ void LibraryPanel::OnFilterInputValue_Changed(const QString& text) {
     groupHolder->LockTypes(backToLock ? lockAssets : QStringList());
 }
 
-void LibraryPanel::OnUploadArtwork_Click() {
+void LibraryPanel::OnUploadArtworkClick() {
     LibraryUploadAssetsPanel::I().OpenPanel();
 }
 

@@ -22,20 +22,20 @@ public:
     /// Adds the library to the editor's scene.
     static void Add();
 
-    void OnOpen_Click();
-    Q_INVOKABLE void OnClose_Click();
-    void OnAddBehavior_Click() override { OpenLocked("behavior", {"behavior"}, false); }
-    void OnAddEffect_Click() override { OpenLocked("effects", {"effects"}, false); }
-    void OnAddSound_Click() override { OpenLocked("sfx", {"sfx", "uploads"}, false); }
-    void OnSwapImage_Click() override { OpenLocked("image", {"shape", "image", "uploads"}, true); }
+    void OnOpenClick();
+    Q_INVOKABLE void OnCloseClick();
+    void OnAddBehaviorClick() override { OpenLocked("behavior", {"behavior"}, false); }
+    void OnAddEffectClick() override { OpenLocked("effects", {"effects"}, false); }
+    void OnAddSoundClick() override { OpenLocked("sfx", {"sfx", "uploads"}, false); }
+    void OnSwapImageClick() override { OpenLocked("image", {"shape", "image", "uploads"}, true); }
     void OpenCategoryOnLibraryPanel(const std::string& type, const std::string& category);
     void ReopenAfterDrag();
 
     /// Searches the type that the grid shows.
     Q_INVOKABLE void OnFilterInputValue_Changed(const QString& text);
-    Q_INVOKABLE void OnFilterReset_Click() { OnFilterInputValue_Changed({}); }
+    Q_INVOKABLE void OnFilterResetClick() { OnFilterInputValue_Changed({}); }
 
-    Q_INVOKABLE void OnUploadArtwork_Click();
+    Q_INVOKABLE void OnUploadArtworkClick();
     Q_INVOKABLE void OpenGiphySelector();
     /// Opens one of the user's uploads, a `LibraryEntry`, to be changed or deleted.
     Q_INVOKABLE void EditAsset(const QVariant& entry);
@@ -48,7 +48,7 @@ private:
     void DoDestroy() override { Unplug(); }
     void OnFrame() override;
     void OnDisable() override;
-    void OpenLibrary() override { OnOpen_Click(); }
+    void OpenLibrary() override { OnOpenClick(); }
 
     void Open(bool dragToPanelMode, bool swapImageMode);
     void OpenLocked(const std::string& type, QStringList usable, bool swapImageMode);

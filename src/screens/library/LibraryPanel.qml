@@ -78,7 +78,7 @@ Item {
                 kind: Button.Main
                 glyph: "cloud_upload"
                 text: qsTrId("btn_library_upload")
-                onClicked: library.controller.OnUploadArtwork_Click()
+                onClicked: library.controller.OnUploadArtworkClick()
             }
         }
 
@@ -113,11 +113,11 @@ Item {
                         iconColor: Theme.soft
                         tip: qsTrId("btn_library_clear_search")
                         visible: library.controller.filter !== ""
-                        onClicked: library.controller.OnFilterReset_Click()
+                        onClicked: library.controller.OnFilterResetClick()
                     }
                 }
                 CloseButton {
-                    onClicked: library.controller.OnClose_Click()
+                    onClicked: library.controller.OnCloseClick()
                 }
             }
             Switch {

@@ -2,7 +2,7 @@
 
 #include "screens/upload/LibraryUploadGifPanel.h"
 #include "services/gif/NBGifPlayer.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -14,7 +14,7 @@ int WindowSide(int gifSide) {
 } // namespace
 
 void LibraryGifPreviewPanel::OnCreate() {
-    QVL_Panel::OnCreate();
+    DialogWindow::OnCreate();
     gifPlayer = &GetNode().AddComponent<NBGifPlayer>();
     gifPlayer->PlayAfterLoad = true;
     gifPlayer->OverrideTimeScale = true;
@@ -31,7 +31,7 @@ void LibraryGifPreviewPanel::Show(std::string_view gifBytes) {
     size = {WindowSide(first->Width()), WindowSide(first->Height())};
     emit sizeChanged();
     gifPlayer->FrameShown(first);
-    QVL_WindowManager::I().OpenWindow(WindowName, {.force = true});
+    WindowManager::I().OpenWindow(WindowName, {.force = true});
     gifPlayer->LoadFromBytes(gifBytes);
 }
 

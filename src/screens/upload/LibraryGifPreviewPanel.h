@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Texture.h"
-#include "ui/windows/QVL_Panel.h"
+#include "ui/windows/DialogWindow.h"
 
 #include <QSize>
 #include <QVariant>
@@ -11,7 +11,7 @@ namespace zavvo {
 class NBGifPlayer;
 
 /// A window that plays one GIF large.
-class LibraryGifPreviewPanel final : public QVL_Panel {
+class LibraryGifPreviewPanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(QSize size MEMBER size NOTIFY sizeChanged)
     Q_PROPERTY(QVariant picture MEMBER picture NOTIFY frameShown)

@@ -10,7 +10,7 @@
 #include "services/gif/NBGifPlayer.h"
 #include "ui/dialogs/MessagePanel.h"
 #include "ui/localization/Localization.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -21,11 +21,11 @@ constexpr int PreviewTries = 3;
 
 void LibrarySelectGifPanel::Show() {
     if (LibraryUploadAssetsPanel::RequireUser())
-        QVL_WindowManager::I().OpenWindow(WindowName, {.force = true});
+        WindowManager::I().OpenWindow(WindowName, {.force = true});
 }
 
 void LibrarySelectGifPanel::OnCreate() {
-    QVL_Panel::OnCreate();
+    DialogWindow::OnCreate();
     gifPlayer = &GetNode().AddComponent<NBGifPlayer>();
     gifPlayer->PlayAfterLoad = true;
     gifPlayer->OverrideTimeScale = true;
@@ -36,7 +36,7 @@ void LibrarySelectGifPanel::OnCreate() {
 }
 
 void LibrarySelectGifPanel::OnEnable() {
-    QVL_Panel::OnEnable();
+    DialogWindow::OnEnable();
     ClearPage();
     LoadGifs();
 }
@@ -90,7 +90,7 @@ void LibrarySelectGifPanel::LoadGifs() {
     if (!search.isEmpty())
         url += "&q=" + Url::PercentEncode(search.toStdString());
     const int offset = static_cast<int>(usedGifs.size());
-    url += "&limit=" + std::to_string(countElementsLoadAtTime) + "&offset=" + std::to_string(offset);
+    url += "&limit=" + std::to_string(CountElementsLoadAtTime) + "&offset=" + std::to_string(offset);
     Fetch(url + "&rating=" + RATING,
           [this, offset](const std::string& reply) { OnGetTrendRequestFinished(reply, offset); });
 }
@@ -123,7 +123,7 @@ void LibrarySelectGifPanel::OnGetTrendRequestFinished(const std::string& reply, 
 void LibrarySelectGifPanel::RenderPage() {
     if (IsLoading() || !HasPage())
         return;
-    for (int count = 0; count < countElementsRenderAtTime && HasPage(); ++count) {
+    for (int count = 0; count < CountElementsRenderAtTime && HasPage(); ++count) {
         const Gif gif = std::move(unusedGifs.front());
         unusedGifs.pop_front();
         ++needRenderGifs;

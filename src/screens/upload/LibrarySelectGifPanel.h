@@ -3,7 +3,7 @@
 #include "platform/net/HttpRequest.h"
 #include "screens/upload/LibraryGifItem.h"
 #include "ui/stack/ObjectList.h"
-#include "ui/windows/QVL_Panel.h"
+#include "ui/windows/DialogWindow.h"
 
 #include <deque>
 #include <set>
@@ -16,7 +16,7 @@ class NBGifPlayer;
 
 /// The sticker search, which hands the chosen sticker to the upload window's GIF tab. Stickers come from the local
 /// server, unless the settings "server.StickerUrl" (a root, ending in "/") and "server.StickerKey" name a service.
-class LibrarySelectGifPanel final : public QVL_Panel {
+class LibrarySelectGifPanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(zavvo::ObjectList* cells MEMBER content CONSTANT)
     Q_PROPERTY(QObject* selected READ Selected NOTIFY changed)
@@ -32,8 +32,8 @@ class LibrarySelectGifPanel final : public QVL_Panel {
 public:
     static constexpr const char* WindowName = "LibrarySelectGifPanel";
     static constexpr const char* RATING = "g";
-    static constexpr int countElementsRenderAtTime = 16;
-    static constexpr int countElementsLoadAtTime = 128;
+    static constexpr int CountElementsRenderAtTime = 16;
+    static constexpr int CountElementsLoadAtTime = 128;
 
     static void Show();
 

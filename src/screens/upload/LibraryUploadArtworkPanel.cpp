@@ -4,7 +4,7 @@
 #include "platform/files/Files.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/globals/ZSystemBehavior.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "screens/library/LibraryPanel.h"
 #include "services/library/LibraryManager.h"
 
@@ -25,8 +25,8 @@ void LibraryUploadArtworkPanel::OnImageLoad(const std::filesystem::path& imgPath
     if (!image)
         return Refuse("dsc_upload_not_picture");
     // Encoded anew even when it is small: a camera's file also says where it was taken.
-    tex = Texture::Create(ScaleTexture(*image, IMG_MAX_SIZE));
-    thumbnail = ScaleTexture(*image, TMB_MAX_SIZE).EncodePng();
+    tex = Texture::Create(ScaleTexture(*image, ImgMaxSize));
+    thumbnail = ScaleTexture(*image, TmbMaxSize).EncodePng();
     Keep(tex->GetImage().EncodePng(), imgPath.stem());
 }
 
@@ -42,7 +42,7 @@ std::vector<LibraryUploadTab::File> LibraryUploadArtworkPanel::FilesToUpload() c
     return {{thumbnail, "png", "image/png", true}, {picked, "png", "image/png"}};
 }
 
-void LibraryUploadArtworkPanel::RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const {
+void LibraryUploadArtworkPanel::RemoveUses(BaseEnvironmentManager& scene, const std::string& id) const {
     if (scene.systemBehavior->Get("BackgroundImageUUID").ToText() == id) {
         scene.systemBehavior->SetBackgroundImageUUID("");
         return scene.InitializeBackground();
@@ -56,7 +56,7 @@ void LibraryUploadArtworkPanel::RemoveUses(ZBaseEnviromentManager& scene, const 
 }
 
 void LibraryUploadArtworkPanel::ShowInLibrary() const {
-    LibraryPanel::I().OpenCategoryOnLibraryPanel(LibraryManager::UploadsType, LibraryManager::USER_ARTWORK);
+    LibraryPanel::I().OpenCategoryOnLibraryPanel(LibraryManager::UploadsType, LibraryManager::UserArtwork);
 }
 
 } // namespace zavvo

@@ -12,8 +12,8 @@ class LibraryUploadArtworkPanel final : public LibraryUploadTab {
 public:
     static constexpr const char* DeleteWindowName = "DeleteAssetPanel";
     /// The longest sides that are stored, in pixels.
-    static constexpr int IMG_MAX_SIZE = 1920;
-    static constexpr int TMB_MAX_SIZE = 170;
+    static constexpr int ImgMaxSize = 1920;
+    static constexpr int TmbMaxSize = 170;
 
     using LibraryUploadTab::LibraryUploadTab;
 
@@ -29,11 +29,11 @@ private:
     void OnImageLoad(const std::filesystem::path& imgPath);
 
     void Reset() override;
-    std::vector<AssetGroup> Groups() const override { return {AssetGroup::kImagePreview, AssetGroup::kImageFull}; }
+    std::vector<AssetGroup> Groups() const override { return {AssetGroup::ImagePreview, AssetGroup::ImageFull}; }
     std::vector<File> FilesToUpload() const override;
     std::string AssetType() const override { return backgroundToggle ? "background" : "image"; }
     const char* DeleteWindow() const override { return DeleteWindowName; }
-    void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const override;
+    void RemoveUses(BaseEnvironmentManager& scene, const std::string& id) const override;
     void ShowInLibrary() const override;
 
     bool backgroundToggle = false;

@@ -10,7 +10,7 @@
 #include "services/api/UserData.h"
 #include "services/assets/AssetTypeDeterminer.h"
 #include "ui/dialogs/YesNoPanel.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
@@ -27,7 +27,7 @@ void LibraryUploadAssetsPanel::Add() {
 bool LibraryUploadAssetsPanel::RequireUser() {
     if (UserData::I().IsUserLoggedIn())
         return true;
-    YesNoPanel::Ask("lbl_upload_log_in", "dsc_upload_log_in", [] { QVL_WindowManager::I().OpenWindow("LoginPanel"); });
+    YesNoPanel::Ask("lbl_upload_log_in", "dsc_upload_log_in", [] { WindowManager::I().OpenWindow("LoginPanel"); });
     return false;
 }
 
@@ -37,7 +37,7 @@ void LibraryUploadAssetsPanel::OnCreate() {
     artwork = new LibraryUploadArtworkPanel(*this);
     audio = new LibraryUploadAudioPanel(*this);
     gif = new LibraryUploadGifPanel(*this);
-    QVL_Panel::OnCreate();
+    DialogWindow::OnCreate();
 }
 
 void LibraryUploadAssetsPanel::OnFrame() {
@@ -66,8 +66,8 @@ void LibraryUploadAssetsPanel::OpenGifTab(std::string rawGif, TexturePtr gifPrev
 }
 
 void LibraryUploadAssetsPanel::Reopen() {
-    QVL_WindowManager::I().OpenWindow(WindowName);
-    QVL_WindowManager::I().CloseWindow(LibraryPanel::WindowName);
+    WindowManager::I().OpenWindow(WindowName);
+    WindowManager::I().CloseWindow(LibraryPanel::WindowName);
 }
 
 void LibraryUploadAssetsPanel::ClosePanel() {

@@ -3,7 +3,7 @@
 #include "platform/graphics/Texture.h"
 #include "runtime/infra/Singletons.h"
 #include "services/library/LibraryDataCommon.h"
-#include "ui/windows/QVL_Panel.h"
+#include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
 
@@ -14,7 +14,7 @@ class LibraryUploadGifPanel;
 class LibraryUploadTab;
 
 /// The window "UploadPanel", where users add their own pictures, sounds and GIFs to the library, and change them.
-class LibraryUploadAssetsPanel final : public QVL_Panel {
+class LibraryUploadAssetsPanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(int index MEMBER index NOTIFY changed)
     Q_PROPERTY(QObject* tab READ Shown NOTIFY changed)

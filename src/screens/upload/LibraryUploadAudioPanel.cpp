@@ -2,7 +2,7 @@
 
 #include "behaviours/display/ZSoundBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "screens/library/LibraryPanel.h"
 #include "screens/upload/LibraryUploadAssetsPanel.h"
 #include "services/audio/AudioPickerListener.h"
@@ -33,7 +33,7 @@ void LibraryUploadAudioPanel::HandleAudio(const std::filesystem::path& file, con
                                           std::string audio) {
     if (!clip || clip->sound.Frames() == 0)
         return Refuse("Incorrect audio file");
-    if (audio.size() >= maxFileSize) {
+    if (audio.size() >= MaxFileSize) {
         ForgetPick();
         SetClip(nullptr);
         return Refuse("dsc_audio_file_too_big");
@@ -66,7 +66,7 @@ void LibraryUploadAudioPanel::FollowPlayer() {
         emit soundChanged();
 }
 
-void LibraryUploadAudioPanel::RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const {
+void LibraryUploadAudioPanel::RemoveUses(BaseEnvironmentManager& scene, const std::string& id) const {
     for (ZSceneObject* object : scene.SceneObjects()) {
         for (ZBehavior* behavior : object->Behaviors()) {
             auto* sound = dynamic_cast<ZSoundBehavior*>(behavior);
@@ -77,7 +77,7 @@ void LibraryUploadAudioPanel::RemoveUses(ZBaseEnviromentManager& scene, const st
 }
 
 void LibraryUploadAudioPanel::ShowInLibrary() const {
-    LibraryPanel::I().OpenCategoryOnLibraryPanel(LibraryManager::UploadsType, LibraryManager::USER_MUSIC);
+    LibraryPanel::I().OpenCategoryOnLibraryPanel(LibraryManager::UploadsType, LibraryManager::UserMusic);
 }
 
 } // namespace zavvo

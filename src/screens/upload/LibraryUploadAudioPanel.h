@@ -15,7 +15,7 @@ class LibraryUploadAudioPanel final : public LibraryUploadTab {
 public:
     static constexpr const char* DeleteWindowName = "DeleteAudioAssetPanel";
     /// A file must have fewer bytes.
-    static constexpr std::size_t maxFileSize = 10'000'000;
+    static constexpr std::size_t MaxFileSize = 10'000'000;
 
     explicit LibraryUploadAudioPanel(LibraryUploadAssetsPanel& panel);
 
@@ -34,12 +34,12 @@ private:
     void SetClip(std::shared_ptr<AudioClip> clip);
 
     void Reset() override;
-    std::vector<AssetGroup> Groups() const override { return {AssetGroup::kAudio}; }
+    std::vector<AssetGroup> Groups() const override { return {AssetGroup::Audio}; }
     void ShowStored(const AssetData& asset) override { SetClip(asset.audioClip); }
     std::vector<File> FilesToUpload() const override { return {{picked, currExtension, "audio/" + currExtension}}; }
     std::string AssetType() const override { return soundToggle ? "sfx" : "music"; }
     const char* DeleteWindow() const override { return DeleteWindowName; }
-    void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const override;
+    void RemoveUses(BaseEnvironmentManager& scene, const std::string& id) const override;
     void ShowInLibrary() const override;
 
     Handle<AudioSource> audioSource;

@@ -3,7 +3,7 @@
 #include "behaviours/display/ZGifBehavior.h"
 #include "platform/files/Files.h"
 #include "runtime/behaviour/ZSceneObject.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "screens/library/LibraryPanel.h"
 #include "screens/upload/LibraryGifPreviewPanel.h"
 #include "screens/upload/LibrarySelectGifPanel.h"
@@ -53,7 +53,7 @@ void LibraryUploadGifPanel::OnGifLoad(const std::filesystem::path& imgPath) {
     Keep(std::move(bytes), imgPath.stem());
 }
 
-void LibraryUploadGifPanel::RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const {
+void LibraryUploadGifPanel::RemoveUses(BaseEnvironmentManager& scene, const std::string& id) const {
     for (ZSceneObject* object : scene.SceneObjects()) {
         auto* gif = dynamic_cast<ZGifBehavior*>(object->GetBehaviorByClassName(ZGifBehavior::Declaration.className));
         if (gif && gif->Get("GifUUID").ToText() == id)
@@ -62,7 +62,7 @@ void LibraryUploadGifPanel::RemoveUses(ZBaseEnviromentManager& scene, const std:
 }
 
 void LibraryUploadGifPanel::ShowInLibrary() const {
-    LibraryPanel::I().OpenCategoryOnLibraryPanel(LibraryManager::UploadsType, LibraryManager::USER_GIF);
+    LibraryPanel::I().OpenCategoryOnLibraryPanel(LibraryManager::UploadsType, LibraryManager::UserGif);
 }
 
 } // namespace zavvo

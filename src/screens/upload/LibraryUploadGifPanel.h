@@ -26,11 +26,11 @@ private:
 
     void Reset() override { startGif.clear(); }
     void ShowStored(const AssetData& asset) override;
-    std::vector<AssetGroup> Groups() const override { return {AssetGroup::kGif}; }
+    std::vector<AssetGroup> Groups() const override { return {AssetGroup::Gif}; }
     std::vector<File> FilesToUpload() const override { return {{picked, "gif", "image/gif"}}; }
     std::string AssetType() const override { return "gif"; }
     const char* DeleteWindow() const override { return DeleteWindowName; }
-    void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const override;
+    void RemoveUses(BaseEnvironmentManager& scene, const std::string& id) const override;
     void ShowInLibrary() const override;
 
     /// The file of the asset that is being changed.

@@ -4,7 +4,7 @@
 #include "platform/files/Settings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/system/Desktop.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "screens/upload/LibraryUploadAssetsPanel.h"
 #include "screens/upload/LibraryUploadBlocker.h"
 #include "services/api/ApiConsts.h"
@@ -177,7 +177,7 @@ void LibraryUploadTab::OnButtonConfirmDeleteClick() {
     panel.Blocker().Show();
     const auto deleted = [this](const std::string&) {
         ForgetCopies();
-        if (ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance())
+        if (BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance())
             RemoveUses(*scene, currData->id);
         ReloadLibrary();
     };
@@ -186,7 +186,7 @@ void LibraryUploadTab::OnButtonConfirmDeleteClick() {
 
 void LibraryUploadTab::ForgetCopies() const {
     for (const AssetGroup group : Groups()) {
-        const char* extension = group == AssetGroup::kAudio ? "wav" : group == AssetGroup::kGif ? "gif" : "png";
+        const char* extension = group == AssetGroup::Audio ? "wav" : group == AssetGroup::Gif ? "gif" : "png";
         Guarded("Forgetting an asset", [&] { AssetsManager::ClearCache(currData->id, group, extension); });
         AssetsManager::I().ClearAssetData(currData->id, group);
     }

@@ -14,7 +14,7 @@
 namespace zavvo {
 
 class LibraryUploadAssetsPanel;
-class ZBaseEnviromentManager;
+class BaseEnvironmentManager;
 
 /// What the three tabs of the upload window share: the asset that is being made or changed, and the chain of requests
 /// that stores its files, writes its record and reloads the library.
@@ -59,7 +59,7 @@ protected:
     virtual std::string AssetType() const = 0;
     /// The window that asks before the asset is deleted.
     virtual const char* DeleteWindow() const = 0;
-    virtual void RemoveUses(ZBaseEnviromentManager& scene, const std::string& id) const = 0;
+    virtual void RemoveUses(BaseEnvironmentManager& scene, const std::string& id) const = 0;
     virtual void ShowInLibrary() const = 0;
 
     /// Opens the picker in the folder that the setting `folderKey` remembers.

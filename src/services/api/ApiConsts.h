@@ -16,14 +16,14 @@ using Version = std::array<int, 4>;
 constexpr Version ApiVersionInt = {2, 5, 34, 211};
 
 // Sort keys, escaped already.
-constexpr const char* SORT_NEWEST = "-created_at";
-constexpr const char* SORT_OLDEST = "%2bcreated_at";
-constexpr const char* SORT_MOSTVIEWS = "-views";
-constexpr const char* SORT_LEASTVIEWS = "%2bviews";
-constexpr const char* SORT_ALPH = "-name";
-constexpr const char* SORT_ALPHREV = "%2bname";
-constexpr const char* SORT_WEIGHT = "-weight";
-constexpr const char* SORT_WEIGHTREV = "%2bweight";
+constexpr const char* SortNewest = "-created_at";
+constexpr const char* SortOldest = "%2bcreated_at";
+constexpr const char* SortMostviews = "-views";
+constexpr const char* SortLeastviews = "%2bviews";
+constexpr const char* SortAlph = "-name";
+constexpr const char* SortAlphrev = "%2bname";
+constexpr const char* SortWeight = "-weight";
+constexpr const char* SortWeightrev = "%2bweight";
 
 /// The name by which servers know this client, whatever it runs on.
 constexpr const char* Client = "android";
@@ -31,8 +31,8 @@ constexpr const char* ProxyClient = "app:android";
 constexpr const char* ClientApiVersion = "Not Set";
 constexpr const char* EnvCommunity = "app:planet_zavvo";
 constexpr const char* EnvWorkshop = "app:my_workshop";
-constexpr const char* Tab_MyProjects = "myprojects";
-constexpr const char* Tab_MyLikes = "mylikes";
+constexpr const char* TabMyProjects = "myprojects";
+constexpr const char* TabMyLikes = "mylikes";
 constexpr int AgeGate = 13;
 
 /// The setting "server.root". While it is empty the application runs a server of its own.

@@ -5,7 +5,7 @@
 #include "platform/Md5.h"
 #include "platform/net/Url.h"
 #include "platform/system/Device.h"
-#include "runtime/infra/ZConstants.h"
+#include "runtime/infra/Constants.h"
 #include "services/api/ApiConsts.h"
 #include "services/api/UserData.h"
 #include "services/api/records/ApiDataPlacement.h"
@@ -122,7 +122,7 @@ HttpRequestPtr Post(Callback callback, Text path, Fields fields = {}) {
 
 const char* BestFirst(const ApiDataZavvoHeader& header) {
     const auto& leaderboard = header.LeaderboardHeader;
-    return leaderboard && leaderboard->leaderboardSorting == ApiLeaderboardHeader::SORT_ASC ? "%2bvalue" : "-value";
+    return leaderboard && leaderboard->leaderboardSorting == ApiLeaderboardHeader::SortAsc ? "%2bvalue" : "-value";
 }
 
 Fields AssetFields(Text fileUrl, const std::optional<std::string>& thumbnailUrl, Text name, Text assetType) {
@@ -222,7 +222,7 @@ HttpRequestPtr SaveZavvo(Callback callback, const ApiDataZavvo& project, Text up
     request->AddField("description", EscapeTyped(header.Description));
     request->AddField("app_type", "zbuilder test");
     request->AddField("app_data", project.data);
-    request->AddField("device_id", ZConstants::DeviceId());
+    request->AddField("device_id", Constants::DeviceId());
     request->AddField("device_name", Device::Current().name);
     if (const auto& leaderboard = header.LeaderboardHeader) {
         request->AddField("leaderboard_type", leaderboard->leaderboardType);

@@ -4,6 +4,7 @@
 #include "engine/scene/Event.h"
 #include "platform/net/HttpRequest.h"
 #include "runtime/document/records/ApiDataZavvo.h"
+#include "runtime/scene/SceneNames.h"
 #include "services/api/records/ApiDataUser.h"
 
 namespace zavvo {
@@ -68,7 +69,7 @@ public:
     /// Handed from the feeds to the player and the editor.
     std::optional<ApiDataZavvo> CurrentZavvo;
     /// The feed that the player and the editor return to.
-    std::string LastDiscaverySceneName = "CommunityScene";
+    std::string LastFeedSceneName = SceneNames::Community;
     /// An account has just been made; the workshop feed clears this.
     bool SignUpFlag = false;
 

@@ -19,9 +19,9 @@ std::optional<std::vector<AssetData>> AssetData::CreateList(std::string_view rep
 }
 
 bool AssetData::IsAssetHasBinaryData(AssetGroup asGroup) const {
-    if (asGroup >= AssetGroup::kMaxNum)
+    if (asGroup >= AssetGroup::MaxNum)
         return false;
-    return asGroup == AssetGroup::kAudio ? audioClip != nullptr : texture2D != nullptr;
+    return asGroup == AssetGroup::Audio ? audioClip != nullptr : texture2D != nullptr;
 }
 
 std::string AssetData::ToJSONString() const {

@@ -15,7 +15,7 @@ struct AudioClip;
 struct AssetData {
     /// Names the file in the disk cache.
     std::string id;
-    AssetGroup group = AssetGroup::kMaxNum;
+    AssetGroup group = AssetGroup::MaxNum;
     /// Where the data comes from: a web address or a resource path. Until that is known, the registry's key.
     std::string url;
     std::string path;

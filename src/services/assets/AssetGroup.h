@@ -7,15 +7,15 @@ namespace zavvo {
 
 /// What kind of asset something is, what its key means, and which folder of the disk cache holds it.
 enum class AssetGroup {
-    kProjectPreview,    ///< The cover of someone else's project, by address. Never cached.
-    kUserIcon,          ///< A user's picture or banner, by address. Never cached.
-    kImagePreview,      ///< The library's thumbnail of an image, by asset id.
-    kImageFull,         ///< An image or background, by asset id.
-    kGif,               ///< By asset id.
-    kAudio,             ///< By asset id.
-    kOwnProjectPreview, ///< The cover of one of the user's projects, by address; cached under the project's id.
-    kTempPreview,       ///< The cover of a project that exists only on this device, by file name.
-    kMaxNum,
+    ProjectPreview,    ///< The cover of someone else's project, by address. Never cached.
+    UserIcon,          ///< A user's picture or banner, by address. Never cached.
+    ImagePreview,      ///< The library's thumbnail of an image, by asset id.
+    ImageFull,         ///< An image or background, by asset id.
+    Gif,               ///< By asset id.
+    Audio,             ///< By asset id.
+    OwnProjectPreview, ///< The cover of one of the user's projects, by address; cached under the project's id.
+    TempPreview,       ///< The cover of a project that exists only on this device, by file name.
+    MaxNum,
 };
 
 namespace AssetGroupExtension {

@@ -97,7 +97,7 @@ void AssetLoad::ReadMetadata(const std::string& reply) {
     if (updated && file && *updated < Files::LastWritten(*file) && MakeDo())
         return End(asset);
 
-    asset->url = asset->group == AssetGroup::kImagePreview
+    asset->url = asset->group == AssetGroup::ImagePreview
                      ? JsonText(record, "image_url")
                      : JsonText(ParseJson(JsonText(record, "payload")).value_or(Json()), "texture_url");
     if (asset->url.empty())

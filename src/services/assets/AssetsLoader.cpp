@@ -13,15 +13,15 @@ namespace {
 
 std::shared_ptr<AssetLoad> NewLoad(const AssetDataPtr& asset) {
     switch (asset->group) {
-    case AssetGroup::kGif: return std::make_shared<GifLoader>(asset);
-    case AssetGroup::kAudio: return std::make_shared<AudioLoader>(asset);
+    case AssetGroup::Gif: return std::make_shared<GifLoader>(asset);
+    case AssetGroup::Audio: return std::make_shared<AudioLoader>(asset);
     default: return std::make_shared<ImageLoader>(asset);
     }
 }
 
 /// The library lists the built-in sounds too, under ids that no server knows.
 bool TakeBuiltInSound(AssetData& asset) {
-    const auto clip = asset.group == AssetGroup::kAudio ? AudioManager::I().GetSoundById(asset.id) : nullptr;
+    const auto clip = asset.group == AssetGroup::Audio ? AudioManager::I().GetSoundById(asset.id) : nullptr;
     if (clip)
         asset.audioClip = clip;
     return clip != nullptr;
@@ -49,19 +49,19 @@ void AssetsLoader::Begin(AssetLoad& load) const {
     const AssetData& asset = *load.Asset();
     if (localFolder) {
         const std::filesystem::path starter = Paths::Share() / "starter";
-        std::vector folders{starter / (asset.group == AssetGroup::kImagePreview ? "previews" : "files")};
+        std::vector folders{starter / (asset.group == AssetGroup::ImagePreview ? "previews" : "files")};
         if (!localFolder->empty())
             folders.insert(folders.begin(), *localFolder);
         return load.LoadFromFolders(folders);
     }
 
     switch (asset.group) {
-    case AssetGroup::kImagePreview:
-    case AssetGroup::kImageFull:
-    case AssetGroup::kGif:
-    case AssetGroup::kAudio: return asset.id.empty() ? load.LoadByUrl(false, false) : load.LoadById();
-    case AssetGroup::kOwnProjectPreview: return load.LoadByUrl(true, true);
-    case AssetGroup::kTempPreview: return load.LoadByUrl(true, false);
+    case AssetGroup::ImagePreview:
+    case AssetGroup::ImageFull:
+    case AssetGroup::Gif:
+    case AssetGroup::Audio: return asset.id.empty() ? load.LoadByUrl(false, false) : load.LoadById();
+    case AssetGroup::OwnProjectPreview: return load.LoadByUrl(true, true);
+    case AssetGroup::TempPreview: return load.LoadByUrl(true, false);
     default: return load.LoadByUrl(false, false);
     }
 }

@@ -10,7 +10,7 @@ constexpr float PollSeconds = 0.1f;
 } // namespace
 
 void AssetsLoadingQueue::AddAssetDataToQueue(const std::string& key, AssetGroup group, bool toTop) {
-    if (group >= AssetGroup::kMaxNum)
+    if (group >= AssetGroup::MaxNum)
         throw std::out_of_range("group");
     if (const AssetInfo entry{key, group}; std::ranges::find(queue, entry) == queue.end())
         queue.insert(toTop ? queue.begin() : queue.end(), entry);

@@ -6,7 +6,7 @@
 #include "runtime/document/Document.h"
 #include "runtime/document/records/ApiDataZavvo.h"
 #include "runtime/infra/ResourceInstantiator.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "services/assets/AssetsLoader.h"
 #include "services/assets/LocalAssetCache.h"
 #include "services/assets/Spinner.h"
@@ -20,17 +20,17 @@ std::size_t IndexOf(AssetGroup group) {
     return static_cast<std::size_t>(group);
 }
 
-bool CanBeShownOffline(const ZAsset& asset) {
-    if (asset.UUID.empty() || asset.assetType == ZAsset::AssetType::Sound)
+bool CanBeShownOffline(const AssetRef& asset) {
+    if (asset.UUID.empty() || asset.assetType == AssetRef::AssetType::Sound)
         return true;
-    return asset.assetType == ZAsset::AssetType::Gif
-               ? AssetsManager::AssetCached(asset.UUID, AssetGroup::kGif, "gif")
-               : AssetsManager::AssetCached(asset.UUID, AssetGroup::kImageFull, "png");
+    return asset.assetType == AssetRef::AssetType::Gif
+               ? AssetsManager::AssetCached(asset.UUID, AssetGroup::Gif, "gif")
+               : AssetsManager::AssetCached(asset.UUID, AssetGroup::ImageFull, "png");
 }
 
 /// Null outside the editor.
 Node* ShowSpinner(const SpriteRenderer* over) {
-    const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
+    const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
     if (!over || !scene || !scene->IsEditor())
         return nullptr;
     Node& spinner = ResourceInstantiator::Instantiate(ResourceType::Spinner);
@@ -61,9 +61,9 @@ void AssetsManager::BeginFrame() {
 void AssetsManager::FreeUnused() {
     // A GIF's players hold its decoder, and not the first frame that the record has.
     const NBGifGlobalController* gifs = NBGifGlobalController::Instance();
-    for (const AssetGroup group : {AssetGroup::kImageFull, AssetGroup::kGif}) {
+    for (const AssetGroup group : {AssetGroup::ImageFull, AssetGroup::Gif}) {
         for (const auto& [key, record] : assets.at(IndexOf(group))) {
-            const bool played = group == AssetGroup::kGif && gifs && gifs->IsInUse(key);
+            const bool played = group == AssetGroup::Gif && gifs && gifs->IsInUse(key);
             if (record->texture2D.use_count() == 1 && !played) {
                 record->texture2D.reset();
                 record->rawBytes = {};
@@ -127,7 +127,7 @@ bool AssetsManager::AssetCached(std::string_view key, AssetGroup group, std::str
 
 void AssetsManager::ClearCache(std::string_view key, AssetGroup group, std::string_view type) {
     LocalAssetCache::DeleteAsset(key, group, "." + std::string(type));
-    if (group == AssetGroup::kAudio)
+    if (group == AssetGroup::Audio)
         LocalAssetCache::DeleteAsset(key, group, type == "wav" ? ".ogg" : ".wav");
 }
 
@@ -161,7 +161,7 @@ void AssetsManager::GetPicture(IPictureTarget& target, const std::string& assetU
 
 void AssetsManager::GetSprite(IPictureTarget& spriteBehavior, const std::string& assetUuid, bool scaleIn,
                               bool recreateCollider) {
-    GetPicture(spriteBehavior, assetUuid, AssetGroup::kImageFull, [=](IPictureTarget& target, const AssetData& image) {
+    GetPicture(spriteBehavior, assetUuid, AssetGroup::ImageFull, [=](IPictureTarget& target, const AssetData& image) {
         target.SpriteRend()->SetSprite(Sprite::Create(image.texture2D));
         target.PictureArrived(scaleIn, recreateCollider);
     });
@@ -170,7 +170,7 @@ void AssetsManager::GetSprite(IPictureTarget& spriteBehavior, const std::string&
 void AssetsManager::GetGif(IPictureTarget& gifBehavior, NBGifPlayer& player, const std::string& assetUuid, bool scaleIn,
                            bool recreateCollider) {
     player.SetAssetUUID(assetUuid);
-    GetPicture(gifBehavior, assetUuid, AssetGroup::kGif,
+    GetPicture(gifBehavior, assetUuid, AssetGroup::Gif,
                [=, player = Handle<NBGifPlayer>(&player)](IPictureTarget& target, const AssetData& gif) {
                    player->PixelPerUnit = static_cast<int>(World::PixelsPerMetre);
                    const auto shared = NBGifGlobalController::I().GetCachedDecoder(assetUuid);
@@ -188,7 +188,7 @@ void AssetsManager::GetGif(IPictureTarget& gifBehavior, NBGifPlayer& player, con
 
 void AssetsManager::GetSound(ISoundTarget& soundBehavior, const std::string& assetUuid) {
     soundBehavior.awaitedUUID = assetUuid;
-    GetAssetData(assetUuid, AssetGroup::kAudio,
+    GetAssetData(assetUuid, AssetGroup::Audio,
                  [target = Handle<ISoundTarget>(&soundBehavior), assetUuid](const AssetDataPtr& asset) {
                      if (!target || target->awaitedUUID != assetUuid ||
                          (target->Clip() && target->lastUUID == assetUuid))
@@ -205,8 +205,8 @@ void AssetsManager::GetSound(ISoundTarget& soundBehavior, const std::string& ass
 
 void AssetsManager::GetBackground(const std::string& assetUuid) {
     awaitedBackground = assetUuid;
-    const Handle<ZBaseEnviromentManager> scene = ZBaseEnviromentManager::GetInstance();
-    GetAssetData(assetUuid, AssetGroup::kImageFull, [this, scene, assetUuid](const AssetDataPtr& asset) {
+    const Handle<BaseEnvironmentManager> scene = BaseEnvironmentManager::GetInstance();
+    GetAssetData(assetUuid, AssetGroup::ImageFull, [this, scene, assetUuid](const AssetDataPtr& asset) {
         if (!scene || awaitedBackground != assetUuid)
             return;
         if (asset && asset->texture2D)

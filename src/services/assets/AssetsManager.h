@@ -10,7 +10,7 @@ struct ApiDataZavvo;
 
 /// The one record of each picture, GIF and sound, by group and key, and the way to have it loaded. A key is an asset
 /// id, a web address or a resource path. Records outlive scenes, but the pictures and GIFs of games that no scene shows
-/// are freed. `kMaxNum` as a group is a std::out_of_range.
+/// are freed. `MaxNum` as a group is a std::out_of_range.
 class AssetsManager final : public EngineSystem {
 public:
     using Keys = std::vector<std::pair<std::string, AssetGroup>>;
@@ -63,7 +63,7 @@ private:
     void GetPicture(IPictureTarget& target, const std::string& assetUuid, AssetGroup group,
                     std::function<void(IPictureTarget&, const AssetData&)> show);
 
-    std::array<Records, static_cast<std::size_t>(AssetGroup::kMaxNum)> assets;
+    std::array<Records, static_cast<std::size_t>(AssetGroup::MaxNum)> assets;
     std::string awaitedBackground;
     int framesTillFreeing = 0;
 };

@@ -9,12 +9,12 @@
 namespace zavvo {
 namespace {
 
-constexpr std::string_view EXT_GIF = ".gif";
+constexpr std::string_view ExtGif = ".gif";
 
 } // namespace
 
 std::span<const std::string_view> GifLoader::Extensions() const {
-    return {&EXT_GIF, 1};
+    return {&ExtGif, 1};
 }
 
 void GifLoader::Decode(const std::string& bytes) {
@@ -39,7 +39,7 @@ void GifLoader::Decode(const std::string& bytes) {
 }
 
 void GifLoader::Store(const std::string& bytes) const {
-    LocalAssetCache::StoreAsset(*asset, EXT_GIF, bytes);
+    LocalAssetCache::StoreAsset(*asset, ExtGif, bytes);
 }
 
 } // namespace zavvo

@@ -7,18 +7,18 @@
 namespace zavvo {
 namespace {
 
-constexpr std::string_view EXT_TEX = ".png";
+constexpr std::string_view ExtTex = ".png";
 
 } // namespace
 
 std::span<const std::string_view> ImageLoader::Extensions() const {
-    return {&EXT_TEX, 1};
+    return {&ExtTex, 1};
 }
 
 void ImageLoader::Decode(const std::string& bytes) {
     // The pictures of games are held to the budget, and are freed when no scene shows them.
     std::optional<PictureBudget::Share> share;
-    if (asset->group == AssetGroup::kImageFull) {
+    if (asset->group == AssetGroup::ImageFull) {
         const auto size = Image::SizeOf(bytes);
         if (!size)
             throw AssetLoaderException("An unreadable picture", asset->url);
@@ -35,7 +35,7 @@ void ImageLoader::Decode(const std::string& bytes) {
 
 void ImageLoader::Store(const std::string& bytes) const {
     const bool isPng = bytes.starts_with("\x89PNG");
-    LocalAssetCache::StoreAsset(*asset, EXT_TEX, isPng ? bytes : asset->texture2D->GetImage().EncodePng());
+    LocalAssetCache::StoreAsset(*asset, ExtTex, isPng ? bytes : asset->texture2D->GetImage().EncodePng());
 }
 
 } // namespace zavvo

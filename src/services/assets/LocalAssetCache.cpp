@@ -40,9 +40,9 @@ std::optional<fs::path> LocalAssetCache::FindAsset(const AssetData& asset, std::
 }
 
 void LocalAssetCache::ClearAssetsCache() {
-    for (int index = 0; index <= static_cast<int>(AssetGroup::kMaxNum); ++index) {
+    for (int index = 0; index <= static_cast<int>(AssetGroup::MaxNum); ++index) {
         const auto group = static_cast<AssetGroup>(index);
-        if (group == AssetGroup::kTempPreview)
+        if (group == AssetGroup::TempPreview)
             continue;
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(Paths::Data() / AssetGroupExtension::GetString(group), error)) {

@@ -43,8 +43,8 @@ AudioManager::Clip LoadClip(std::string_view folder, std::string_view name) {
 } // namespace
 
 void AudioManager::DoAwake() {
-    for (const std::string& name : Resources::List(SFX_PATH, {".wav", ".ogg"})) {
-        if (Clip clip = LoadClip(SFX_PATH, name)) {
+    for (const std::string& name : Resources::List(SfxPath, {".wav", ".ogg"})) {
+        if (Clip clip = LoadClip(SfxPath, name)) {
             gameSounds.push_back(std::move(clip));
             gameSoundNames.push_back(name);
         }
@@ -55,7 +55,7 @@ void AudioManager::DoAwake() {
 
     source = &GetNode().AddComponent<AudioSource>();
     for (const std::string_view name : InterfaceSounds)
-        editorSounds.push_back(LoadClip(AUDIO_PATH, name));
+        editorSounds.push_back(LoadClip(AudioPath, name));
 }
 
 void AudioManager::PlayClipAtPoint(const Clip& clip, Vec3 position) {

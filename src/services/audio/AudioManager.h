@@ -40,8 +40,8 @@ class AudioManager final : public GlobalSingletonBehaviour<AudioManager> {
 public:
     using Clip = std::shared_ptr<AudioClip>;
 
-    static constexpr std::string_view AUDIO_PATH = "Sound";
-    static constexpr std::string_view SFX_PATH = "Sfx";
+    static constexpr std::string_view AudioPath = "Sound";
+    static constexpr std::string_view SfxPath = "Sfx";
 
     /// Throws std::out_of_range for a number that names no sound.
     void PlaySound(UiSound sound) { Play(editorSounds.at(static_cast<int>(sound) - 1)); }

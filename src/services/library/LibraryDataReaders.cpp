@@ -33,10 +33,10 @@ LibraryEntry ReadServerEntry(const Json& record) {
 
 const char* UploadCategory(const LibraryDataCommon& entry) {
     if (entry.assetType == "gif")
-        return LibraryManager::USER_GIF;
+        return LibraryManager::UserGif;
     if (!entry.iconUrl.empty())
-        return entry.assetType == "image" ? LibraryManager::USER_ARTWORK : LibraryManager::USER_BACKS;
-    return entry.assetType == "sfx" ? LibraryManager::USER_SFX : LibraryManager::USER_MUSIC;
+        return entry.assetType == "image" ? LibraryManager::UserArtwork : LibraryManager::UserBacks;
+    return entry.assetType == "sfx" ? LibraryManager::UserSfx : LibraryManager::UserMusic;
 }
 
 /// The resource and the array in it have the same name. `adjust` gives an entry what is special to its kind.

@@ -15,9 +15,9 @@ namespace zavvo {
 namespace {
 
 constexpr int MostAssets = 5000;
-constexpr const char* UploadCategories[] = {LibraryManager::USER_ARTWORK, LibraryManager::USER_BACKS,
-                                            LibraryManager::USER_SFX, LibraryManager::USER_MUSIC,
-                                            LibraryManager::USER_GIF};
+constexpr const char* UploadCategories[] = {LibraryManager::UserArtwork, LibraryManager::UserBacks,
+                                            LibraryManager::UserSfx, LibraryManager::UserMusic,
+                                            LibraryManager::UserGif};
 
 bool IsUsableOffline(const LibraryDataCommon& entry) {
     if (entry.cached)
@@ -27,10 +27,10 @@ bool IsUsableOffline(const LibraryDataCommon& entry) {
     };
     const AssetTypeDeterminer type(ToLower(entry.assetType));
     if (type.IsImageOrBackground())
-        return has(AssetGroup::kImageFull, "png") && has(AssetGroup::kImagePreview, "png");
+        return has(AssetGroup::ImageFull, "png") && has(AssetGroup::ImagePreview, "png");
     if (type.IsAudio())
-        return has(AssetGroup::kAudio, "wav") || has(AssetGroup::kAudio, "ogg");
-    return type.IsGif() && has(AssetGroup::kGif, "gif");
+        return has(AssetGroup::Audio, "wav") || has(AssetGroup::Audio, "ogg");
+    return type.IsGif() && has(AssetGroup::Gif, "gif");
 }
 
 const OrderedMap<LibraryListWrapper>& CategoriesOf(const LibraryCatalogue& catalogue, std::string_view type) {
@@ -54,7 +54,7 @@ void LibraryManager::Load() {
 
 void LibraryManager::Clear() {
     allAssets = currAssets = {};
-    Guarded(LIB_PATH, [] { SaveFileStore::Delete(LIB_PATH); });
+    Guarded(LibPath, [] { SaveFileStore::Delete(LibPath); });
 }
 
 void LibraryManager::UpdateUserSpritesData() {
@@ -84,9 +84,9 @@ void LibraryManager::FinishLoad(bool listed) {
     if (listed) {
         SettleEmptyUploads();
         // Without the built-in entries, which are those of whichever version reads it.
-        Guarded(LIB_PATH, [&] { SaveFileStore::Save(allAssets, LIB_PATH); });
-    } else if (SaveFileStore::Exists(LIB_PATH)) {
-        Guarded(LIB_PATH, [&] { allAssets = SaveFileStore::Load<LibraryCatalogue>(LIB_PATH); });
+        Guarded(LibPath, [&] { SaveFileStore::Save(allAssets, LibPath); });
+    } else if (SaveFileStore::Exists(LibPath)) {
+        Guarded(LibPath, [&] { allAssets = SaveFileStore::Load<LibraryCatalogue>(LibPath); });
     }
     LoadBehavioursData();
     SetFilter("", std::nullopt, true);

@@ -17,13 +17,13 @@ public:
 
     /// The type under which the user's own assets stand once more, and its categories.
     static constexpr const char* UploadsType = "uploads";
-    static constexpr const char* USER_ARTWORK = "My Artwork";
-    static constexpr const char* USER_BACKS = "My Background";
-    static constexpr const char* USER_SFX = "My Sounds";
-    static constexpr const char* USER_MUSIC = "My Music";
-    static constexpr const char* USER_GIF = "My Gif";
+    static constexpr const char* UserArtwork = "My Artwork";
+    static constexpr const char* UserBacks = "My Background";
+    static constexpr const char* UserSfx = "My Sounds";
+    static constexpr const char* UserMusic = "My Music";
+    static constexpr const char* UserGif = "My Gif";
     /// The key of the saved copy.
-    static constexpr const char* LIB_PATH = "library.txt";
+    static constexpr const char* LibPath = "library.txt";
 
     static LibraryManager& I() { return Engine::Get<LibraryManager>(); }
 

@@ -44,7 +44,7 @@ std::vector<std::string> NamesIn(std::string_view folder) {
 }
 
 std::optional<std::filesystem::path> CoverFile(std::string_view url) {
-    const AssetGroup group = IsTemporary(url) ? AssetGroup::kTempPreview : AssetGroup::kOwnProjectPreview;
+    const AssetGroup group = IsTemporary(url) ? AssetGroup::TempPreview : AssetGroup::OwnProjectPreview;
     return Files::Inside(Paths::Data() / AssetGroupExtension::GetString(group), IdOf(url) + ".png");
 }
 

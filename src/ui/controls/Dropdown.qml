@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// The face of an NB_Dropdown.
+// The face of a DropdownState.
 Item {
     id: control
 

@@ -6,7 +6,7 @@ import Zavvo.Ui
 T.AbstractButton {
     id: control
 
-    // An NB_Button or NB_Toggle, if code keeps the state. Otherwise handle `clicked`.
+    // A ButtonState or ToggleState, if code keeps the state. Otherwise handle `clicked`.
     property var widget: null
     property bool selected: widget?.isOn ?? false
     // The tooltip, and the accessible name of a control without text.

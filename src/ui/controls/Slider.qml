@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// The face of an NB_Slider. With a text, that and the value stand in a line above the track.
+// The face of a SliderState. With a text, that and the value stand in a line above the track.
 T.Control {
     id: control
 

@@ -1,6 +1,6 @@
 import QtQuick
 
-// A label whose colour follows an NB_Toggle. Without one it keeps the colour of a label.
+// A label whose colour follows a ToggleState. Without one it keeps the colour of a label.
 Label {
     id: root
 

@@ -1,6 +1,6 @@
 import QtQuick
 
-// A label that changes its font, and is underlined, while an NB_Toggle is on.
+// A label that changes its font, and is underlined, while a ToggleState is on.
 Label {
     property var toggle: null
     property bool isOn: toggle?.isOn ?? false

@@ -1,6 +1,6 @@
 import QtQuick
 
-// Shows one of two items, each optional, as an NB_Toggle is on or off.
+// Shows one of two items, each optional, as a ToggleState is on or off.
 QtObject {
     id: root
 

@@ -3,11 +3,12 @@
 #include "engine/scene/Scenes.h"
 #include "platform/DateTime.h"
 #include "platform/QtText.h"
+#include "runtime/scene/SceneNames.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/RequestQueue.h"
 #include "services/api/UserData.h"
 #include "ui/dialogs/MessagePanel.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -25,7 +26,7 @@ void HandlePanel::OnEnable() {
         return OnCloseClick();
     currentHandle = ToQt(user.handle);
     SetLoading(false);
-    QVL_Panel::OnEnable();
+    DialogWindow::OnEnable();
 }
 
 void HandlePanel::ChangeHandle(const QString& handleInput) {
@@ -56,14 +57,14 @@ void HandlePanel::OnCloseClick() {
     user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
     user.OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool signedIn) { OnUserStatusChanged(signedIn); });
     user.ReloadUser();
-    ClosePanels([] { QVL_WindowManager::I().CloseWindow("LoginPanel", {.force = true}); });
+    ClosePanels([] { WindowManager::I().CloseWindow("LoginPanel", {.force = true}); });
 }
 
 void HandlePanel::OnUserStatusChanged(bool signedIn) {
     // The profile may well arrive after the dialog has gone, so the subscription lasts until then.
     UserData::I().OnUserAuthenticationStatusChanged.Unsubscribe(this);
-    if (signedIn && Scenes::I().ActiveName() == "CommunityScene")
-        Scenes::I().Load("CommunityScene");
+    if (signedIn && Scenes::I().ActiveName() == SceneNames::Community)
+        Scenes::I().Load(SceneNames::Community);
 }
 
 void HandlePanel::SetLoading(bool value) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/windows/QVL_Panel.h"
+#include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
 
 struct HttpResponse;
 
 /// The window "HandlePanel", where someone who has just signed up chooses a public name. Older accounts skip it.
-class HandlePanel final : public QVL_Panel {
+class HandlePanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(bool loading MEMBER loading NOTIFY changed)
     Q_PROPERTY(QString currentHandle MEMBER currentHandle NOTIFY changed)

@@ -1,7 +1,7 @@
 #include "ui/dialogs/MessagePanel.h"
 
 #include "platform/QtText.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
@@ -12,7 +12,7 @@ void MessagePanel::Show(std::string titleKey, std::string messageKey, bool modal
     // The last message has been answered and is only playing out; this one would vanish with it.
     if (auto* panel = FindSceneInstance<MessagePanel>(); panel && panel->IsActiveAndEnabled() && panel->IsLeaving())
         panel->OnEnable();
-    QVL_WindowManager::I().OpenWindow("MessagePanel", {.modal = modal});
+    WindowManager::I().OpenWindow("MessagePanel", {.modal = modal});
 }
 
 void MessagePanel::OnEnable() {
@@ -22,7 +22,7 @@ void MessagePanel::OnEnable() {
     commitKey = ToQt(commit);
     argumentText = ToQt(argument);
     emit changed();
-    QVL_Panel::OnEnable();
+    DialogWindow::OnEnable();
 }
 
 void MessagePanel::OnButtonOKClick() {

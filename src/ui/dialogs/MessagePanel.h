@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/windows/QVL_Panel.h"
+#include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
 
 /// The shared message with one button. Fill the static fields, which are localization keys, and open the window
 /// "MessagePanel"; or call `Show`, which does both. The fields return to their defaults when the dialog has closed.
-class MessagePanel final : public QVL_Panel {
+class MessagePanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(QString titleKey MEMBER titleKey NOTIFY changed)
     Q_PROPERTY(QString messageKey MEMBER messageKey NOTIFY changed)

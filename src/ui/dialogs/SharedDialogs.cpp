@@ -3,8 +3,8 @@
 #include "runtime/ports/DialogPort.h"
 #include "ui/dialogs/MessagePanel.h"
 #include "ui/dialogs/YesNoPanel.h"
-#include "ui/pages/NB_WindowManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/pages/PageManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -16,8 +16,8 @@ class SharedDialogs final : public Component, public DialogPort {
     void OnCreate() override { Plug(); }
     void OnDestroy() override { Unplug(); }
     void OnDisable() override {
-        if (NB_WindowManager::Inited())
-            NB_WindowManager::ForceClose(Message, "Close");
+        if (PageManager::Inited())
+            PageManager::ForceClose(Message, "Close");
     }
 
     void ShowMessage(const std::string& title, const std::string& message, Answer onOk) override {
@@ -26,7 +26,7 @@ class SharedDialogs final : public Component, public DialogPort {
     void AskYesNo(const std::string& title, const std::string& message, Answer onYes, Answer onNo) override {
         YesNoPanel::Ask(title, message, std::move(onYes), std::move(onNo));
     }
-    void OpenWindow(const std::string& name) override { QVL_WindowManager::I().OpenWindow(name); }
+    void OpenWindow(const std::string& name) override { WindowManager::I().OpenWindow(name); }
 };
 
 } // namespace
@@ -36,9 +36,9 @@ void AddSharedDialogs() {
     AddWindow<MessagePanel>(Message, Tier::Alerts).GetNode().AddComponent<SharedDialogs>();
 
     Node& page = Node::Create("MessagePage");
-    page.AddComponent<NB_WindowEvents>().OnBeforeOpen.Subscribe(
-        [](NB_Window&) { QVL_WindowManager::I().OpenWindow(Message, {.modal = true}); });
-    NB_WindowManager::I().AddPage(Message, {&page.AddComponent<NB_Window>()});
+    page.AddComponent<PageWindowEvents>().OnBeforeOpen.Subscribe(
+        [](PageWindow&) { WindowManager::I().OpenWindow(Message, {.modal = true}); });
+    PageManager::I().AddPage(Message, {&page.AddComponent<PageWindow>()});
 }
 
 } // namespace zavvo

@@ -1,13 +1,13 @@
 #include "ui/dialogs/YesNoPanel.h"
 
 #include "platform/QtText.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
 void YesNoPanel::Ask(std::string titleKey, std::string messageKey, std::function<void()> onYes,
                      std::function<void()> onNo, Buttons buttons, std::string_view window) {
-    QVL_BaseWindow* frame = QVL_WindowManager::I().GetWindow(window);
+    BaseWindow* frame = WindowManager::I().GetWindow(window);
     auto* panel = frame ? frame->GetNode().GetComponent<YesNoPanel>() : nullptr;
     if (!panel)
         return;
@@ -18,7 +18,7 @@ void YesNoPanel::Ask(std::string titleKey, std::string messageKey, std::function
     // Over a question that is still open: Yes must never do something other than what the dialog says.
     if (panel->IsActiveAndEnabled() && !panel->IsLeaving())
         panel->OnEnable();
-    QVL_WindowManager::I().OpenWindow(window, {.modal = true});
+    WindowManager::I().OpenWindow(window, {.modal = true});
     if (buttons == Buttons::Delete)
         panel->DeleteButton();
     else if (buttons == Buttons::Save)
@@ -29,7 +29,7 @@ void YesNoPanel::OnEnable() {
     titleKey = ToQt(title);
     messageKey = ToQt(message);
     NormalButton();
-    QVL_Panel::OnEnable();
+    DialogWindow::OnEnable();
 }
 
 void YesNoPanel::SetButtons(const QString& yes, const QString& no) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/windows/QVL_Panel.h"
+#include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
 
 /// The shared question. Fill the static fields, which are localization keys, and open the window "YesNoPanel"; or call
 /// `Ask`, which does both. An answer's action runs when the dialog has played out. A screen may add the same dialog
 /// under a name of its own, and ask in it.
-class YesNoPanel final : public QVL_Panel {
+class YesNoPanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(QString titleKey MEMBER titleKey NOTIFY changed)
     Q_PROPERTY(QString messageKey MEMBER messageKey NOTIFY changed)

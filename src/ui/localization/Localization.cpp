@@ -59,7 +59,7 @@ Localization::Table Localization::Parse(std::string_view text) {
 }
 
 void Localization::DoAwake() {
-    std::string lang = Settings::GetString(LANG_KEY);
+    std::string lang = Settings::GetString(LangKey);
     if (lang.empty())
         lang = LanguageBy(&Language::systemCode, Device::Current().language).code;
     LoadLocalization(std::move(lang));
@@ -70,7 +70,7 @@ void Localization::LoadLocalization(std::string lang) {
     LoadCulture(currLang);
     loading.Stop();
     loading = StartTask(LoadTable());
-    Settings::SetString(LANG_KEY, currLang);
+    Settings::SetString(LangKey, currLang);
 }
 
 void Localization::LoadCulture(std::string_view lang) {
@@ -79,7 +79,7 @@ void Localization::LoadCulture(std::string_view lang) {
 
 Task Localization::LoadTable() {
     localization.clear();
-    const std::string text = Resources::LoadText(fmt::format("{0}/{1}/{2}", ROOT_DIR, currLang, STR_FILE)).value_or("");
+    const std::string text = Resources::LoadText(fmt::format("{0}/{1}/{2}", RootDir, currLang, StrFile)).value_or("");
     co_await Wait::PhysicsStep();
     localization = Parse(text);
     loaded();

@@ -14,9 +14,9 @@ namespace zavvo {
 /// Turns keys into the words of the chosen language. QML asks with `qsTrId("key")`.
 class Localization final : public GlobalSingletonBehaviour<Localization> {
 public:
-    static constexpr std::string_view ROOT_DIR = "Localization";
-    static constexpr std::string_view STR_FILE = "string_table";
-    static constexpr std::string_view LANG_KEY = "lang";
+    static constexpr std::string_view RootDir = "Localization";
+    static constexpr std::string_view StrFile = "string_table";
+    static constexpr std::string_view LangKey = "lang";
 
     using Table = std::map<std::string, std::string, std::less<>>;
 

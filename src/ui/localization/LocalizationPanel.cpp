@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "ui/localization/Localization.h"
-#include "ui/widgets/NB_Toggle.h"
+#include "ui/widgets/ToggleState.h"
 
 namespace zavvo {
 namespace {
@@ -15,7 +15,7 @@ constexpr std::pair<const char*, const char*> Languages[] = {
 
 LocalizationPanel::LocalizationPanel() {
     for (const auto& language : Languages) {
-        auto* toggle = new NB_Toggle(this);
+        auto* toggle = new ToggleState(this);
         toggle->setObjectName(language.first);
         toggle->SetText(language.second);
         toggle->SetGroup(&group);
@@ -30,12 +30,12 @@ LocalizationPanel::LocalizationPanel() {
 void LocalizationPanel::OnEnable() {
     currLang = Localization::I().CurrentLanguage();
     group.SetAllTogglesOff();
-    if (auto* toggle = findChild<NB_Toggle*>(QString::fromStdString(currLang)))
+    if (auto* toggle = findChild<ToggleState*>(QString::fromStdString(currLang)))
         SelectToggle(*toggle);
-    QVL_Panel::OnEnable();
+    DialogWindow::OnEnable();
 }
 
-void LocalizationPanel::SelectToggle(NB_Toggle& toggle) {
+void LocalizationPanel::SelectToggle(ToggleState& toggle) {
     toggle.Set(true);
 }
 

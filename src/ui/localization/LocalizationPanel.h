@@ -1,22 +1,22 @@
 #pragma once
 
 #include "ui/stack/ObjectList.h"
-#include "ui/widgets/NB_ToggleGroup.h"
-#include "ui/windows/QVL_Panel.h"
+#include "ui/widgets/ToggleGroupState.h"
+#include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
 
 /// The window "LocalizationPanel", which picks the language.
-class LocalizationPanel final : public QVL_Panel {
+class LocalizationPanel final : public DialogWindow {
     Q_OBJECT
-    /// An `NB_Toggle` for each language, named by its code.
+    /// An `ToggleState` for each language, named by its code.
     Q_PROPERTY(zavvo::ObjectList* toggles MEMBER toggles CONSTANT)
 
 public:
     LocalizationPanel();
 
     void SetLanguage(std::string lang) { currLang = std::move(lang); }
-    void SelectToggle(NB_Toggle& toggle);
+    void SelectToggle(ToggleState& toggle);
     /// Loads the chosen language, and then the scene again.
     Q_INVOKABLE void SaveLanguage() { StartTask(Reload()); }
 
@@ -25,7 +25,7 @@ private:
     Task Reload();
 
     std::string currLang;
-    NB_ToggleGroup group;
+    ToggleGroupState group;
     ObjectList* toggles = new ObjectList(this);
 };
 

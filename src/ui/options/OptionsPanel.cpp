@@ -17,7 +17,7 @@
 #include "ui/options/Help.h"
 #include "ui/ports/FeedPort.h"
 #include "ui/startup/TransitionManager.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 namespace {
@@ -28,7 +28,7 @@ constexpr int TabAfterDeletion = 5;
 } // namespace
 
 void OptionsPanel::OpenPanel() {
-    QVL_WindowManager::I().OpenWindow("OptionsPanel", {.modal = true});
+    WindowManager::I().OpenWindow("OptionsPanel", {.modal = true});
 }
 
 void OptionsPanel::OnEnable() {
@@ -37,7 +37,7 @@ void OptionsPanel::OnEnable() {
     username = signedIn ? ToQt(user.CurrentUser.handle) : QString();
     userIcon = nullptr;
     emit changed();
-    QVL_Panel::OnEnable();
+    DialogWindow::OnEnable();
 
     const auto show = [self = Handle<OptionsPanel>(this), href = user.UserHref()](const AssetDataPtr& asset) {
         if (!self || !asset || UserData::I().UserHref() != href)
@@ -46,12 +46,12 @@ void OptionsPanel::OnEnable() {
         emit self->changed();
     };
     if (signedIn)
-        AssetsManager::I().GetAssetData(user.CurrentUser.imageUrl, AssetGroup::kUserIcon, show);
+        AssetsManager::I().GetAssetData(user.CurrentUser.imageUrl, AssetGroup::UserIcon, show);
 }
 
 void OptionsPanel::GoTo(std::string_view window) {
     ClosePanel();
-    QVL_WindowManager::I().OpenWindow(window, {.modal = true});
+    WindowManager::I().OpenWindow(window, {.modal = true});
 }
 
 void OptionsPanel::OnSettingsClick() {
@@ -61,7 +61,7 @@ void OptionsPanel::OnSettingsClick() {
 
 void OptionsPanel::OnLearnClick() {
     ClosePanel();
-    if (Scenes::I().ActiveName() == TransitionManager::CommunityScene)
+    if (Scenes::I().ActiveName() == SceneNames::Community)
         Desktop::OpenUrl(ApiConsts::LearnUrl());
     else
         Help::I().LoadCurr();
@@ -73,7 +73,7 @@ void OptionsPanel::OnSignOutClick() {
         UserData::I().ResetUser();
         LibraryManager::I().DeleteUserSpritesData();
         TransitionManager::I().userProjects.clear();
-        Scenes::I().Load(TransitionManager::CommunityScene);
+        Scenes::I().Load(SceneNames::Community);
     });
 }
 
@@ -107,7 +107,7 @@ void OptionsPanel::OnDelete(const HttpResponse* response) {
     TransitionManager::I().userProjects.clear();
     MessagePanel::Show("lbl_acc_delete_success", "dsc_acc_delete_success", true, [] {
         FeedPort::Get().SelectTab(TabAfterDeletion);
-        QVL_WindowManager::I().OpenWindow("LoginPanel");
+        WindowManager::I().OpenWindow("LoginPanel");
     });
 }
 

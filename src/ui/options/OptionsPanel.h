@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/graphics/Texture.h"
-#include "ui/windows/QVL_Panel.h"
+#include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
 
 struct HttpResponse;
 
 /// The window "OptionsPanel": who is signed in, the account, help, and what else is set up outside a project.
-class OptionsPanel final : public QVL_Panel {
+class OptionsPanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(bool signedIn MEMBER signedIn NOTIFY changed)
     Q_PROPERTY(QString username MEMBER username NOTIFY changed)

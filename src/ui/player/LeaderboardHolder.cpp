@@ -10,9 +10,9 @@ namespace {
 
 ScoreType TypeOf(const ApiDataZavvoHeader& header) {
     const std::string type = header.LeaderboardHeader ? header.LeaderboardHeader->leaderboardType : "";
-    if (type == ApiLeaderboardHeader::TYPE_SCORE)
+    if (type == ApiLeaderboardHeader::TypeScore)
         return ScoreType::Score;
-    return type == ApiLeaderboardHeader::TYPE_TIME ? ScoreType::Time : ScoreType::Undefined;
+    return type == ApiLeaderboardHeader::TypeTime ? ScoreType::Time : ScoreType::Undefined;
 }
 
 QVariant Row(int place, const ApiLeaderboardScore& score, ScoreType type) {
@@ -22,7 +22,7 @@ QVariant Row(int place, const ApiLeaderboardScore& score, ScoreType type) {
 } // namespace
 
 void LeaderboardHolder::OnCreate() {
-    leaderboardWindow = &QVL_CanvasWindow::Create("Leaderboard", &GetNode(), WindowClips::Fade());
+    leaderboardWindow = &CanvasWindow::Create("Leaderboard", &GetNode(), WindowClips::Fade());
 }
 
 void LeaderboardHolder::Init(std::string_view jsString) {
@@ -62,9 +62,9 @@ void LeaderboardHolder::Reset() {
 }
 
 void LeaderboardHolder::ShowWindow() {
-    if (leaderboardWindow->State() == QVL_WindowStates::Open)
+    if (leaderboardWindow->State() == WindowStates::Open)
         leaderboardWindow->Close();
-    else if (leaderboardWindow->State() == QVL_WindowStates::Close)
+    else if (leaderboardWindow->State() == WindowStates::Close)
         leaderboardWindow->Open();
 }
 

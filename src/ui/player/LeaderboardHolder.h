@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/player/LeaderboardItem.h"
-#include "ui/windows/QVL_CanvasWindow.h"
+#include "ui/windows/CanvasWindow.h"
 
 #include <QVariant>
 
@@ -16,7 +16,7 @@ class LeaderboardHolder final : public QObject, public Component {
     /// `LeaderboardItem`s. The panel shows once there are some.
     Q_PROPERTY(QVariantList items MEMBER items NOTIFY changed)
     Q_PROPERTY(QVariant footerItem MEMBER footerItem NOTIFY footerChanged)
-    Q_PROPERTY(zavvo::QVL_CanvasWindow* leaderboardWindow MEMBER leaderboardWindow CONSTANT)
+    Q_PROPERTY(zavvo::CanvasWindow* leaderboardWindow MEMBER leaderboardWindow CONSTANT)
 
 public:
     /// From the text of a scores reply. One without scores changes nothing.
@@ -35,7 +35,7 @@ private:
 
     QVariantList items;
     QVariant footerItem;
-    QVL_CanvasWindow* leaderboardWindow = nullptr;
+    CanvasWindow* leaderboardWindow = nullptr;
     /// Counts the lists, so that the late footer of one stays off the next.
     int listCount = 0;
 };

@@ -5,10 +5,10 @@
 #include "platform/QtText.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
-#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/document/SavedStateManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/infra/CacheProxy.h"
-#include "runtime/scene/ZEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
@@ -31,8 +31,8 @@ namespace {
 
 constexpr int TopScores = 15;
 
-ZEnvironmentManager& Scene() {
-    return *Handle<ZEnvironmentManager>(ZEnvironmentManager::GetInstance());
+EnvironmentManager& Scene() {
+    return *Handle<EnvironmentManager>(EnvironmentManager::GetInstance());
 }
 
 ApiDataZavvoHeader CurrentHeader() {
@@ -59,7 +59,7 @@ void LoadingManager::DoAwake() {
     PlayerPort::Plug();
     WarningPort::Plug();
     leaderboardHolder = &GetNode().AddComponent<LeaderboardHolder>();
-    spinner = &GetNode().AddComponent<ZLoadingSpinner>();
+    spinner = &GetNode().AddComponent<LoadingSpinner>();
     editButton->SetInteractable(false);
     remixButton->SetInteractable(false);
     ConnectionProxy::I().ConnectionLost.Subscribe(this, [this] { OnConnectionLost(); });
@@ -74,7 +74,7 @@ void LoadingManager::DoDestroy() {
 }
 
 void LoadingManager::OnStart() {
-    ZSavedStateManager& document = *ZSavedStateManager::GetInstance();
+    SavedStateManager& document = *SavedStateManager::GetInstance();
     document.AssetsCountUpdate.Subscribe(this, [this](int count) { assetsCount = count; });
     document.AssetReceived.Subscribe(this, [this] {
         ++assetsReceived;
@@ -176,10 +176,10 @@ void LoadingManager::LoadOfflineCover() {
     };
     const std::string url = CurrentHeader().Url;
     const std::string id = ReplaceAll(url, "zavvos/", "").erase(0, 1);
-    if (AssetsManager::AssetCached(id, AssetGroup::kOwnProjectPreview, "png"))
-        AssetsManager::I().GetAssetData(id, AssetGroup::kOwnProjectPreview, show);
+    if (AssetsManager::AssetCached(id, AssetGroup::OwnProjectPreview, "png"))
+        AssetsManager::I().GetAssetData(id, AssetGroup::OwnProjectPreview, show);
     else
-        AssetsManager::I().GetAssetData(ReplaceAll(url, "temp/", ""), AssetGroup::kTempPreview, show);
+        AssetsManager::I().GetAssetData(ReplaceAll(url, "temp/", ""), AssetGroup::TempPreview, show);
 }
 
 void LoadingManager::OnConnectionLost() {
@@ -205,7 +205,7 @@ Task LoadingManager::WaitForLoading(std::string json) {
     // The overlay is drawn before the load holds up a frame.
     co_await Wait::Seconds(0.1f);
     try {
-        ZSavedStateManager::GetInstance()->LoadZavvo(json, [self = Handle<LoadingManager>(this)] {
+        SavedStateManager::GetInstance()->LoadZavvo(json, [self = Handle<LoadingManager>(this)] {
             if (self)
                 self->OnProjectWasLoaded();
         });
@@ -217,7 +217,7 @@ Task LoadingManager::WaitForLoading(std::string json) {
 }
 
 void LoadingManager::ShowWarnings() {
-    ZSavedStateManager& document = *ZSavedStateManager::GetInstance();
+    SavedStateManager& document = *SavedStateManager::GetInstance();
     std::set<std::string_view> checked;
     for (ZSceneObject* object : Scene().SceneObjects()) {
         for (const ZBehavior* behavior : object->Behaviors()) {

@@ -7,8 +7,8 @@
 #include "runtime/ports/PlayerPort.h"
 #include "runtime/ports/WarningPort.h"
 #include "ui/player/LeaderboardHolder.h"
-#include "ui/player/ZLoadingSpinner.h"
-#include "ui/widgets/NB_Button.h"
+#include "ui/player/LoadingSpinner.h"
+#include "ui/widgets/ButtonState.h"
 
 namespace zavvo {
 
@@ -38,7 +38,7 @@ class LoadingManager final : public QObject,
     Q_PROPERTY(QString warning MEMBER warning NOTIFY changed)
     Q_PROPERTY(bool arduinoWarning MEMBER arduinoWarning NOTIFY changed)
     Q_PROPERTY(zavvo::LeaderboardHolder* leaderboardHolder MEMBER leaderboardHolder CONSTANT)
-    Q_PROPERTY(zavvo::ZLoadingSpinner* spinner MEMBER spinner CONSTANT)
+    Q_PROPERTY(zavvo::LoadingSpinner* spinner MEMBER spinner CONSTANT)
     Q_PROPERTY(QObject* actionPanel MEMBER actionPanel NOTIFY actionPanelChanged)
 
 public:
@@ -57,8 +57,8 @@ public:
     /// Puts a controller's face beside the play button: a row of buttons that gives itself an implicit size.
     void SetActionPanel(QObject& controller);
     /// For that face. They cannot be clicked until the project has loaded.
-    NB_Button* const editButton = new NB_Button(this);
-    NB_Button* const remixButton = new NB_Button(this);
+    ButtonState* const editButton = new ButtonState(this);
+    ButtonState* const remixButton = new ButtonState(this);
 
 signals:
     void changed();
@@ -114,7 +114,7 @@ private:
     QString warning;
     bool arduinoWarning = false;
     LeaderboardHolder* leaderboardHolder = nullptr;
-    ZLoadingSpinner* spinner = nullptr;
+    LoadingSpinner* spinner = nullptr;
     QObject* actionPanel = nullptr;
 
     /// The game has been started since it last ended, so Play resumes it.

@@ -2,7 +2,7 @@
 
 #include "ui/stack/Face.h"
 #include "ui/stack/ScreenStack.h"
-#include "ui/windows/QVL_CanvasWindow.h"
+#include "ui/windows/CanvasWindow.h"
 
 namespace zavvo {
 
@@ -16,7 +16,7 @@ void Panel::Raise() {
 
 void Panel::Refresh() {
     if (!pane && controller && IsActiveAndEnabled() && ScreenStack::Current()) {
-        QObject* window = GetNode().GetComponent<QVL_CanvasWindow>();
+        QObject* window = GetNode().GetComponent<CanvasWindow>();
         pane = Face::Build("Pane", *controller, *ScreenStack::Current(),
                            {{"objectName", QString::fromStdString(GetNode().Name())},
                             {"window", QVariant::fromValue(window)},

@@ -5,9 +5,9 @@
 #include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
 #include "platform/net/HttpClient.h"
-#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/CacheProxy.h"
-#include "runtime/scene/ZEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
@@ -38,21 +38,21 @@ std::string ProjectPathOf(std::string_view value) {
     return std::ranges::all_of(id, isPlain) ? fmt::format("/zavvos/{}", id) : "";
 }
 
-ZEnvironmentManager* OpenEditor() {
-    ZEnvironmentManager* scene = ZEnvironmentManager::GetInstance();
+EnvironmentManager* OpenEditor() {
+    EnvironmentManager* scene = EnvironmentManager::GetInstance();
     return scene && scene->IsEditor() ? scene : nullptr;
 }
 
 /// False when the editor holds work that could not be written.
 bool KeepUnsavedWork() {
-    ZEnvironmentManager* editor = OpenEditor();
+    EnvironmentManager* editor = OpenEditor();
     if (!editor)
         return true;
     if (editor->IsPlaying()) {
         editor->UnpauseScene();
         editor->Stop();
     }
-    return ZSavedStateManager::GetInstance()->AutosaveProject();
+    return SavedStateManager::GetInstance()->AutosaveProject();
 }
 
 } // namespace
@@ -135,7 +135,7 @@ void StartLoader::RequestUserProjects() {
             TransitionManager::I().userProjects[TransitionManager::ProjectsKey] = std::move(*headers);
     };
     RequestQueue::I().AddRequest(ApiRequest::UserZavvos(Counted(read), user.UserHref(), user.UserToken(),
-                                                        ApiConsts::SORT_NEWEST, MostProjects, 0),
+                                                        ApiConsts::SortNewest, MostProjects, 0),
                                  true);
 }
 
@@ -162,7 +162,7 @@ void StartLoader::RequestPlacements(const std::string& tabUrl) {
         all.insert(all.begin(), batch.begin(), batch.end());
     };
     RequestQueue::I().AddRequest(
-        ApiRequest::TabPlacements(Counted(read), tabUrl, ApiConsts::SORT_WEIGHT, MostProjects, 0), true);
+        ApiRequest::TabPlacements(Counted(read), tabUrl, ApiConsts::SortWeight, MostProjects, 0), true);
 }
 
 void StartLoader::OnDeepLinkSession(const LinkContent& content, const LinkProperties& linkProperties,
@@ -203,8 +203,8 @@ void StartLoader::PlayProject(const std::string& url) {
 }
 
 void StartLoader::NextScene() {
-    const bool autosaved = CacheProxy::Exists(ZSavedStateManager::AutosaveKey);
-    Scenes::I().Load(autosaved ? TransitionManager::EditorScene : TransitionManager::CommunityScene);
+    const bool autosaved = CacheProxy::Exists(SavedStateManager::AutosaveKey);
+    Scenes::I().Load(autosaved ? SceneNames::Editor : SceneNames::Community);
 }
 
 } // namespace zavvo

@@ -1,9 +1,9 @@
 #include "ui/startup/TransitionManager.h"
 
 #include "engine/scene/Scenes.h"
-#include "runtime/document/ZSavedStateManager.h"
+#include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/CacheProxy.h"
-#include "runtime/scene/ZEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/RequestQueue.h"
 #include "services/api/UserData.h"
@@ -17,7 +17,7 @@ namespace zavvo {
 namespace {
 
 void DeleteAutosave() {
-    for (const std::string_view key : {ZSavedStateManager::AutosaveKey, ZSavedStateManager::AutosaveInfoKey})
+    for (const std::string_view key : {SavedStateManager::AutosaveKey, SavedStateManager::AutosaveInfoKey})
         Guarded("Deleting the autosave", [&] { CacheProxy::Delete(key); });
 }
 
@@ -44,9 +44,9 @@ void TransitionManager::Loading(std::string_view name) {
 }
 
 void TransitionManager::LoadEditor() {
-    Loading(EditorScene);
+    Loading(SceneNames::Editor);
     // A link has interrupted some work, which comes before the project that was asked for.
-    if (Scenes::I().ActiveName() != EditorScene && CacheProxy::Exists(ZSavedStateManager::AutosaveKey))
+    if (Scenes::I().ActiveName() != SceneNames::Editor && CacheProxy::Exists(SavedStateManager::AutosaveKey))
         TellInNextScene("lbl_work_kept", "dsc_work_kept");
 }
 
@@ -55,16 +55,16 @@ void TransitionManager::TellInNextScene(std::string titleKey, std::string messag
 }
 
 void TransitionManager::LoadMenu() {
-    Loading(UserData::I().LastDiscaverySceneName);
+    Loading(UserData::I().LastFeedSceneName);
 }
 
 void TransitionManager::LoadWorkshop() {
     DeleteAutosave();
-    Loading(CommunityScene);
+    Loading(SceneNames::Community);
 }
 
 void TransitionManager::LoadProject(const std::string& url) {
-    const ZEnvironmentManager* scene = ZEnvironmentManager::GetInstance();
+    const EnvironmentManager* scene = EnvironmentManager::GetInstance();
     if (scene && scene->IsEditor())
         NextScenePort::Get().Show([this, url] { LoadNextProject(url); });
     else
@@ -73,7 +73,7 @@ void TransitionManager::LoadProject(const std::string& url) {
 
 void TransitionManager::LoadNextProject(const std::string& url) {
     // The answer may come much later, with a resend, and must not replace a scene that never asked for it.
-    const auto open = [scene = Handle<ZEnvironmentManager>(ZEnvironmentManager::GetInstance())](
+    const auto open = [scene = Handle<EnvironmentManager>(EnvironmentManager::GetInstance())](
                           HttpRequest&, const HttpResponse* response) {
         std::optional<ApiDataZavvo> project;
         if (response && response->IsSuccess())

@@ -3,6 +3,7 @@
 #include "runtime/document/records/ApiDataZavvoHeader.h"
 #include "runtime/infra/Singletons.h"
 #include "runtime/ports/SceneSwitcherPort.h"
+#include "runtime/scene/SceneNames.h"
 
 #include <map>
 
@@ -13,9 +14,6 @@ class TransitionManager final : public GlobalSingletonBehaviour<TransitionManage
 public:
     using Headers = std::vector<ApiDataZavvoHeader>;
 
-    static constexpr const char* CommunityScene = "CommunityScene";
-    static constexpr const char* EditorScene = "EditorScene";
-    static constexpr const char* PlayerScene = "PlayerScene";
     /// The entry of `userProjects` and of `communityProjects`.
     static constexpr const char* ProjectsKey = "projects";
     /// Where `CacheProxy` keeps `offlineZavvos`, as a `ListWrapper`.
@@ -23,7 +21,7 @@ public:
 
     /// These two open `UserData`'s current project; the editor opens the autosave instead if there is one.
     void LoadEditor();
-    void LoadPlayer() { Loading(PlayerScene); }
+    void LoadPlayer() { Loading(SceneNames::Player); }
     void LoadMenu();
     /// Leaves the editor for good: the autosave is deleted.
     void LoadWorkshop();

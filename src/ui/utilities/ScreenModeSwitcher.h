@@ -8,11 +8,11 @@ namespace zavvo {
 /// Chooses between the layout for tablets, which desktops use too, and the one for phones.
 class ScreenModeSwitcher final : public Component {
 public:
-    static constexpr float minInchForTablets = 7;
+    static constexpr float MinInchForTablets = 7;
 
     void UpdateScreenMode();
 
-    bool IsTablet() const { return inch >= minInchForTablets; }
+    bool IsTablet() const { return inch >= MinInchForTablets; }
     /// The screen's diagonal; infinite where its density is unknown.
     float Inch() const { return inch; }
     ScreenOrientation Orientation() const { return orientation; }

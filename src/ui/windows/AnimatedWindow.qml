@@ -1,6 +1,6 @@
 import QtQuick
 
-// Shows its children in the pose of a QVL_CanvasWindow. Without one it is a plain item.
+// Shows its children in the pose of a CanvasWindow. Without one it is a plain item.
 Item {
     id: root
 

@@ -106,7 +106,7 @@ TEST_F(Animation, ATextFadesToItsOpacityWhenPlayStarts) {
 }
 
 TEST_F(Animation, ALinkedGroupFadesAsOneWhenPlayStartsAsALonePictureDoes) {
-    ZObjectGroup& group = Scene().groupManager.GroupObjects({&AddPicture("Left", {-0.5f, 0}), &AddPicture("Right")});
+    ObjectGroup& group = Scene().groupManager.GroupObjects({&AddPicture("Left", {-0.5f, 0}), &AddPicture("Right")});
     ZSceneObject& owner = *group.parent->GetComponent<ZSceneObject>();
     Give(owner, "ZFadeBehavior", {{"Transition", "Fade Out"}});
     Give(AddPicture("Lone", {2, 0}), "ZFadeBehavior", {{"Transition", "Fade Out"}});

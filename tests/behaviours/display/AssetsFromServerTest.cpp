@@ -1,5 +1,5 @@
 #include "behaviours/Behaviors.h"
-#include "behaviours/display/ZPictureBehavior.h"
+#include "behaviours/display/PictureBehavior.h"
 #include "behaviours/display/ZSoundBehavior.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
@@ -74,7 +74,7 @@ protected:
                                           {{"SoundName", "Song"}, {"AudioUUID", "songSunnyDay"}});
     }
     static const SpritePtr& SpriteOf(const ZSceneObject& object) {
-        return Game::BehaviorOf<ZPictureBehavior>(object).SpriteRend()->GetSprite();
+        return Game::BehaviorOf<PictureBehavior>(object).SpriteRend()->GetSprite();
     }
     static bool ShowsPlaceholder(const char* name) {
         return SpriteOf(Game::Find(name)) == Resources::LoadSprite("Placeholder/Placeholder");
@@ -161,11 +161,11 @@ TEST_F(ServedGame, APictureThatArrivesLateDoesNotReplaceANewerChoice) {
     server.network.Delay("coin.png");
     ZSceneObject& object = Drop("coin", "Thing");
     Drop("coin", "Removed").GetNode().Destroy();
-    Game::BehaviorOf<ZPictureBehavior>(object).SetSpriteForObject("key");
+    Game::BehaviorOf<PictureBehavior>(object).SetSpriteForObject("key");
     Application::PumpUntil([&] { return SpriteOf(object) && !server.network.Requests("coin.png").empty(); });
     server.network.Mend();
     server.Settle();
-    EXPECT_EQ(SpriteOf(object)->texture, AssetsManager::I().GetAssetData("key", AssetGroup::kImageFull)->texture2D);
+    EXPECT_EQ(SpriteOf(object)->texture, AssetsManager::I().GetAssetData("key", AssetGroup::ImageFull)->texture2D);
     EXPECT_EQ(Node::Find("Spinner"), nullptr);
 }
 

@@ -1,5 +1,5 @@
 #include "behaviours/Behaviors.h"
-#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
+#include "behaviours/display/leaderboard/LeaderboardManager.h"
 #include "runtime/ports/DialogPort.h"
 #include "runtime/ports/ScorePort.h"
 #include "services/ContentServices.h"
@@ -37,9 +37,9 @@ class Leaderboard : public EditorGameTest {
 protected:
     Leaderboard() { RegisterBehaviors(); }
 
-    static ZBehavior* Board() { return ZLeaderboardManager::I().leaderboardBehavior; }
+    static ZBehavior* Board() { return LeaderboardManager::I().leaderboardBehavior; }
     static void SendAtStartFrom(const char* source) {
-        ZBehavior& board = ZLeaderboardManager::I().AddLeaderboard();
+        ZBehavior& board = LeaderboardManager::I().AddLeaderboard();
         Set(board, "Source", source);
         AtStart().Do(board, "SendScore").Do(board, "SendScore");
     }

@@ -22,12 +22,12 @@ protected:
         Files::Write(folder / "ten.gif", SampleGif(10));
     }
 
-    static ZPictureBehavior& Drop(const std::string& id, Vec2 metres = {0, 0}, std::string_view type = "image") {
-        return BehaviorOf<ZPictureBehavior>(Scene().AddObjectToWorldWithUUIDAndPos(id, id, metres * 10.f, type));
+    static PictureBehavior& Drop(const std::string& id, Vec2 metres = {0, 0}, std::string_view type = "image") {
+        return BehaviorOf<PictureBehavior>(Scene().AddObjectToWorldWithUUIDAndPos(id, id, metres * 10.f, type));
     }
     static ZBaseBehavior& BaseOf(ZBehavior& picture) { return picture.ThisSceneObject()->BaseBehavior(); }
-    static float ShownWidth(const ZPictureBehavior& picture) { return picture.SpriteRend()->Bounds().width / 10; }
-    static int Frame(const ZPictureBehavior& gif) {
+    static float ShownWidth(const PictureBehavior& picture) { return picture.SpriteRend()->Bounds().width / 10; }
+    static int Frame(const PictureBehavior& gif) {
         return gif.SpriteRend()->GetSprite()->texture->GetImage().At(0, 0).r;
     }
 
@@ -37,7 +37,7 @@ protected:
 } // namespace
 
 TEST_F(Pictures, ADroppedOneGrowsInWithoutTouchingItsObjectsScale) {
-    ZPictureBehavior& picture = Drop("wide");
+    PictureBehavior& picture = Drop("wide");
     EXPECT_EQ(BaseOf(picture).Get("Collider Size"), Value(Vec3(2, 1, 1)));
     EXPECT_NEAR(ShownWidth(picture), 1.65, 0.06);
     Step(3);
@@ -62,8 +62,8 @@ TEST_F(Pictures, AreDrawnTintedFlippedAndInDepthOrderOverTheBackground) {
     OpenScene(Mode::Player);
     Set(System(), "BackgroundImageUUID", "blue");
     Set(System(), "backgroundColor", Color::White());
-    ZPictureBehavior& front = Drop("halves");
-    ZPictureBehavior& back = Drop("wide");
+    PictureBehavior& front = Drop("halves");
+    PictureBehavior& back = Drop("wide");
     AtStart()
         .Do(front, "SetDepthIndex", 5.f)
         .Do(front, "SetFlippedHorizontally", true)
@@ -85,7 +85,7 @@ TEST_F(Pictures, AreDrawnTintedFlippedAndInDepthOrderOverTheBackground) {
 }
 
 TEST_F(Pictures, DepthAndOpacityKeepTheirBounds) {
-    ZPictureBehavior& picture = Drop("wide");
+    PictureBehavior& picture = Drop("wide");
     for (const auto& [index, order] : {std::pair<Value, int>(150, 100), {-3.f, 0}, {"7", 7}, {2.5f, 7}, {1e30f, 7}}) {
         Set(picture, "Depth Index", index);
         EXPECT_EQ(picture.SpriteRend()->SortingOrder(), order) << index;
@@ -113,7 +113,7 @@ TEST_F(Pictures, WhatCannotBeHadShowsThePlaceholderAndKeepsItsId) {
     Reload();
     Play(5);
     for (const auto& [name, id] : {std::pair("missing", "missing"), {"../ten", "../ten"}, {"wide", ""}, {"ten", ""}}) {
-        auto& picture = BehaviorOf<ZPictureBehavior>(Find(name));
+        auto& picture = BehaviorOf<PictureBehavior>(Find(name));
         EXPECT_EQ(picture.SpriteRend()->GetSprite(), placeholder) << name;
         EXPECT_EQ(picture.AssetList().at(0).UUID, id);
     }
@@ -121,7 +121,7 @@ TEST_F(Pictures, WhatCannotBeHadShowsThePlaceholderAndKeepsItsId) {
 }
 
 TEST_F(Pictures, AGifPlaysOnlyWithTheGameAndObeysItsActions) {
-    ZPictureBehavior& gif = Drop("ten", {0, 0}, "gif");
+    PictureBehavior& gif = Drop("ten", {0, 0}, "gif");
     Step(20);
     EXPECT_EQ(Frame(gif), 0);
     Set(BaseOf(gif), "Scale", Vec3(4, 4, 1));
@@ -151,7 +151,7 @@ TEST_F(Pictures, AGifPlaysOnlyWithTheGameAndObeysItsActions) {
 }
 
 TEST_F(Pictures, AGifsCloneAnimatesFromTheStartEachTimeItLeavesThePool) {
-    ZPictureBehavior& gif = Drop("ten", {0, 0}, "gif");
+    PictureBehavior& gif = Drop("ten", {0, 0}, "gif");
     When(System(), "KeyDown", KeyCode::Space).Do(*gif.ThisObject(), "CloneObject", *gif.ThisObject());
     Play(1);
     for (int use = 0; use < 10; ++use) {

@@ -1,6 +1,6 @@
 #include "MotionTest.h"
-#include "behaviours/motion/onscreen/ZButton.h"
-#include "behaviours/motion/onscreen/ZVirtualJoystick.h"
+#include "behaviours/motion/onscreen/JumpButton.h"
+#include "behaviours/motion/onscreen/VirtualJoystick.h"
 #include "engine/widgets/ImageWidget.h"
 #include "runtime/scene/Letterbox.h"
 
@@ -9,8 +9,8 @@ namespace {
 
 class ControlPad : public MotionTest {
 protected:
-    static ZVirtualJoystick* Joystick(const char* name = ZVirtualJoystick::LeftName) {
-        return OnScreenControl::Find<ZVirtualJoystick>(name);
+    static VirtualJoystick* Joystick(const char* name = VirtualJoystick::LeftName) {
+        return OnScreenControl::Find<VirtualJoystick>(name);
     }
     static Rect PixelsOf(const OnScreenControl& control) {
         const Rect bounds = control.GetNode().GetComponentInTree<ImageWidget>()->Bounds();
@@ -99,7 +99,7 @@ TEST_F(ControlPad, OtherwiseTheJoystickItselfIsDraggedOrComesToTheTouch) {
 TEST_F(ControlPad, PadsShareAJoystickThatLastsAsLongAsOneOfThem) {
     ZSceneObject& twin = Add("Twin", {0.5f, 0});
     Give(twin, "Z8DirectionMoveBehavior");
-    Give(Add("Rival", {0, 3}), "Z8DirectionMoveBehavior", {{"Default Controls", ZVirtualJoystick::RightName}});
+    Give(Add("Rival", {0, 3}), "Z8DirectionMoveBehavior", {{"Default Controls", VirtualJoystick::RightName}});
     AtStart().Do(hero, "CloneObject", hero);
     Play(UntilControlsAppear + 5);
     EXPECT_THAT(PositionOf(twin), IsNear(0.5, 0, 0)) << "Pads pass through one another";
@@ -122,13 +122,13 @@ TEST_F(ControlPad, PadsShareAJoystickThatLastsAsLongAsOneOfThem) {
 }
 
 TEST_F(ControlPad, ALoadedAndRestartedGameHasJustTheJoystickThatItChose) {
-    Set(pad, "Default Controls", ZVirtualJoystick::RightName);
+    Set(pad, "Default Controls", VirtualJoystick::RightName);
     Reload();
     Play(UntilControlsAppear);
     System().RestartScene();
     Step(UntilControlsAppear + 2);
     EXPECT_EQ(Joystick(), nullptr);
-    EXPECT_TRUE(Joystick(ZVirtualJoystick::RightName)->GetNode().IsActive());
+    EXPECT_TRUE(Joystick(VirtualJoystick::RightName)->GetNode().IsActive());
     Press(KeyCode::LeftArrow);
     EXPECT_EQ(VelocityOf(Find("Hero")), Vec2(-25, 0));
 }
@@ -141,12 +141,12 @@ TEST_F(ControlPad, StoppingAtOnceLeavesNothingToFallInTheEditor) {
     Step(40);
     EXPECT_THAT(PositionOf(hero), IsNear(0, 0, 0));
     EXPECT_FALSE(Joystick()->GetNode().IsActive());
-    EXPECT_FALSE(OnScreenControl::Find<ZButton>("Space")->GetNode().IsActive());
+    EXPECT_FALSE(OnScreenControl::Find<JumpButton>("Space")->GetNode().IsActive());
 }
 
 TEST_F(ControlPad, ControlsKeepInsideTheFrameAndApartInAnyWindowAtAnyZoom) {
     Give(hero, "ZJumpBehavior");
-    Give(Add("Rival"), "Z8DirectionMoveBehavior", {{"Default Controls", ZVirtualJoystick::RightName}, {"scale", 2.f}});
+    Give(Add("Rival"), "Z8DirectionMoveBehavior", {{"Default Controls", VirtualJoystick::RightName}, {"scale", 2.f}});
     for (const char* orientation : {"Landscape", "Portrait"}) {
         Set(System(), "Orientation", orientation);
         Play(UntilControlsAppear);
@@ -159,8 +159,8 @@ TEST_F(ControlPad, ControlsKeepInsideTheFrameAndApartInAnyWindowAtAnyZoom) {
                 Step();
 
                 const Rect left = PixelsOf(*Joystick());
-                const Rect right = PixelsOf(*Joystick(ZVirtualJoystick::RightName));
-                const Rect button = PixelsOf(*OnScreenControl::Find<ZButton>("Space"));
+                const Rect right = PixelsOf(*Joystick(VirtualJoystick::RightName));
+                const Rect button = PixelsOf(*OnScreenControl::Find<JumpButton>("Space"));
                 for (const Rect& control : {left, right, button}) {
                     EXPECT_GE(control.width, 44);
                     for (const Rect& frame : {Scene().Covers()->Opening(), Rect::Around(Vec2(size) / 2.f, size)})

@@ -98,7 +98,7 @@ TEST_F(PhysicsBehavior, LocksHoldInPlayAndLeaveWithTheBehavior) {
 
 TEST_F(PhysicsBehavior, ALinkedGroupDoesNotCollideWithItsMembersAndJumpsAsOne) {
     Add("Ground", {0, -1}, {6, 1});
-    ZObjectGroup& group = Scene().groupManager.GroupObjects({&Add("Left", {-0.5f, 0}), &Add("Right", {0.5f, 0})});
+    ObjectGroup& group = Scene().groupManager.GroupObjects({&Add("Left", {-0.5f, 0}), &Add("Right", {0.5f, 0})});
     auto& owner = *group.parent->GetComponent<ZSceneObject>();
     Give(owner, "ZPhysicsBehavior");
     ZBehavior& jump = Give(owner, "ZJumpBehavior");

@@ -1,7 +1,7 @@
 #include "MotionTest.h"
 #include "behaviours/display/DisplayBehaviors.h"
 #include "behaviours/motion/ZJumpBehavior.h"
-#include "behaviours/motion/onscreen/ZButton.h"
+#include "behaviours/motion/onscreen/JumpButton.h"
 
 namespace zavvo {
 namespace {
@@ -14,7 +14,7 @@ protected:
         return Find(name);
     }
     static ZBehavior& JumpOf(const ZObject& object) { return BehaviorOf<ZJumpBehavior>(object); }
-    static ZButton& Button() { return *OnScreenControl::Find<ZButton>("Space"); }
+    static JumpButton& Button() { return *OnScreenControl::Find<JumpButton>("Space"); }
 
     ZSceneObject& ground = Add("Ground", {0, -0.5f}, {20, 1});
 };

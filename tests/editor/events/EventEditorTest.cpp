@@ -1,6 +1,6 @@
+#include "editor/events/EventEditorPanel.h"
+#include "editor/events/EventSentenceUI.h"
 #include "editor/events/PhraseUI.h"
-#include "editor/events/ZEventManagerUI.h"
-#include "editor/events/ZEventSentenceUI.h"
 #include "platform/files/Paths.h"
 #include "services/assets/AssetsLoader.h"
 #include "support/screen/EditorTest.h"
@@ -62,7 +62,7 @@ TEST_F(EventEditor, AFirstRuleIsWrittenChipByChipAndPlays) {
     Place("Cat");
     Open();
     EXPECT_THAT(Names(), ElementsAre("Event 1"));
-    EXPECT_EQ(ui.TextOf("ZEventManagerUI/title"), "Events (1)");
+    EXPECT_EQ(ui.TextOf("EventEditorPanel/title"), "Events (1)");
     ui.Shot("events-empty");
 
     Choose("condition0/object", {"System", "Controls", "Key is pressed"});
@@ -81,7 +81,7 @@ TEST_F(EventEditor, AFirstRuleIsWrittenChipByChipAndPlays) {
     ui.Settle();
     EXPECT_EQ(Reading("action0"), "Cat|Position|Set X to|2.5");
 
-    ui.Click("ZEventManagerUI/back");
+    ui.Click("EventEditorPanel/back");
     ui.Click("play");
     ui.Step(2);
     EXPECT_EQ(PositionOf(Find("Cat")).x, 0);
@@ -140,7 +140,7 @@ TEST_F(EventEditor, PlacedObjectsKeepTheirOwnNamesAndOnlyBuiltInOnesAreTranslate
 TEST_F(EventEditor, ChoosingAnEarlierChipEmptiesTheLaterOnes) {
     ZSceneObject& cat = Add("Cat");
     const auto sentence = AtStart().Do(cat, "SetXPosition", 3.f).sentence;
-    const ZEventBlockPhrase& action = *sentence->actions[0]->AsPhrase();
+    const EventBlockPhrase& action = *sentence->actions[0]->AsPhrase();
     Open();
 
     Choose("action0/method", {"Go to object"});
@@ -215,7 +215,7 @@ TEST_F(EventEditor, ThePickerClosesWithItsChip) {
         close();
         ui.Settle();
         EXPECT_FALSE(ui.Shows("DialogboxPanel")) << way;
-        EXPECT_TRUE(ui.Shows("ZEventManagerUI")) << way;
+        EXPECT_TRUE(ui.Shows("EventEditorPanel")) << way;
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(EventEditor, RowsKeepTheirOperatorsInPostfixOrder) {
 
 TEST_F(EventEditor, OpeningLeavesAStoredElseAlone) {
     const auto sentence = AtStart().Or(System(), "SwipeUp").sentence;
-    sentence->conditions[2]->AsOperator()->logicalOperator = ZEventBlockLogicalOp::LogicalOperator::Else;
+    sentence->conditions[2]->AsOperator()->logicalOperator = EventBlockLogicalOp::LogicalOperator::Else;
     Open();
     EXPECT_TRUE(ui.Shows("condition1/=OR"));
     EXPECT_THAT(Conditions(), ElementsAre("SceneStart", "SwipeUp", "Else"));
@@ -254,10 +254,10 @@ TEST_F(EventEditor, CopiesAreNumberedAndUndoneWithThePanelOpen) {
     EXPECT_THAT(Names(), ElementsAre("Jump", "Jump-c1", "Jump-c2"));
 
     Choose("card2/condition0/method", {});
-    ui.Click("ZEventManagerUI/undo");
+    ui.Click("EventEditorPanel/undo");
     ui.Settle();
     EXPECT_THAT(Names(), ElementsAre("Jump", "Jump-c1"));
-    EXPECT_EQ(ui.TextOf("ZEventManagerUI/title"), "Events (2)");
+    EXPECT_EQ(ui.TextOf("EventEditorPanel/title"), "Events (2)");
     EXPECT_FALSE(ui.Shows("DialogboxPanel"));
 
     Choose("card1/condition0/method", {"All the time"});
@@ -270,24 +270,24 @@ TEST_F(EventEditor, EveryChoiceIsAnUndoStepAndTheFirstUndoesTheOpening) {
     Choose("condition0/object", {"System", "Controls", "Key is held", "A"});
     for (const char* reading :
          {"System|Controls|Key is held|Choose a value", "System|Controls|Choose what", "System|Choose a topic"}) {
-        ui.Click("ZEventManagerUI/undo");
+        ui.Click("EventEditorPanel/undo");
         EXPECT_EQ(Reading("condition0"), reading);
     }
-    ui.Click("ZEventManagerUI/undo");
-    EXPECT_FALSE(ui.Shows("ZEventManagerUI"));
+    ui.Click("EventEditorPanel/undo");
+    EXPECT_FALSE(ui.Shows("EventEditorPanel"));
 }
 
 TEST_F(EventEditor, UndoOnTheStageTakesBackTheLastChoiceAndNotOnlyThePage) {
     AtStart().Do(System(), "RestartScene");
     Open();
     Choose("condition0/method", {"All the time"});
-    ui.Click("ZEventManagerUI/back");
+    ui.Click("EventEditorPanel/back");
     ui.Settle();
     ui.Click("undo");
     ui.Settle();
     EXPECT_THAT(Conditions(), ElementsAre("SceneStart"));
-    EXPECT_TRUE(ui.Shows("ZEventManagerUI")) << "where the change was made";
-    ui.Click("ZEventManagerUI/redo");
+    EXPECT_TRUE(ui.Shows("EventEditorPanel")) << "where the change was made";
+    ui.Click("EventEditorPanel/redo");
     ui.Settle();
     EXPECT_THAT(Conditions(), ElementsAre("EveryFrame"));
 }
@@ -299,7 +299,7 @@ TEST_F(EventEditor, LookingAtTheEventsOfAGameWithoutAnyLeavesItAsItWas) {
     for (int look = 0; look < 2; ++look) {
         Open();
         EXPECT_EQ(Reading("condition0"), "Choose an object") << "A first rule to fill in";
-        ui.Click("ZEventManagerUI/back");
+        ui.Click("EventEditorPanel/back");
         ui.Settle();
     }
     EXPECT_THAT(Sentences(), testing::IsEmpty());
@@ -354,11 +354,11 @@ TEST_F(EventEditor, EachEditOfACardIsOneStepThatUndoAndRedoKeep) {
         make();
         ui.Step(2);
         const Json after = SavedGame();
-        ui.Click("ZEventManagerUI/undo");
+        ui.Click("EventEditorPanel/undo");
         ui.Settle();
         EXPECT_EQ(UndoSteps(), steps + 1);
         EXPECT_EQ(Json::diff(before, SavedGame()), Json::array());
-        ui.Click("ZEventManagerUI/redo");
+        ui.Click("EventEditorPanel/redo");
         ui.Settle();
         EXPECT_EQ(Json::diff(after, SavedGame()), Json::array());
     }
@@ -380,7 +380,7 @@ TEST_F(EventEditor, DeletingAsksFirst) {
     ui.Settle();
     ui.Click("DeleteDialogPanel/confirm");
     ui.Settle();
-    EXPECT_EQ(ui.TextOf("ZEventManagerUI/title"), "Events (0)");
+    EXPECT_EQ(ui.TextOf("EventEditorPanel/title"), "Events (0)");
     EXPECT_EQ(UndoSteps(), steps + 1);
     ui.Shot("events-none");
 }
@@ -396,10 +396,10 @@ TEST_F(EventEditor, ALongListScrollsToANewRuleAndCollapses) {
 
     ui.Click("card30/collapse");
     ui.Click("hideAll");
-    EXPECT_TRUE(std::ranges::all_of(Sentences(), &ZEventSentence::isHidden));
+    EXPECT_TRUE(std::ranges::all_of(Sentences(), &EventSentence::isHidden));
     EXPECT_FALSE(ui.Shows("condition0"));
     ui.Click("hideAll");
-    EXPECT_TRUE(std::ranges::none_of(Sentences(), &ZEventSentence::isHidden));
+    EXPECT_TRUE(std::ranges::none_of(Sentences(), &EventSentence::isHidden));
 }
 
 TEST_F(EventEditor, TheWheelScrollsOverACard) {
@@ -441,10 +441,10 @@ TEST_F(EventEditor, APictureThatComesTooLateIsDropped) {
     AssetsLoader::I().UseServer();
 
     // No frame passes, so the server cannot have answered yet.
-    ZEventManagerUI& panel = ZEventManagerUI::I();
+    EventEditorPanel& panel = EventEditorPanel::I();
     panel.Show(true);
-    const ZBlockUI& kept = panel.Card(0).Condition(0).Block(BlockType::Object);
-    ZBlockUI& changed = panel.Card(0).Action(0).Block(BlockType::Object);
+    const BlockUI& kept = panel.Card(0).Condition(0).Block(BlockType::Object);
+    BlockUI& changed = panel.Card(0).Action(0).Block(BlockType::Object);
     changed.Press();
     panel.UpdateBlock(Value(System().ThisObject()));
     ASSERT_FALSE(kept.property("picture").isValid());
@@ -468,14 +468,14 @@ TEST_F(EventEditor, LookingAtASampleGameChangesNothing) {
         const Json before = SavedGame().at("Scenes").at(0).at("Events");
         Open();
         ui.Shot("events-" + QString::fromStdString(game.at("id")));
-        ui.Click("ZEventManagerUI/back");
+        ui.Click("EventEditorPanel/back");
         EXPECT_EQ(SavedGame().at("Scenes").at(0).at("Events"), before) << file;
     }
 }
 
 TEST_F(EventEditor, TheStageRestsOnlyWhileItIsCovered) {
     Open();
-    ui.Click("ZEventManagerUI/back");
+    ui.Click("EventEditorPanel/back");
     StepSeconds(4);
     EXPECT_TRUE(Scene().SceneCamera()->Enabled());
     Open();

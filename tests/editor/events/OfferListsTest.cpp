@@ -11,7 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-using Type = ZEventBlockPhrase::EventType;
+using Type = EventBlockPhrase::EventType;
 
 class Offered : public EditorGameTest {
 protected:
@@ -27,7 +27,7 @@ protected:
         std::ranges::transform(offers, std::back_inserter(labels), &Offer::label);
         return labels;
     }
-    static ZEventBlockPhrase& LastAction(const SentenceBuilder& rule) {
+    static EventBlockPhrase& LastAction(const SentenceBuilder& rule) {
         return *rule.sentence->actions.back()->AsPhrase();
     }
     static TextList ParametersOf(const SentenceBuilder& rule) {
@@ -43,9 +43,9 @@ TEST_F(Offered, ObjectsFollowTheClassesInDictionaryOrder) {
     Scene().groupManager.GroupObjects({&Add("Wheel"), &Add("Door")});
     const auto rule = When(bat, "CollidedWithObject", Every("Coin"));
 
-    EXPECT_THAT(Labels(OfferLists::LoadObjects(*rule.sentence, ZEventBlockPhrase(Type::Condition))),
+    EXPECT_THAT(Labels(OfferLists::LoadObjects(*rule.sentence, EventBlockPhrase(Type::Condition))),
                 ElementsAre("Coin class", "bat", "Camera", "Coin", "Group 1", "System", "Variables"));
-    const Offers actors = OfferLists::LoadObjects(*rule.sentence, ZEventBlockPhrase(Type::Action));
+    const Offers actors = OfferLists::LoadObjects(*rule.sentence, EventBlockPhrase(Type::Action));
     EXPECT_EQ(actors[0].value, ChipValue(ClassChoice{"Coin", ClassChoice::AffectedObject}));
     EXPECT_EQ(actors[1].value, ChipValue(ClassChoice{"Coin", ClassChoice::AffectedSelection}));
     EXPECT_EQ(actors[2].value, ChipValue(ClassChoice{"Coin", ClassChoice::Any}));
@@ -79,7 +79,7 @@ TEST_F(Offered, ParametersComeFromVariablesOfAFittingKind) {
 TEST_F(Offered, AnObjectsSoundsLieUnderSound) {
     ZSceneObject& cat = Add("Cat");
     cat.AddBehavior("ZSoundBehavior", "jump")->SetProperty("SoundName", "jump");
-    const ZEventBlockPhrase phrase = LastAction(Always().Do(cat, "SetHidden", true));
+    const EventBlockPhrase phrase = LastAction(Always().Do(cat, "SetHidden", true));
 
     const Offers categories = OfferLists::LoadBehaviors(phrase);
     EXPECT_THAT(Labels(categories), Not(Contains("jump")));
@@ -91,7 +91,7 @@ TEST_F(Offered, AnObjectsSoundsLieUnderSound) {
 TEST_F(Offered, AClassWithoutMembersOffersNothing) {
     ZSceneObject& coin = AddMember("Coin");
     const auto rule = Always().Do(Every("Coin"), "SetHidden", true);
-    const ZEventBlockPhrase phrase = LastAction(rule);
+    const EventBlockPhrase phrase = LastAction(rule);
     coin.SetClass({});
     for (const BlockType chip : {BlockType::Behavior, BlockType::Method, BlockType::Parameter})
         EXPECT_THAT(OfferLists::Load(*rule.sentence, phrase, chip), IsEmpty());

@@ -11,14 +11,14 @@
 namespace zavvo {
 namespace {
 
-using Type = ZEventBlockPhrase::EventType;
+using Type = EventBlockPhrase::EventType;
 
 /// Walks every path through the offer lists, and gathers what a child would stumble over.
 class EventVocabulary : public EditorTest {
 protected:
     void Walk(ZObject& object) {
         for (const Type type : {Type::Condition, Type::Action}) {
-            ZEventBlockPhrase phrase(type);
+            EventBlockPhrase phrase(type);
             WriteChip(phrase, BlockType::Object, Value(&object));
             for (const Offer& category : OfferLists::LoadBehaviors(phrase)) {
                 Check(category, object.Name());
@@ -29,7 +29,7 @@ protected:
         }
     }
 
-    void WalkCategory(ZEventBlockPhrase phrase, const Offer& category) {
+    void WalkCategory(EventBlockPhrase phrase, const Offer& category) {
         Check(category, phrase.subscribedObject->Name());
         WriteChip(phrase, BlockType::Behavior, category.value);
         const Offers methods = OfferLists::LoadMethods(phrase);
@@ -53,7 +53,7 @@ protected:
         }
     }
 
-    void Complete(ZEventBlockPhrase phrase, const std::string& name) {
+    void Complete(EventBlockPhrase phrase, const std::string& name) {
         const SentenceBuilder rule = Always();
         for (const Offer& offer : OfferLists::LoadParams(*rule.sentence, phrase)) {
             Check(offer, name);
@@ -83,7 +83,7 @@ protected:
     }
 
     /// As the event editor's dialog makes it: descriptions are shared by a class, so the owner is the phrase's.
-    PropertyItem* ParameterWidget(const ZEventBlockPhrase& phrase) {
+    PropertyItem* ParameterWidget(const EventBlockPhrase& phrase) {
         ZProperty descriptor = phrase.Descriptor()->Copy();
         descriptor.behavior = phrase.DescribedBehavior();
         return CreatePropertyWidget(descriptor, widgets, true);
@@ -130,7 +130,7 @@ TEST_F(EventVocabulary, EveryOfferedPhraseReadsWellAndCanBeCompleted) {
         behavior->SetProperty("SoundName", "jump");
         Walk(object);
     }
-    for (const Offer& object : OfferLists::LoadObjects({}, ZEventBlockPhrase(Type::Action)))
+    for (const Offer& object : OfferLists::LoadObjects({}, EventBlockPhrase(Type::Action)))
         Check(object, "The list of objects");
     EXPECT_GT(seen.size(), 400);
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));

@@ -1,5 +1,5 @@
 #include "WorldTest.h"
-#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
+#include "behaviours/display/leaderboard/LeaderboardManager.h"
 #include "runtime/globals/ZGlobalAngleBehavior.h"
 #include "runtime/globals/ZGlobalCoordBehavior.h"
 #include "runtime/globals/ZGlobalStringBehavior.h"
@@ -57,7 +57,7 @@ TEST_F(VariablesTab, ListsNewestFirstAndRetypesAndDeletesInOneStepEach) {
     for (const auto& [label, type] :
          {std::pair{"Time", "Time"}, {"Place", "Coord"}, {"Angle", "Angle"}, {"Text", "Text"}}) {
         Choose("variable B/Type/list", label);
-        EXPECT_EQ(KindOf(Variable<ZGlobalUserBehavior>("B").Type()).typeName.Text(), type);
+        EXPECT_EQ(KindOf(Variable<GlobalUserBehavior>("B").Type()).typeName.Text(), type);
         EXPECT_THAT(Rows(), ElementsAre("D", "C", "B", "A"));
         ClickUndo();
         EXPECT_EQ(SavedGame(), before);
@@ -154,7 +154,7 @@ TEST_F(VariablesTab, RulesAndTheLeaderboardFollowARename) {
     ZGlobalNumberBehavior& score = AddNumber("Score", 1);
     AddNumber("Lives");
     AtStart().And(score, "Equal", 1.f).Do(score, "Add", 2.f).Do(Variable("Lives"), "SetValue", score);
-    ZLeaderboardManager::I().AddLeaderboard().SetProperty("Source", "Score");
+    LeaderboardManager::I().AddLeaderboard().SetProperty("Source", "Score");
     Snapshot();
     Open("variables");
     EXPECT_FALSE(ui.Shows("variable Score/IsRandom"));
@@ -179,13 +179,13 @@ TEST_F(VariablesTab, RulesAndTheLeaderboardFollowARename) {
     Play(2);
     EXPECT_EQ(Variable("Stars").currValue(), 3);
     EXPECT_EQ(Variable("Lives").currValue(), 3);
-    EXPECT_EQ(ZLeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Stars");
+    EXPECT_EQ(LeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Stars");
 
     Stop();
     Give(Place("Stars"), "ZScoreLabelBehavior");
     Open("variables");
     Rename("Stars", "Gems");
-    EXPECT_EQ(ZLeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Stars") << "The label's name";
+    EXPECT_EQ(LeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Stars") << "The label's name";
 }
 
 } // namespace

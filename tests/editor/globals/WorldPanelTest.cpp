@@ -1,6 +1,6 @@
 #include "WorldTest.h"
-#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
-#include "editor/stage/gizmo/ZObjectManipulator.h"
+#include "behaviours/display/leaderboard/LeaderboardManager.h"
+#include "editor/stage/gizmo/ObjectManipulator.h"
 
 #include <QTest>
 
@@ -32,7 +32,7 @@ TEST_F(WorldPanel, ShowsOneViewAtATimeAndGivesWayToTheStage) {
     EXPECT_EQ(SavedGame(), before);
     ui.Click("GlobalTabsPanel/viewport");
     ui.Settle();
-    EXPECT_FALSE(QVL_WindowManager::I().IsOpen("GlobalInspectorPanel"));
+    EXPECT_FALSE(WindowManager::I().IsOpen("GlobalInspectorPanel"));
 
     for (const char* closer : {"world", "GlobalTabsPanel/close", "events"}) {
         ui.Click(closer);
@@ -96,7 +96,7 @@ TEST_F(WorldPanel, TheStickMovesTheCameraInBothAxesAsOneStepEach) {
 }
 
 TEST_F(WorldPanel, TheLeaderboardIsAddedSetAndRemovedAndFollowsUndo) {
-    const auto& leaderboard = ZLeaderboardManager::I().leaderboardBehavior;
+    const auto& leaderboard = LeaderboardManager::I().leaderboardBehavior;
     const auto isOn = [&] { return ui.Get("useLeaderboard").property("selected").toBool(); };
     AddNumber("Score");
     Snapshot();
@@ -123,7 +123,7 @@ TEST_F(WorldPanel, TheLeaderboardIsAddedSetAndRemovedAndFollowsUndo) {
 TEST_F(WorldPanel, LookingAtALeaderboardWhoseValuesAreNotOfferedChangesNothing) {
     AddNumber("Score");
     AddNumber("Dice").SetIsRandom(true);
-    ZLeaderboardBehavior& leaderboard = ZLeaderboardManager::I().AddLeaderboard();
+    ZLeaderboardBehavior& leaderboard = LeaderboardManager::I().AddLeaderboard();
     leaderboard.SetProperty("Source", "Dice");
     leaderboard.SetProperty("Order", "Sideways");
     Snapshot();
@@ -138,10 +138,10 @@ TEST_F(WorldPanel, LookingAtALeaderboardWhoseValuesAreNotOfferedChangesNothing) 
     EXPECT_EQ(UndoSteps(), steps);
 
     Choose("Source/list", "Score");
-    EXPECT_EQ(ZLeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Score");
+    EXPECT_EQ(LeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Score");
     EXPECT_EQ(UndoSteps(), steps + 1);
     ClickUndo();
-    EXPECT_EQ(ZLeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Dice");
+    EXPECT_EQ(LeaderboardManager::I().leaderboardBehavior->Get("Source").ToText(), "Dice");
 }
 
 TEST_F(WorldPanel, TheListFindsAnObjectAndThenSelectsIt) {

@@ -12,7 +12,7 @@ namespace {
 using Inspector = InspectorTest;
 
 TEST_F(Inspector, FollowsTheSelectionAndLookingChangesNothing) {
-    const auto isOpen = [](const char* window) { return QVL_WindowManager::I().IsOpen(window); };
+    const auto isOpen = [](const char* window) { return WindowManager::I().IsOpen(window); };
     ZSceneObject& fox = PlaceFox();
     fox.BaseBehavior().SetPosition({-1.2345f, 0.5678f, 0});
     ui.Step();
@@ -165,8 +165,8 @@ TEST_F(Inspector, SpeedDraggedToThreeStoresNineInOneStepOnRelease) {
 
 TEST_F(Inspector, AsksTheLibraryAndShowsWhatIsDropped) {
     struct Library : LibraryPort {
-        void OnAddBehavior_Click() override { asked += "behavior "; }
-        void OnSwapImage_Click() override { asked += "image "; }
+        void OnAddBehaviorClick() override { asked += "behavior "; }
+        void OnSwapImageClick() override { asked += "image "; }
         std::string asked;
     } library;
     library.Plug();

@@ -69,7 +69,7 @@ TEST_F(PropertyWidgets, SlidersTurnAPositionIntoAValueAndALabel) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.label);
-        NB_Slider& slider = *Make<PropertySlider>(each.property).slider;
+        SliderState& slider = *Make<PropertySlider>(each.property).slider;
         EXPECT_FLOAT_EQ(slider.GetValue(), each.start);
         EXPECT_EQ(Stored(), each.property.value);
         slider.Set(each.position);

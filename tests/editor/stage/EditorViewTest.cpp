@@ -1,4 +1,4 @@
-#include "editor/stage/ZEditorCameraBehavior.h"
+#include "editor/stage/EditorCameraBehavior.h"
 #include "engine/World.h"
 #include "engine/render/Renderer.h"
 #include "platform/system/Device.h"

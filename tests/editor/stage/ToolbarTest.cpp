@@ -1,6 +1,6 @@
 #include "editor/stage/Joystick.h"
+#include "editor/stage/ObjectHighlighter.h"
 #include "editor/stage/Trash.h"
-#include "editor/stage/ZObjectHighlighter.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "runtime/ports/SavedLeaderboardPort.h"
@@ -128,7 +128,7 @@ TEST_F(StageHelpers, TheTrashHoldsThePointerForAFrameAfterItLeaves) {
 
 TEST_F(StageHelpers, ADropGoesToTheObjectUnderThePointerAndEndsItsBadge) {
     ZSceneObject& fox = PlacePicture("heroFox", "Fox", {1, 0});
-    ZObjectHighlighter& badge = ZObjectHighlighter::I();
+    ObjectHighlighter& badge = ObjectHighlighter::I();
     badge.ShowSound(fox.GetNode().Position());
     badge.Hide();
     EXPECT_FALSE(ui.Shows("dropBadge"));

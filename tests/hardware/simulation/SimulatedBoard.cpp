@@ -53,9 +53,9 @@ struct PinAddress {
 };
 
 void Load(avr_t& chip, const std::filesystem::path& file) {
-    std::vector<std::string> lines = Hexling::HexFileReader::ReadLines(file);
+    std::vector<std::string> lines = IntelHex::HexFileReader::ReadLines(file);
     std::erase_if(lines, [](const std::string& line) { return line.starts_with(VersionRecord); });
-    for (const auto& cell : Hexling::HexFileReader::ReadHexFile(lines, static_cast<int>(chip.flashend + 1)).Cells) {
+    for (const auto& cell : IntelHex::HexFileReader::ReadHexFile(lines, static_cast<int>(chip.flashend + 1)).Cells) {
         if (cell.Modified)
             chip.flash[cell.Address] = cell.Value;
     }

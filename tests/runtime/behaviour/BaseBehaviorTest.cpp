@@ -1,5 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
-#include "runtime/infra/ZConstants.h"
+#include "runtime/infra/Constants.h"
 #include "support/GameTest.h"
 
 namespace zavvo {
@@ -217,7 +217,7 @@ TEST_F(Base, JoiningAClassSharesBehavioursBothWays) {
     EXPECT_EQ(SavedGame(), saved);
 
     Find("Second").SetClass("Cubes");
-    EXPECT_EQ(Scene().ObjectClassLenght("Dice"), 1);
+    EXPECT_EQ(Scene().ObjectClassLength("Dice"), 1);
 }
 
 TEST_F(Base, AnInterfaceObjectStaysOnItsPixelUnderAChasingCamera) {
@@ -225,7 +225,7 @@ TEST_F(Base, AnInterfaceObjectStaysOnItsPixelUnderAChasingCamera) {
     ZSceneObject& heart = Add("Heart", {-2, 1});
     ZSceneObject& marker = Add("Marker");
     Set(heart, "Layer", "User Interface");
-    EXPECT_EQ(heart.GetNode().Layer(), ZConstants::SceneDefaultLayer);
+    EXPECT_EQ(heart.GetNode().Layer(), Constants::SceneDefaultLayer);
     Always().Do(hero, "ChaseCam", "Orientate to Object").Do(hero, "MoveRight", 0.5f).Do(hero, "RotateClockwise", 3.f);
 
     Play();
@@ -238,7 +238,7 @@ TEST_F(Base, AnInterfaceObjectStaysOnItsPixelUnderAChasingCamera) {
     EXPECT_THAT(PixelOf(marker), IsNear(pixel.x, pixel.y, 0.1));
 
     Stop();
-    EXPECT_EQ(heart.GetNode().Layer(), ZConstants::SceneDefaultLayer);
+    EXPECT_EQ(heart.GetNode().Layer(), Constants::SceneDefaultLayer);
     const Json saved = SavedGame();
     Reload();
     EXPECT_EQ(SavedGame(), saved);

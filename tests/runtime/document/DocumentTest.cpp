@@ -10,7 +10,7 @@ class Session final : public ProjectPort {
 public:
     std::optional<ApiDataZavvo> CurrentProject() override { return project; }
     void SetCurrentProject(ApiDataZavvo opened) override { project = std::move(opened); }
-    void FetchAssets(const std::vector<ZAsset>& assets, std::function<void()> arrived) override {
+    void FetchAssets(const std::vector<AssetRef>& assets, std::function<void()> arrived) override {
         pending.insert(pending.end(), assets.size(), arrived);
     }
 

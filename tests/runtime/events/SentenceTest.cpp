@@ -5,7 +5,7 @@ using testing::ElementsAre;
 namespace zavvo {
 namespace {
 
-using Operator = ZEventBlockLogicalOp::LogicalOperator;
+using Operator = EventBlockLogicalOp::LogicalOperator;
 
 class Rules : public GameTest {
 protected:
@@ -20,7 +20,7 @@ protected:
             heights.push_back(PositionOf(*coin).y);
         return heights;
     }
-    static std::vector<std::string> Shape(const ZEventBlocks& blocks) {
+    static std::vector<std::string> Shape(const EventBlocks& blocks) {
         std::vector<std::string> words;
         for (const auto& block : blocks)
             words.push_back(block->AsPhrase() ? block->AsPhrase()->methodName.Text() : block->BlockText());
@@ -94,7 +94,7 @@ TEST_F(Rules, AClassActionThatAddsOrRemovesMembersVisitsEachOnce) {
 TEST_F(Rules, IncompleteAndMisshapenSentencesDoNotRunAndSpareTheOthers) {
     ZSceneObject& cat = Add("Cat");
     Always().Do(cat, "MoveUp", 1.f).Do(cat, "MoveUp", 1.f).sentence->actions.back()->AsPhrase()->parameters.reset();
-    Always().Do(cat, "MoveUp", 10.f).sentence->AddCondition(std::make_shared<ZEventBlockLogicalOp>());
+    Always().Do(cat, "MoveUp", 10.f).sentence->AddCondition(std::make_shared<EventBlockLogicalOp>());
     Always().Do(cat, "MoveUp", 100.f);
     Play(1);
     EXPECT_EQ(PositionOf(cat).y, 100);
@@ -134,7 +134,7 @@ TEST_F(Rules, RemovingAVariableBlanksItsPhrasesAndParameters) {
     ZGlobalNumberBehavior& lives = AddNumber("Lives");
     const auto rule = Always().Do(score, "SetValue", 1.f).Do(cat, "MoveUp", score).Do(cat, "MoveUp", lives);
     ZGlobalParametersManager::I().RemoveParam("Score", false);
-    const ZEventBlocks& actions = rule.sentence->actions;
+    const EventBlocks& actions = rule.sentence->actions;
     EXPECT_THAT(Shape(actions), ElementsAre("", "MoveUp", "MoveUp"));
     EXPECT_FALSE(actions[1]->IsValid());
     EXPECT_TRUE(actions[2]->IsValid());

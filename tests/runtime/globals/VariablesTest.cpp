@@ -12,15 +12,15 @@ class Variables : public GameTest {
 protected:
     static ZGlobalParametersManager& Manager() { return ZGlobalParametersManager::I(); }
 
-    static ZGlobalBehavior& AddVariable(GlobalParamType type, std::initializer_list<Setting> properties = {}) {
+    static GlobalBehavior& AddVariable(GlobalParamType type, std::initializer_list<Setting> properties = {}) {
         const std::string name = "Variable " + std::to_string(Manager().GlobalUserParameters().size());
-        ZGlobalBehavior& variable = *Manager().AddUserParam(name, type);
+        GlobalBehavior& variable = *Manager().AddUserParam(name, type);
         for (const auto& [property, value] : properties)
             Set(variable, property, value);
         return variable;
     }
 
-    static std::set<float> Draws(ZGlobalBehavior& variable) {
+    static std::set<float> Draws(GlobalBehavior& variable) {
         Set(variable, "IsRandom", true);
         Set(variable, "RandomGenerationAtEventUse", "True");
         std::set<float> drawn;
@@ -57,7 +57,7 @@ TEST_F(Variables, EachKindDoesArithmeticInItsOwnWay) {
         {Coord, false, Vec3(1), "SetValue", Vec3(2), Vec3(2)},
     };
     for (const Row& row : rows) {
-        ZGlobalBehavior& variable = AddVariable(row.type, {{"DefaultValue", row.start}});
+        GlobalBehavior& variable = AddVariable(row.type, {{"DefaultValue", row.start}});
         variable.SetProperty("IsInteger", row.whole);
         Play();
         Do(variable, row.action, row.argument);
@@ -68,7 +68,7 @@ TEST_F(Variables, EachKindDoesArithmeticInItsOwnWay) {
 }
 
 TEST_F(Variables, CompareNumbersPlacesAndTexts) {
-    ZGlobalBehavior& five = AddVariable(Number, {{"CurrentValue", 5.f}});
+    GlobalBehavior& five = AddVariable(Number, {{"CurrentValue", 5.f}});
     struct Row {
         Symbol condition;
         std::array<bool, 3> answers;
@@ -81,11 +81,11 @@ TEST_F(Variables, CompareNumbersPlacesAndTexts) {
     for (const auto& [condition, answers] : with456)
         EXPECT_EQ((std::array{Ask(five, condition, 4), Ask(five, condition, 5), Ask(five, condition, 6)}), answers);
 
-    ZGlobalBehavior& place = AddVariable(Coord);
+    GlobalBehavior& place = AddVariable(Coord);
     EXPECT_TRUE(Ask(place, "Equal", Vec3(0, 1e-6f, 0)));
     EXPECT_FALSE(Ask(place, "Equal", Vec3(0, 1e-3f, 0)));
 
-    ZGlobalBehavior& word = AddVariable(Text);
+    GlobalBehavior& word = AddVariable(Text);
     Do(word, "SetValue", five);
     EXPECT_TRUE(Ask(word, "Equal", "5"));
     Do(word, "SetValue", "cat");
@@ -140,7 +140,7 @@ TEST_F(Variables, NamesAreUniqueAndRetypingDropsReferences) {
     EXPECT_FALSE(Manager().AddUserParam("Other", Undefined));
     EXPECT_EQ(speed.ActionPropertyInfo("Add")->CategoryName(), Symbol("Speed"));
 
-    ZGlobalBehavior* retyped = Manager().ChangeParamType("Speed", Text);
+    GlobalBehavior* retyped = Manager().ChangeParamType("Speed", Text);
     EXPECT_EQ(retyped->Get("Type"), Value("Text"));
     EXPECT_EQ(retyped->BehaviorName(), Symbol("Speed"));
     EXPECT_EQ(Manager().GlobalUserParameters().size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(Variables, LoadInOrderAndSkipWhatIsNoVariable) {
     saved.push_back(7);
 
     Load(document.dump());
-    const std::vector<ZGlobalUserBehavior*> variables = Manager().GlobalUserParameters();
+    const std::vector<GlobalUserBehavior*> variables = Manager().GlobalUserParameters();
     ASSERT_EQ(variables.size(), 2u);
     EXPECT_EQ(variables[1]->Type(), Angle);
     EXPECT_EQ(Manager().GlobalObject()->Behaviors().size(), 3u);
@@ -175,7 +175,7 @@ TEST_F(Variables, OneOfABadVersionIsSkippedAloneAndTheTouchConditionsStillWork) 
     document["Global Parameters"][1]["Version"] = "two";
 
     Load(document.dump());
-    const std::vector<ZGlobalUserBehavior*> variables = Manager().GlobalUserParameters();
+    const std::vector<GlobalUserBehavior*> variables = Manager().GlobalUserParameters();
     ASSERT_EQ(variables.size(), 1u);
     EXPECT_EQ(variables[0]->BehaviorName().Text(), "Touches");
     ASSERT_NE(Manager().GlobalLastTouchPositionParameter(), nullptr);

@@ -1,6 +1,6 @@
 #include "SampleBehaviors.h"
+#include "runtime/scene/ObjectRecycler.h"
 #include "runtime/scene/ObjectsPoolManager.h"
-#include "runtime/scene/ZObjectRecycler.h"
 
 namespace zavvo {
 namespace {
@@ -73,7 +73,7 @@ TEST_F(ClonePool, ACloneCanRestartTheGameFromItsOwnSentence) {
 }
 
 TEST_F(ClonePool, ClonesOfAGroupAreWholeReusedAndGoneAfterStop) {
-    ZObjectGroup& group = Scene().groupManager.GroupObjects({&shot, &AddPicture("Tail", {-3, 0})});
+    ObjectGroup& group = Scene().groupManager.GroupObjects({&shot, &AddPicture("Tail", {-3, 0})});
     ZSceneObject& owner = Find("Group 1");
     When(gun, "TouchDown").Do(gun, "CloneObject", owner);
     Play();
@@ -99,7 +99,7 @@ TEST_F(ClonePool, ClonesOfAGroupAreWholeReusedAndGoneAfterStop) {
 }
 
 TEST_F(ClonePool, TheRecyclerLendsItsNodesInOrderAndTakesThemBack) {
-    ZObjectRecycler recycler([]() -> Node& { return Node::Create("Spark"); }, 3);
+    ObjectRecycler recycler([]() -> Node& { return Node::Create("Spark"); }, 3);
     const Node* lent[] = {recycler.nextFree(), recycler.nextFree(), recycler.nextFree()};
     recycler.freeObject(&gun.GetNode());
     EXPECT_EQ(recycler.nextFree(), nullptr);

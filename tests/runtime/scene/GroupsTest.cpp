@@ -14,8 +14,8 @@ protected:
         Set(AddPicture("B", {2, 1}), "Scale", Vec3(2, 2, 1));
     }
 
-    static ZGroupManager& Groups() { return Scene().groupManager; }
-    static ZObjectGroup& Link(std::string_view one = "A", std::string_view other = "B") {
+    static GroupManager& Groups() { return Scene().groupManager; }
+    static ObjectGroup& Link(std::string_view one = "A", std::string_view other = "B") {
         return Groups().GroupObjects({&Find(one), &Find(other)});
     }
     static bool AreLinked(std::string_view one, std::string_view other) {

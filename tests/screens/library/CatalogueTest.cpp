@@ -1,7 +1,7 @@
 #include "LibraryFixture.h"
-#include "editor/stage/ZEditorManager.h"
+#include "editor/stage/EditorController.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "ui/widgets/NB_Dropdown.h"
+#include "ui/widgets/DropdownState.h"
 
 #include <QRegularExpression>
 
@@ -22,7 +22,7 @@ protected:
                 ui->PointOf(row + "/track", {ui->Get(row).property("position").toReal() < 0.5 ? 0.9 : 0.1, 0.5}));
             return true;
         case ZPropertyGUI::List: {
-            auto* list = ui->Get(row + "/list").property("widget").value<NB_Dropdown*>();
+            auto* list = ui->Get(row + "/list").property("widget").value<DropdownState*>();
             if (list->Options().size() < 2)
                 return false;
             ui->Click(row + "/list");
@@ -115,7 +115,7 @@ TEST_P(Catalogue, EveryEntryDropsAndShowsAWorkingWidgetAndALabelForEachVisiblePr
                       : isPhysics         ? "physics"
                       : type == "effects" ? "effects"
                                           : "behaviors");
-        ASSERT_EQ(ZEditorManager::GetInstance()->GetSelectedObject(), &object);
+        ASSERT_EQ(EditorController::GetInstance()->GetSelectedObject(), &object);
         ui->Shot("catalogue-" + QString::fromStdString(entry->name));
         ExpectNoRawKeys(ui->Get("TabsPanel"));
         if (!onAppearance && !isPhysics) {
@@ -134,7 +134,7 @@ TEST_P(Catalogue, EveryEntryDropsAndShowsAWorkingWidgetAndALabelForEachVisiblePr
                 EXPECT_NE(behavior->Get(property.propertyName), property.value);
             }
         }
-        ZEditorManager::GetInstance()->RemoveObject();
+        EditorController::GetInstance()->RemoveObject();
         ui->Settle();
     }
 }

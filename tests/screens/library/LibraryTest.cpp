@@ -1,5 +1,5 @@
 #include "LibraryFixture.h"
-#include "editor/stage/ZObjectHighlighter.h"
+#include "editor/stage/ObjectHighlighter.h"
 #include "screens/library/LibraryAssetHolder.h"
 #include "screens/library/LibraryAssetItem.h"
 #include "ui/localization/Localization.h"
@@ -49,10 +49,10 @@ TEST_F(Library, ABehaviourAnEffectAndASoundGoToTheObjectUnderThePointer) {
     PickUp("Jump");
     ui->MoveTo(Left.Point());
     ui->Settle();
-    EXPECT_TRUE(ZObjectHighlighter::I().Visible());
+    EXPECT_TRUE(ObjectHighlighter::I().Visible());
     ui->Shot("library-highlight");
     DropAt(OnStage{0.5f, 0.9f});
-    EXPECT_FALSE(ZObjectHighlighter::I().Visible());
+    EXPECT_FALSE(ObjectHighlighter::I().Visible());
 
     Carry("behavior", "Jump", Right);
     Carry("effects", "Fire", Right);
@@ -73,8 +73,8 @@ TEST_F(Library, ABehaviourAnEffectAndASoundGoToTheObjectUnderThePointer) {
 TEST_F(Library, ASongDroppedOnAMemberOfAGroupGoesToTheGroup) {
     Carry("image", "Cat", Left);
     Carry("image", "Cat", Right);
-    ZGroupManager& groups = GameBuilder::Scene().groupManager;
-    const std::shared_ptr<ZObjectGroup> group = groups.CreateGroup();
+    GroupManager& groups = GameBuilder::Scene().groupManager;
+    const std::shared_ptr<ObjectGroup> group = groups.CreateGroup();
     for (const char* name : {"Cat", "Cat 2"})
         groups.AddToGroup(*group, GameBuilder::Find(name), false);
 

@@ -1,11 +1,11 @@
-#include "behaviours/display/ZPictureBehavior.h"
+#include "behaviours/display/PictureBehavior.h"
 #include "behaviours/display/ZSoundBehavior.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/files/Files.h"
 #include "platform/system/Desktop.h"
 #include "runtime/behaviour/ZSceneObject.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "services/assets/AssetsManager.h"
 #include "services/library/LibraryManager.h"
 #include "support/GameBuilder.h"
@@ -91,7 +91,7 @@ protected:
     }
 
     static const SpritePtr& SpriteOf(const ZSceneObject& object) {
-        return GameBuilder::BehaviorOf<ZPictureBehavior>(object).SpriteRend()->GetSprite();
+        return GameBuilder::BehaviorOf<PictureBehavior>(object).SpriteRend()->GetSprite();
     }
 
     /// Whether the picture in that property comes to differ from the one that it holds now.
@@ -144,7 +144,7 @@ TEST_F(Uploads, APictureIsScaledStoredRenamedUsedAndDeleted) {
     ui->Release({620, 380});
     WaitForNetwork();
     ui->Settle();
-    const auto objects = ZBaseEnviromentManager::GetInstance()->SceneObjects();
+    const auto objects = BaseEnvironmentManager::GetInstance()->SceneObjects();
     ASSERT_THAT(objects, SizeIs(1));
     const ZBehavior& sprite = *objects.front()->GetBehaviorByClassName("ZSpriteBehavior");
     EXPECT_EQ(sprite.Get("SpriteUUID").ToText(), cat->id);
@@ -161,7 +161,7 @@ TEST_F(Uploads, APictureIsScaledStoredRenamedUsedAndDeleted) {
 TEST_F(Uploads, ANewFileReplacesTheOldOneOnTheServerAndTheDevice) {
     const auto cachedWidth = [&] {
         int width = 0;
-        AssetsManager::I().GetAssetData(Mine().at(0)->id, AssetGroup::kImageFull,
+        AssetsManager::I().GetAssetData(Mine().at(0)->id, AssetGroup::ImageFull,
                                         [&](const AssetDataPtr& asset) { width = asset->texture2D->Width(); });
         EXPECT_TRUE(ui->StepUntil([&] { return width > 0; }));
         return width;
@@ -183,7 +183,7 @@ TEST_F(Uploads, ANewFileReplacesTheOldOneOnTheServerAndTheDevice) {
 TEST_F(Uploads, ANewSoundOfAnotherKindReplacesTheOldOneOnTheDevice) {
     const auto cachedSeconds = [&] {
         float seconds = 0;
-        AssetsManager::I().GetAssetData(Mine().at(0)->id, AssetGroup::kAudio, [&](const AssetDataPtr& asset) {
+        AssetsManager::I().GetAssetData(Mine().at(0)->id, AssetGroup::Audio, [&](const AssetDataPtr& asset) {
             seconds = asset->audioClip->sound.Seconds();
         });
         EXPECT_TRUE(ui->StepUntil([&] { return seconds > 0; }));
@@ -270,7 +270,7 @@ TEST_F(Uploads, OthersPlayWithAnUploadedPictureButDoNotFindItInTheirLibrary) {
     Launch({.link = LinkTo(Publish("ada", game)), .user = "bea"});
     ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
     WaitForNetwork();
-    const auto objects = ZBaseEnviromentManager::GetInstance()->SceneObjects();
+    const auto objects = BaseEnvironmentManager::GetInstance()->SceneObjects();
     ASSERT_THAT(objects, SizeIs(1));
     EXPECT_EQ(SpriteOf(*objects.front())->texture->Width(), 100);
     EXPECT_THAT(Mine(), IsEmpty());
@@ -403,7 +403,7 @@ TEST_F(Uploads, AStickerIsFoundAndStoredByteForByte) {
     EXPECT_TRUE(stored.body == gif);
 
     DropIntoScene("GiphyGif");
-    const auto objects = ZBaseEnviromentManager::GetInstance()->SceneObjects();
+    const auto objects = BaseEnvironmentManager::GetInstance()->SceneObjects();
     ASSERT_THAT(objects, SizeIs(1));
     Press("play");
     const auto frame = [&] { return SpriteOf(*objects.front())->texture->GetImage(); };

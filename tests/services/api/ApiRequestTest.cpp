@@ -47,7 +47,7 @@ protected:
         return ApiDataZavvo::Create(ParseJson(Accepted(SaveZavvo({}, project, key, overwrite))).value()).value();
     }
 
-    std::vector<ApiDataZavvoHeader> OwnProjects(const char* sort = ApiConsts::SORT_NEWEST) {
+    std::vector<ApiDataZavvoHeader> OwnProjects(const char* sort = ApiConsts::SortNewest) {
         return ApiDataZavvoHeader::CreateList(
                    Accepted(UserZavvos({}, user.UserHref(), user.UserToken(), sort, 1000, 0)))
             .value();
@@ -63,7 +63,7 @@ TEST_F(ApiBuilders, OrdinaryValuesGoInAsTheyAre) {
     EXPECT_EQ(DiscoveryTabs({}, ApiConsts::EnvCommunity, 50)->url,
               "https://school/tabs?_limit=50&_sort=-weight&_user_agent=Zavvo%2f002.005.034+(API-Client%2fNot+Set)"
               "&environments_list=app:planet_zavvo");
-    EXPECT_THAT(UserLikesZavvos({}, "/users/a1", ApiConsts::SORT_OLDEST, 50, 0)->url,
+    EXPECT_THAT(UserLikesZavvos({}, "/users/a1", ApiConsts::SortOldest, 50, 0)->url,
                 StartsWith("https://school/likes?&user.href=/users/a1&_limit=50&_skip=0&_sort=%2bcreated_at&"));
     EXPECT_THAT(ZavvoHeaders({}, {{"", "/zavvos/a"}, {"", "/zavvos/b"}, {"", "/zavvos/c"}})->url,
                 HasSubstr("&url$in=/zavvos/a,/zavvos/b,/zavvos/c&"));
@@ -120,8 +120,8 @@ TEST_F(ApiOnServer, AProjectIsSavedListedRemixedAndArchived) {
     EXPECT_EQ(fetched.header->UserHref, user.UserHref());
 
     const ApiDataZavvo remix = Save({ApiDataZavvoHeader("Remix", ""), "{}", true, project.header->Url}, policy.key);
-    EXPECT_EQ(OwnProjects(ApiConsts::SORT_ALPH).at(0).Name, "Remix");
-    EXPECT_EQ(OwnProjects(ApiConsts::SORT_ALPHREV).at(0).RemixCount, 1);
+    EXPECT_EQ(OwnProjects(ApiConsts::SortAlph).at(0).Name, "Remix");
+    EXPECT_EQ(OwnProjects(ApiConsts::SortAlphrev).at(0).RemixCount, 1);
 
     Accepted(DeleteZavvo({}, *remix.header));
     EXPECT_EQ(OwnProjects().size(), 1);
@@ -135,7 +135,7 @@ TEST_F(ApiOnServer, NoPasswordOrTokenIsPutInAnAddress) {
     const HttpRequestPtr requests[] = {
         UserSignup({}, "bob", "bob@example.org", TestServer::Password),
         UserLogin({}, "bob", TestServer::Password),
-        UserZavvos({}, user.UserHref(), token, ApiConsts::SORT_NEWEST, 10, 0),
+        UserZavvos({}, user.UserHref(), token, ApiConsts::SortNewest, 10, 0),
         LogEdit({}, game),
         GetVersion({}),
         DeleteAccount({}),
@@ -156,7 +156,7 @@ TEST_F(ApiOnServer, LikesPlaysAndScoresComeBack) {
         Accepted(request);
 
     auto likes =
-        ApiDataPlacement::CreateList(Accepted(UserLikesZavvos({}, user.UserHref(), ApiConsts::SORT_NEWEST, 50, 0)))
+        ApiDataPlacement::CreateList(Accepted(UserLikesZavvos({}, user.UserHref(), ApiConsts::SortNewest, 50, 0)))
             .value();
     likes.at(0).InitZavvoHeader(ApiDataZavvoHeader::CreateList(Accepted(ZavvoHeaders({}, likes))).value());
     EXPECT_EQ(likes[0].zavvoHeader.value().LikeCount, 1);
@@ -194,7 +194,7 @@ TEST_F(ApiOnServer, AnAssetIsUploadedEditedAndRemoved) {
 TEST_F(ApiOnServer, FeedsAccountsAndPagesAnswer) {
     const auto tabs = ApiDataTab::CreateList(Accepted(DiscoveryTabs({}, ApiConsts::EnvCommunity, 50))).value();
     EXPECT_EQ(tabs.at(0).name, "Featured");
-    EXPECT_EQ(Objects(TabPlacements({}, tabs[0].url, ApiConsts::SORT_WEIGHT, 1000, 0)).size(), tabs[0].placementCount);
+    EXPECT_EQ(Objects(TabPlacements({}, tabs[0].url, ApiConsts::SortWeight, 1000, 0)).size(), tabs[0].placementCount);
     EXPECT_EQ(JsonText(Objects(GetVersion({})).at(0), "version"), ApiConsts::ApiBuildVersion());
     EXPECT_EQ(ApiConsts::ZavvoAdminHref(), server::LibraryAccountHref);
 

@@ -54,23 +54,23 @@ TEST_F(Assets, ACachedFileIsUsedWhileItIsNewerThanTheAssetInEveryTimeZone) {
     for (const char* name : {"JST-9", "PST8"}) {
         const TimeZone zone(name);
         Cache("image_full/coin.png", SamplePng(7, 7), 30min);
-        EXPECT_EQ(LoadAnew("coin", kImageFull)->texture2D->Width(), 7) << name;
+        EXPECT_EQ(LoadAnew("coin", ImageFull)->texture2D->Width(), 7) << name;
         Cache("image_full/coin.png", SamplePng(7, 7), -30min);
-        EXPECT_NE(LoadAnew("coin", kImageFull)->texture2D->Width(), 7) << name;
+        EXPECT_NE(LoadAnew("coin", ImageFull)->texture2D->Width(), 7) << name;
         EXPECT_EQ(Files::Read(Paths::Data() / "image_full/coin.png"),
                   Files::Read(Paths::Share() / "starter/files/coin.png"));
     }
 
     Cache("gif/stickerBoom.gif", "damaged", 30min);
-    EXPECT_TRUE(LoadAnew("stickerBoom", kGif)->IsLoaded());
-    EXPECT_LT(LoadAnew("backgroundSky", kImagePreview)->texture2D->Width(), 500);
+    EXPECT_TRUE(LoadAnew("stickerBoom", Gif)->IsLoaded());
+    EXPECT_LT(LoadAnew("backgroundSky", ImagePreview)->texture2D->Width(), 500);
 }
 
 TEST_F(Assets, EveryLoadEndsInOneCallbackAndUsesWhatIsCached) {
     const std::tuple<std::string, AssetGroup, std::string, std::string> kinds[] = {
-        {"coin", kImageFull, "image_full/coin.png", SamplePng(7, 7)},
-        {"stickerBoom", kGif, "gif/stickerBoom.gif", SampleGif(2)},
-        {"songSunnyDay", kAudio, "audio/songSunnyDay.wav", SampleWav()}};
+        {"coin", ImageFull, "image_full/coin.png", SamplePng(7, 7)},
+        {"stickerBoom", Gif, "gif/stickerBoom.gif", SampleGif(2)},
+        {"songSunnyDay", Audio, "audio/songSunnyDay.wav", SampleWav()}};
     const Json localFile = {{"objects", {{{"payload", R"({"texture_url": "file:///etc/passwd"})"}}}}};
     const std::function<void()> faults[] = {
         [&] { server.network.Drop(); }, [&] { server.network.Answer("/assets?", 500); },
@@ -97,8 +97,8 @@ TEST_F(Assets, EveryLoadEndsInOneCallbackAndUsesWhatIsCached) {
 TEST_F(Assets, AResendMakesUpForAFailureButAProjectCountsEachAssetOnce) {
     server.network.Answer("/assets?", 503);
     int counted = 0;
-    assets.GetAssetData("coin", kImageFull, Note());
-    assets.GetAssetsData({{"coin", kImageFull}, {"", kGif}, {"stickerBoom", kGif}}, [&](auto&) { ++counted; });
+    assets.GetAssetData("coin", ImageFull, Note());
+    assets.GetAssetsData({{"coin", ImageFull}, {"", Gif}, {"stickerBoom", Gif}}, [&](auto&) { ++counted; });
     server.Settle();
     RequestQueue::I().Send();
     server.Settle();
@@ -106,7 +106,7 @@ TEST_F(Assets, AResendMakesUpForAFailureButAProjectCountsEachAssetOnce) {
     EXPECT_EQ(counted, 3);
 
     server.network.Mend();
-    assets.GetAssetData("coin", kImageFull, Note());
+    assets.GetAssetData("coin", ImageFull, Note());
     Step();
     server.Settle();
     EXPECT_THAT(answers, ElementsAre("failed", "data", "data"));
@@ -114,7 +114,7 @@ TEST_F(Assets, AResendMakesUpForAFailureButAProjectCountsEachAssetOnce) {
 }
 
 TEST_F(Assets, ALoadEndsWhenTheRequestQueueIsEmptiedOrTheDeviceIsOffline) {
-    assets.GetAssetData("coin", kImageFull, Note());
+    assets.GetAssetData("coin", ImageFull, Note());
     RequestQueue::I().RemoveAll();
     Step();
     server.Settle();
@@ -124,8 +124,8 @@ TEST_F(Assets, ALoadEndsWhenTheRequestQueueIsEmptiedOrTheDeviceIsOffline) {
     ConnectionProxy::I().Init(1000, 1);
     server.Settle();
     Cache("image_full/coin.png", SamplePng(7, 7));
-    assets.GetAssetData("coin", kImageFull, Note());
-    assets.GetAssetData("key", kImageFull, Note());
+    assets.GetAssetData("coin", ImageFull, Note());
+    assets.GetAssetData("key", ImageFull, Note());
     EXPECT_THAT(answers, ElementsAre("data", "failed"));
 }
 
@@ -133,13 +133,13 @@ TEST_F(Assets, TheQueueStartsFourLoadsAtATimeAndEachOnce) {
     AssetsLoadingQueue& queue = AssetsLoadingQueue::I();
     const auto started = [&] {
         std::vector<std::string> ids = {"coin", "key", "door", "flag", "wheel", "ladder", "spikes"};
-        std::erase_if(ids, [&](const std::string& id) { return !assets.GetAssetData(id, kImagePreview); });
+        std::erase_if(ids, [&](const std::string& id) { return !assets.GetAssetData(id, ImagePreview); });
         return ids;
     };
     for (const char* id : {"coin", "coin", "key", "door", "flag", "wheel", "ladder"})
-        queue.AddAssetDataToQueue(id, kImagePreview, false);
-    queue.AddAssetDataToQueue("spikes", kImagePreview, true);
-    queue.DelAssetDataFromQueue("wheel", kImagePreview);
+        queue.AddAssetDataToQueue(id, ImagePreview, false);
+    queue.AddAssetDataToQueue("spikes", ImagePreview, true);
+    queue.DelAssetDataFromQueue("wheel", ImagePreview);
 
     server.network.Answer("coin", 500);
     Step(20);
@@ -152,16 +152,16 @@ TEST_F(Assets, TheQueueStartsFourLoadsAtATimeAndEachOnce) {
 TEST_F(Assets, CoversAreCachedOnlyForTheUsersOwnProjects) {
     server.SignIn();
     const std::string url = server.Upload(SamplePng(32, 24), "png");
-    EXPECT_TRUE(LoadAnew(url, kProjectPreview, "p1")->IsLoaded());
-    EXPECT_TRUE(LoadAnew(url, kOwnProjectPreview, "p1")->IsLoaded());
+    EXPECT_TRUE(LoadAnew(url, ProjectPreview, "p1")->IsLoaded());
+    EXPECT_TRUE(LoadAnew(url, OwnProjectPreview, "p1")->IsLoaded());
     EXPECT_FALSE(fs::exists(Paths::Data() / "project_preview"));
 
     server.process.Stop();
     Cache("temp_preview/My game.png", SamplePng(32, 24));
-    EXPECT_TRUE(LoadAnew(url, kOwnProjectPreview, "p1")->IsLoaded());
+    EXPECT_TRUE(LoadAnew(url, OwnProjectPreview, "p1")->IsLoaded());
     AssetsLoader::ClearAssetCache();
-    EXPECT_FALSE(AssetsManager::AssetCached("p1", kOwnProjectPreview, "png"));
-    EXPECT_TRUE(LoadAnew("My game", kTempPreview)->IsLoaded());
+    EXPECT_FALSE(AssetsManager::AssetCached("p1", OwnProjectPreview, "png"));
+    EXPECT_TRUE(LoadAnew("My game", TempPreview)->IsLoaded());
 }
 
 TEST_F(Assets, AStrangersIdNeverLeavesTheCache) {
@@ -171,19 +171,19 @@ TEST_F(Assets, AStrangersIdNeverLeavesTheCache) {
     fs::create_directories(Paths::Data() / "my_project_preview");
     const std::string before = Files::Read(Paths::Data() / "secret.png").value();
 
-    EXPECT_FALSE(LoadAnew("../secret", kTempPreview)->IsLoaded());
-    EXPECT_EQ(LoadAnew(server.Upload(SamplePng(9, 9), "png"), kOwnProjectPreview, "../secret")->texture2D->Width(), 9);
-    AssetsManager::ClearCache("../secret", kOwnProjectPreview, "png");
+    EXPECT_FALSE(LoadAnew("../secret", TempPreview)->IsLoaded());
+    EXPECT_EQ(LoadAnew(server.Upload(SamplePng(9, 9), "png"), OwnProjectPreview, "../secret")->texture2D->Width(), 9);
+    AssetsManager::ClearCache("../secret", OwnProjectPreview, "png");
     EXPECT_EQ(Files::Read(Paths::Data() / "secret.png"), before);
 }
 
 TEST_F(Assets, ASoundIsCachedInOneFileNamedForItsContent) {
     Cache("audio/songSunnyDay.wav", SampleWav(), std::chrono::minutes(-30));
-    EXPECT_GT(LoadAnew("songSunnyDay", kAudio)->audioClip->sound.Seconds(), 20);
-    EXPECT_TRUE(AssetsManager::AssetCached("songSunnyDay", kAudio, "ogg"));
-    EXPECT_FALSE(AssetsManager::AssetCached("songSunnyDay", kAudio, "wav"));
+    EXPECT_GT(LoadAnew("songSunnyDay", Audio)->audioClip->sound.Seconds(), 20);
+    EXPECT_TRUE(AssetsManager::AssetCached("songSunnyDay", Audio, "ogg"));
+    EXPECT_FALSE(AssetsManager::AssetCached("songSunnyDay", Audio, "wav"));
 
-    EXPECT_EQ(LoadAnew("sfx-power-up", kAudio)->audioClip->name, "power up");
+    EXPECT_EQ(LoadAnew("sfx-power-up", Audio)->audioClip->name, "power up");
     EXPECT_THAT(server.network.Requests("sfx-"), IsEmpty());
 }
 

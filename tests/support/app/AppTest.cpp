@@ -78,13 +78,13 @@ void AppTest::WaitForScene(const std::string& name) {
 void AppTest::OpenEditor(std::optional<ApiDataZavvo> project) {
     UserData::I().CurrentZavvo = std::move(project);
     TransitionManager::I().LoadEditor();
-    WaitForScene(TransitionManager::EditorScene);
+    WaitForScene(SceneNames::Editor);
 }
 
 void AppTest::OpenPlayer(ApiDataZavvo project) {
     UserData::I().CurrentZavvo = std::move(project);
     TransitionManager::I().LoadPlayer();
-    WaitForScene(TransitionManager::PlayerScene);
+    WaitForScene(SceneNames::Player);
 }
 
 void AppTest::WaitForNetwork() {

@@ -2,8 +2,8 @@
 
 #include "behaviours/Behaviors.h"
 #include "editor/EditorScene.h"
+#include "editor/stage/EditorController.h"
 #include "editor/stage/StageSpace.h"
-#include "editor/stage/ZEditorManager.h"
 #include "engine/World.h"
 #include "hardware/board/Board.h"
 #include "services/ContentServices.h"
@@ -11,7 +11,7 @@
 #include "support/GameBuilder.h"
 #include "support/LogCapture.h"
 #include "support/screen/ScreenTest.h"
-#include "ui/windows/QVL_WindowManager.h"
+#include "ui/windows/WindowManager.h"
 
 namespace zavvo {
 
@@ -31,7 +31,7 @@ protected:
         RegisterBoardBehavior();
         Scenes::I().Register("EditorScene", std::move(buildScene));
         OpenEditor();
-        QVL_WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
+        WindowManager::I().CloseWindow("OrientationPanel", {.force = true});
         ui.Step(2);
     }
     ~EditorTest() override { EXPECT_THAT(errors, testing::IsEmpty()) << "These errors were logged"; }
@@ -44,7 +44,7 @@ protected:
         ui.Step(3);
     }
 
-    static ZEditorManager& Editor() { return *ZEditorManager::GetInstance(); }
+    static EditorController& Editor() { return *EditorController::GetInstance(); }
 
     /// `Add`, recorded as one undo step.
     static ZSceneObject& Place(const std::string& name, Vec2 position = {0, 0}, Vec2 size = {1, 1}) {

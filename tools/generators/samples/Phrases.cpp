@@ -3,12 +3,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/values/Strings.h"
 #include "runtime/behaviour/ZSceneObject.h"
-#include "runtime/events/ZEventManager.h"
+#include "runtime/events/EventManager.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/ports/ProjectPort.h"
 #include "runtime/ports/SavedLeaderboardPort.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 #include <stdexcept>
 
@@ -17,7 +17,7 @@
 namespace zavvo {
 namespace {
 
-using EventType = ZEventBlockPhrase::EventType;
+using EventType = EventBlockPhrase::EventType;
 
 /// What a name in a phrase stands for: an object, one of its behaviours, or members of its class.
 struct Subject {
@@ -28,7 +28,7 @@ struct Subject {
 };
 
 std::optional<Subject> FindSubject(std::string_view name) {
-    ZBaseEnviromentManager& scene = *ZBaseEnviromentManager::GetInstance();
+    BaseEnvironmentManager& scene = *BaseEnvironmentManager::GetInstance();
     if (const bool every = name.starts_with("every "); every || name.starts_with("affected ")) {
         const Symbol className = name.substr(name.find(' ') + 1);
         const auto* members = scene.GetObjectClass(className);
@@ -61,7 +61,7 @@ std::pair<const ZBehavior&, const ZProperty&> FindMethod(const Subject& subject,
     throw std::invalid_argument("nothing there offers " + method.Text());
 }
 
-void SetArgument(ZEventBlockPhrase& phrase, std::string_view text, const ZProperty& descriptor) {
+void SetArgument(EventBlockPhrase& phrase, std::string_view text, const ZProperty& descriptor) {
     const std::optional<Subject> subject = FindSubject(text);
     if (!subject) {
         const Json literal = ParseJson(text).value_or(Json(text));
@@ -76,7 +76,7 @@ void SetArgument(ZEventBlockPhrase& phrase, std::string_view text, const ZProper
 }
 
 /// From "SUBJECT.Method" or "SUBJECT.Method ARGUMENT".
-std::shared_ptr<ZEventBlock> ReadPhrase(EventType type, std::string_view text) try {
+std::shared_ptr<EventBlock> ReadPhrase(EventType type, std::string_view text) try {
     text = Trim(text);
     const std::size_t dot = text.find('.');
     const std::optional<Subject> subject = FindSubject(text.substr(0, dot));
@@ -86,7 +86,7 @@ std::shared_ptr<ZEventBlock> ReadPhrase(EventType type, std::string_view text) t
     const std::size_t space = call.find(' ');
     const auto [behavior, descriptor] = FindMethod(*subject, type, call.substr(0, space));
 
-    auto phrase = std::make_shared<ZEventBlockPhrase>(type);
+    auto phrase = std::make_shared<EventBlockPhrase>(type);
     phrase->behaviorName = behavior.BehaviorName();
     phrase->categoryName = descriptor.categoryName;
     phrase->methodName = descriptor.propertyName;
@@ -136,17 +136,17 @@ Value ReadValue(const Json& given, const ZProperty& descriptor) {
 }
 
 void AddSentence(const std::string& name, std::string_view conditions, std::string_view actions) {
-    using enum ZEventBlockLogicalOp::LogicalOperator;
-    auto sentence = std::make_shared<ZEventSentence>();
+    using enum EventBlockLogicalOp::LogicalOperator;
+    auto sentence = std::make_shared<EventSentence>();
     for (std::size_t from = 0, end = 0; end != conditions.npos; from = end + 1) {
         end = conditions.find_first_of("&|", from);
         sentence->AddCondition(ReadPhrase(EventType::Condition, conditions.substr(from, end - from)));
         if (from > 0)
-            sentence->AddCondition(std::make_shared<ZEventBlockLogicalOp>(conditions[from - 1] == '&' ? And : Or));
+            sentence->AddCondition(std::make_shared<EventBlockLogicalOp>(conditions[from - 1] == '&' ? And : Or));
     }
     for (const std::string_view action : Split(actions, ';'))
         sentence->AddAction(ReadPhrase(EventType::Action, action));
-    ZEventManager::GetInstance()->AddNewEventSentence(sentence);
+    EventManager::GetInstance()->AddNewEventSentence(sentence);
     sentence->name = name;
 }
 

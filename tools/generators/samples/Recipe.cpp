@@ -1,16 +1,16 @@
 #include "generators/samples/Recipe.h"
 
+#include "behaviours/display/leaderboard/LeaderboardManager.h"
 #include "behaviours/display/leaderboard/ZLeaderboardBehavior.h"
-#include "behaviours/display/leaderboard/ZLeaderboardManager.h"
 #include "generators/samples/Phrases.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
-#include "runtime/globals/ZGlobalBehavior.h"
+#include "runtime/globals/GlobalBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
-#include "runtime/scene/ZEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 #include <stdexcept>
 
@@ -19,8 +19,8 @@
 namespace zavvo {
 namespace {
 
-ZEnvironmentManager& Scene() {
-    return *ZEnvironmentManager::GetInstance();
+EnvironmentManager& Scene() {
+    return *EnvironmentManager::GetInstance();
 }
 
 const Json& StarterAsset(const std::string& id) {
@@ -123,7 +123,7 @@ void Cook(const Json& recipe) {
     AddVariables(JsonMember(recipe, "angles"), GlobalParamType::Angle);
     AddObjects(recipe.at("objects"));
     if (recipe.contains("leaderboard"))
-        Set({&ZLeaderboardManager::I().AddLeaderboard()}, recipe["leaderboard"]);
+        Set({&LeaderboardManager::I().AddLeaderboard()}, recipe["leaderboard"]);
     for (const auto& [name, sentence] : recipe.at("sentences").items())
         AddSentence(name, sentence.at(0).get<std::string>(), sentence.at(1).get<std::string>());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "behaviours/display/animation/ZAnimationBehavior.h"
+#include "behaviours/display/animation/AnimationBehavior.h"
 
 namespace zavvo {
 
@@ -8,7 +8,7 @@ class Renderer;
 
 /// Changes the opacity of the sprites, images and texts on an object and below it. It restores nothing: at Stop their
 /// own behaviours colour them anew.
-class ZFadeBehavior final : public ZAnimationBehavior {
+class ZFadeBehavior final : public AnimationBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZFadeBehavior", BehaviorKind::Own, "Behaviors/b_fade.png"};
 

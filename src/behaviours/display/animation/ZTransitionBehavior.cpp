@@ -6,7 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/infra/Extensions.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "behaviours/display/animation/ZAnimationBehavior.h"
+#include "behaviours/display/animation/AnimationBehavior.h"
 
 namespace zavvo {
 
 /// An entrance, which brings the object to where it stands from beyond an edge of the screen or from nothing; or an
 /// exit, which goes the other way and hides it.
-class ZTransitionBehavior final : public ZAnimationBehavior {
+class ZTransitionBehavior final : public AnimationBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZTransitionBehavior", BehaviorKind::Own,
                                                      "Behaviors/b_transition.png"};

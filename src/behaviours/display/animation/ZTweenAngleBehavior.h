@@ -1,11 +1,11 @@
 #pragma once
 
-#include "behaviours/display/animation/ZTweenBehavior.h"
+#include "behaviours/display/animation/TweenBehavior.h"
 
 namespace zavvo {
 
 /// Turns the object to an angle, never taking the short way across 0: from 350 to 10 is 340 degrees.
-class ZTweenAngleBehavior final : public ZTweenBehavior {
+class ZTweenAngleBehavior final : public TweenBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZTweenAngleBehavior", BehaviorKind::Own,
                                                      "Behaviors/b_transition.png"};

@@ -1,13 +1,13 @@
 #include "behaviours/display/animation/ZTweenPositionBehavior.h"
 
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 
 void ZTweenPositionBehavior::BehaviorSetup() {
     IdentifyTween("Position Tweening");
     AddProperty("Position", VectorField("lbl_dsp_pos", Vec3(0)));
-    ZTweenBehavior::BehaviorSetup();
+    TweenBehavior::BehaviorSetup();
 
     AddProperty("TargetObject", OtherObjectChoice("lbl_dsp_obj").Option("allowNone", true));
     AddAction("SetTargetObject", OtherObjectChoice("lbl_dsp_set_obj").Option("allowNone", true),
@@ -19,11 +19,10 @@ void ZTweenPositionBehavior::BehaviorSetup() {
     AddAction("SetTargetPosition", VectorField("lbl_dsp_set_pos", Vec3(0)), Sets("Position"));
     AddAction("RunTransitionPosition", Plain("lbl_dsp_run_transition_pos"), &ZTweenPositionBehavior::RunTransitionPos);
 
-    AddCondition("TransitionStartedPosition", Plain("lbl_dsp_transition_start_pos"),
-                 &ZTweenBehavior::TransitionStarted);
-    AddCondition("TransitioningPosition", Plain("lbl_dsp_transitioning_pos"), &ZTweenBehavior::Transitioning);
+    AddCondition("TransitionStartedPosition", Plain("lbl_dsp_transition_start_pos"), &TweenBehavior::TransitionStarted);
+    AddCondition("TransitioningPosition", Plain("lbl_dsp_transitioning_pos"), &TweenBehavior::Transitioning);
     AddCondition("TransitionCompletePosition", Plain("lbl_transition_complete_pos"),
-                 &ZTweenBehavior::TransitionComplete);
+                 &TweenBehavior::TransitionComplete);
 }
 
 void ZTweenPositionBehavior::RunTransitionPos() {

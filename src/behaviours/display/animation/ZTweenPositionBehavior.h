@@ -1,11 +1,11 @@
 #pragma once
 
-#include "behaviours/display/animation/ZTweenBehavior.h"
+#include "behaviours/display/animation/TweenBehavior.h"
 
 namespace zavvo {
 
 /// Glides the object to a place, or to where another object is.
-class ZTweenPositionBehavior final : public ZTweenBehavior {
+class ZTweenPositionBehavior final : public TweenBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZTweenPositionBehavior", BehaviorKind::Own,
                                                      "Behaviors/b_transition.png"};

@@ -5,14 +5,14 @@ namespace zavvo {
 void ZTweenSizeBehavior::BehaviorSetup() {
     IdentifyTween("Size Tweening");
     AddProperty("Size", VectorField("lbl_dsp_size", Vec3(1)));
-    ZTweenBehavior::BehaviorSetup();
+    TweenBehavior::BehaviorSetup();
 
     AddAction("SetTargetSize", VectorField("lbl_dsp_set_scale", Vec3(0)), Sets("Size"));
     AddAction("RunTransitionSize", Plain("lbl_dsp_run_transition_scale"), &ZTweenSizeBehavior::RunTransitionSiz);
 
-    AddCondition("TransitionStartedSize", Plain("lbl_dsp_transition_start_scale"), &ZTweenBehavior::TransitionStarted);
-    AddCondition("TransitioningSize", Plain("lbl_dsp_transitioning_scale"), &ZTweenBehavior::Transitioning);
-    AddCondition("TransitionCompleteSize", Plain("lbl_transition_complete_scale"), &ZTweenBehavior::TransitionComplete);
+    AddCondition("TransitionStartedSize", Plain("lbl_dsp_transition_start_scale"), &TweenBehavior::TransitionStarted);
+    AddCondition("TransitioningSize", Plain("lbl_dsp_transitioning_scale"), &TweenBehavior::Transitioning);
+    AddCondition("TransitionCompleteSize", Plain("lbl_transition_complete_scale"), &TweenBehavior::TransitionComplete);
 }
 
 } // namespace zavvo

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "behaviours/display/animation/ZTweenBehavior.h"
+#include "behaviours/display/animation/TweenBehavior.h"
 
 namespace zavvo {
 
 /// Grows or shrinks the object to a size.
-class ZTweenSizeBehavior final : public ZTweenBehavior {
+class ZTweenSizeBehavior final : public TweenBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZTweenSizeBehavior", BehaviorKind::Own,
                                                      "Behaviors/b_transition.png"};

@@ -5,7 +5,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/text/TextRenderer.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "services/resources/FontManager.h"
 
 namespace zavvo {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "behaviours/display/labels/WithNumber.h"
-#include "runtime/behaviour/ZNamedBehavior.h"
+#include "runtime/behaviour/NamedBehavior.h"
 #include "runtime/scene/SceneListeners.h"
 
 namespace zavvo {
@@ -10,7 +10,7 @@ class TextRenderer;
 
 /// A named number of an object, which other sentences can take as their argument. During play it can float above the
 /// object as "Lives:3".
-class ZCounterBehavior final : public WithNumber<ZNamedBehavior>, public ILinkableBehavior, public ISceneLoadListener {
+class ZCounterBehavior final : public WithNumber<NamedBehavior>, public ILinkableBehavior, public ISceneLoadListener {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZCounterBehavior", BehaviorKind::Own, "Behaviors/b_count.png"};
 

@@ -50,7 +50,7 @@ void ZLabelBehavior::ShowProperty(Symbol name) {
     else if (name == "Max Width" || name == "Multiple Lines")
         UpdateBounds();
     else
-        ZTextBehavior::ShowProperty(name);
+        TextBehavior::ShowProperty(name);
 }
 
 void ZLabelBehavior::ApplyText(std::string_view text) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "behaviours/display/labels/ZTextBehavior.h"
+#include "behaviours/display/labels/TextBehavior.h"
 
 namespace zavvo {
 
 /// A piece of text that wraps in a box of a chosen width.
-class ZLabelBehavior final : public ZTextBehavior {
+class ZLabelBehavior final : public TextBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZLabelBehavior", BehaviorKind::Interface,
                                                      "GUIElements/B_Text.png", "GUIElements/B_Text"};

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "behaviours/display/labels/ReadoutBehavior.h"
 #include "behaviours/display/labels/WithNumber.h"
-#include "behaviours/display/labels/ZReadoutBehavior.h"
 
 namespace zavvo {
 
 class ProgressBar;
 
 /// A health bar or a gauge. The value stays between the two limits, and fills value / maximum of the bar.
-class ZScoreBarBehavior final : public WithNumber<ZReadoutBehavior>, public ILeaderboardDataSource {
+class ZScoreBarBehavior final : public WithNumber<ReadoutBehavior>, public ILeaderboardDataSource {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZScoreBarBehavior", BehaviorKind::Interface,
                                                      "GUIElements/B_Lifemeter.png", "GUIElements/B_Lifemeter"};

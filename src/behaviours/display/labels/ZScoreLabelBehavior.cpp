@@ -20,7 +20,7 @@ void ZScoreLabelBehavior::BehaviorSetup() {
 
 void ZScoreLabelBehavior::ShowProperty(Symbol name) {
     if (name != "Value")
-        return ZTextBehavior::ShowProperty(name);
+        return TextBehavior::ShowProperty(name);
     ConvertTypedNumber(*this, name);
     ShowText(Get(name).ToText());
 }

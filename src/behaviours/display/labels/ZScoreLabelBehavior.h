@@ -1,12 +1,12 @@
 #pragma once
 
+#include "behaviours/display/labels/TextBehavior.h"
 #include "behaviours/display/labels/WithNumber.h"
-#include "behaviours/display/labels/ZTextBehavior.h"
 
 namespace zavvo {
 
 /// A number shown as text: a score, a count of coins.
-class ZScoreLabelBehavior final : public WithNumber<ZTextBehavior>, public ILeaderboardDataSource {
+class ZScoreLabelBehavior final : public WithNumber<TextBehavior>, public ILeaderboardDataSource {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZScoreLabelBehavior", BehaviorKind::Interface,
                                                      "GUIElements/B_Score.png", "GUIElements/B_Score"};

@@ -46,7 +46,7 @@ void ZTimerLabelBehavior::BehaviorSetup() {
 
 void ZTimerLabelBehavior::ShowProperty(Symbol name) {
     if (name != "Value")
-        return ZTextBehavior::ShowProperty(name);
+        return TextBehavior::ShowProperty(name);
     ConvertTypedNumber(*this, name);
     time = Get(name).ToFloat();
     ShowText(ClockText(time, "s", "ms"));

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "behaviours/display/labels/TextBehavior.h"
 #include "behaviours/display/labels/WithNumber.h"
-#include "behaviours/display/labels/ZTextBehavior.h"
 
 namespace zavvo {
 
 /// A stopwatch. "Value" is what the clock was last set to; sentences compare and calculate with the clock itself.
-class ZTimerLabelBehavior final : public WithNumber<ZTextBehavior>, public ILeaderboardDataSource {
+class ZTimerLabelBehavior final : public WithNumber<TextBehavior>, public ILeaderboardDataSource {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZTimerLabelBehavior", BehaviorKind::Interface,
                                                      "GUIElements/B_Timer.png", "GUIElements/B_Timer"};

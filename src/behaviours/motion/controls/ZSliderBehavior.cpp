@@ -1,8 +1,8 @@
 #include "behaviours/motion/controls/ZSliderBehavior.h"
 
-#include "behaviours/motion/controls/ZSliderHandle.h"
+#include "behaviours/motion/controls/SliderHandle.h"
 #include "engine/resources/Templates.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
@@ -16,7 +16,7 @@ constexpr float LabelRise = 17.5f;
 
 void ZSliderBehavior::BuildTemplate(Node& node) {
     node.SetLocalPosition(Vec3(0, -BarSize.y / 2, 0) * ImageScale);
-    node.AddComponent<SliderWidget>(BarSize).Knob().GetNode().AddComponent<ZSliderHandle>();
+    node.AddComponent<SliderWidget>(BarSize).Knob().GetNode().AddComponent<SliderHandle>();
 }
 
 void ZSliderBehavior::BehaviorSetup() {

@@ -1,6 +1,6 @@
 #include "behaviours/motion/joints/DrawnLinkBehavior.h"
 
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 

@@ -3,15 +3,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "runtime/document/ZSavedStateManager.h"
-#include "runtime/infra/ZConstants.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/document/SavedStateManager.h"
+#include "runtime/infra/Constants.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
 
 bool IsInterface(int layer) {
-    return layer == ZConstants::SceneUILayer;
+    return layer == Constants::SceneUILayer;
 }
 
 } // namespace
@@ -43,7 +43,7 @@ void ZJoinBehavior::PropertyUpdated(Symbol) {
     ThisSceneObject()->SetAllowNewDuplication(false);
     environmentManager->RenameObjects(*this, behaviorName, *joinObj, behaviorRunning);
     // Objects that are being loaded or copied are not in their places yet.
-    if (IsInScene() && !ZSavedStateManager::IsSceneLoading())
+    if (IsInScene() && !SavedStateManager::IsSceneLoading())
         Hold();
 }
 
@@ -82,7 +82,7 @@ void ZJoinBehavior::Release() {
     object->BaseBehavior().Unglue();
     // While editing, the object goes back to the layer that its own "Layer" names.
     if (behaviorRunning && environmentManager) {
-        MoveToLayer(held, ZConstants::SceneDefaultLayer, held.Position().z);
+        MoveToLayer(held, Constants::SceneDefaultLayer, held.Position().z);
         held.SetParent(environmentManager->rootObject);
     }
 }

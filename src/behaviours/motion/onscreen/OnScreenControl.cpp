@@ -10,8 +10,8 @@
 #include "platform/system/Device.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/globals/ZSystemBehavior.h"
-#include "runtime/infra/ZConstants.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/infra/Constants.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
@@ -20,8 +20,8 @@ namespace {
 constexpr int SortingOrder = 1000;
 constexpr float Depth = 4;
 
-ZBaseEnviromentManager& Scene() {
-    return *Handle<ZBaseEnviromentManager>(ZBaseEnviromentManager::GetInstance());
+BaseEnvironmentManager& Scene() {
+    return *Handle<BaseEnvironmentManager>(BaseEnvironmentManager::GetInstance());
 }
 
 } // namespace
@@ -33,7 +33,7 @@ const std::vector<Node*>& OnScreenControl::Siblings() {
 Node& OnScreenControl::Instantiate(std::string_view path, std::string_view name) {
     Node& node = *Handle<Node>(Templates::Instantiate(path, Scene().UIObjects));
     node.SetName(std::string(name));
-    node.SetLayerRecursively(ZConstants::SceneUILayer);
+    node.SetLayerRecursively(Constants::SceneUILayer);
     node.SetActive(false);
     return node;
 }
@@ -109,7 +109,7 @@ void OnScreenControl::Dock(Side newSide, float newSize) {
 
 OnScreenControl::Spot OnScreenControl::Home() const {
     constexpr float UsualScale = 0.24f;
-    const ZBaseEnviromentManager& scene = Scene();
+    const BaseEnvironmentManager& scene = Scene();
     const bool portrait = scene.systemBehavior->Orientation() == "Portrait";
 
     float halfView = scene.cameraBehavior->ViewportSize() / World::UnitsPerMetre;

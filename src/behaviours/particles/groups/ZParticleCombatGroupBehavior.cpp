@@ -26,7 +26,7 @@ constexpr NamedEffect Hits[] = {
 
 } // namespace
 
-ZParticleCombatGroupBehavior::ZParticleCombatGroupBehavior() : ZParticleGroupBehavior(Hits) {}
+ZParticleCombatGroupBehavior::ZParticleCombatGroupBehavior() : ParticleGroupBehavior(Hits) {}
 
 void ZParticleCombatGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();

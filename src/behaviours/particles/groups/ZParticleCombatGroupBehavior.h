@@ -1,11 +1,11 @@
 #pragma once
 
-#include "behaviours/particles/groups/ZParticleGroupBehavior.h"
+#include "behaviours/particles/groups/ParticleGroupBehavior.h"
 
 namespace zavvo {
 
 /// Hits, punches and splats.
-class ZParticleCombatGroupBehavior final : public ZParticleGroupBehavior {
+class ZParticleCombatGroupBehavior final : public ParticleGroupBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZParticleCombatGroupBehavior", BehaviorKind::Effect,
                                                      "Behaviors/b_combat.png"};

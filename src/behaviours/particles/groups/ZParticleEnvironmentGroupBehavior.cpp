@@ -11,7 +11,7 @@ constexpr NamedEffect Surroundings[] = {
 
 } // namespace
 
-ZParticleEnvironmentGroupBehavior::ZParticleEnvironmentGroupBehavior() : ZParticleGroupBehavior(Surroundings) {}
+ZParticleEnvironmentGroupBehavior::ZParticleEnvironmentGroupBehavior() : ParticleGroupBehavior(Surroundings) {}
 
 void ZParticleEnvironmentGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
@@ -29,7 +29,7 @@ void ZParticleEnvironmentGroupBehavior::BehaviorSetup() {
 }
 
 void ZParticleEnvironmentGroupBehavior::PropertyUpdated(Symbol name) {
-    ZParticleGroupBehavior::PropertyUpdated(name);
+    ParticleGroupBehavior::PropertyUpdated(name);
     if (name == "Intensity")
         UpdateIntensity();
     else if (name == "Duration")

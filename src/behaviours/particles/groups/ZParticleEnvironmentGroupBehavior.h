@@ -1,11 +1,11 @@
 #pragma once
 
-#include "behaviours/particles/groups/ZParticleGroupBehavior.h"
+#include "behaviours/particles/groups/ParticleGroupBehavior.h"
 
 namespace zavvo {
 
 /// Dust, fog, lava, water, leaves and stars, which can be sped up and turned.
-class ZParticleEnvironmentGroupBehavior final : public ZParticleGroupBehavior {
+class ZParticleEnvironmentGroupBehavior final : public ParticleGroupBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZParticleEnvironmentGroupBehavior", BehaviorKind::Effect,
                                                      "Behaviors/b_enviromental.png"};

@@ -26,7 +26,7 @@ constexpr NamedEffect Explosions[] = {
 
 } // namespace
 
-ZParticleExplosionsGroupBehavior::ZParticleExplosionsGroupBehavior() : ZParticleRepeatingGroupBehavior(Explosions) {}
+ZParticleExplosionsGroupBehavior::ZParticleExplosionsGroupBehavior() : ParticleRepeatingGroupBehavior(Explosions) {}
 
 void ZParticleExplosionsGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();

@@ -25,7 +25,7 @@ constexpr NamedEffect Lights[] = {
 
 } // namespace
 
-ZParticleShiningGroupBehavior::ZParticleShiningGroupBehavior() : ZParticleGroupBehavior(Lights) {}
+ZParticleShiningGroupBehavior::ZParticleShiningGroupBehavior() : ParticleGroupBehavior(Lights) {}
 
 void ZParticleShiningGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
@@ -44,7 +44,7 @@ void ZParticleShiningGroupBehavior::BehaviorSetup() {
 }
 
 void ZParticleShiningGroupBehavior::PropertyUpdated(Symbol name) {
-    ZParticleGroupBehavior::PropertyUpdated(name);
+    ParticleGroupBehavior::PropertyUpdated(name);
     if (name == "Duration")
         UpdateDuration();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "behaviours/particles/groups/ZParticleGroupBehavior.h"
+#include "behaviours/particles/groups/ParticleGroupBehavior.h"
 
 namespace zavvo {
 
 /// Stars, lights, sparkles, portals and magic.
-class ZParticleShiningGroupBehavior final : public ZParticleGroupBehavior {
+class ZParticleShiningGroupBehavior final : public ParticleGroupBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZParticleShiningGroupBehavior", BehaviorKind::Effect,
                                                      "Behaviors/b_shine.png"};

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 4> colors{"Blue", "Green", "Red", "Yellow
 
 } // namespace
 
-ZParticleTouchGroupBehavior::ZParticleTouchGroupBehavior() : ZParticleRepeatingGroupBehavior(Shapes) {}
+ZParticleTouchGroupBehavior::ZParticleTouchGroupBehavior() : ParticleRepeatingGroupBehavior(Shapes) {}
 
 void ZParticleTouchGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
@@ -34,7 +34,7 @@ void ZParticleTouchGroupBehavior::BehaviorSetup() {
 }
 
 void ZParticleTouchGroupBehavior::PropertyUpdated(Symbol name) {
-    ZParticleRepeatingGroupBehavior::PropertyUpdated(name);
+    ParticleRepeatingGroupBehavior::PropertyUpdated(name);
     if (name == "Color")
         UpdateEffect();
 }
@@ -42,7 +42,7 @@ void ZParticleTouchGroupBehavior::PropertyUpdated(Symbol name) {
 void ZParticleTouchGroupBehavior::RuntimeToggledLogic() {
     if (auto* renderer = effectObject ? effectObject->GetComponent<Renderer>() : nullptr)
         renderer->SetEnabled(false);
-    ZParticleRepeatingGroupBehavior::RuntimeToggledLogic();
+    ParticleRepeatingGroupBehavior::RuntimeToggledLogic();
 }
 
 bool ZParticleTouchGroupBehavior::HasChoice() const {

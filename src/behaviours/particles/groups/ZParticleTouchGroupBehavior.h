@@ -1,11 +1,11 @@
 #pragma once
 
-#include "behaviours/particles/groups/ZParticleRepeatingGroupBehavior.h"
+#include "behaviours/particles/groups/ParticleRepeatingGroupBehavior.h"
 
 namespace zavvo {
 
 /// Ten shapes in four colours.
-class ZParticleTouchGroupBehavior final : public ZParticleRepeatingGroupBehavior {
+class ZParticleTouchGroupBehavior final : public ParticleRepeatingGroupBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZParticleTouchGroupBehavior", BehaviorKind::Effect,
                                                      "Behaviors/b_touchEffect.png"};

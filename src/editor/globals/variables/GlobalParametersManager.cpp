@@ -3,7 +3,7 @@
 #include "editor/globals/variables/ParameterItems.h"
 #include "editor/inspector/Edits.h"
 #include "runtime/behaviour/ZObject.h"
-#include "runtime/events/ZEventManager.h"
+#include "runtime/events/EventManager.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/ports/SavedLeaderboardPort.h"
 #include "services/audio/AudioManager.h"
@@ -23,12 +23,12 @@ ParameterItem& AddRowFor(GlobalParamType type, Node& container) {
 }
 
 /// Phrases and the leaderboard know a variable by its name. A parameter holds the variable itself, and needs no help.
-void Rename(ZGlobalUserBehavior& variable, Symbol name) {
+void Rename(GlobalUserBehavior& variable, Symbol name) {
     const Symbol oldName = variable.BehaviorName();
     const bool feedsLeaderboard = IsLeaderboardSource(variable);
     variable.SetBehaviorName(name);
     variable.FixCategory(name);
-    ZEventManager::GetInstance()->ForEachPhrase([&](ZEventBlockPhrase& phrase) {
+    EventManager::GetInstance()->ForEachPhrase([&](EventBlockPhrase& phrase) {
         if (phrase.subscribedObject == variable.ThisObject() && phrase.behaviorName == oldName)
             phrase.behaviorName = phrase.categoryName = name;
     });
@@ -44,13 +44,13 @@ void GlobalParametersManager::OnEnable() {
 }
 
 void GlobalParametersManager::Reset() {
-    Cancel_Click();
+    CancelClick();
     while (parameterItems->Count() > 0)
         RemoveRow(*static_cast<ParameterItem*>(parameterItems->Items().back()));
 }
 
 void GlobalParametersManager::Setup() {
-    for (ZGlobalUserBehavior* variable : ZGlobalParametersManager::I().GlobalUserParameters())
+    for (GlobalUserBehavior* variable : ZGlobalParametersManager::I().GlobalUserParameters())
         AddParamItem(*variable, 0);
 
     TextList types;
@@ -60,7 +60,7 @@ void GlobalParametersManager::Setup() {
     typeDropdown->AddOptions(types);
 }
 
-void GlobalParametersManager::AddParamItem(ZGlobalUserBehavior& param, int index) {
+void GlobalParametersManager::AddParamItem(GlobalUserBehavior& param, int index) {
     ParameterItem& row = AddRowFor(param.Type(), GetNode());
     row.Init(param);
     row.SetCollapseUncollapse();
@@ -70,7 +70,7 @@ void GlobalParametersManager::AddParamItem(ZGlobalUserBehavior& param, int index
 
 void GlobalParametersManager::RemoveRow(ParameterItem& item) {
     if (editRow == &item)
-        Cancel_Click();
+        CancelClick();
     parameterItems->Remove(item);
     item.GetNode().Destroy();
 }
@@ -90,7 +90,7 @@ void GlobalParametersManager::OpenInput(ParameterItem* row) {
     emit changed();
 }
 
-void GlobalParametersManager::Cancel_Click() {
+void GlobalParametersManager::CancelClick() {
     editRow = nullptr;
     naming = false;
     emit changed();
@@ -106,7 +106,7 @@ bool GlobalParametersManager::IsNameTaken(const QString& typed) const {
     return holder && !(editRow && holder == editRow->GlobalBehavior());
 }
 
-void GlobalParametersManager::Save_Click(const QString& typed) {
+void GlobalParametersManager::SaveClick(const QString& typed) {
     // Lists show names trimmed, and would not find a variable again by what they show.
     const std::string name = typed.trimmed().toStdString();
     if (name.empty() || !naming)
@@ -120,12 +120,12 @@ void GlobalParametersManager::Save_Click(const QString& typed) {
         });
     }
     AudioManager::I().PlaySound(UiSound::Added);
-    Cancel_Click();
+    CancelClick();
 }
 
 void GlobalParametersManager::Create(const std::string& name) {
     const auto type = static_cast<GlobalParamType>(typeDropdown->GetValue());
-    if (auto* variable = Cast<ZGlobalUserBehavior>(ZGlobalParametersManager::I().AddUserParam(name, type)))
+    if (auto* variable = Cast<GlobalUserBehavior>(ZGlobalParametersManager::I().AddUserParam(name, type)))
         AddParamItem(*variable, 0);
 }
 
@@ -142,7 +142,7 @@ void GlobalParametersManager::ChangeParameterType(ParameterItem& item, GlobalPar
     const auto place = static_cast<int>(parameterItems->Items().indexOf(&item));
     RemoveRow(item);
     Edits::AsOneUndoStep([&] {
-        if (auto* variable = Cast<ZGlobalUserBehavior>(ZGlobalParametersManager::I().ChangeParamType(name, type)))
+        if (auto* variable = Cast<GlobalUserBehavior>(ZGlobalParametersManager::I().ChangeParamType(name, type)))
             AddParamItem(*variable, place);
     });
 }

@@ -3,12 +3,12 @@
 #include "runtime/globals/GlobalParamType.h"
 #include "runtime/infra/Singletons.h"
 #include "ui/stack/ObjectList.h"
-#include "ui/widgets/NB_Dropdown.h"
+#include "ui/widgets/DropdownState.h"
 
 namespace zavvo {
 
 class ParameterItem;
-class ZGlobalUserBehavior;
+class GlobalUserBehavior;
 
 /// The World tab that lists the project's variables, newest first, and makes, renames, retypes and deletes them. Each
 /// of those is one undo step.
@@ -16,7 +16,7 @@ class GlobalParametersManager final : public QObject, public LocalSingletonBehav
     Q_OBJECT
     /// From the top.
     Q_PROPERTY(zavvo::ObjectList* parameterItems MEMBER parameterItems CONSTANT)
-    Q_PROPERTY(zavvo::NB_Dropdown* typeDropdown MEMBER typeDropdown CONSTANT)
+    Q_PROPERTY(zavvo::DropdownState* typeDropdown MEMBER typeDropdown CONSTANT)
     Q_PROPERTY(bool editMode MEMBER editMode NOTIFY changed)
     /// The name input is open.
     Q_PROPERTY(bool naming MEMBER naming NOTIFY changed)
@@ -24,11 +24,11 @@ class GlobalParametersManager final : public QObject, public LocalSingletonBehav
     Q_PROPERTY(QString renamed READ Renamed NOTIFY changed)
 
 public:
-    Q_INVOKABLE void CreateNew_Click() { OpenInput(nullptr); }
-    Q_INVOKABLE void Edit_Click() { SwitchEdit(); }
-    Q_INVOKABLE void Cancel_Click();
+    Q_INVOKABLE void CreateNewClick() { OpenInput(nullptr); }
+    Q_INVOKABLE void EditClick() { SwitchEdit(); }
+    Q_INVOKABLE void CancelClick();
     /// An empty name leaves the input open. One that is taken closes it and changes nothing.
-    Q_INVOKABLE void Save_Click(const QString& typed);
+    Q_INVOKABLE void SaveClick(const QString& typed);
     /// By any variable but the one that is being renamed.
     Q_INVOKABLE bool IsNameTaken(const QString& typed) const;
     QString Renamed() const;
@@ -46,14 +46,14 @@ private:
 
     void Reset();
     void Setup();
-    void AddParamItem(ZGlobalUserBehavior& param, int index);
+    void AddParamItem(GlobalUserBehavior& param, int index);
     void RemoveRow(ParameterItem& item);
     void SwitchEdit();
     void OpenInput(ParameterItem* row);
     void Create(const std::string& name);
 
     ObjectList* parameterItems = new ObjectList(this);
-    NB_Dropdown* typeDropdown = new NB_Dropdown(this);
+    DropdownState* typeDropdown = new DropdownState(this);
     Handle<ParameterItem> editRow;
     bool editMode = false;
     bool naming = false;

@@ -10,7 +10,7 @@ ColumnLayout {
 
     function save() {
         const creates = !renaming;
-        controller.Save_Click(name.text);
+        controller.SaveClick(name.text);
         if (creates && !controller.naming)
             rows.contentY = 0;
     }
@@ -90,7 +90,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: qsTrId("btn_cancel")
             cancels: true
-            onClicked: view.controller.Cancel_Click()
+            onClicked: view.controller.CancelClick()
         }
         Button {
             objectName: "save"
@@ -111,13 +111,13 @@ ColumnLayout {
             kind: Button.Tinted
             glyph: "add"
             text: qsTrId("btn_new_variable")
-            onClicked: view.controller.CreateNew_Click()
+            onClicked: view.controller.CreateNewClick()
         }
         Button {
             objectName: "edit"
             enabled: view.controller.parameterItems.count > 0
             text: qsTrId(view.controller.editMode ? "lbl_done" : "btn_edit_param")
-            onClicked: view.controller.Edit_Click()
+            onClicked: view.controller.EditClick()
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "ui/localization/Localization.h"
-#include "ui/widgets/NB_Dropdown.h"
+#include "ui/widgets/DropdownState.h"
 
 namespace zavvo {
 
@@ -11,7 +11,7 @@ class ParameterChoice final : public QObject, public Component {
     Q_OBJECT
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(zavvo::NB_Dropdown* dropdown MEMBER dropdown CONSTANT)
+    Q_PROPERTY(zavvo::DropdownState* dropdown MEMBER dropdown CONSTANT)
 
 public:
     /// Before its face is shown. The title and the options are keys of strings.
@@ -35,7 +35,7 @@ public:
     Event<int> chosen;
 
 private:
-    NB_Dropdown* dropdown = new NB_Dropdown(this);
+    DropdownState* dropdown = new DropdownState(this);
     QString name;
     QString title;
     bool showing = false;

@@ -5,7 +5,7 @@
 #include "editor/inspector/widgets/PropertyList.h"
 #include "runtime/infra/ScopedFlag.h"
 #include "runtime/ports/SavedLeaderboardPort.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 
@@ -15,7 +15,7 @@ void ParameterItem::OnCreate() {
     typeList->Dropdown().onValueChanged.Subscribe(this, [this](int index) { ParameterTypeChanged(index); });
 }
 
-void ParameterItem::Init(ZGlobalUserBehavior& variable) {
+void ParameterItem::Init(GlobalUserBehavior& variable) {
     globalBehavior = &variable;
     name = QString::fromStdString(variable.BehaviorName().Text());
     paramType = static_cast<int>(variable.Type());
@@ -52,20 +52,20 @@ void ParameterItem::EditMode(bool on) {
     emit changed();
 }
 
-void ParameterItem::Delete_Click() {
+void ParameterItem::DeleteClick() {
     GlobalParametersManager::I().DeleteParameter(*this);
 }
 
-void ParameterItem::Edit_Click() {
+void ParameterItem::EditClick() {
     GlobalParametersManager::I().EditParameter(*this);
 }
 
-bool IsLeaderboardSource(const ZGlobalUserBehavior& variable) {
+bool IsLeaderboardSource(const GlobalUserBehavior& variable) {
     const ZBehavior* leaderboard = SavedLeaderboardPort::Get().LeaderboardBehavior();
     const std::string source = leaderboard ? leaderboard->Get("Source").ToText() : "None";
     // An object of the same name comes first.
     return source != "None" && source == variable.BehaviorName().View() &&
-           !ZBaseEnviromentManager::GetInstance()->GetObject(source);
+           !BaseEnvironmentManager::GetInstance()->GetObject(source);
 }
 
 } // namespace zavvo

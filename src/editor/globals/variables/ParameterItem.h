@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/inspector/widgets/PropertyItem.h"
-#include "runtime/globals/ZGlobalUserBehavior.h"
+#include "runtime/globals/GlobalUserBehavior.h"
 #include "ui/stack/ObjectList.h"
 
 namespace zavvo {
@@ -20,8 +20,8 @@ class ParameterItem : public QObject, public Component {
 
 public:
     /// Binds the row to a variable of its kind.
-    virtual void Init(ZGlobalUserBehavior& variable);
-    ZGlobalUserBehavior* GlobalBehavior() const { return globalBehavior; }
+    virtual void Init(GlobalUserBehavior& variable);
+    GlobalUserBehavior* GlobalBehavior() const { return globalBehavior; }
     QString ParameterName() const { return name; }
 
     /// Takes the collapsed state from the variable, which keeps it.
@@ -29,8 +29,8 @@ public:
     Q_INVOKABLE void CollapseUnCollapse();
     /// Shows or hides the rename and delete buttons.
     void EditMode(bool on);
-    Q_INVOKABLE void Delete_Click();
-    Q_INVOKABLE void Edit_Click();
+    Q_INVOKABLE void DeleteClick();
+    Q_INVOKABLE void EditClick();
 
 signals:
     void changed();
@@ -53,7 +53,7 @@ private:
 
     ObjectList* fields = new ObjectList(this);
     Handle<PropertyList> typeList;
-    Handle<ZGlobalUserBehavior> globalBehavior;
+    Handle<GlobalUserBehavior> globalBehavior;
     QString name;
     int paramType = 0;
     bool isCollapsed = false;
@@ -62,6 +62,6 @@ private:
 };
 
 /// Whether the project's leaderboard takes its score from this variable.
-bool IsLeaderboardSource(const ZGlobalUserBehavior& variable);
+bool IsLeaderboardSource(const GlobalUserBehavior& variable);
 
 } // namespace zavvo

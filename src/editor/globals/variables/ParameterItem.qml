@@ -37,7 +37,7 @@ ColumnLayout {
             visible: row.controller.editMode
             glyph: "edit"
             tip: qsTrId("btn_rename_variable")
-            onClicked: row.controller.Edit_Click()
+            onClicked: row.controller.EditClick()
         }
         Button {
             objectName: "delete"
@@ -45,7 +45,7 @@ ColumnLayout {
             glyph: "delete_outline"
             iconColor: Theme.danger
             tip: qsTrId("btn_delete")
-            onClicked: row.controller.Delete_Click()
+            onClicked: row.controller.DeleteClick()
         }
     }
     WidgetRows {

@@ -4,14 +4,14 @@
 #include "editor/inspector/Edits.h"
 #include "editor/inspector/widgets/PropertyText.h"
 #include "platform/Log.h"
-#include "runtime/globals/ZGlobalRandomBehavior.h"
+#include "runtime/globals/GlobalRandomBehavior.h"
 
 namespace zavvo {
 namespace {
 
 enum Mode { AtStart, EveryFrame, EveryXSeconds, AtEventUse };
 
-std::optional<Mode> ModeOf(const ZGlobalRandomBehavior& variable) {
+std::optional<Mode> ModeOf(const GlobalRandomBehavior& variable) {
     if (variable.IsRandomGenerationAtStart())
         return AtStart;
     if (variable.IsRandomGenerationEveryFrame())
@@ -36,7 +36,7 @@ void ParameterItemRandomGenerationSection::OnCreate() {
     fields->Append(*randomGenFrequencyValueInput);
 }
 
-void ParameterItemRandomGenerationSection::Init(ZGlobalRandomBehavior& randomBehavior) {
+void ParameterItemRandomGenerationSection::Init(GlobalRandomBehavior& randomBehavior) {
     globalRandomBehavior = &randomBehavior;
     const std::optional<Mode> mode = ModeOf(randomBehavior);
     if (mode)

@@ -7,7 +7,7 @@ namespace zavvo {
 
 class ParameterChoice;
 class PropertyText;
-class ZGlobalRandomBehavior;
+class GlobalRandomBehavior;
 
 /// When a random variable draws a new value: one choice, which stands for four of its properties.
 class ParameterItemRandomGenerationSection final : public QObject, public Component {
@@ -15,7 +15,7 @@ class ParameterItemRandomGenerationSection final : public QObject, public Compon
     Q_PROPERTY(zavvo::ObjectList* fields MEMBER fields CONSTANT)
 
 public:
-    void Init(ZGlobalRandomBehavior& randomBehavior);
+    void Init(GlobalRandomBehavior& randomBehavior);
 
 private:
     void OnCreate() override;
@@ -24,7 +24,7 @@ private:
     ObjectList* fields = new ObjectList(this);
     Handle<ParameterChoice> randomGenerationOptionsDropdown;
     Handle<PropertyText> randomGenFrequencyValueInput;
-    Handle<ZGlobalRandomBehavior> globalRandomBehavior;
+    Handle<GlobalRandomBehavior> globalRandomBehavior;
 };
 
 } // namespace zavvo

@@ -25,7 +25,7 @@ void ParameterStringItem::OnCreate() {
     valueInput->SetTitleKey("lbl_dsp_def_val");
 }
 
-void ParameterStringItem::Init(ZGlobalUserBehavior& variable) {
+void ParameterStringItem::Init(GlobalUserBehavior& variable) {
     ParameterItem::Init(variable);
     valueInput->Init(variable, "CurrentValue");
 }
@@ -35,7 +35,7 @@ void ParameterTimeItem::OnCreate() {
     valueInput = &AddField<PropertyText>(*content);
 }
 
-void ParameterTimeItem::Init(ZGlobalUserBehavior& variable) {
+void ParameterTimeItem::Init(GlobalUserBehavior& variable) {
     ParameterItem::Init(variable);
     valueInput->Init(variable, "DefaultValue");
 }
@@ -50,7 +50,7 @@ void ParameterRandomItem::OnCreate() {
     randomGenerationSection = &AddField<ParameterItemRandomGenerationSection>(*randomContent);
 }
 
-void ParameterRandomItem::Init(ZGlobalUserBehavior& variable) {
+void ParameterRandomItem::Init(GlobalUserBehavior& variable) {
     ParameterItem::Init(variable);
     valueInput->Init(variable, "DefaultValue");
     isRandomToggle->Init(variable, "IsRandom");
@@ -60,7 +60,7 @@ void ParameterRandomItem::Init(ZGlobalUserBehavior& variable) {
 
 void ParameterRandomItem::InitAndDisplayRandomProperties(bool flag) {
     randomContent->SetActive(flag);
-    auto* variable = Cast<ZGlobalRandomBehavior>(GlobalBehavior());
+    auto* variable = Cast<GlobalRandomBehavior>(GlobalBehavior());
     if (!flag || !variable)
         return;
     InitLimits(*variable);
@@ -77,7 +77,7 @@ void ParameterNumberItem::AddLimits(Node& parent) {
     isIntegerToggle = &AddField<PropertyToggle>(parent);
 }
 
-void ParameterNumberItem::InitLimits(ZGlobalRandomBehavior& variable) {
+void ParameterNumberItem::InitLimits(GlobalRandomBehavior& variable) {
     randomMinValueInput->Init(variable, "RandomMinValue");
     randomMaxValueInput->Init(variable, "RandomMaxValue");
     isIntegerToggle->Init(variable, "IsInteger");
@@ -91,7 +91,7 @@ void ParameterCoordItem::AddLimits(Node& parent) {
     propertyRect = &AddField<PropertyRect>(parent);
 }
 
-void ParameterCoordItem::InitLimits(ZGlobalRandomBehavior& variable) {
+void ParameterCoordItem::InitLimits(GlobalRandomBehavior& variable) {
     propertyRect->Init(variable, "RandomRect");
 }
 
@@ -120,7 +120,7 @@ void ParameterAngleItem::AddLimits(Node& parent) {
     randomMaxValueInput = &AddDial(*between2Angles, "RandomMaxValue", FullTurn);
 }
 
-void ParameterAngleItem::InitLimits(ZGlobalRandomBehavior& variable) {
+void ParameterAngleItem::InitLimits(GlobalRandomBehavior& variable) {
     const bool fourDirections = static_cast<ZGlobalAngleBehavior&>(variable).IsUsing4Directions();
     fromDropDown->Show(fourDirections ? FourDirections : BetweenTwoAngles);
     between2Angles->SetActive(!fourDirections);

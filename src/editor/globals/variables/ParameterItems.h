@@ -8,18 +8,18 @@ class ParameterChoice;
 class ParameterItemRandomGenerationSection;
 class PropertyAngle;
 class PropertyToggle;
-class ZGlobalRandomBehavior;
+class GlobalRandomBehavior;
 
 class ParameterStringItem final : public ParameterItem {
     void OnCreate() override;
-    void Init(ZGlobalUserBehavior& variable) override;
+    void Init(GlobalUserBehavior& variable) override;
 
     Handle<PropertyItem> valueInput;
 };
 
 class ParameterTimeItem final : public ParameterItem {
     void OnCreate() override;
-    void Init(ZGlobalUserBehavior& variable) override;
+    void Init(GlobalUserBehavior& variable) override;
 
     Handle<PropertyItem> valueInput;
 };
@@ -28,11 +28,11 @@ class ParameterTimeItem final : public ParameterItem {
 /// to draw.
 class ParameterRandomItem : public ParameterItem {
 protected:
-    void Init(ZGlobalUserBehavior& variable) override;
+    void Init(GlobalUserBehavior& variable) override;
 
     virtual PropertyItem& AddValueInput() = 0;
     virtual void AddLimits(Node& parent) = 0;
-    virtual void InitLimits(ZGlobalRandomBehavior& variable) = 0;
+    virtual void InitLimits(GlobalRandomBehavior& variable) = 0;
     virtual bool MayBeRandom() const { return true; }
 
 private:
@@ -48,7 +48,7 @@ private:
 class ParameterNumberItem final : public ParameterRandomItem {
     PropertyItem& AddValueInput() override;
     void AddLimits(Node& parent) override;
-    void InitLimits(ZGlobalRandomBehavior& variable) override;
+    void InitLimits(GlobalRandomBehavior& variable) override;
     bool MayBeRandom() const override { return !IsLeaderboardSource(*GlobalBehavior()); }
 
     Handle<PropertyItem> randomMinValueInput;
@@ -59,7 +59,7 @@ class ParameterNumberItem final : public ParameterRandomItem {
 class ParameterCoordItem final : public ParameterRandomItem {
     PropertyItem& AddValueInput() override;
     void AddLimits(Node& parent) override;
-    void InitLimits(ZGlobalRandomBehavior& variable) override;
+    void InitLimits(GlobalRandomBehavior& variable) override;
 
     Handle<PropertyItem> propertyRect;
 };
@@ -67,7 +67,7 @@ class ParameterCoordItem final : public ParameterRandomItem {
 class ParameterAngleItem final : public ParameterRandomItem {
     PropertyItem& AddValueInput() override;
     void AddLimits(Node& parent) override;
-    void InitLimits(ZGlobalRandomBehavior& variable) override;
+    void InitLimits(GlobalRandomBehavior& variable) override;
 
     /// A dial that keeps `property` within one turn. Pointing right is stored as `right`, 0 or 360.
     PropertyAngle& AddDial(Node& parent, Symbol property, float right);

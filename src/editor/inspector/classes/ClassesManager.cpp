@@ -1,14 +1,14 @@
 #include "editor/inspector/classes/ClassesManager.h"
 
 #include "editor/inspector/Edits.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "services/audio/AudioManager.h"
 
 namespace zavvo {
 namespace {
 
-ZBaseEnviromentManager& Scene() {
-    return *ZBaseEnviromentManager::GetInstance();
+BaseEnvironmentManager& Scene() {
+    return *BaseEnvironmentManager::GetInstance();
 }
 
 } // namespace
@@ -21,7 +21,7 @@ void ClassesManager::Init(ZSceneObject& object) {
     for (const auto& objectClass : Scene().ObjectClasses())
         AddRow(objectClass.name.Text());
     ShowClassOfObject();
-    Cancel_Click();
+    CancelClick();
 }
 
 void ClassesManager::Enlist(ClassItem& row) {
@@ -70,7 +70,7 @@ void ClassesManager::SetNaming(bool on, ClassItem* row) {
     SetEditMode(editMode && !on && classItems->Count() > 0);
 }
 
-void ClassesManager::CreateNew_Click() {
+void ClassesManager::CreateNewClick() {
     SetNaming(true, nullptr);
 }
 
@@ -78,7 +78,7 @@ void ClassesManager::EditClass(ClassItem* group) {
     SetNaming(true, group);
 }
 
-void ClassesManager::Save_Click(const QString& text) {
+void ClassesManager::SaveClick(const QString& text) {
     const std::string name = text.toStdString();
     if (name.empty() || !naming)
         return;
@@ -93,7 +93,7 @@ void ClassesManager::Save_Click(const QString& text) {
         AudioManager::I().PlaySound(UiSound::Added);
     });
     ShowClassOfObject();
-    Cancel_Click();
+    CancelClick();
 }
 
 void ClassesManager::DeleteClass(ClassItem* group) {
@@ -102,7 +102,7 @@ void ClassesManager::DeleteClass(ClassItem* group) {
     Edits::AsOneUndoStep([&] { Scene().RemoveObjectClass(group->GroupName()); });
     RemoveRow(*group);
     ShowClassOfObject();
-    Cancel_Click();
+    CancelClick();
 }
 
 } // namespace zavvo

@@ -4,7 +4,7 @@
 #include "editor/inspector/classes/ClassItem.h"
 #include "runtime/infra/Singletons.h"
 #include "ui/stack/ObjectList.h"
-#include "ui/widgets/NB_ToggleGroup.h"
+#include "ui/widgets/ToggleGroupState.h"
 
 #include <QPointer>
 
@@ -28,13 +28,13 @@ public:
     /// Makes the rows anew, since undo, redo and loading replace the classes.
     void Init(ZSceneObject& object) override;
 
-    Q_INVOKABLE void CreateNew_Click();
-    Q_INVOKABLE void Edit_Click() { SetEditMode(!editMode); }
+    Q_INVOKABLE void CreateNewClick();
+    Q_INVOKABLE void EditClick() { SetEditMode(!editMode); }
     Q_INVOKABLE void EditClass(zavvo::ClassItem* group);
     Q_INVOKABLE void DeleteClass(zavvo::ClassItem* group);
     /// A name that is taken changes nothing.
-    Q_INVOKABLE void Save_Click(const QString& text);
-    Q_INVOKABLE void Cancel_Click() { SetNaming(false, nullptr); }
+    Q_INVOKABLE void SaveClick(const QString& text);
+    Q_INVOKABLE void CancelClick() { SetNaming(false, nullptr); }
 
     QString Renamed() const { return editRow ? editRow->Text() : QString(); }
 
@@ -51,7 +51,7 @@ private:
     void SetNaming(bool on, ClassItem* row);
     QList<ClassItem*> Rows() const;
 
-    NB_ToggleGroup Group;
+    ToggleGroupState Group;
     ClassItem* defaultClass = new ClassItem({}, this);
     ObjectList* classItems = new ObjectList(this);
     /// The row that is being renamed.

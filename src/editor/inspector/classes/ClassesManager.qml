@@ -74,7 +74,7 @@ Item {
             Layout.fillWidth: true
             visible: view.controller.naming
             placeholderText: qsTrId("lbl_class_name")
-            onAccepted: view.controller.Save_Click(text)
+            onAccepted: view.controller.SaveClick(text)
             onVisibleChanged: {
                 focus = false;
                 if (visible) {
@@ -92,7 +92,7 @@ Item {
                 Layout.fillWidth: true
                 text: qsTrId("btn_cancel")
                 cancels: true
-                onClicked: view.controller.Cancel_Click()
+                onClicked: view.controller.CancelClick()
             }
             Button {
                 objectName: "save"
@@ -100,7 +100,7 @@ Item {
                 kind: Button.Main
                 text: qsTrId("btn_save")
                 enabled: name.text !== ""
-                onClicked: view.controller.Save_Click(name.text)
+                onClicked: view.controller.SaveClick(name.text)
             }
         }
         RowLayout {
@@ -113,13 +113,13 @@ Item {
                 kind: Button.Tinted
                 glyph: "add"
                 text: qsTrId("btn_new_class")
-                onClicked: view.controller.CreateNew_Click()
+                onClicked: view.controller.CreateNewClick()
             }
             Button {
                 objectName: "edit"
                 enabled: view.controller.classItems.count > 0
                 text: qsTrId(view.controller.editMode ? "lbl_done" : "btn_edit_class")
-                onClicked: view.controller.Edit_Click()
+                onClicked: view.controller.EditClick()
             }
         }
     }

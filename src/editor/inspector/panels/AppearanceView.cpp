@@ -17,9 +17,9 @@ namespace zavvo {
 namespace {
 
 /// What the object was made from comes right after its base behaviour.
-ZPictureBehavior* PictureOf(const ZSceneObject& object) {
+PictureBehavior* PictureOf(const ZSceneObject& object) {
     const std::vector<ZBehavior*> behaviors = object.Behaviors();
-    return behaviors.size() > 1 ? Cast<ZPictureBehavior>(behaviors[1]) : nullptr;
+    return behaviors.size() > 1 ? Cast<PictureBehavior>(behaviors[1]) : nullptr;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void AppearanceView::OnCreate() {
 
 void AppearanceView::Init(ZSceneObject& object) {
     base = &object.BaseBehavior();
-    ZPictureBehavior* picture = PictureOf(object);
+    PictureBehavior* picture = PictureOf(object);
     for (const Row& row : pictureRows) {
         row.widget->GetNode().SetActive(picture != nullptr);
         if (picture)

@@ -13,7 +13,7 @@ bool BehaviorPropertyManager::CorrectBehavior(ZBehavior& behavior) const {
 }
 
 void BehaviorPropertyManager::AddBehavior() {
-    LibraryPort::Get().OnAddBehavior_Click();
+    LibraryPort::Get().OnAddBehaviorClick();
 }
 
 bool EffectPropertyManager::CorrectBehavior(ZBehavior& behavior) const {
@@ -21,7 +21,7 @@ bool EffectPropertyManager::CorrectBehavior(ZBehavior& behavior) const {
 }
 
 void EffectPropertyManager::AddBehavior() {
-    LibraryPort::Get().OnAddEffect_Click();
+    LibraryPort::Get().OnAddEffectClick();
 }
 
 bool SoundPropertyManager::CorrectBehavior(ZBehavior& behavior) const {
@@ -29,7 +29,7 @@ bool SoundPropertyManager::CorrectBehavior(ZBehavior& behavior) const {
 }
 
 void SoundPropertyManager::AddBehavior() {
-    LibraryPort::Get().OnAddSound_Click();
+    LibraryPort::Get().OnAddSoundClick();
 }
 
 BehaviorTitle* SoundPropertyManager::AddTitle(Node& parent) const {

@@ -2,13 +2,13 @@
 
 #include "editor/inspector/Edits.h"
 #include "runtime/globals/ZSystemBehavior.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 
 namespace zavvo {
 namespace {
 
 ZSystemBehavior* System() {
-    const ZBaseEnviromentManager* scene = ZBaseEnviromentManager::GetInstance();
+    const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
     return scene ? scene->systemBehavior.Get() : nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "editor/inspector/widgets/inputs/HsvColorPicker.h"
 #include "engine/scene/Component.h"
-#include "ui/widgets/NB_Toggle.h"
+#include "ui/widgets/ToggleState.h"
 
 namespace zavvo {
 
@@ -10,7 +10,7 @@ namespace zavvo {
 class PropertyBackgroundColor final : public QObject, public Component {
     Q_OBJECT
     Q_PROPERTY(zavvo::HsvColorPicker* colorPicker MEMBER colorPicker CONSTANT)
-    Q_PROPERTY(zavvo::NB_Toggle* tintToggle MEMBER tintToggle CONSTANT)
+    Q_PROPERTY(zavvo::ToggleState* tintToggle MEMBER tintToggle CONSTANT)
 
 public:
     /// Shows the colour that the background has now.
@@ -21,7 +21,7 @@ public:
 
     HsvColorPicker* const colorPicker = new HsvColorPicker(this);
     /// Only opens and closes the picker.
-    NB_Toggle* const tintToggle = new NB_Toggle(this);
+    ToggleState* const tintToggle = new ToggleState(this);
 
 private:
     void OnCreate() override;

@@ -2,7 +2,7 @@
 
 #include "editor/inspector/widgets/PropertyItem.h"
 #include "editor/inspector/widgets/inputs/HsvColorPicker.h"
-#include "ui/widgets/NB_Toggle.h"
+#include "ui/widgets/ToggleState.h"
 
 namespace zavvo {
 
@@ -10,13 +10,13 @@ namespace zavvo {
 class PropertyColor : public PropertyItem {
     Q_OBJECT
     Q_PROPERTY(zavvo::HsvColorPicker* colorPicker MEMBER colorPicker CONSTANT)
-    Q_PROPERTY(zavvo::NB_Toggle* tintToggle MEMBER tintToggle CONSTANT)
+    Q_PROPERTY(zavvo::ToggleState* tintToggle MEMBER tintToggle CONSTANT)
 
 public:
     Value GetValue() const override { return colorPicker->CurrentColor(); }
 
     HsvColorPicker* const colorPicker = new HsvColorPicker(this);
-    NB_Toggle* const tintToggle = new NB_Toggle(this);
+    ToggleState* const tintToggle = new ToggleState(this);
 
 protected:
     /// The colour that needs no picker.

@@ -21,7 +21,7 @@ void PropertyImage::UpdateCallback(const std::string& assetId) {
 }
 
 void PropertyImage::Swap() {
-    Guarded("Opening the library", [] { LibraryPort::Get().OnSwapImage_Click(); });
+    Guarded("Opening the library", [] { LibraryPort::Get().OnSwapImageClick(); });
 }
 
 void PropertyImage::ShowPreview() {
@@ -31,7 +31,7 @@ void PropertyImage::ShowPreview() {
     if (!id)
         return;
     AssetsManager::I().GetAssetData(
-        *id, AssetGroup::kImagePreview, [self = Handle<PropertyImage>(this), id](const AssetDataPtr& asset) {
+        *id, AssetGroup::ImagePreview, [self = Handle<PropertyImage>(this), id](const AssetDataPtr& asset) {
             // Another object may have been selected while this one's picture was on its way.
             if (!self || !asset || !self->spriteBehavior || self->spriteBehavior->lastUUID != id)
                 return;

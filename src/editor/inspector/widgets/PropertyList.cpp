@@ -3,7 +3,7 @@
 #include "behaviours/display/leaderboard/ZLeaderboardBehavior.h"
 #include "engine/values/Strings.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
-#include "runtime/scene/ZBaseEnviromentManager.h"
+#include "runtime/scene/BaseEnvironmentManager.h"
 #include "ui/localization/Localization.h"
 
 namespace zavvo {
@@ -57,7 +57,7 @@ void PropertyList::UpdateCallback() {
 }
 
 TextList PropertyList::ObjectNames() const {
-    const ZBaseEnviromentManager& scene = *ZBaseEnviromentManager::GetInstance();
+    const BaseEnvironmentManager& scene = *BaseEnvironmentManager::GetInstance();
     TextList names;
     if (HasOption("allowNone"))
         names.emplace_back("None");

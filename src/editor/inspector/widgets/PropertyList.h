@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/inspector/widgets/PropertyItem.h"
-#include "ui/widgets/NB_Dropdown.h"
+#include "ui/widgets/DropdownState.h"
 
 namespace zavvo {
 
@@ -9,12 +9,12 @@ namespace zavvo {
 /// list is shown as one more entry; in the event editor the first entry stands for it.
 class PropertyList final : public PropertyItem {
     Q_OBJECT
-    Q_PROPERTY(zavvo::NB_Dropdown* dropdown MEMBER dropdown CONSTANT)
+    Q_PROPERTY(zavvo::DropdownState* dropdown MEMBER dropdown CONSTANT)
 
 public:
     Value GetValue() const override;
     /// Whoever subscribes is told after the property has been written, and also when `Init` moves the choice.
-    NB_Dropdown& Dropdown() const { return *dropdown; }
+    DropdownState& Dropdown() const { return *dropdown; }
     /// Untranslated, as they are stored.
     const TextList& Members() const { return members; }
 
@@ -25,7 +25,7 @@ private:
     TextList ObjectNames() const;
     void AddNamesOf(const ZObject& object, TextList& names) const;
 
-    NB_Dropdown* dropdown = new NB_Dropdown(this);
+    DropdownState* dropdown = new DropdownState(this);
     TextList members;
     bool binding = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/inspector/widgets/PropertyItem.h"
-#include "ui/widgets/NB_Slider.h"
+#include "ui/widgets/SliderState.h"
 
 namespace zavvo {
 
@@ -9,7 +9,7 @@ namespace zavvo {
 /// "mathFunc" names a curve from the slider's position to the value.
 class PropertySlider : public PropertyItem {
     Q_OBJECT
-    Q_PROPERTY(zavvo::NB_Slider* slider MEMBER slider CONSTANT)
+    Q_PROPERTY(zavvo::SliderState* slider MEMBER slider CONSTANT)
 
 public:
     /// What the top of a slider with the option "infinite" stores.
@@ -21,7 +21,7 @@ public:
     Q_INVOKABLE void OnPointerDown();
     Q_INVOKABLE void OnPointerUp();
 
-    NB_Slider* const slider = new NB_Slider(this);
+    SliderState* const slider = new SliderState(this);
 
 protected:
     PropertySlider(float lowestPercent, float highestPercent)

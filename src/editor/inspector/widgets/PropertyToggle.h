@@ -1,21 +1,21 @@
 #pragma once
 
 #include "editor/inspector/widgets/PropertyItem.h"
-#include "ui/widgets/NB_Toggle.h"
+#include "ui/widgets/ToggleState.h"
 
 namespace zavvo {
 
 /// A switch.
 class PropertyToggle final : public PropertyItem {
     Q_OBJECT
-    Q_PROPERTY(zavvo::NB_Toggle* toggle MEMBER toggle CONSTANT)
+    Q_PROPERTY(zavvo::ToggleState* toggle MEMBER toggle CONSTANT)
 
 public:
     Value GetValue() const override { return toggle->IsOn(); }
     void HasChanged(const Value& value) override { toggle->Set(value.ToBool(), false); }
 
     /// Whoever subscribes is told after the property has been written.
-    NB_Toggle* const toggle = new NB_Toggle(this);
+    ToggleState* const toggle = new ToggleState(this);
 
 private:
     void OnCreate() override {

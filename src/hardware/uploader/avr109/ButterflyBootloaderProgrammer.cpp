@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 using namespace AVR109;
 
@@ -27,7 +27,7 @@ T ButterflyBootloaderProgrammer::Ask(const Request& request, std::size_t length,
 }
 
 void ButterflyBootloaderProgrammer::Command(const Request& request, std::string_view failure) {
-    if (Ask(request, 1, failure).Bytes[0] != CARRIAGE_RETURN)
+    if (Ask(request, 1, failure).Bytes[0] != CarriageReturn)
         LogErrorAndQuit("{}", failure);
 }
 
@@ -36,7 +36,7 @@ void ButterflyBootloaderProgrammer::Reset() {
     originalPorts = system.PortNames();
     serialPort.reset();
     system.Open({.PortName = serialPortConfig.PortName, .BaudRate = TouchBaudRate})->Close();
-    Sleep(VIRTUAL_COM_CREATION_TIMEOUT);
+    Sleep(VirtualComCreationTimeout);
 }
 
 void ButterflyBootloaderProgrammer::Close() {
@@ -47,15 +47,14 @@ void ButterflyBootloaderProgrammer::Close() {
     } catch (const SerialError& error) {
         LogErrorAndQuit("Exception during close of the programmer: '{}'.", error.what());
     }
-    Sleep(VIRTUAL_COM_CREATION_TIMEOUT);
+    Sleep(VirtualComCreationTimeout);
 }
 
 void ButterflyBootloaderProgrammer::EstablishSync() {
     std::vector<std::string> newPorts = SerialSystem::Current().PortNames();
     std::erase_if(newPorts, [&](const std::string& name) { return std::ranges::count(originalPorts, name) > 0; });
     if (newPorts.size() != 1)
-        LogErrorAndQuit("No (unambiguous) virtual COM port detected (after {}ms).",
-                        VIRTUAL_COM_CREATION_TIMEOUT.count());
+        LogErrorAndQuit("No (unambiguous) virtual COM port detected (after {}ms).", VirtualComCreationTimeout.count());
     try {
         serialPort = SerialSystem::Current().Open({.PortName = newPorts.front(), .BaudRate = BootloaderBaudRate});
     } catch (const SerialError& error) {
@@ -65,16 +64,15 @@ void ButterflyBootloaderProgrammer::EstablishSync() {
 
 void ButterflyBootloaderProgrammer::CheckDeviceSignature() {
     const auto response =
-        Ask<ReadSignatureBytesResponse>({CMD_READ_SIGNATURE_BYTES}, 3, "Unable to check device signature!");
-    CheckSignature(response.Signature(), EXPECTED_DEVICE_SIGNATURE);
+        Ask<ReadSignatureBytesResponse>({CmdReadSignatureBytes}, 3, "Unable to check device signature!");
+    CheckSignature(response.Signature(), ExpectedDeviceSignature);
 }
 
 void ButterflyBootloaderProgrammer::InitializeDevice() {
-    Ask({CMD_RETURN_SOFTWARE_IDENTIFIER}, 7, "Unable to retrieve software identifier!");
-    Ask({CMD_RETURN_SOFTWARE_VERSION}, 2, "Unable to retrieve software version!");
-    Ask({CMD_RETURN_PROGRAMMER_TYPE}, 1, "Unable to retrieve programmer type!");
-    const auto blocks =
-        Ask<CheckBlockSupportResponse>({CMD_CHECK_BLOCK_SUPPORT}, 3, "Unable to retrieve block support!");
+    Ask({CmdReturnSoftwareIdentifier}, 7, "Unable to retrieve software identifier!");
+    Ask({CmdReturnSoftwareVersion}, 2, "Unable to retrieve software version!");
+    Ask({CmdReturnProgrammerType}, 1, "Unable to retrieve programmer type!");
+    const auto blocks = Ask<CheckBlockSupportResponse>({CmdCheckBlockSupport}, 3, "Unable to retrieve block support!");
     if (!blocks.HasBlockSupport())
         LogErrorAndQuit("Block support is not supported!");
     SkipDeviceCodes();
@@ -82,10 +80,10 @@ void ButterflyBootloaderProgrammer::InitializeDevice() {
 }
 
 void ButterflyBootloaderProgrammer::SkipDeviceCodes() {
-    Send({CMD_RETURN_SUPPORTED_DEVICE_CODES});
+    Send({CmdReturnSupportedDeviceCodes});
     for (int count = 0; count <= MaxDeviceCodes; ++count) {
         const int code = ReceiveNext();
-        if (code == END_OF_LIST)
+        if (code == EndOfList)
             return;
         if (code < 0)
             break;
@@ -94,12 +92,12 @@ void ButterflyBootloaderProgrammer::SkipDeviceCodes() {
 }
 
 void ButterflyBootloaderProgrammer::EnableProgrammingMode() {
-    Command({CMD_ENTER_PROGRAMMING_MODE}, "Unable to enter programming mode!");
+    Command({CmdEnterProgrammingMode}, "Unable to enter programming mode!");
 }
 
 void ButterflyBootloaderProgrammer::LeaveProgrammingMode() {
-    Command({CMD_LEAVE_PROGRAMMING_MODE}, "Unable to leave programming mode!");
-    Command({CMD_EXIT_BOOTLOADER}, "Unable to exit boot loader!");
+    Command({CmdLeaveProgrammingMode}, "Unable to leave programming mode!");
+    Command({CmdExitBootloader}, "Unable to exit boot loader!");
 }
 
 void ButterflyBootloaderProgrammer::LoadAddress(const Memory&, int offset) {
@@ -114,4 +112,4 @@ ByteArray ButterflyBootloaderProgrammer::ExecuteReadPage(const Memory& memory) {
     return Ask(StartBlockReadRequest(memory), memory.PageSize, "Unable to execute read page!").Bytes;
 }
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

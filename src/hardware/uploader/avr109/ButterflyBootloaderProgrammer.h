@@ -2,14 +2,14 @@
 
 #include "hardware/uploader/ArduinoBootloaderProgrammer.h"
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 /// Programs a Micro, whose bootloader speaks AVR109. The USB port is part of that chip: opening it at 1200 baud starts
 /// the bootloader, which then appears as another port.
 class ButterflyBootloaderProgrammer final : public ArduinoBootloaderProgrammer {
 public:
-    static constexpr std::string_view EXPECTED_DEVICE_SIGNATURE = "1e-95-87";
-    static constexpr std::chrono::milliseconds VIRTUAL_COM_CREATION_TIMEOUT{1000};
+    static constexpr std::string_view ExpectedDeviceSignature = "1e-95-87";
+    static constexpr std::chrono::milliseconds VirtualComCreationTimeout{1000};
 
     using ArduinoBootloaderProgrammer::ArduinoBootloaderProgrammer;
 
@@ -34,4 +34,4 @@ private:
     std::vector<std::string> originalPorts;
 };
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

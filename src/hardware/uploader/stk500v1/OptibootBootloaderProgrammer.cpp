@@ -2,7 +2,7 @@
 
 #include "hardware/uploader/UploaderLogger.h"
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 using namespace std::chrono_literals;
 using namespace STK500v1;
@@ -10,7 +10,7 @@ using namespace STK500v1;
 namespace {
 
 bool IsRefusal(int reply) {
-    return reply == RESP_STK_Failed || reply == RESP_STK_NODEVICE;
+    return reply == RespStkFailed || reply == RespStkNodevice;
 }
 
 } // namespace
@@ -29,7 +29,7 @@ void OptibootBootloaderProgrammer::EstablishSync() {
     for (int attempt = 0; attempt < MaxSyncRetries; ++attempt) {
         Send(GetSyncRequest());
         if (const auto response = Receive<GetSyncResponse>(); response && response->IsInSync()) {
-            if (ReceiveNext() != RESP_STK_OK)
+            if (ReceiveNext() != RespStkOk)
                 LogErrorAndQuit("Unable to establish sync.");
             return;
         }
@@ -41,11 +41,11 @@ void OptibootBootloaderProgrammer::SendWithSyncRetry(const NamedRequest& request
     for (int retries = 0;; ++retries) {
         Send(request);
         const int reply = ReceiveNext();
-        if (reply == RESP_STK_INSYNC)
+        if (reply == RespStkInsync)
             return;
-        if (reply != RESP_STK_NOSYNC)
+        if (reply != RespStkNosync)
             LogErrorAndQuit("Unable to aqcuire sync in SendWithSyncRetry for request of type "
-                            "Burnwell.Protocols.STK500v1.Messages.{}!",
+                            "Uploader.Protocols.STK500v1.Messages.{}!",
                             request.name);
         if (retries == MaxSyncRetries)
             QuitWithoutSync();
@@ -58,12 +58,12 @@ void OptibootBootloaderProgrammer::CheckDeviceSignature() {
     const auto response = Receive<ReadSignatureResponse>(4);
     if (!response || !response->IsCorrectResponse())
         LogErrorAndQuit("Unable to check device signature!");
-    CheckSignature(response->Signature(), EXPECTED_DEVICE_SIGNATURE);
+    CheckSignature(response->Signature(), ExpectedDeviceSignature);
 }
 
 void OptibootBootloaderProgrammer::InitializeDevice() {
     SendWithSyncRetry(SetDeviceProgrammingParametersRequest(mcu));
-    if (ReceiveNext() != RESP_STK_OK)
+    if (ReceiveNext() != RespStkOk)
         LogErrorAndQuit("Unable to set device programming parameters!");
 }
 
@@ -81,21 +81,21 @@ void OptibootBootloaderProgrammer::LeaveProgrammingMode() {
 
 void OptibootBootloaderProgrammer::LoadAddress(const Memory&, int offset) {
     SendWithSyncRetry(LoadAddressRequest(offset / 2));
-    if (const int result = ReceiveNext(); result != RESP_STK_OK)
+    if (const int result = ReceiveNext(); result != RespStkOk)
         LogErrorAndQuit("LoadAddress failed with result {}!", result);
 }
 
 void OptibootBootloaderProgrammer::ExecuteWritePage(const Memory& memory, int offset,
                                                     std::span<const std::uint8_t> bytes) {
     SendWithSyncRetry(ExecuteProgramPageRequest(memory, bytes));
-    if (ReceiveNext() != RESP_STK_OK)
+    if (ReceiveNext() != RespStkOk)
         LogErrorAndQuit("Write at offset {} failed!", offset);
 }
 
 ByteArray OptibootBootloaderProgrammer::ExecuteReadPage(const Memory& memory) {
     SendWithSyncRetry(ExecuteReadPageRequest(memory));
     auto page = ReceiveNext(memory.PageSize);
-    if (!page || ReceiveNext() != RESP_STK_OK)
+    if (!page || ReceiveNext() != RespStkOk)
         LogErrorAndQuit("Execute read page failed!");
     return std::move(*page);
 }
@@ -104,11 +104,11 @@ int OptibootBootloaderProgrammer::GetParameterValue(std::uint8_t param) {
     SendWithSyncRetry(GetParameterRequest(param));
     const int value = ReceiveNext();
     const int status = ReceiveNext();
-    if (status == RESP_STK_Failed)
+    if (status == RespStkFailed)
         LogErrorAndQuit("Retrieving parameter '{}' failed!", param);
-    if (status != RESP_STK_OK)
+    if (status != RespStkOk)
         LogErrorAndQuit("General protocol error while retrieving parameter '{}'.", param);
     return value;
 }
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

@@ -3,12 +3,12 @@
 #include "hardware/uploader/ArduinoBootloaderProgrammer.h"
 #include "hardware/uploader/stk500v1/Protocol.h"
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 /// Programs an Uno or a Nano, whose bootloader speaks STK500 version 1.
 class OptibootBootloaderProgrammer final : public ArduinoBootloaderProgrammer {
 public:
-    static constexpr std::string_view EXPECTED_DEVICE_SIGNATURE = "1e-95-0f";
+    static constexpr std::string_view ExpectedDeviceSignature = "1e-95-0f";
 
     using ArduinoBootloaderProgrammer::ArduinoBootloaderProgrammer;
 
@@ -30,4 +30,4 @@ private:
     void SendWithSyncRetry(const STK500v1::NamedRequest& request);
 };
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

@@ -7,46 +7,46 @@
 #include <string>
 
 /// The message bodies of STK500 version 2 (Atmel's note AVR068).
-namespace zavvo::Burnwell::STK500v2 {
+namespace zavvo::Uploader::STK500v2 {
 
-constexpr std::uint8_t CMD_SIGN_ON = 0x01;
-constexpr std::uint8_t CMD_GET_PARAMETER = 0x03;
-constexpr std::uint8_t CMD_LOAD_ADDRESS = 0x06;
-constexpr std::uint8_t CMD_ENTER_PROGRMODE_ISP = 0x10;
-constexpr std::uint8_t CMD_LEAVE_PROGMODE_ISP = 0x11;
-constexpr std::uint8_t CMD_PROGRAM_FLASH_ISP = 0x13;
-constexpr std::uint8_t CMD_READ_FLASH_ISP = 0x14;
-constexpr std::uint8_t CMD_PROGRAM_EEPROM_ISP = 0x15;
-constexpr std::uint8_t CMD_READ_EEPROM_ISP = 0x16;
-constexpr std::uint8_t STATUS_CMD_OK = 0x00;
-constexpr std::uint8_t MESSAGE_START = 0x1B;
+constexpr std::uint8_t CmdSignOn = 0x01;
+constexpr std::uint8_t CmdGetParameter = 0x03;
+constexpr std::uint8_t CmdLoadAddress = 0x06;
+constexpr std::uint8_t CmdEnterProgrmodeIsp = 0x10;
+constexpr std::uint8_t CmdLeaveProgmodeIsp = 0x11;
+constexpr std::uint8_t CmdProgramFlashIsp = 0x13;
+constexpr std::uint8_t CmdReadFlashIsp = 0x14;
+constexpr std::uint8_t CmdProgramEepromIsp = 0x15;
+constexpr std::uint8_t CmdReadEepromIsp = 0x16;
+constexpr std::uint8_t StatusCmdOk = 0x00;
+constexpr std::uint8_t MessageStart = 0x1B;
 constexpr std::uint8_t TOKEN = 0x0E;
-constexpr std::uint8_t PARAM_HW_VER = 0x90;
-constexpr std::uint8_t PARAM_SW_MAJOR = 0x91;
-constexpr std::uint8_t PARAM_SW_MINOR = 0x92;
+constexpr std::uint8_t ParamHwVer = 0x90;
+constexpr std::uint8_t ParamSwMajor = 0x91;
+constexpr std::uint8_t ParamSwMinor = 0x92;
 
 inline Request GetSyncRequest() {
-    return {CMD_SIGN_ON};
+    return {CmdSignOn};
 }
 
 inline Request EnableProgrammingModeRequest(const MCU& mcu) {
-    return {{CMD_ENTER_PROGRMODE_ISP, mcu.Timeout, mcu.StabDelay, mcu.CmdExeDelay, mcu.SynchLoops, mcu.ByteDelay,
+    return {{CmdEnterProgrmodeIsp, mcu.Timeout, mcu.StabDelay, mcu.CmdExeDelay, mcu.SynchLoops, mcu.ByteDelay,
              mcu.PollValue, mcu.PollIndex},
             mcu.CommandBytes};
 }
 
 inline Request LeaveProgrammingModeRequest() {
-    return {CMD_LEAVE_PROGMODE_ISP, 0x01, 0x01};
+    return {CmdLeaveProgmodeIsp, 0x01, 0x01};
 }
 
 inline Request LoadAddressRequest(const Memory& memory, int wordAddress) {
     const int extended = memory.Type == MemoryType::FLASH ? 0x80 : 0x00;
-    return {CMD_LOAD_ADDRESS, (wordAddress >> 24 & 0x7F) | extended, wordAddress >> 16, wordAddress >> 8, wordAddress};
+    return {CmdLoadAddress, (wordAddress >> 24 & 0x7F) | extended, wordAddress >> 16, wordAddress >> 8, wordAddress};
 }
 
 inline Request ExecuteProgramPageRequest(const Memory& memory, std::span<const std::uint8_t> data) {
     constexpr std::uint8_t WholePageMode = 0xC1;
-    const int command = memory.Type == MemoryType::FLASH ? CMD_PROGRAM_FLASH_ISP : CMD_PROGRAM_EEPROM_ISP;
+    const int command = memory.Type == MemoryType::FLASH ? CmdProgramFlashIsp : CmdProgramEepromIsp;
     const auto size = static_cast<int>(data.size());
     return {{command, size >> 8, size, WholePageMode, memory.Delay, memory.CmdBytesWrite[0], memory.CmdBytesWrite[1],
              memory.CmdBytesWrite[2], memory.PollVal1, memory.PollVal2},
@@ -54,18 +54,18 @@ inline Request ExecuteProgramPageRequest(const Memory& memory, std::span<const s
 }
 
 inline Request ExecuteReadPageRequest(const Memory& memory) {
-    const int command = memory.Type == MemoryType::FLASH ? CMD_READ_FLASH_ISP : CMD_READ_EEPROM_ISP;
+    const int command = memory.Type == MemoryType::FLASH ? CmdReadFlashIsp : CmdReadEepromIsp;
     return {command, memory.PageSize >> 8, memory.PageSize, memory.CmdBytesRead[0]};
 }
 
 inline Request GetParameterRequest(std::uint8_t param) {
-    return {CMD_GET_PARAMETER, param};
+    return {CmdGetParameter, param};
 }
 
 /// Every answer repeats its command, then gives a status, then any data.
 struct Answer : Response {
     bool Succeeded(const Request& request) const {
-        return Bytes.size() >= 2 && Bytes[0] == request.Bytes[0] && Bytes[1] == STATUS_CMD_OK;
+        return Bytes.size() >= 2 && Bytes[0] == request.Bytes[0] && Bytes[1] == StatusCmdOk;
     }
     std::span<const std::uint8_t> Data() const { return std::span(Bytes).subspan(std::min<size_t>(2, Bytes.size())); }
 
@@ -79,4 +79,4 @@ struct Answer : Response {
     }
 };
 
-} // namespace zavvo::Burnwell::STK500v2
+} // namespace zavvo::Uploader::STK500v2

@@ -5,7 +5,7 @@
 #include <functional>
 #include <numeric>
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 using namespace std::chrono_literals;
 using namespace STK500v2;
@@ -17,7 +17,7 @@ constexpr int MaxBodyLength = 294;
 
 Request Frame(std::uint8_t sequenceNumber, std::span<const std::uint8_t> body) {
     const auto length = static_cast<int>(body.size());
-    Request frame({MESSAGE_START, sequenceNumber, length >> 8, length, TOKEN}, body);
+    Request frame({MessageStart, sequenceNumber, length >> 8, length, TOKEN}, body);
     frame.Bytes.push_back(
         std::accumulate(frame.Bytes.begin(), frame.Bytes.end(), std::uint8_t{}, std::bit_xor<std::uint8_t>()));
     return frame;
@@ -41,7 +41,7 @@ void WiringBootloaderProgrammer::Send(const Request& request) {
 }
 
 std::optional<Answer> WiringBootloaderProgrammer::Receive() {
-    if (ReceiveNext() != MESSAGE_START || ReceiveNext() != LastCommandSequenceNumber)
+    if (ReceiveNext() != MessageStart || ReceiveNext() != LastCommandSequenceNumber)
         return std::nullopt;
     const auto lengthBytes = ReceiveNext(2);
     if (!lengthBytes || ReceiveNext() != TOKEN)
@@ -72,8 +72,8 @@ void WiringBootloaderProgrammer::EstablishSync() {
 }
 
 void WiringBootloaderProgrammer::CheckDeviceSignature() {
-    if (deviceSignature != EXPECTED_DEVICE_SIGNATURE)
-        QuitWithSignature(deviceSignature, EXPECTED_DEVICE_SIGNATURE);
+    if (deviceSignature != ExpectedDeviceSignature)
+        QuitWithSignature(deviceSignature, ExpectedDeviceSignature);
 }
 
 void WiringBootloaderProgrammer::EnableProgrammingMode() {
@@ -115,4 +115,4 @@ int WiringBootloaderProgrammer::GetParameterValue(std::uint8_t param) {
     return answer->Data().front();
 }
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

@@ -3,12 +3,12 @@
 #include "hardware/uploader/ArduinoBootloaderProgrammer.h"
 #include "hardware/uploader/stk500v2/Protocol.h"
 
-namespace zavvo::Burnwell {
+namespace zavvo::Uploader {
 
 /// Programs a Mega 2560, whose bootloader speaks STK500 version 2: numbered frames with a checksum.
 class WiringBootloaderProgrammer final : public ArduinoBootloaderProgrammer {
 public:
-    static constexpr std::string_view EXPECTED_DEVICE_SIGNATURE = "AVRISP_2";
+    static constexpr std::string_view ExpectedDeviceSignature = "AVRISP_2";
 
     using ArduinoBootloaderProgrammer::ArduinoBootloaderProgrammer;
 
@@ -38,4 +38,4 @@ private:
     static inline std::uint8_t LastCommandSequenceNumber = 0;
 };
 
-} // namespace zavvo::Burnwell
+} // namespace zavvo::Uploader

@@ -13,7 +13,7 @@ std::optional<ApiLeaderboardHeader> ApiLeaderboardHeader::Create(const Json& pro
 ApiLeaderboardHeader ApiLeaderboardHeader::Create(std::string_view sourceClass, std::string_view order,
                                                   std::string prefix) {
     const bool isTime = sourceClass == "ZTimerLabelBehavior" || sourceClass == "ZGlobalTimeBehavior";
-    return {isTime ? TYPE_TIME : TYPE_SCORE, order == "Higher first" ? SORT_DESC : SORT_ASC, std::move(prefix)};
+    return {isTime ? TypeTime : TypeScore, order == "Higher first" ? SortDesc : SortAsc, std::move(prefix)};
 }
 
 void ApiLeaderboardHeader::SaveHeader(std::string type, std::string sorting, std::string prefix) {

@@ -7,13 +7,13 @@ namespace zavvo {
 
 /// How a project's scores are ranked and shown.
 struct ApiLeaderboardHeader {
-    static constexpr const char* TYPE_SCORE = "score";
-    static constexpr const char* TYPE_TIME = "time";
-    static constexpr const char* SORT_ASC = "asc";
-    static constexpr const char* SORT_DESC = "desc";
+    static constexpr const char* TypeScore = "score";
+    static constexpr const char* TypeTime = "time";
+    static constexpr const char* SortAsc = "asc";
+    static constexpr const char* SortDesc = "desc";
 
-    std::string leaderboardType = TYPE_SCORE;
-    std::string leaderboardSorting = SORT_ASC;
+    std::string leaderboardType = TypeScore;
+    std::string leaderboardSorting = SortAsc;
     /// Shown before each score.
     std::string leaderboardPrefix = "Points";
 

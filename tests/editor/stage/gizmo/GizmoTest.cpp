@@ -1,5 +1,5 @@
-#include "editor/stage/ZEditorCameraBehavior.h"
-#include "editor/stage/gizmo/ZObjectManipulator.h"
+#include "editor/stage/EditorCameraBehavior.h"
+#include "editor/stage/gizmo/ObjectManipulator.h"
 #include "support/screen/EditorTest.h"
 
 #include <QTest>

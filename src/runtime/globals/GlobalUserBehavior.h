@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/globals/GlobalBehavior.h"
+#include "runtime/globals/GlobalParamType.h"
+
+namespace zavvo {
+
+/// A variable that the game's maker added. Its value is the property "CurrentValue".
+class GlobalUserBehavior : public GlobalBehavior {
+public:
+    GlobalParamType Type() const { return type; }
+
+    /// Turns a "DefaultValue" that was typed as text into its number.
+    void PropertyUpdated(Symbol name) override;
+    /// Goes back to "DefaultValue", where the kind has one.
+    void RuntimeToggledLogic() override;
+
+protected:
+    explicit GlobalUserBehavior(GlobalParamType type) : type(type) {}
+
+    void BehaviorSetup() override;
+    /// Keeps a result, on the behaviour of the kind that declares it.
+    using Store = void (*)(GlobalUserBehavior&, float);
+    /// The two values, the comparisons and the arithmetic of a kind that holds one number; results go to `store`.
+    void AddNumericVocabulary(Store store);
+
+    float Number() const { return Get("CurrentValue").ToFloat(); }
+
+private:
+    GlobalParamType type;
+};
+
+} // namespace zavvo

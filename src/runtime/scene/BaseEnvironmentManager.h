@@ -1,0 +1,274 @@
+#pragma once
+
+#include "engine/scene/Event.h"
+#include "runtime/behaviour/ZSceneObject.h"
+#include "runtime/infra/ScopedFlag.h"
+#include "runtime/ports/SceneSwitcherPort.h"
+#include "runtime/scene/GroupManager.h"
+
+#include <list>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace zavvo {
+
+class CanvasScaler;
+class Letterbox;
+class SpriteRenderer;
+class Texture;
+class ZCameraBehavior;
+class EventSentence;
+class ZInputBehavior;
+class ZSystemBehavior;
+
+/// The manager of a scene that shows a game: its objects, their classes and depth order, play mode and the view.
+/// It expects the nodes that `BuildGameScene` makes.
+class BaseEnvironmentManager : public Component {
+public:
+    using Members = std::vector<Handle<ZSceneObject>>;
+    struct ObjectClass {
+        Symbol name;
+        /// In the order in which they joined. Pooled copies are among them, inactive while they wait.
+        Members members;
+    };
+    /// Adds the camera behaviour to the main camera's node. The editor has one of its own.
+    using CameraFactory = std::function<ZCameraBehavior&(Node&)>;
+
+    /// More clones than this, and a plain copy is refused.
+    static constexpr int MaxClones = 100;
+    static constexpr bool IsUsingPoolForClones = true;
+    static constexpr Vec2 DefaultResolution{2048, 1536};
+
+    explicit BaseEnvironmentManager(CameraFactory addCameraBehavior = {});
+
+    /// Null in a scene without a game.
+    static BaseEnvironmentManager* GetInstance();
+
+    virtual bool IsEditor() const { return false; }
+    virtual bool IsMaker() const { return false; }
+
+    // The objects.
+
+    /// "System", "Camera", and then the others in order of creation. Actions change it: walk it by index.
+    const std::vector<Handle<ZObject>>& ObjectList() const { return objectList; }
+    /// For the objects that are made elsewhere: the variables' object and the owners of groups.
+    void AddToObjectList(ZObject& object) { objectList.push_back(&object); }
+    /// The placed ones.
+    std::vector<ZSceneObject*> SceneObjects() const;
+    ZObject* GetObject(const ZObject* objToFind) const;
+    ZObject* GetObject(std::string_view name) const;
+    int ActiveClonedObjects() const;
+    /// Each asset once, in the order first met.
+    std::vector<AssetRef> AssetList() const;
+    bool AddingNewObject() const { return addingNewObject; }
+    /// While the result lives, property changes record no undo step, which would catch the scene half changed.
+    [[nodiscard]] ScopedFlag HoldUndo() { return ScopedFlag(undoHeld); }
+    bool IsUndoHeld() const { return undoHeld || addingNewObject; }
+
+    /// An object that shows a library image, or a GIF when `type` is "gif", at a world point, under a name of its own.
+    ZSceneObject& AddObjectToWorldWithUUIDAndPos(const std::string& assetUuid, const std::string& objectName, Vec2 pos,
+                                                 std::string_view type);
+    /// An object with only its base behaviour, for an entry of a document's "Scene Objects".
+    virtual ZSceneObject& AddObjectToWorldFromJSON(const nlohmann::ordered_json& js);
+    void AddBehaviorsToObjectFromJSON(ZObject& kObject, const nlohmann::ordered_json& js);
+    /// Applies an entry of "System Objects" to the behaviours that the System or Camera object has.
+    void ConfigureSystemObjectFromJSON(const nlohmann::ordered_json& js, ZObject& kObject);
+
+    /// Copies an object onto `cloneAtObj`, or onto itself. Null when that is refused; for the owner of a group, the
+    /// first member of the new group.
+    ZSceneObject* DuplicateObject(ZSceneObject& objectToDup, bool duplicateEvents, ZObject* cloneAtObj, bool usePool);
+    /// A copy that is not yet placed, named or listed.
+    ZSceneObject* SimpleDuplicate(ZSceneObject& objectToDup);
+    /// Copies, for `obj`, the sentences that mention `objectToDup`.
+    std::vector<EventSentence*> DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj);
+
+    /// `soft` blanks the phrases that mention the object, where otherwise their sentences go; `sort` closes its gap in
+    /// the depth order; `usePool` returns a clone to its pool.
+    void RemoveObject(ZObject* obj, bool soft, bool sort, bool isCleaningPools = false, bool usePool = false);
+
+    /// Stops the game and removes every placed object, class, group and sentence.
+    virtual void ClearScene();
+    /// Also puts the camera and the background in their first state.
+    virtual void ResetScene();
+    void InitialState();
+    /// Lists the placed objects that the scene's nodes hold but the object list lacks, and rebuilds their groups.
+    void RecreateGroups();
+
+    // Object classes. The empty name is no class.
+
+    /// In order of creation.
+    const std::list<ObjectClass>& ObjectClasses() const { return objectClasses; }
+    /// The list itself, which lasts as long as the class; null for a name that is no class.
+    const Members* GetObjectClass(Symbol groupName) const;
+    int ObjectClassLength(Symbol groupName) const;
+    /// These three answer false, and change nothing, when a new name is taken or there is no class to remove.
+    bool AddObjectClass(Symbol groupName);
+    bool RemoveObjectClass(Symbol groupName);
+    bool RenameClass(Symbol oldName, Symbol newName);
+    /// For the base behaviour; others call `ZSceneObject::SetClass`.
+    void AddToObjectClass(Symbol groupName, ZSceneObject& sceneObject);
+    void RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneObject);
+
+    // The depth order, which lives in the behaviours' "Depth Index" properties.
+
+    static bool ObjectContainsSortOrderIndex(const ZObject& anObj);
+    /// -1 for an object that takes no part.
+    static int GetSortOrderIndexForObject(const ZObject& anObj);
+    static void SetSortOrderIndexOnObject(ZObject& anObj, int sortIndex);
+    /// Always leaves room to add 1.
+    int CurrentHighestSortOrderIndex() const;
+    ZObject* GetObjectAtSortOrderIndex(int index) const;
+    /// These swap places with the nearest object behind or in front.
+    void OnSendBack(Node* theObject);
+    void OnSendForward(Node* theObject);
+
+    // Play mode.
+
+    /// Does nothing in a game that has been started and not stopped.
+    virtual void Run();
+    void Stop();
+    void ToggleRunning();
+    /// The game moves: false while it is paused, or frozen by the score prompt.
+    bool IsRunning() const { return isRunning; }
+    /// The objects hold the state of a game, moving or not, rather than the project's.
+    bool IsPlaying() const { return isRunning || started; }
+
+    Event<bool> OnToggleRunningState;
+
+    // The view.
+
+    Camera* SceneCamera() const;
+    /// The camera that draws the "User Interface" layer.
+    Camera* UICamera() const;
+    /// The node tagged "Background".
+    Node* Background() const;
+    CanvasScaler* GetCanvasScaler() const { return canvasScaler; }
+    Letterbox* Covers() const { return letterbox; }
+    float OrthMult() const;
+    /// The size, in world units at the present zoom, of what a playing game shows.
+    Vec2 GameFrameSize() const;
+
+    void ShowCover(bool show);
+    /// The height, in canvas units, that games allow for the top and the bottom cover.
+    Vec2 HeightOffset() const;
+    void ResizeCanvas(bool toOriginal);
+    float OriginalMatch() const { return origMatch; }
+    Vec2 OriginalReferenceResolution() const { return origReferenceResolution; }
+
+    /// Null and an empty id give the blank background.
+    virtual void SetBackgroundImage(std::shared_ptr<Texture> replaceImage, const std::string& assetUuid);
+    void InitializeBackground() { SetBackgroundImage(nullptr, {}); }
+    static bool IsNewBackground(std::string_view bgUUID, std::string_view assetUuid) { return bgUUID != assetUuid; }
+    void SetBackgroundColor(Color replaceColor);
+    /// Black while there is no image.
+    Color CurrentBackgroundColor() const;
+    void SetBackgroundOrientation(std::string_view orientation, bool run);
+    /// Fits the background, the interface camera and the covers to the main camera.
+    void OrthographicSizeChanged();
+    /// Where the background is on the screen, in pixels from the top; x is always 0.
+    Rect ViewportRect() const;
+    void OnWindowsResized();
+
+    // The answers of the hidden Input behaviour.
+
+    bool KeyPressed(KeyCode key) const;
+    bool KeyDown(KeyCode key) const;
+    bool KeyUp(KeyCode key) const;
+    bool Clicked(KeyCode key) const;
+    bool ClickDown(KeyCode key) const;
+    bool ClickUp(KeyCode key) const;
+    bool ScrollUp(float sensitivity) const;
+    bool ScrollDown(float sensitivity) const;
+    bool JoyAxis(const std::string& direction) const;
+    bool JoyPressed(const std::string& button) const;
+    bool JoyDown(const std::string& button) const;
+    bool JoyUp(const std::string& button) const;
+
+    // Number variables, for a host that embeds a game.
+
+    /// Ignores a value that is neither a float nor an integer.
+    void OverrideGlobalParameterValues(Symbol paramName, const Value& newValue);
+    /// Mirrors these variables from the next Run on.
+    void ListenToParameters(const std::vector<std::string>& parameterNames);
+    float GetValueOfParameter(Symbol parameterName) const;
+
+    // What only a scene with an editor or a player does.
+
+    virtual void RefreshManipulator() {}
+    virtual void SelectedObjectLayerChange(ZBehavior& /*baseBehavior*/, Camera& /*fromCam*/, Camera& /*toCam*/) {}
+    virtual void SwapBackgroundModes(Vec3 /*pos*/, bool /*behaviorRunning*/) {}
+    virtual void SetSelectedObject(ZSceneObject* /*obj*/) {}
+    virtual void AddEditorBehaviors(Node& /*obj*/) {}
+    virtual void LoadProject(const std::string& /*url*/) {}
+    virtual ProjectHeaders UserProjects() { return {}; }
+    virtual ProjectHeaders CommunityProjects() { return {}; }
+    virtual void CallLeaderboardSending(float /*value*/) {}
+    /// Files a Join's entries and phrases under "Join to " and the name of `obj`.
+    virtual void RenameObjects(ZBehavior& /*behavior*/, Symbol /*behaviorName*/, ZObject& /*obj*/,
+                               bool /*behaviorRunning*/) {}
+
+    /// The parents of the placed objects, and of those on the "User Interface" layer. Their unit is the metre.
+    Handle<Node> rootObject;
+    Handle<Node> UIObjects;
+    /// Null until each has been set up, which is while the manager is created.
+    Handle<ZSystemBehavior> systemBehavior;
+    Handle<ZCameraBehavior> cameraBehavior;
+    Handle<ZInputBehavior> inputBehavior;
+    float initialCameraOrthoSize = 0;
+    GroupManager groupManager{*this};
+
+    /// Sliders, control pads and counters add and remove themselves.
+    std::vector<Handle<ZBehavior>> SliderObjects;
+    std::vector<Handle<ZBehavior>> JoystickObjects;
+    std::vector<Handle<ZBehavior>> CounterList;
+
+protected:
+    void OnCreate() override;
+
+    /// An object with only its base behaviour, at a world point, not yet listed.
+    ZSceneObject& CreatePlacedObject(const std::string& name, Vec2 pos);
+    /// `name`, or the first free one of "name 2", "name 3" and so on.
+    std::string UniqueName(const std::string& name) const;
+
+    bool isRunning = false;
+    bool addingNewObject = false;
+
+private:
+    std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
+    ObjectClass* FindClass(Symbol name);
+    void CloseDepthGap(ZObject& leaving);
+    void SwapDepthWithNeighbour(Node* theObject, int direction);
+    /// Returns the groups that were cloned, which it leaves standing.
+    std::vector<Handle<ObjectGroup>> RestoreObjects();
+
+    void FindView();
+    void FitCovers();
+    bool IsLegacyResolution() const;
+    bool IsPortrait() const;
+
+    void AddListenersToGlobalParameterValueChanges();
+    void RemoveAllListenersFromGlobalParameterValueChanges();
+    void OnGlobalParameterValueChanged(Symbol paramName, float newValue);
+
+    CameraFactory addCameraBehavior;
+    std::vector<Handle<ZObject>> objectList;
+    std::list<ObjectClass> objectClasses;
+    bool undoHeld = false;
+    /// Between Run and Stop.
+    bool started = false;
+
+    Handle<Camera> sceneCamera;
+    Handle<SpriteRenderer> bgSpriteRenderer;
+    Handle<SpriteRenderer> bgEdgeSpriteRenderer;
+    std::string bgUUID;
+    /// The resolution mode that the background was made for.
+    bool legacyMode = false;
+    Handle<Letterbox> letterbox;
+    Handle<CanvasScaler> canvasScaler;
+    float origMatch = 1;
+    Vec2 origReferenceResolution = DefaultResolution;
+
+    std::unordered_map<Symbol, float> parametersToValues;
+};
+
+} // namespace zavvo
