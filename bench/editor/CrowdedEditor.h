@@ -20,7 +20,7 @@ struct CrowdedEditor {
         ContentServices::StartWithoutServer();
         RegisterBehaviors();
         // The program's start-up plays its first sound, which loads them all and opens the speakers.
-        AudioManager::I().PlaySound(1);
+        AudioManager::I().PlaySound(UiSound::Startup);
         window.Load();
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
