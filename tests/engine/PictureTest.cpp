@@ -131,6 +131,9 @@ TEST_F(PictureTest, StretchesASlicedSpriteButNotItsBorder) {
 TEST_F(PictureTest, ReducedSpritesNeitherShimmerNorTakeColourFromClearPixels) {
     const SpritePtr stripes = Painted(2048, [](int x, int) { return x % 2 ? White : Pixel{255, 0, 0, 0}; });
     SpriteRenderer& renderer = Place<SpriteRenderer>({200.3f, 100}, stripes);
+    // Shown at its size first, as large pictures often are, before it is made smaller.
+    renderer.SetSize(Vec2(2048));
+    Shot();
     for (const float side : {37.f, 390.f}) {
         renderer.SetSize(Vec2(side));
         const Image shot = Shot();

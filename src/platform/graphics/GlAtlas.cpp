@@ -19,16 +19,7 @@ constexpr float DensestTexels = 1.5f;
 
 /// Halves each side of a texture until it suits the quad that shows it.
 glm::ivec2 SizeToShow(glm::ivec2 size, std::span<const Vertex, 4> quad, const glm::mat2& toPixels) {
-    // The diagonals span the quad even where two of its corners meet.
-    const glm::mat2 uv(quad[2].uv - quad[0].uv, quad[3].uv - quad[1].uv);
-    const glm::mat2 place =
-        toPixels * glm::mat2(quad[2].position - quad[0].position, quad[3].position - quad[1].position);
-    glm::vec2 pixels(glm::length(place[0]) / glm::length(uv[0]));
-    // A quad may also show a mere line of the texture, which then gives the scale both ways.
-    if (std::abs(glm::determinant(uv)) > 1e-12f) {
-        const glm::mat2 uvToPixels = place * glm::inverse(uv);
-        pixels = {glm::length(uvToPixels[0]), glm::length(uvToPixels[1])};
-    }
+    const glm::vec2 pixels = GlTextures::PixelsOfTexture(quad, toPixels);
     for (int axis = 0; axis < 2; ++axis) {
         const float most = std::max(pixels[axis] * DensestTexels, 1.f);
         while (static_cast<float>(size[axis]) > most)

@@ -52,6 +52,8 @@ struct Run {
     const std::shared_ptr<const Texture>* texture;
     bool repeat;
     std::size_t firstQuad;
+    /// Whether any of the quads shows its texture reduced.
+    bool reduced;
     /// In pixels: left, bottom, width and height.
     std::optional<glm::ivec4> scissor;
     std::size_t quadCount = 0;
@@ -120,8 +122,10 @@ private:
                 vertex.color = Premultiplied(vertex.color, batch.blend);
             }
             const auto* source = !batch.repeat && atlas.Adopt(quad, texture, toPixels) ? nullptr : &texture;
+            const bool reduced = source && GlTextures::IsReduced({texture->Width(), texture->Height()}, quad, toPixels);
             if (runs.empty() || runs.back().texture != source || runs.back().scissor != scissor)
-                runs.push_back({source, batch.repeat, index, scissor});
+                runs.push_back({source, batch.repeat, index, false, scissor});
+            runs.back().reduced |= reduced;
             ++runs.back().quadCount;
         }
     }
@@ -168,7 +172,7 @@ private:
             glDisable(GL_SCISSOR_TEST);
         }
         if (run.texture)
-            textures.Bind(*run.texture, run.repeat);
+            textures.Bind(*run.texture, run.repeat, run.reduced);
         else
             atlas.Bind();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,

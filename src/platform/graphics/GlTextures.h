@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Picture.h"
 #include "platform/graphics/Texture.h"
 
 #include <unordered_map>
@@ -10,7 +11,8 @@
 namespace zavvo {
 
 /// One context's copies of textures: premultiplied, so that filtering takes no colour from clear pixels, and with
-/// mipmaps, so that small sprites do not shimmer.
+/// mipmaps once they are drawn smaller, so that small sprites do not shimmer. Mipmaps take a third more memory, so a
+/// texture that is only ever drawn at its size or larger goes without.
 class GlTextures : private QOpenGLFunctions {
 public:
     GlTextures();
@@ -18,9 +20,13 @@ public:
 
     /// In RGBA bytes, scaled smoothly to `size`.
     static QImage Premultiplied(const Image& image, QSize size);
+    /// The pixels that the whole width and the whole height of the texture would cover, drawn as `quad` is.
+    static glm::vec2 PixelsOfTexture(std::span<const Vertex, 4> quad, const glm::mat2& toPixels);
+    /// Whether `quad` shows a texture of `size` so much reduced that filtering would read a smaller mipmap.
+    static bool IsReduced(glm::ivec2 size, std::span<const Vertex, 4> quad, const glm::mat2& toPixels);
 
-    /// Brings the copy up to date and binds it.
-    void Bind(const std::shared_ptr<const Texture>& texture, bool repeat);
+    /// Brings the copy up to date and binds it, with mipmaps from the first time it is `reduced`.
+    void Bind(const std::shared_ptr<const Texture>& texture, bool repeat, bool reduced);
     /// Frees the copies of textures that are gone. Call it before the first `Bind` of a picture.
     void Sweep();
 
@@ -32,6 +38,7 @@ private:
         int width = 0;
         int height = 0;
         bool repeat = true;
+        bool mipmapped = false;
     };
 
     void Upload(Copy& copy, const Texture& texture);
