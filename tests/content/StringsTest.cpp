@@ -142,9 +142,9 @@ protected:
 
     void NeedWordsOf(const ZProperty& property, const std::string& where) {
         Need(property.displayName.Text(), where);
-        if (const std::string units = property.GetOptionalParameter("units").ToText(); !units.empty())
+        if (const std::string units = property.Hints().units.value_or(""); !units.empty())
             Need(std::string(Trim(units)), where + " (units)");
-        if (const TextList* members = property.GetOptionalParameter("listMembers").As<TextList>()) {
+        if (const auto& members = property.Hints().listMembers) {
             for (const std::string& member : *members)
                 Need(member, where + " (choice)");
         }

@@ -47,7 +47,7 @@ void PictureBehavior::AddOpacityActions(bool changeInPercent) {
     AddAction("SetOpacity", Slider("lbl_dsp_set_opacity", 100.f), Sets("Opacity"));
     ZProperty change = Slider("lbl_dsp_change_opacity", 1.f).Range(-10, 10).Step(0.1f).Units("a");
     if (changeInPercent)
-        change.SetOptionalParameter("Percent", true);
+        change.EditHints().percent = true;
     AddAction("ChangeOpacity", std::move(change), &PictureBehavior::ChangeOpacity);
 }
 
@@ -168,9 +168,8 @@ void PictureBehavior::PropertyUpdated(Symbol name) {
 
 void PictureBehavior::ChangeOpacity(float change) {
     const ZProperty& opacity = *GetProperty("Opacity");
-    SetProperty("Opacity",
-                std::clamp(opacity.value.ToFloat() + change, opacity.GetOptionalParameter("lowerBound").ToFloat(),
-                           opacity.GetOptionalParameter("upperBound").ToFloat()));
+    SetProperty("Opacity", std::clamp(opacity.value.ToFloat() + change, opacity.Hints().lowerBound.value_or(0),
+                                      opacity.Hints().upperBound.value_or(0)));
 }
 
 void PictureBehavior::ApplyColor() {

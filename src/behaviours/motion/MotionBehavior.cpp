@@ -25,20 +25,21 @@ void MotionBehavior::AddActive() {
 }
 
 void MotionBehavior::AddSpeed(float initial) {
-    static const SharedTable speeds = SliderOptions(0.1f, 7.072f, 0.01f, "m/s", {{"mathFunc", "SpeedMathFunc"}});
+    static const SharedTable speeds = SliderHints(0.1f, 7.072f, 0.01f, "m/s", {.mathFunction = "SpeedMathFunc"});
     AddProperty("Speed", Slider("lbl_dsp_speed", initial).With(speeds));
     AddAction("SetSpeed", Slider("lbl_dsp_set_speed", initial).With(speeds), Sets("Speed"));
     AddCondition("IsSpeedGreaterThan", Slider("lbl_dsp_gr_speed").With(speeds), IsAbove("Speed"));
     AddCondition("IsSpeedLessThan", Slider("lbl_dsp_ls_speed").With(speeds), IsBelow("Speed"));
 }
 
-MotionBehavior::SharedTable MotionBehavior::SliderOptions(float lowerBound, float upperBound, float stepSize,
-                                                          const char* units, ZProperty::Options more) {
-    ZProperty::Options options{{"lowerBound", lowerBound}, {"upperBound", upperBound}, {"stepSize", stepSize}};
+MotionBehavior::SharedTable MotionBehavior::SliderHints(float lowerBound, float upperBound, float stepSize,
+                                                        const char* units, EditorHints more) {
+    more.lowerBound = lowerBound;
+    more.upperBound = upperBound;
+    more.stepSize = stepSize;
     if (units)
-        options.emplace_back(Symbol("units"), units);
-    options.insert(options.end(), more.begin(), more.end());
-    return SharedOptions(std::move(options));
+        more.units = units;
+    return SharedHints(std::move(more));
 }
 
 std::string_view MotionBehavior::Chosen(Symbol property) const {

@@ -15,7 +15,7 @@ public:
     float ApplyMathFunc(Symbol name, float value, bool inverse) const override;
 
 protected:
-    using SharedTable = std::shared_ptr<const ZProperty::Options>;
+    using SharedTable = std::shared_ptr<const EditorHints>;
 
     /// Also gives the behaviour's category its icon.
     void IdentifyMotion(Symbol name, unsigned attributes = AdditionalFunctionality);
@@ -24,8 +24,8 @@ protected:
     /// "Speed" in metres a second, with its action and comparisons.
     void AddSpeed(float initial);
 
-    static SharedTable SliderOptions(float lowerBound, float upperBound, float stepSize, const char* units = nullptr,
-                                     ZProperty::Options more = {});
+    static SharedTable SliderHints(float lowerBound, float upperBound, float stepSize, const char* units = nullptr,
+                                   EditorHints more = {});
 
     /// Conditions that compare a property with their argument.
     static auto IsAbove(Symbol property) {

@@ -7,8 +7,8 @@
 namespace zavvo {
 
 void ZBulletMovementBehavior::BehaviorSetup() {
-    static const SharedTable speeds = SliderOptions(0, 7.072f, 0.01f, "m/s", {{"mathFunc", "SpeedMathFunc"}});
-    static const SharedTable degrees = SharedOptions({{"units", "degrees"}});
+    static const SharedTable speeds = SliderHints(0, 7.072f, 0.01f, "m/s", {.mathFunction = "SpeedMathFunc"});
+    static const SharedTable degrees = SharedHints({.units = "degrees"});
 
     IdentifyMotion("Bullet Movement");
     physicsEnabled = true;

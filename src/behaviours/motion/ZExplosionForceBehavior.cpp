@@ -16,8 +16,8 @@ void AddExplosionForce(RigidBody& body, float power, Vec3 centre, float radius) 
 } // namespace
 
 void ZExplosionForceBehavior::BehaviorSetup() {
-    static const SharedTable powers = SliderOptions(1, 1000, 1, "N");
-    static const SharedTable radii = SliderOptions(0.5f, 50, 0.5f, "m");
+    static const SharedTable powers = SliderHints(1, 1000, 1, "N");
+    static const SharedTable radii = SliderHints(0.5f, 50, 0.5f, "m");
 
     IdentifyMotion("Explosion Force");
 

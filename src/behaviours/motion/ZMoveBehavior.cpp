@@ -24,7 +24,7 @@ void ZMoveBehavior::BehaviorSetup() {
 
     AddActive();
 
-    const auto targets = [](Symbol label) { return OtherObjectChoice(label).Option("allowNone", true); };
+    const auto targets = [](Symbol label) { return OtherObjectChoice(label).Hint(&EditorHints::allowNone, true); };
     AddProperty("Object", targets("lbl_dsp_obj"));
     AddAction("SetObject", targets("lbl_dsp_set_obj"),
               [](ZMoveBehavior& self, ZSceneObject& target) { self.SetProperty("Object", target.Name()); });
@@ -56,7 +56,7 @@ void ZMoveBehavior::BehaviorSetup() {
 }
 
 void ZMoveBehavior::AddZones() {
-    static const SharedTable zones = SliderOptions(0.1f, 50, 0.05f, "m", {{"infinite", true}});
+    static const SharedTable zones = SliderHints(0.1f, 50, 0.05f, "m", {.infinite = true});
 
     AddProperty("Active Zone", Slider("lbl_dsp_active_zone", 10.f).With(zones));
     AddAction("SetActiveZone", Slider("lbl_dsp_set_active_zone", 10.f).With(zones), Sets("Active Zone"));

@@ -32,14 +32,14 @@ constexpr std::array<Push, 12> Pushes{{
 } // namespace
 
 void ZPhysicsBehavior::BehaviorSetup() {
-    static const SharedTable masses = SliderOptions(1, 1000, 1, "kg");
-    static const SharedTable drags = SliderOptions(0, 48, 0.0208333f);
-    static const SharedTable angularDrags = SliderOptions(0, 10, 0.001f);
-    static const SharedTable massChanges = SliderOptions(-10, 10, 1, "kg");
-    static const SharedTable dragChanges = SliderOptions(-3, 3, 0.5f, "n");
-    static const SharedTable onOff = SharedOptions({{"listMembers", TextList{"On", "Off"}}});
-    static const SharedTable newtons = SharedOptions({{"units", "N"}});
-    static const SharedTable speeds = SharedOptions({{"units", "m/s"}});
+    static const SharedTable masses = SliderHints(1, 1000, 1, "kg");
+    static const SharedTable drags = SliderHints(0, 48, 0.0208333f);
+    static const SharedTable angularDrags = SliderHints(0, 10, 0.001f);
+    static const SharedTable massChanges = SliderHints(-10, 10, 1, "kg");
+    static const SharedTable dragChanges = SliderHints(-3, 3, 0.5f, "n");
+    static const SharedTable onOff = SharedHints({.listMembers = TextList{"On", "Off"}});
+    static const SharedTable newtons = SharedHints({.units = "N"});
+    static const SharedTable speeds = SharedHints({.units = "m/s"});
 
     IdentifyMotion("Physics", Physics | AdditionalFunctionality);
     physicsEnabled = true;
@@ -98,8 +98,8 @@ void ZPhysicsBehavior::BehaviorSetup() {
 
 void ZPhysicsBehavior::ChangeWithinBounds(Symbol property, float change) {
     const ZProperty& record = *GetProperty(property);
-    SetProperty(property, std::clamp(Number(property) + change, record.GetOptionalParameter("lowerBound").ToFloat(),
-                                     record.GetOptionalParameter("upperBound").ToFloat()));
+    SetProperty(property, std::clamp(Number(property) + change, record.Hints().lowerBound.value_or(0),
+                                     record.Hints().upperBound.value_or(0)));
 }
 
 void ZPhysicsBehavior::PropertyUpdated(Symbol name) {

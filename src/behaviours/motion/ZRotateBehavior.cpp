@@ -13,7 +13,7 @@ constexpr float Fastest = 500;
 } // namespace
 
 void ZRotateBehavior::BehaviorSetup() {
-    static const SharedTable rpm = SliderOptions(1, 22.36f, 0.01f, "rpm", {{"mathFunc", "SpeedMathFunc"}});
+    static const SharedTable rpm = SliderHints(1, 22.36f, 0.01f, "rpm", {.mathFunction = "SpeedMathFunc"});
 
     IdentifyMotion("Rotate");
 

@@ -45,8 +45,7 @@ void ZParticleBaseBehavior::AddLooping() {
 }
 
 ZProperty ZParticleBaseBehavior::FineOffset() {
-    static const auto options =
-        SharedOptions({{"display", "Position"}, {"update_rate_x", 0.01f}, {"update_rate_y", 0.01f}});
+    static const auto options = SharedHints({.updateRateX = 0.01f, .updateRateY = 0.01f});
     return VectorField("lbl_dsp_offset", Vec3(0)).With(options);
 }
 

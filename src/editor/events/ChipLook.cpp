@@ -42,7 +42,7 @@ ChipPicture PictureOfValue(const Value& value, const ZProperty* descriptor) {
     if (const auto* text = value.As<std::string>())
         return value.TryFloat() ? Parameter("Number") : ChipIcons::OfName(*text);
     if (value.Is<float>() || value.Is<int>())
-        return Parameter(descriptor && descriptor->GetOptionalParameter("Percent").ToBool() ? "Percent" : "Number");
+        return Parameter(descriptor && descriptor->Hints().percent ? "Percent" : "Number");
     if (value.Is<Vec3>() || value.Is<Vec2>() || value.Is<Rect>())
         return Parameter("Vector");
     if (value.Is<Color>() || value.Is<Color32>()) {
@@ -67,7 +67,7 @@ std::optional<ChipLook> LookOfParameter(const Value& value, const ZProperty* des
                        : words.empty()       ? Localization::GetString("lbl_no_text")
                        : value.Is<KeyCode>() ? KeyLabel(words)
                                              : ChoiceLabel(words);
-    if (const std::string units = descriptor ? descriptor->GetOptionalParameter("units").ToText() : ""; !units.empty())
+    if (const std::string units = descriptor ? descriptor->Hints().units.value_or("") : ""; !units.empty())
         text += " " + Localization::GetString(Trim(units));
     return ChipLook{text, PictureOfValue(value, descriptor)};
 }

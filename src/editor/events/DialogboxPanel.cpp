@@ -60,8 +60,9 @@ void DialogboxPanel::ShowWidget(const BlockUI& block) {
         if (const Value& held = phrase.FirstParameter(); !held.IsNull() && !held.Is<Handle<Object>>()) {
             property.value = held;
             // With these the fields would show where the object stands now.
-            property.SetOptionalParameter("property_getter_setter_x", {});
-            property.SetOptionalParameter("property_getter_setter_y", {});
+            EditorHints& hints = property.EditHints();
+            hints.followX.clear();
+            hints.followY.clear();
         }
         paramItem = CreatePropertyWidget(property, GetNode(), true);
     }

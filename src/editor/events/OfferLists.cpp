@@ -192,26 +192,25 @@ Offers Keys(std::string_view inputType) {
 }
 
 Offers ListSources(const EventSentence& sentence, const EventBlockPhrase& phrase, const ZProperty& descriptor) {
-    const auto has = [&](Symbol option) { return !descriptor.GetOptionalParameter(option).IsNull(); };
-    if (has("useSceneObjects")) {
+    const EditorHints& hints = descriptor.Hints();
+    if (hints.useSceneObjects) {
         Offers offers = AffectedClasses(sentence, phrase);
-        AddObjects(offers,
-                   GetSceneObjects(has("removeSelf"), descriptor.GetOptionalParameter("filterOnBehavior").ToText(),
-                                   Cast<ZSceneObject>(phrase.subscribedObject.Get()), has("removeParent")));
-        if (has("allowObjectGroups"))
+        AddObjects(offers, GetSceneObjects(hints.removeSelf, hints.filterOnBehavior,
+                                           Cast<ZSceneObject>(phrase.subscribedObject.Get()), hints.removeParent));
+        if (hints.allowObjectGroups)
             AddClasses(offers, ClassChoice::Parameter);
         return offers;
     }
 
     Offers offers;
     for (ZBehavior* counter : Scene().CounterList) {
-        if (counter && has("useCounters"))
+        if (counter && hints.useCounters)
             offers.push_back(Item(counter->BehaviorName().View(), ChipIcons::Parameter("String"), Value(counter)));
     }
-    if (const auto projects = descriptor.GetOptionalParameter("projects").AsShared<ProjectHeaders>()) {
+    if (const auto& projects = hints.projects) {
         for (const auto& header : *projects)
             offers.push_back({header->Name, ChipIcons::Parameter("Project"), Value(header)});
-    } else if (const auto* members = descriptor.GetOptionalParameter("listMembers").As<TextList>()) {
+    } else if (const auto& members = hints.listMembers) {
         std::ranges::move(Names(*members), std::back_inserter(offers));
     }
     return offers;
@@ -293,7 +292,7 @@ Offers LoadParams(const EventSentence& sentence, const EventBlockPhrase& phrase)
     case ZPropertyGUI::Vector3: return CoordinateSources();
     case ZPropertyGUI::List: return ListSources(sentence, phrase, *descriptor);
     case ZPropertyGUI::Sound: return GameSounds();
-    case ZPropertyGUI::Input: return Keys(descriptor->GetOptionalParameter("inputType").ToText());
+    case ZPropertyGUI::Input: return Keys(descriptor->Hints().inputType);
     case ZPropertyGUI::Color:
     case ZPropertyGUI::Angle:
     case ZPropertyGUI::Rect:

@@ -8,8 +8,9 @@
 
 // A literal's constructor is consteval, so that nothing but a constant can become a symbol without being interned.
 // Clang 14 and 16 get it wrong where a function-local static's initializer calls it among temporaries that have
-// destructors, as `static const auto units = SharedOptions({{"units", "m"}});` does: every later call of the function
-// destroys those temporaries again. With clang it is constexpr, and GCC's build keeps the rule.
+// destructors, as `static const auto speeds = SliderHints(0, 7, 0.01f, "m/s", {.mathFunction = "SpeedMathFunc"});`
+// does: every later call of the function destroys those temporaries again. With clang it is constexpr, and GCC's build
+// keeps the rule.
 #if defined(__clang__)
 #define ZAVVO_SYMBOL_LITERAL constexpr
 #else

@@ -13,7 +13,7 @@ namespace {
 
 using Firmata::Arduino;
 using Firmata::PinMode;
-using Options = std::shared_ptr<const ZProperty::Options>;
+using Options = std::shared_ptr<const EditorHints>;
 
 /// Pins 0 and 1 carry the link itself.
 constexpr int FirstPin = 2;
@@ -28,12 +28,11 @@ constexpr float MaxGetVol = 1023;
 constexpr int RebootSeconds = 10;
 
 Options Members(TextList members) {
-    return SharedOptions({{"listMembers", std::move(members)}});
+    return SharedHints({.listMembers = std::move(members)});
 }
 
 Options UpTo(float highest) {
-    return SharedOptions(
-        {{"lowerBound", 0.f}, {"upperBound", highest}, {"stepSize", 1.f}, {"units", std::string(" units")}});
+    return SharedHints({.lowerBound = 0.f, .upperBound = highest, .stepSize = 1.f, .units = " units"});
 }
 
 const Options HighLow = Members({"HIGH", "LOW"});

@@ -32,10 +32,10 @@ private:
     /// Whether the board's reading is below `vol` (for a negative `equ`), equal to it (0) or above it.
     using Test = std::function<bool(ZArduinoBehavior&, float vol, int equ)>;
     /// "FAMILYLessThanNUMBER" and its two sisters, which pass `test` their argument and how to compare with it.
-    void AddComparisons(std::string_view family, int number, const std::shared_ptr<const ZProperty::Options>& range,
+    void AddComparisons(std::string_view family, int number, const std::shared_ptr<const EditorHints>& range,
                         bool listed, Test test);
     void AddAnalogWrites(int pin, Symbol setLabel, bool listed);
-    void AddSetMode(int pin, std::shared_ptr<const ZProperty::Options> modes);
+    void AddSetMode(int pin, std::shared_ptr<const EditorHints> modes);
     void AddSetPin(int pin);
 
     Task ArduinoSetup();

@@ -103,7 +103,7 @@ void ColliderBehavior::BehaviorSetup() {
     AddProperty("Collider", Choice("lbl_dsp_col", {"Box", "Circle", "Polygon"}, "Box"));
     AddProperty("Show Collider", Toggle("lbl_shw_col", false));
     AddProperty("Center of Collider", VectorField("lbl_center_col", Vec3(0)));
-    AddProperty("Collider Size", VectorField("Collider Size", Vec3(-1)).Option("rect_size", true));
+    AddProperty("Collider Size", VectorField("Collider Size", Vec3(-1)).Hint(&EditorHints::rectSize, true));
     // Saved games hold the radius as text.
     AddProperty("Collider Radius", NumberField("lbl_col_radius", "-1"));
     AddProperty("Edit Collider", Toggle("lbl_edit_col", false));

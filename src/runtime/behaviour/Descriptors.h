@@ -45,27 +45,22 @@ inline ZProperty AngleDial(Symbol label, Value value = {}) {
 
 /// One of a list of texts.
 inline ZProperty Choice(Symbol label, TextList members, Value value = {}) {
-    return Editor(ZPropertyGUI::List, label, std::move(value)).Option("listMembers", std::move(members));
+    return Editor(ZPropertyGUI::List, label, std::move(value)).Hint(&EditorHints::listMembers, std::move(members));
 }
 
 /// One of the scene's objects.
 inline ZProperty ObjectChoice(Symbol label, Value value = {}) {
-    return Editor(ZPropertyGUI::List, label, std::move(value)).Option("useSceneObjects", true);
+    return Editor(ZPropertyGUI::List, label, std::move(value)).Hint(&EditorHints::useSceneObjects, true);
 }
 
 /// One of the scene's objects, but not the behaviour's own.
 inline ZProperty OtherObjectChoice(Symbol label, Value value = {}) {
-    return ObjectChoice(label, std::move(value)).Option("removeSelf", true);
+    return ObjectChoice(label, std::move(value)).Hint(&EditorHints::removeSelf, true);
 }
 
 /// Another object, or a whole class of objects.
 inline ZProperty ObjectOrClassChoice(Symbol label, Value value = {}) {
-    return OtherObjectChoice(label, std::move(value)).Option("allowObjectGroups", true);
-}
-
-/// A table of options for `ZProperty::With`; keep it in a static where many entries or objects use it.
-inline std::shared_ptr<const ZProperty::Options> SharedOptions(ZProperty::Options options) {
-    return std::make_shared<const ZProperty::Options>(std::move(options));
+    return OtherObjectChoice(label, std::move(value)).Hint(&EditorHints::allowObjectGroups, true);
 }
 
 /// In place of a callable: the action stores its argument in this property. The parameter's type follows from the

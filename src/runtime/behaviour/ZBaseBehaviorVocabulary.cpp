@@ -74,30 +74,21 @@ const Way AlongOwnAxes[] = {
 };
 
 // Every object has a base behaviour, so they all share these tables.
-const auto PositionFields = SharedOptions({{"display", "Position"},
-                                           {"property_getter_setter_x", "PositionX"},
-                                           {"property_getter_setter_y", "PositionY"},
-                                           {"property_getter_setter_z", "PositionZ"},
-                                           {"update_rate_x", 0.01f},
-                                           {"update_rate_y", 0.01f},
-                                           {"update_rate_z", 0.01f}});
-const auto ScaleFields = SharedOptions({{"display", "Scale"},
-                                        {"property_getter_setter_x", "ScaleX"},
-                                        {"property_getter_setter_y", "ScaleY"},
-                                        {"update_rate_x", 0.01f},
-                                        {"update_rate_y", 0.01f}});
-const auto RotationField = SharedOptions({{"display", "z_axis_rot"}, {"update_rate", 0.5f}});
-const auto SpeedRange =
-    SharedOptions({{"lowerBound", -10.f}, {"upperBound", 10.f}, {"stepSize", 0.01f}, {"units", "m/s"}});
-const auto Metres = SharedOptions({{"units", "m"}});
-const auto MetresPerSecond = SharedOptions({{"units", "m/s"}});
-const auto Degrees = SharedOptions({{"units", "degrees"}});
-const auto DegreesPerSecond = SharedOptions({{"units", "degrees/s"}});
-const auto Percent = SharedOptions({{"units", "%"}, {"Percent", true}});
-const auto PercentPerSecond = SharedOptions({{"units", "%/s"}, {"Percent", true}});
-const auto ObjectsAndClasses = ObjectOrClassChoice({}).optionalParameters;
+const auto PositionFields =
+    SharedHints({.updateRateX = 0.01f, .updateRateY = 0.01f, .followX = "PositionX", .followY = "PositionY"});
+const auto ScaleFields =
+    SharedHints({.updateRateX = 0.01f, .updateRateY = 0.01f, .followX = "ScaleX", .followY = "ScaleY"});
+const auto RotationField = SharedHints({.updateRate = 0.5f});
+const auto SpeedRange = SharedHints({.lowerBound = -10.f, .upperBound = 10.f, .stepSize = 0.01f, .units = "m/s"});
+const auto Metres = SharedHints({.units = "m"});
+const auto MetresPerSecond = SharedHints({.units = "m/s"});
+const auto Degrees = SharedHints({.units = "degrees"});
+const auto DegreesPerSecond = SharedHints({.units = "degrees/s"});
+const auto Percent = SharedHints({.units = "%", .percent = true});
+const auto PercentPerSecond = SharedHints({.units = "%/s", .percent = true});
+const auto ObjectsAndClasses = ObjectOrClassChoice({}).hints;
 
-ZProperty Amount(Symbol label, const std::shared_ptr<const ZProperty::Options>& units) {
+ZProperty Amount(Symbol label, const std::shared_ptr<const EditorHints>& units) {
     return NumberField(label).With(units);
 }
 
@@ -145,7 +136,7 @@ void ZBaseBehavior::AddProperties() {
         AddProperty(flag, Toggle(flag, true).Hidden());
 
     UseCategory("Appearance");
-    AddProperty("Name", TextField("Name", GetNode().Name()).Category("Common").Option("hideInput", true));
+    AddProperty("Name", TextField("Name", GetNode().Name()).Category("Common"));
     AddProperty("GroupOwnerID", TextField("GroupOwnerID").Hidden());
     AddProperty("Position", VectorField("lbl_dsp_pos").Category("Position").With(PositionFields));
     AddProperty("Rotation", NumberField("lbl_dsp_rot", 0.f).Category("Angle").With(RotationField));

@@ -36,7 +36,7 @@ void ZCameraBehavior::BehaviorSetup() {
     AddProperty("Rotation", VectorField("lbl_dsp_rot", Vec3(0)));
 
     UseCategory("Position");
-    AddCondition("IsFollowingObject", ObjectChoice("lbl_dsp_is_following").Option("allowObjectGroups", true),
+    AddCondition("IsFollowingObject", ObjectChoice("lbl_dsp_is_following").Hint(&EditorHints::allowObjectGroups, true),
                  &ZCameraBehavior::IsFollowingObject);
     AddAction("FollowObjectSmoothly", ObjectChoice("lbl_dsp_follow_obj_smooth"),
               [](ZCameraBehavior& self, ZObject& target) { self.SetFollowObject(target.GetNode(), true, false); });

@@ -14,39 +14,34 @@ std::string_view ChipName(const BehaviorDeclaration& declared, std::string_view 
 } // namespace
 
 ZProperty::ZProperty(ZPropertyGUI kind, Symbol category, Symbol displayName, Value value,
-                     std::shared_ptr<const Options> optionalParameters)
+                     std::shared_ptr<const EditorHints> hints)
     : value(std::move(value)), propertyGUI(kind), categoryName(category), displayName(displayName),
-      optionalParameters(std::move(optionalParameters)) {}
+      hints(std::move(hints)) {}
 
 ZProperty&& ZProperty::Category(Symbol category) && {
     categoryName = category;
     return std::move(*this);
 }
 
-ZProperty&& ZProperty::Option(Symbol key, Value option) && {
-    SetOptionalParameter(key, std::move(option));
-    return std::move(*this);
-}
-
-ZProperty&& ZProperty::With(std::shared_ptr<const Options> options) && {
-    optionalParameters = std::move(options);
+ZProperty&& ZProperty::With(std::shared_ptr<const EditorHints> shared) && {
+    hints = std::move(shared);
     return std::move(*this);
 }
 
 ZProperty&& ZProperty::Range(float lowerBound, float upperBound) && {
-    return std::move(*this).Option("lowerBound", lowerBound).Option("upperBound", upperBound);
+    return std::move(*this).Hint(&EditorHints::lowerBound, lowerBound).Hint(&EditorHints::upperBound, upperBound);
 }
 
 ZProperty&& ZProperty::Step(float stepSize) && {
-    return std::move(*this).Option("stepSize", stepSize);
+    return std::move(*this).Hint(&EditorHints::stepSize, stepSize);
 }
 
 ZProperty&& ZProperty::Units(std::string units) && {
-    return std::move(*this).Option("units", std::move(units));
+    return std::move(*this).Hint(&EditorHints::units, std::move(units));
 }
 
 ZProperty&& ZProperty::Percent() && {
-    return std::move(*this).Option("Percent", true);
+    return std::move(*this).Hint(&EditorHints::percent, true);
 }
 
 ZProperty&& ZProperty::Hidden() && {
@@ -69,19 +64,16 @@ ZProperty&& ZProperty::SharedInClass() && {
     return std::move(*this);
 }
 
-const Value& ZProperty::GetOptionalParameter(Symbol key) const {
-    static const Value absent;
-    if (!optionalParameters)
-        return absent;
-    const auto found = std::ranges::find(*optionalParameters, key, &Hint::key);
-    return found == optionalParameters->end() ? absent : found->value;
+const EditorHints& ZProperty::Hints() const {
+    static const EditorHints absent;
+    return hints ? *hints : absent;
 }
 
-void ZProperty::SetOptionalParameter(Symbol key, Value option) {
-    auto options = optionalParameters ? std::make_shared<Options>(*optionalParameters) : std::make_shared<Options>();
-    std::erase_if(*options, [&](const auto& entry) { return entry.key == key; });
-    options->push_back({key, std::move(option)});
-    optionalParameters = std::move(options);
+EditorHints& ZProperty::EditHints() {
+    auto own = hints ? std::make_shared<EditorHints>(*hints) : std::make_shared<EditorHints>();
+    EditorHints& editable = *own;
+    hints = std::move(own);
+    return editable;
 }
 
 std::string ZProperty::EventUI_icon(const ZBehavior& behavior) const {
@@ -92,15 +84,11 @@ std::string ZProperty::EventUI_icon(const ZBehavior& behavior) const {
 }
 
 bool ZProperty::SameDescription(const ZProperty& other) const {
-    const auto sameOptions = [&] {
-        if (optionalParameters == other.optionalParameters)
-            return true;
-        return optionalParameters && other.optionalParameters && *optionalParameters == *other.optionalParameters;
-    };
+    const auto sameHints = [&] { return hints == other.hints || Hints() == other.Hints(); };
     return propertyName == other.propertyName && propertyGUI == other.propertyGUI && value == other.value &&
            showInInspector == other.showInInspector && autoSaveOnChange == other.autoSaveOnChange &&
            multipleBehaviorSharedProperty == other.multipleBehaviorSharedProperty && border == other.border &&
-           categoryName == other.categoryName && displayName == other.displayName && sameOptions();
+           categoryName == other.categoryName && displayName == other.displayName && sameHints();
 }
 
 } // namespace zavvo

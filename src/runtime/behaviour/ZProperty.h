@@ -2,6 +2,7 @@
 
 #include "engine/values/Symbol.h"
 #include "engine/values/Value.h"
+#include "runtime/behaviour/EditorHints.h"
 #include "runtime/behaviour/NamedTable.h"
 
 #include <memory>
@@ -43,22 +44,18 @@ public:
     };
     enum class BorderType { Dotted, Solid };
 
-    /// Hints for the editors, which the runtime never interprets.
-    struct Hint {
-        Symbol key;
-        Value value;
-        bool operator==(const Hint&) const = default;
-    };
-    using Options = std::vector<Hint>;
-
     /// An empty category becomes the behaviour's current one at registration.
     ZProperty(ZPropertyGUI kind, Symbol category, Symbol displayName, Value value = {},
-              std::shared_ptr<const Options> optionalParameters = {});
+              std::shared_ptr<const EditorHints> hints = {});
 
     ZProperty&& Category(Symbol category) &&;
-    ZProperty&& Option(Symbol key, Value option) &&;
-    /// Uses one table for many entries, in place of any options given so far.
-    ZProperty&& With(std::shared_ptr<const Options> options) &&;
+    /// Sets one hint: `.Hint(&EditorHints::allowNone, true)`.
+    template <class Field, class Given> ZProperty&& Hint(Field EditorHints::*field, Given&& given) && {
+        EditHints().*field = std::forward<Given>(given);
+        return std::move(*this);
+    }
+    /// Uses one table for many entries, in place of any hints given so far.
+    ZProperty&& With(std::shared_ptr<const EditorHints> shared) &&;
     ZProperty&& Range(float lowerBound, float upperBound) &&;
     ZProperty&& Step(float stepSize) &&;
     ZProperty&& Units(std::string units) &&;
@@ -71,16 +68,16 @@ public:
     ZPropertyGUI PropertyGUI() const { return propertyGUI; }
     Symbol CategoryName() const { return categoryName; }
     void ChangeCategoryName(Symbol category) { categoryName = category; }
-    const Options* OptionalParameters() const { return optionalParameters.get(); }
-    /// The null value for a key that is absent.
-    const Value& GetOptionalParameter(Symbol key) const;
-    void SetOptionalParameter(Symbol key, Value option);
+    /// The hints for the editors; all absent when none were given.
+    const EditorHints& Hints() const;
+    /// This property's own copy of its hints, to change.
+    EditorHints& EditHints();
 
     /// The icon resource of this condition's or action's chip, on `behavior`, whose class names the folder.
     std::string EventUI_icon(const ZBehavior& behavior) const;
 
     ZProperty Copy() const { return *this; }
-    /// Whether the two say the same, owner aside: editor, value, category, label, flags and options.
+    /// Whether the two say the same, owner aside: editor, value, category, label, flags and hints.
     bool SameDescription(const ZProperty& other) const;
 
     Symbol propertyName;
@@ -95,7 +92,8 @@ public:
     Symbol categoryName;
     /// The label's localization key.
     Symbol displayName;
-    std::shared_ptr<const Options> optionalParameters;
+    /// Shared with the other entries declared with the same table, until one is changed.
+    std::shared_ptr<const EditorHints> hints;
     /// The owner of a property. Null on the description of a condition or action, which the behaviours of a class
     /// share: its owner is the behaviour that it was read from.
     ZBehavior* behavior = nullptr;

@@ -9,8 +9,9 @@ void GlobalUserBehavior::BehaviorSetup() {
     for (const GlobalParamKind& kind : parameterTypes)
         typeNames.push_back(kind.typeName.Text());
 
-    AddProperty("Type",
-                Plain("lbl_dsp_type", KindOf(type).typeName.Text()).Option("listMembers", typeNames).NoAutoSave());
+    AddProperty(
+        "Type",
+        Plain("lbl_dsp_type", KindOf(type).typeName.Text()).Hint(&EditorHints::listMembers, typeNames).NoAutoSave());
     AddProperty("IsHiddenInEditor", Toggle("lbl_dsp_is_hidden_in_editor", false).Hidden());
 }
 

@@ -16,11 +16,11 @@ using Scene = BaseEnvironmentManager;
 using LastTouch = ZGlobalLastTouchPositionBehavior;
 
 ZProperty Duration(Symbol label) {
-    return NumberField(label).Option("update_rate", 0.01f);
+    return NumberField(label).Hint(&EditorHints::updateRate, 0.01f);
 }
 
 ZProperty InputChoice(Symbol label, const char* inputType) {
-    return Editor(ZPropertyGUI::Input, label).Option("inputType", inputType);
+    return Editor(ZPropertyGUI::Input, label).Hint(&EditorHints::inputType, inputType);
 }
 
 ZProperty Sensitivity(Symbol label) {
@@ -32,7 +32,7 @@ ZProperty ProjectChoice(Symbol label, const ProjectHeaders& projects) {
     if (projects.empty())
         return Plain(label);
     return Editor(ZPropertyGUI::List, label, projects.front())
-        .Option("projects", std::make_shared<ProjectHeaders>(projects));
+        .Hint(&EditorHints::projects, std::make_shared<const ProjectHeaders>(projects));
 }
 
 /// The condition that puts its argument to the scene manager.

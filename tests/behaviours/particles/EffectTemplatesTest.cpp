@@ -24,7 +24,8 @@ protected:
             Effect& effect = AddEffect(className);
             const auto choices = [&](Symbol name) {
                 const ZProperty* property = effect.GetProperty(name);
-                const auto* list = property ? property->GetOptionalParameter("listMembers").As<TextList>() : nullptr;
+                const auto* list =
+                    property && property->Hints().listMembers ? &*property->Hints().listMembers : nullptr;
                 return list ? *list : TextList{""};
             };
             for (const std::string& name : choices("Effect")) {

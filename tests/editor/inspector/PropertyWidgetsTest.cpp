@@ -60,10 +60,11 @@ TEST_F(PropertyWidgets, SlidersTurnAPositionIntoAValueAndALabel) {
         float stored;
         const char* label;
     } cases[] = {
-        {Slider("", 1.f).Option("upperBound", 4.f), 25, 49.6f, 2, "50%"},
+        {Slider("", 1.f).Hint(&EditorHints::upperBound, 4.f), 25, 49.6f, 2, "50%"},
         {Slider("", 2.f).Range(0, 10).Step(0.1f).Units("km"), 2, 2.5f, 2.5f, "2.50 km"},
-        {Slider("", 4.f).Range(0.1f, 7).Step(0.01f).Units("km").Option("mathFunc", "Square"), 2, 3, 9, "9 km"},
-        {Slider("", 1.f).Range(0, 50).Units("km").Option("infinite", true), 1, 50, 32767, "infinite"},
+        {Slider("", 4.f).Range(0.1f, 7).Step(0.01f).Units("km").Hint(&EditorHints::mathFunction, Symbol("Square")), 2,
+         3, 9, "9 km"},
+        {Slider("", 1.f).Range(0, 50).Units("km").Hint(&EditorHints::infinite, true), 1, 50, 32767, "infinite"},
         {zavvo::Editor(ZPropertyGUI::LargeSlider, "", 100.f), 100, 500, 200, "200%"},
         {Slider("", "no number"), 0, 10, 10, "10%"},
     };
@@ -77,6 +78,34 @@ TEST_F(PropertyWidgets, SlidersTurnAPositionIntoAValueAndALabel) {
         EXPECT_EQ(slider.ValueText(), each.label);
     }
     EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(PropertyWidgets, ABehavioursSliderTakesItsBoundsStepAndUnitsFromTheHintsItDeclares) {
+    const struct {
+        Symbol className;
+        Symbol property;
+        float lowest;
+        float highest;
+        bool wholeNumbers;
+        const char* label;
+    } cases[] = {
+        {"ZExplosionForceBehavior", "Power", 1, 1000, true, "500 N"},
+        {"ZExplosionForceBehavior", "Radius", 0.5f, 50, false, "5 m"},
+        {"ZMoveBehavior", "Active Zone", 0.1f, 50, false, "10 m"},
+        {"ZStayInFrameBehavior", "Padding", 0, 100, true, "0 px"},
+        {"ZSpriteBehavior", "Opacity", 0, 100, true, "100%"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.property.Text());
+        ZBehavior& behavior = Give(Place(each.property.Text()), each.className);
+        auto& widget = *Cast<PropertySlider>(
+            CreatePropertyWidget(*behavior.GetProperty(each.property), Node::Create("Rows"), false));
+        const SliderState& slider = *widget.slider;
+        EXPECT_FLOAT_EQ(slider.MinValue(), each.lowest);
+        EXPECT_FLOAT_EQ(slider.MaxValue(), each.highest);
+        EXPECT_EQ(slider.WholeNumbers(), each.wholeNumbers);
+        EXPECT_EQ(slider.ValueText(), each.label);
+    }
 }
 
 TEST_F(PropertyWidgets, ListsWriteTheEntryThatTheyShowAndShowAValueThatTheyDoNotOffer) {
@@ -98,16 +127,17 @@ TEST_F(PropertyWidgets, ListsWriteTheEntryThatTheyShowAndShowAValueThatTheyDoNot
     Scene().groupManager.GroupObjects({&Place("A"), &Place("B")});
     AddNumber("Score");
     const auto offered = [&](ZProperty property) { return Make<PropertyList>(std::move(property)).Members(); };
-    EXPECT_EQ(offered(OtherObjectChoice("", "None").Option("allowNone", true)), (TextList{"None", "Dog", "Group 1"}));
+    EXPECT_EQ(offered(OtherObjectChoice("", "None").Hint(&EditorHints::allowNone, true)),
+              (TextList{"None", "Dog", "Group 1"}));
     EXPECT_EQ(offered(ObjectChoice("", "Dog")
-                          .Option("allowObjects", true)
-                          .Option("filterOnBehaviors", TextList{"ZJumpBehavior"})
-                          .Option("filterOnBehaviorsNames", TextList{"ZGlobalNumberBehavior"})),
+                          .Hint(&EditorHints::allowObjects, true)
+                          .Hint(&EditorHints::filterOnBehaviors, TextList{"ZJumpBehavior"})
+                          .Hint(&EditorHints::filterOnBehaviorsNames, TextList{"ZGlobalNumberBehavior"})),
               (TextList{"Score", "Dog"}));
 }
 
 TEST_F(PropertyWidgets, ATextKeepsClearOfCategoryNames) {
-    auto& text = Make<PropertyText>(TextField("", "x").Option("excludeCategoryNames", true));
+    auto& text = Make<PropertyText>(TextField("", "x").Hint(&EditorHints::excludeCategoryNames, true));
     text.UpdateCallback("Sound");
     EXPECT_EQ(Stored(), Value("Sound "));
     text.UpdateCallback("Sounds");

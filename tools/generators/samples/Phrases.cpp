@@ -113,7 +113,7 @@ Value ReadText(const std::string& text, const ZProperty& descriptor) {
     case ZPropertyGUI::Input: return ParseKeyCode(text).value();
     case ZPropertyGUI::Sound: return ProjectPort::Get().GetSoundByName(text);
     case ZPropertyGUI::List: {
-        const auto* choices = descriptor.GetOptionalParameter("listMembers").As<TextList>();
+        const auto& choices = descriptor.Hints().listMembers;
         return (choices && std::ranges::count(*choices, text) > 0) || FindSubject(text) ? Value(text) : Value();
     }
     default: return {};

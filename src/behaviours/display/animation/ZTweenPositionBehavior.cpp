@@ -9,8 +9,8 @@ void ZTweenPositionBehavior::BehaviorSetup() {
     AddProperty("Position", VectorField("lbl_dsp_pos", Vec3(0)));
     TweenBehavior::BehaviorSetup();
 
-    AddProperty("TargetObject", OtherObjectChoice("lbl_dsp_obj").Option("allowNone", true));
-    AddAction("SetTargetObject", OtherObjectChoice("lbl_dsp_set_obj").Option("allowNone", true),
+    AddProperty("TargetObject", OtherObjectChoice("lbl_dsp_obj").Hint(&EditorHints::allowNone, true));
+    AddAction("SetTargetObject", OtherObjectChoice("lbl_dsp_set_obj").Hint(&EditorHints::allowNone, true),
               [](ZTweenPositionBehavior& self, const ZSceneObject& target) {
                   self.SetProperty("TargetObject", target.Name());
               });

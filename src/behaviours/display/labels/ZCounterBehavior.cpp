@@ -24,9 +24,9 @@ void ZCounterBehavior::BehaviorSetup() {
     Identify("Counter", {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
     AddCategoryIcon(Declaration.className, Declaration.icon);
 
-    AddProperty(
-        "Name",
-        NumberField("lbl_dsp_name", NumberedName("Counter", 1)).Option("excludeCategoryNames", true).SharedInClass());
+    AddProperty("Name", NumberField("lbl_dsp_name", NumberedName("Counter", 1))
+                            .Hint(&EditorHints::excludeCategoryNames, true)
+                            .SharedInClass());
     AddProperty("Value", NumberField("lbl_dsp_value", 0.f));
     AddAction("SetValue", NumberField("lbl_dsp_set_value", 0.f), &ZCounterBehavior::SetValue);
     AddProperty("Display Value", Toggle("lbl_dsp_display_value", false));

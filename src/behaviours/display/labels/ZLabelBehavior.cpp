@@ -22,8 +22,7 @@ void ZLabelBehavior::BehaviorSetup() {
     IdentifyReadout("Label");
     const TextList alignments{"Left", "Center", "Right"};
 
-    AddProperty("Text",
-                TextField("lbl_dsp_text", "Edit text in Appearance tab").Category("Text").Option("isMultiLine", true));
+    AddProperty("Text", TextField("lbl_dsp_text", "Edit text in Appearance tab").Category("Text"));
     AddProperty("Alignment", Choice("lbl_dsp_aligment", alignments, "Center"));
     AddAction("SetAlignment", Choice("lbl_dsp_set_aligment", alignments, "Center"), Sets("Alignment"));
     AddTextColors(0.1f);

@@ -28,10 +28,10 @@ void ZLeaderboardBehavior::BehaviorSetup() {
     // "Active", "Type" and "Value" are only there because saved games have them.
     AddProperty("Active", Toggle("lbl_dsp_active", false));
     AddProperty("Source", ObjectChoice("lbl_dsp_source", "None")
-                              .Option("allowNone", true)
-                              .Option("filterOnBehaviors", filterMembers)
-                              .Option("filterOnBehaviorsNames", filterParamMembers)
-                              .Option("allowObjects", true));
+                              .Hint(&EditorHints::allowNone, true)
+                              .Hint(&EditorHints::filterOnBehaviors, filterMembers)
+                              .Hint(&EditorHints::filterOnBehaviorsNames, filterParamMembers)
+                              .Hint(&EditorHints::allowObjects, true));
     AddProperty("SourceClass", Plain("SourceClass"));
     AddProperty("Type", Plain("lbl_dsp_type", "number"));
     AddProperty("Order", Choice("lbl_dsp_order", orderMembers, orderMembers.front()));

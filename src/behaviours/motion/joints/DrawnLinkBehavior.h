@@ -22,7 +22,7 @@ protected:
 
     /// Names the behaviour after `prefix` and makes its line.
     void IdentifyJoint(std::string_view prefix, SortingLayer lineLayer);
-    static ZProperty TargetOrNone() { return TargetChoice().Option("allowNone", true); }
+    static ZProperty TargetOrNone() { return TargetChoice().Hint(&EditorHints::allowNone, true); }
     void AddCollideConnected();
     void AddLineStyle(Color color);
 

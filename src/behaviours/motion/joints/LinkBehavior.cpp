@@ -17,7 +17,7 @@ void LinkBehavior::AdoptName(Symbol name) {
 }
 
 ZProperty LinkBehavior::TargetChoice() {
-    return OtherObjectChoice("lbl_dsp_join").Option("removeParent", true);
+    return OtherObjectChoice("lbl_dsp_join").Hint(&EditorHints::removeParent, true);
 }
 
 ZSceneObject* LinkBehavior::FindTarget() {

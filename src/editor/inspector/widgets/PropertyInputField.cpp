@@ -23,7 +23,7 @@ void PropertyInputField::OnCreate() {
 void PropertyInputField::Bind() {
     propertyBinding->Unbind();
     propertyBinding->DataSource = {};
-    draggableInput->Init(Option("update_rate").ToFloat(DefaultUpdateRate));
+    draggableInput->Init(Hints().updateRate.value_or(DefaultUpdateRate));
     isFloat = !Stored().Is<std::string>();
     HasChanged(Stored());
 }

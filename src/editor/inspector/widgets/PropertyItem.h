@@ -44,8 +44,7 @@ protected:
     void OnDisable() override { SaveState(); }
 
     const Value& Stored() const;
-    const Value& Option(Symbol key) const { return property.GetOptionalParameter(key); }
-    bool HasOption(Symbol key) const { return !Option(key).IsNull(); }
+    const EditorHints& Hints() const { return property.Hints(); }
     /// The undo step follows with `SaveState`.
     void Write(Value value);
     /// For what the widget changes by itself as it is bound, which is no step to undo.

@@ -21,9 +21,8 @@ void PropertyList::OnCreate() {
 }
 
 void PropertyList::Bind() {
-    const TextList* listed = Option("listMembers").As<TextList>();
-    members = listed ? *listed : TextList();
-    if (HasOption("useSceneObjects"))
+    members = Hints().listMembers.value_or(TextList());
+    if (Hints().useSceneObjects)
         std::ranges::move(ObjectNames(), std::back_inserter(members));
     std::erase(members, "");
 
@@ -59,18 +58,17 @@ void PropertyList::UpdateCallback() {
 TextList PropertyList::ObjectNames() const {
     const BaseEnvironmentManager& scene = *BaseEnvironmentManager::GetInstance();
     TextList names;
-    if (HasOption("allowNone"))
+    if (Hints().allowNone)
         names.emplace_back("None");
     for (ZObject* object : scene.ObjectList()) {
-        const bool offered = object && (HasOption("allowObjects") || Cast<ZSceneObject>(object));
+        const bool offered = object && (Hints().allowObjects || Cast<ZSceneObject>(object));
         if (offered && !scene.groupManager.IsObjectGrouped(object))
             AddNamesOf(*object, names);
     }
 
-    if (const ZObject* self = behavior->ThisObject(); self && HasOption("removeSelf"))
+    if (const ZObject* self = behavior->ThisObject(); self && Hints().removeSelf)
         RemoveFirst(names, self->Name());
-    if (const Node* parent = behavior->GetNode().Parent();
-        parent && parent != scene.rootObject && HasOption("removeParent"))
+    if (const Node* parent = behavior->GetNode().Parent(); parent && parent != scene.rootObject && Hints().removeParent)
         RemoveFirst(names, parent->Name());
     if (behavior->BehaviorClassName() == ZLeaderboardBehavior::Declaration.className) {
         for (const std::string& name : ZGlobalParametersManager::I().GetRandomGlobalBehaviorNames())
@@ -80,8 +78,8 @@ TextList PropertyList::ObjectNames() const {
 }
 
 void PropertyList::AddNamesOf(const ZObject& object, TextList& names) const {
-    const TextList* byObject = Option("filterOnBehaviors").As<TextList>();
-    const TextList* byBehavior = Option("filterOnBehaviorsNames").As<TextList>();
+    const std::optional<TextList>& byObject = Hints().filterOnBehaviors;
+    const std::optional<TextList>& byBehavior = Hints().filterOnBehaviorsNames;
     const std::string objectName(Trim(object.Name()));
     if (!byObject && !byBehavior)
         names.push_back(objectName);

@@ -14,11 +14,12 @@ void PropertySlider::OnCreate() {
 
 void PropertySlider::Bind() {
     isInit = false;
-    upperBound = Option("upperBound").ToFloat(highestPercent);
-    mathFunction = Option("mathFunc").ToText();
-    slider->SetWholeNumbers(Option("stepSize").ToFloat(1) == 1);
-    slider->SetMinValue(Option("lowerBound").ToFloat(lowestPercent));
-    slider->SetMaxValue(HasOption("units") || !mathFunction.Empty() ? upperBound : highestPercent);
+    const EditorHints& hints = Hints();
+    upperBound = hints.upperBound.value_or(highestPercent);
+    mathFunction = hints.mathFunction;
+    slider->SetWholeNumbers(hints.stepSize.value_or(1) == 1);
+    slider->SetMinValue(hints.lowerBound.value_or(lowestPercent));
+    slider->SetMaxValue(hints.units || !mathFunction.Empty() ? upperBound : highestPercent);
 
     const std::optional<float> stored = Stored().TryFloat();
     slider->Set(stored ? PositionOf(*stored) : lowestPercent);
@@ -36,7 +37,7 @@ float PropertySlider::PositionOf(float value) const {
 
 Value PropertySlider::GetValue() const {
     float value = slider->GetValue();
-    if (Option("infinite").ToBool() && value == slider->MaxValue())
+    if (Hints().infinite && value == slider->MaxValue())
         return Infinite;
     if (behavior && !mathFunction.Empty())
         value = behavior->ApplyMathFunc(mathFunction, value, false);
@@ -47,15 +48,15 @@ Value PropertySlider::GetValue() const {
 
 QString PropertySlider::Label() const {
     const float value = GetValue().ToFloat();
-    if (value == Infinite && Option("infinite").ToBool())
+    if (value == Infinite && Hints().infinite)
         return Localized("infinite");
-    if (!HasOption("units"))
+    if (!Hints().units)
         return QString("%1%").arg(TruncateToInt(slider->GetValue()));
 
     QString number = QString::fromStdString(FormatFixed(value, 2));
     if (number.endsWith(".00"))
         number.chop(3);
-    const QString units = Localized(Trim(Option("units").ToText()));
+    const QString units = Localized(Trim(*Hints().units));
     return units.isEmpty() || !units.front().isLetter() ? number + units : number + ' ' + units;
 }
 

@@ -23,7 +23,7 @@ void PropertyText::UpdateCallback(const QString& typed) {
     text = typed;
     typing = true;
     std::string value = typed.toStdString();
-    if (Option("excludeCategoryNames").ToBool() && std::ranges::count(CategoryNames, value) > 0)
+    if (Hints().excludeCategoryNames && std::ranges::count(CategoryNames, value) > 0)
         value += ' ';
     // A number is replaced only by a number; when editing ends, the field shows the number that it holds.
     if (property.PropertyGUI() == ZPropertyGUI::Number) {

@@ -13,17 +13,16 @@ void PropertyVector::Bind() {
     // Both gestures end before either field is bound anew, since each writes the two numbers.
     inputFieldX->SaveState();
     inputFieldY->SaveState();
-    const bool isSize =
-        Option("rect_size").ToBool() || behavior->BehaviorClassName() == ZButtonBehavior::Declaration.className;
-    BindField(*inputFieldX, isSize ? Symbol("lbl_width") : Symbol("lbl_x_axis"), "update_rate_x");
-    BindField(*inputFieldY, isSize ? Symbol("lbl_height") : Symbol("lbl_y_axis"), "update_rate_y");
+    const bool isSize = Hints().rectSize || behavior->BehaviorClassName() == ZButtonBehavior::Declaration.className;
+    BindField(*inputFieldX, isSize ? Symbol("lbl_width") : Symbol("lbl_x_axis"), Hints().updateRateX);
+    BindField(*inputFieldY, isSize ? Symbol("lbl_height") : Symbol("lbl_y_axis"), Hints().updateRateY);
     HasChanged(Stored());
-    inputFieldX->Follow(Option("property_getter_setter_x").ToText());
-    inputFieldY->Follow(Option("property_getter_setter_y").ToText());
+    inputFieldX->Follow(Hints().followX);
+    inputFieldY->Follow(Hints().followY);
 }
 
-void PropertyVector::BindField(PropertyInputField& field, Symbol title, Symbol rateOption) {
-    field.InitAsPartOf(*this, property, title, Option(rateOption).ToFloat(PropertyInputField::DefaultUpdateRate));
+void PropertyVector::BindField(PropertyInputField& field, Symbol title, std::optional<float> rate) {
+    field.InitAsPartOf(*this, property, title, rate.value_or(PropertyInputField::DefaultUpdateRate));
 }
 
 void PropertyVector::HasChanged(const Value& value) {

@@ -17,7 +17,7 @@ public:
 private:
     void OnCreate() override;
     void Bind() override;
-    void BindField(PropertyInputField& field, Symbol title, Symbol rateOption);
+    void BindField(PropertyInputField& field, Symbol title, std::optional<float> rate);
 
     PropertyInputField* inputFieldX = nullptr;
     PropertyInputField* inputFieldY = nullptr;

@@ -38,7 +38,7 @@ constexpr std::pair<ZPropertyGUI, PropertyItem& (*)(Node&)> Makers[] = {
 
 PropertyItem* CreatePropertyWidget(const ZProperty& property, Node& parent, bool isEvent) {
     // A counter declares its name as a Number.
-    const bool isName = !property.GetOptionalParameter("excludeCategoryNames").IsNull();
+    const bool isName = property.Hints().excludeCategoryNames;
     for (const auto& [kind, make] : Makers) {
         if (kind != (isName ? ZPropertyGUI::Text : property.PropertyGUI()))
             continue;
