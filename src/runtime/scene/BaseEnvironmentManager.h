@@ -74,17 +74,32 @@ public:
     /// Applies an entry of "System Objects" to the behaviours that the System or Camera object has.
     void ConfigureSystemObjectFromJSON(const nlohmann::ordered_json& js, ZObject& kObject);
 
-    /// Copies an object onto `cloneAtObj`, or onto itself. Null when that is refused; for the owner of a group, the
-    /// first member of the new group.
-    ZSceneObject* DuplicateObject(ZSceneObject& objectToDup, bool duplicateEvents, ZObject* cloneAtObj, bool usePool);
+    struct Duplication {
+        /// Copies the sentences that mention the object, for the copy. A pooled copy keeps those of its last use.
+        bool duplicateEvents = false;
+        /// Where the copy goes, with its angle; null puts it on the object, at the object's placed scale.
+        ZObject* cloneAt = nullptr;
+        /// Takes the copy from the object's pool of clones.
+        bool usePool = false;
+    };
+    /// Null when the copy is refused; for the owner of a group, the first member of the new group.
+    ZSceneObject* DuplicateObject(ZSceneObject& objectToDup, const Duplication& how);
     /// A copy that is not yet placed, named or listed.
     ZSceneObject* SimpleDuplicate(ZSceneObject& objectToDup);
     /// Copies, for `obj`, the sentences that mention `objectToDup`.
     std::vector<EventSentence*> DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj);
 
-    /// `soft` blanks the phrases that mention the object, where otherwise their sentences go; `sort` closes its gap in
-    /// the depth order; `usePool` returns a clone to its pool.
-    void RemoveObject(ZObject* obj, bool soft, bool sort, bool isCleaningPools = false, bool usePool = false);
+    struct Removal {
+        /// Blanks the phrases that mention the object, where otherwise their sentences go.
+        bool soft = false;
+        /// Closes the object's gap in the depth order.
+        bool sort = false;
+        /// The pools are being emptied: a clone is destroyed, whatever `usePool` says, and leaves no gap to close.
+        bool isCleaningPools = false;
+        /// Returns a clone to its pool, keeping its sentences.
+        bool usePool = false;
+    };
+    void RemoveObject(ZObject* obj, const Removal& how);
 
     /// Stops the game and removes every placed object, class, group and sentence.
     virtual void ClearScene();

@@ -108,7 +108,7 @@ TEST_F(Offered, ARuleOutlivesWhatItsParameterOnceNamed) {
     WriteChip(*toClass->conditions[0]->AsPhrase(), BlockType::Parameter, ClassChoice{"Coin", ClassChoice::Parameter});
     WriteChip(*toObject->conditions[0]->AsPhrase(), BlockType::Parameter, Value(&rat));
 
-    Scene().RemoveObject(&dog, false, true);
+    Scene().RemoveObject(&dog, {.soft = false, .sort = true});
     Scene().RemoveObjectClass("Star");
     Reload();
     ASSERT_EQ(Sentences().size(), 2);

@@ -74,14 +74,14 @@ TEST_F(Objects, TheBoardAndTheHundredAndSecondCloneAreRefused) {
         std::string opened;
     } dialogs;
     dialogs.Plug();
-    EXPECT_EQ(Scene().DuplicateObject(Add("Arduino UNO"), true, nullptr, false), nullptr);
+    EXPECT_EQ(Scene().DuplicateObject(Add("Arduino UNO"), {.duplicateEvents = true}), nullptr);
     EXPECT_EQ(dialogs.opened, "ArduinoDropPanel");
     EXPECT_FALSE(Scene().AddingNewObject());
 
     ZSceneObject& cat = Add("Cat");
     Play();
     for (int i = 0; i < 110; ++i)
-        Scene().DuplicateObject(cat, true, &cat, false);
+        Scene().DuplicateObject(cat, {.duplicateEvents = true, .cloneAt = &cat});
     EXPECT_THAT(Clones(), SizeIs(101));
     EXPECT_EQ(Clones().back()->Name(), "Cat");
 }
@@ -91,8 +91,8 @@ TEST_F(Objects, SoftRemovalBlanksPhrasesAndHardRemovalTakesTheSentence) {
     ZSceneObject& dog = Add("Dog");
     const auto kept = Always().Do(cat, "SetHidden", true).sentence;
     Always().Do(dog, "SetHidden", true);
-    Scene().RemoveObject(&cat, true, true);
-    Scene().RemoveObject(&dog, false, true);
+    Scene().RemoveObject(&cat, {.soft = true, .sort = true});
+    Scene().RemoveObject(&dog, {.soft = false, .sort = true});
     EXPECT_THAT(Names(), IsEmpty());
     EXPECT_THAT(Sentences(), ElementsAre(kept));
     EXPECT_FALSE(kept->actions[0]->IsValid());
@@ -114,7 +114,7 @@ TEST_F(Objects, DepthOrderSwapsWithNeighboursAndClosesGapsWhateverTheNumbers) {
     Scene().OnSendBack(&huge.GetNode());
     EXPECT_THAT(Depths(), ElementsAre(0, INT_MAX, 1, 3, -1));
     EXPECT_EQ(Scene().GetSortOrderIndexForObject(Duplicate(back)), INT_MAX);
-    Scene().RemoveObject(&Find("Front"), true, true);
+    Scene().RemoveObject(&Find("Front"), {.soft = true, .sort = true});
     EXPECT_THAT(Depths(), ElementsAre(0, INT_MAX - 1, 2, -1, INT_MAX - 1));
 }
 
@@ -130,7 +130,7 @@ TEST_F(Objects, ClassesKeepTheirPhrasesWhenRenamedAndLoseThemWithTheLastMember) 
     ASSERT_THAT(sentence->actions, SizeIs(2));
     EXPECT_EQ(sentence->actions[0]->AsPhrase()->groupName, Symbol("Gold"));
 
-    Scene().RemoveObject(&coin, true, true);
+    Scene().RemoveObject(&coin, {.soft = true, .sort = true});
     EXPECT_THAT(Scene().GetObjectClass("Gold"), testing::Pointee(IsEmpty()));
     EXPECT_THAT(sentence->actions, SizeIs(1));
 
