@@ -134,7 +134,7 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
     const ScopedFlag oneStep = HoldUndo();
     auto* placed = dynamic_cast<ZSceneObject*>(obj);
     if (how.sort && !obj->createdAtRuntime && !how.isCleaningPools)
-        CloseDepthGap(*obj);
+        depth.CloseDepthGap(*obj);
     if (placed)
         RemoveFromObjectClass(placed->Class(), *placed);
 

@@ -4,6 +4,7 @@
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/ScopedFlag.h"
 #include "runtime/ports/SceneSwitcherPort.h"
+#include "runtime/scene/DepthOrder.h"
 #include "runtime/scene/GroupManager.h"
 
 #include <list>
@@ -124,18 +125,9 @@ public:
     void AddToObjectClass(Symbol groupName, ZSceneObject& sceneObject);
     void RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneObject);
 
-    // The depth order, which lives in the behaviours' "Depth Index" properties.
-
-    static bool ObjectContainsSortOrderIndex(const ZObject& anObj);
-    /// -1 for an object that takes no part.
-    static int GetSortOrderIndexForObject(const ZObject& anObj);
-    static void SetSortOrderIndexOnObject(ZObject& anObj, int sortIndex);
-    /// Always leaves room to add 1.
-    int CurrentHighestSortOrderIndex() const;
-    ZObject* GetObjectAtSortOrderIndex(int index) const;
-    /// These swap places with the nearest object behind or in front.
-    void OnSendBack(Node* theObject);
-    void OnSendForward(Node* theObject);
+    /// The depth order of the listed objects.
+    DepthOrder& Depth() { return depth; }
+    const DepthOrder& Depth() const { return depth; }
 
     // Play mode.
 
@@ -251,8 +243,6 @@ protected:
 private:
     std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
     ObjectClass* FindClass(Symbol name);
-    void CloseDepthGap(ZObject& leaving);
-    void SwapDepthWithNeighbour(Node* theObject, int direction);
     /// Returns the groups that were cloned, which it leaves standing.
     std::vector<Handle<ObjectGroup>> RestoreObjects();
 
@@ -267,6 +257,7 @@ private:
 
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
+    DepthOrder depth{objectList};
     std::list<ObjectClass> objectClasses;
     bool undoHeld = false;
     /// Between Run and Stop.

@@ -16,7 +16,7 @@ protected:
     static std::vector<int> Depths() {
         std::vector<int> depths;
         for (const ZSceneObject* object : Scene().SceneObjects())
-            depths.push_back(Scene().GetSortOrderIndexForObject(*object));
+            depths.push_back(DepthOrder::GetSortOrderIndexForObject(*object));
         return depths;
     }
 };
@@ -105,15 +105,15 @@ TEST_F(Objects, DepthOrderSwapsWithNeighboursAndClosesGapsWhateverTheNumbers) {
     ZSceneObject& huge = AddPicture("Huge", {0, 0}, INT_MAX);
     ZSceneObject& bare = Add("Bare");
 
-    Scene().OnSendBack(&back.GetNode());
-    Scene().OnSendForward(&huge.GetNode());
-    Scene().OnSendForward(&bare.GetNode());
+    Scene().Depth().OnSendBack(&back.GetNode());
+    Scene().Depth().OnSendForward(&huge.GetNode());
+    Scene().Depth().OnSendForward(&bare.GetNode());
     EXPECT_THAT(Depths(), ElementsAre(0, 1, 3, INT_MAX, -1));
-    Scene().OnSendForward(&middle.GetNode());
+    Scene().Depth().OnSendForward(&middle.GetNode());
     EXPECT_THAT(Depths(), ElementsAre(0, 3, 1, INT_MAX, -1));
-    Scene().OnSendBack(&huge.GetNode());
+    Scene().Depth().OnSendBack(&huge.GetNode());
     EXPECT_THAT(Depths(), ElementsAre(0, INT_MAX, 1, 3, -1));
-    EXPECT_EQ(Scene().GetSortOrderIndexForObject(Duplicate(back)), INT_MAX);
+    EXPECT_EQ(DepthOrder::GetSortOrderIndexForObject(Duplicate(back)), INT_MAX);
     Scene().RemoveObject(&Find("Front"), {.soft = true, .sort = true});
     EXPECT_THAT(Depths(), ElementsAre(0, INT_MAX - 1, 2, -1, INT_MAX - 1));
 }
