@@ -136,7 +136,7 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
     if (how.sort && !obj->createdAtRuntime && !how.isCleaningPools)
         depth.CloseDepthGap(*obj);
     if (placed)
-        RemoveFromObjectClass(placed->Class(), *placed);
+        classes.RemoveFromObjectClass(placed->Class(), *placed);
 
     if (how.soft)
         EventManager::GetInstance()->DeleteReferencesInBlocksWithObject(*obj);
@@ -168,7 +168,7 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
 
 void BaseEnvironmentManager::ClearScene() {
     Stop();
-    objectClasses.clear();
+    classes.Clear();
     EventManager::GetInstance()->ClearEvents();
     groupManager.ClearAllGroups();
     const std::vector<ZSceneObject*> placed = SceneObjects();

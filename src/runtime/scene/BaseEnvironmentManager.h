@@ -6,6 +6,7 @@
 #include "runtime/ports/SceneSwitcherPort.h"
 #include "runtime/scene/DepthOrder.h"
 #include "runtime/scene/GroupManager.h"
+#include "runtime/scene/SceneClasses.h"
 
 #include <list>
 
@@ -26,12 +27,8 @@ class ZSystemBehavior;
 /// It expects the nodes that `BuildGameScene` makes.
 class BaseEnvironmentManager : public Component {
 public:
-    using Members = std::vector<Handle<ZSceneObject>>;
-    struct ObjectClass {
-        Symbol name;
-        /// In the order in which they joined. Pooled copies are among them, inactive while they wait.
-        Members members;
-    };
+    using Members = SceneClasses::Members;
+    using ObjectClass = SceneClasses::ObjectClass;
     /// Adds the camera behaviour to the main camera's node. The editor has one of its own.
     using CameraFactory = std::function<ZCameraBehavior&(Node&)>;
 
@@ -110,21 +107,9 @@ public:
     /// Lists the placed objects that the scene's nodes hold but the object list lacks, and rebuilds their groups.
     void RecreateGroups();
 
-    // Object classes. The empty name is no class.
-
-    /// In order of creation.
-    const std::list<ObjectClass>& ObjectClasses() const { return objectClasses; }
-    /// The list itself, which lasts as long as the class; null for a name that is no class.
-    const Members* GetObjectClass(Symbol groupName) const;
-    int ObjectClassLength(Symbol groupName) const;
-    /// These three answer false, and change nothing, when a new name is taken or there is no class to remove.
-    bool AddObjectClass(Symbol groupName);
-    bool RemoveObjectClass(Symbol groupName);
-    bool RenameClass(Symbol oldName, Symbol newName);
-    /// For the base behaviour; others call `ZSceneObject::SetClass`.
-    void AddToObjectClass(Symbol groupName, ZSceneObject& sceneObject);
-    void RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneObject);
-
+    /// The object classes.
+    SceneClasses& Classes() { return classes; }
+    const SceneClasses& Classes() const { return classes; }
     /// The depth order of the listed objects.
     DepthOrder& Depth() { return depth; }
     const DepthOrder& Depth() const { return depth; }
@@ -242,7 +227,6 @@ protected:
 
 private:
     std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
-    ObjectClass* FindClass(Symbol name);
     /// Returns the groups that were cloned, which it leaves standing.
     std::vector<Handle<ObjectGroup>> RestoreObjects();
 
@@ -258,7 +242,7 @@ private:
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
     DepthOrder depth{objectList};
-    std::list<ObjectClass> objectClasses;
+    SceneClasses classes;
     bool undoHeld = false;
     /// Between Run and Stop.
     bool started = false;

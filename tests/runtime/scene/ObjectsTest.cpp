@@ -123,19 +123,19 @@ TEST_F(Objects, ClassesKeepTheirPhrasesWhenRenamedAndLoseThemWithTheLastMember) 
     ZSceneObject& rock = AddMember("Rock");
     const auto sentence = Always().Do(Every("Coin"), "SetHidden", true).Do(Every("Rock"), "SetHidden", true).sentence;
 
-    EXPECT_FALSE(Scene().RenameClass("Coin", "Rock"));
-    EXPECT_TRUE(Scene().RenameClass("Coin", "Gold"));
+    EXPECT_FALSE(Scene().Classes().RenameClass("Coin", "Rock"));
+    EXPECT_TRUE(Scene().Classes().RenameClass("Coin", "Gold"));
     EXPECT_EQ(coin.Class(), Symbol("Gold"));
-    EXPECT_EQ(Scene().GetObjectClass("Coin"), nullptr);
+    EXPECT_EQ(Scene().Classes().GetObjectClass("Coin"), nullptr);
     ASSERT_THAT(sentence->actions, SizeIs(2));
     EXPECT_EQ(sentence->actions[0]->AsPhrase()->groupName, Symbol("Gold"));
 
     Scene().RemoveObject(&coin, {.soft = true, .sort = true});
-    EXPECT_THAT(Scene().GetObjectClass("Gold"), testing::Pointee(IsEmpty()));
+    EXPECT_THAT(Scene().Classes().GetObjectClass("Gold"), testing::Pointee(IsEmpty()));
     EXPECT_THAT(sentence->actions, SizeIs(1));
 
-    EXPECT_TRUE(Scene().RemoveObjectClass("Rock"));
-    EXPECT_FALSE(Scene().RemoveObjectClass("Rock"));
+    EXPECT_TRUE(Scene().Classes().RemoveObjectClass("Rock"));
+    EXPECT_FALSE(Scene().Classes().RemoveObjectClass("Rock"));
     EXPECT_TRUE(rock.Class().Empty());
     EXPECT_THAT(sentence->actions, IsEmpty());
 }
