@@ -136,7 +136,7 @@ TEST_F(Controls, ASlidersValueKeepsToItsRangeAndStopPutsItBack) {
 TEST_F(Controls, SlidersPassTheirValuesToActionsAfterRenamingCopyingAndLoading) {
     auto& original = Drop<ZSliderBehavior>("Slider");
     Find("Slider").SetName("Speed");
-    auto& copy = BehaviorOf<ZSliderBehavior>(*Scene().DuplicateObject(Find("Speed"), false, nullptr, false));
+    auto& copy = BehaviorOf<ZSliderBehavior>(*Scene().DuplicateObject(Find("Speed"), {}));
     Set(original, "CurrentValue", 3.5f);
     AtStart().Do(copy, "SetCurrentValue", 2.f);
     Always().Do(Add("Cat"), "SetXPosition", original).Do(Find("Cat"), "SetYPosition", copy);
@@ -145,7 +145,7 @@ TEST_F(Controls, SlidersPassTheirValuesToActionsAfterRenamingCopyingAndLoading) 
     Play(2);
     EXPECT_THAT(PositionOf(Find("Cat")), IsNear(3.5, 2, 1e-5));
     Stop();
-    Scene().RemoveObject(&Find("Speed"), false, true);
+    Scene().RemoveObject(&Find("Speed"), {.soft = false, .sort = true});
     EXPECT_EQ(Scene().SliderObjects.size(), 1u);
 }
 

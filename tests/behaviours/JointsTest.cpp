@@ -193,7 +193,7 @@ TEST_F(Joints, NamesAreUniqueAndSurviveLoadingAndCopying) {
 
     Reload();
     EXPECT_EQ(namesOf(Find("A")), names);
-    EXPECT_EQ(namesOf(*Scene().DuplicateObject(Find("A"), true, nullptr, false)), names);
+    EXPECT_EQ(namesOf(*Scene().DuplicateObject(Find("A"), {.duplicateEvents = true})), names);
     Play(2);
     EXPECT_EQ(Link().Get("MotorSpeed"), Value(7.f));
 }
@@ -232,7 +232,7 @@ TEST_F(Joints, AHeldObjectKeepsItsWorldPoseAndGoesWhereItsHolderGoes) {
         EXPECT_FALSE(PassThrough(Find("A"), b));
     });
 
-    Scene().RemoveObject(&Find("A"), false, true);
+    Scene().RemoveObject(&Find("A"), {.soft = false, .sort = true});
     Step();
     EXPECT_EQ(Find("B").GetNode().Parent(), Scene().rootObject.Get());
     EXPECT_THAT(PositionOf(Find("B")), IsNear(2, 1, 1e-4));

@@ -80,7 +80,7 @@ private:
     static std::pair<const ZBehavior&, const ZProperty&> Describe(Type type, const Target& target, Symbol method) {
         const ZObject* object = target.object;
         if (target.members) {
-            const auto* members = BaseEnvironmentManager::GetInstance()->GetObjectClass(target.members->name);
+            const auto* members = BaseEnvironmentManager::GetInstance()->Classes().GetObjectClass(target.members->name);
             object = members && !members->empty() ? members->front().Get() : nullptr;
         }
         for (ZBehavior* behavior : object ? object->Behaviors() : std::vector<ZBehavior*>()) {

@@ -83,7 +83,7 @@ void PictureBehavior::ObjectAddedToScene(const std::string& assetUuid, const std
         return;
     SetSprite(assetUuid, true, true);
     if (environmentManager)
-        SetProperty("Depth Index", std::to_string(environmentManager->CurrentHighestSortOrderIndex() + 1));
+        SetProperty("Depth Index", std::to_string(environmentManager->Depth().CurrentHighestSortOrderIndex() + 1));
 }
 
 std::vector<AssetRef> PictureBehavior::AssetList() {

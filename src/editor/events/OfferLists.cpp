@@ -78,7 +78,7 @@ Offers AffectedClasses(const EventSentence& sentence, const EventBlockPhrase& ph
 }
 
 void AddClasses(Offers& offers, ClassChoice::Kind kind) {
-    for (const auto& [name, members] : Scene().ObjectClasses()) {
+    for (const auto& [name, members] : Scene().Classes().All()) {
         if (!members.empty())
             offers.push_back(
                 {name.Text() + " " + Localization::GetString("lbl_class"), ChipIcons::Class, ClassChoice{name, kind}});

@@ -165,7 +165,7 @@ void EditorController::RemoveObject() {
         return;
     {
         const ScopedFlag oneStep = environmentManager->HoldUndo();
-        environmentManager->RemoveObject(selectedObject, true, true);
+        environmentManager->RemoveObject(selectedObject, {.soft = true, .sort = true});
     }
     ObjectRemoved();
 }
@@ -195,7 +195,7 @@ void EditorController::DuplicateObject() {
     if (!selectedObject || !selectedObject->AllowNewDuplication())
         return;
     const ScopedFlag oneStep = environmentManager->HoldUndo();
-    if (ZSceneObject* copy = environmentManager->DuplicateObject(*selectedObject, true, nullptr, false)) {
+    if (ZSceneObject* copy = environmentManager->DuplicateObject(*selectedObject, {.duplicateEvents = true})) {
         SetSelectedObject(copy);
         Document().SaveState();
     }

@@ -49,7 +49,7 @@ void NamedBehavior::ApplyName() {
 void NamedBehavior::RenameInClassAndSentences(Symbol oldName) {
     const Symbol className = ThisSceneObject() ? ThisSceneObject()->Class() : Symbol();
     const auto* members =
-        environmentManager && className != "None" ? environmentManager->GetObjectClass(className) : nullptr;
+        environmentManager && className != "None" ? environmentManager->Classes().GetObjectClass(className) : nullptr;
     bool wholeClass = members != nullptr;
     for (std::size_t i = 0; members && i < members->size(); ++i) {
         const ZSceneObject* member = (*members)[i];

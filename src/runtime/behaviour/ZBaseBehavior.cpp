@@ -252,18 +252,18 @@ void ZBaseBehavior::ApplyClass() {
     const Symbol group = Get("Group").ToText();
     const Symbol previous = std::exchange(oldGroup, group);
     if (!previous.Empty() && previous != group)
-        environmentManager->RemoveFromObjectClass(previous, *object);
+        environmentManager->Classes().RemoveFromObjectClass(previous, *object);
     if (group.Empty())
         return;
     // Also when the class is the same: a clone leaves it while it waits in the pool.
-    environmentManager->AddToObjectClass(group, *object);
+    environmentManager->Classes().AddToObjectClass(group, *object);
     // A document lists the behaviours of each member itself.
     if (previous != group && !SavedStateManager::IsSceneLoading())
         ShareBehaviorsWithClass(group);
 }
 
 void ZBaseBehavior::ShareBehaviorsWithClass(Symbol className) {
-    const auto members = *environmentManager->GetObjectClass(className);
+    const auto members = *environmentManager->Classes().GetObjectClass(className);
     for (const ZBehavior* behavior : ThisObject()->Behaviors()) {
         for (ZSceneObject* member : members) {
             if (member)

@@ -376,12 +376,12 @@ void ZBaseBehavior::PlaySound(const std::shared_ptr<AudioClip>& clip) {
 }
 
 void ZBaseBehavior::CloneObject(ZSceneObject& original) {
-    environmentManager->DuplicateObject(original, true, ThisObject(), true);
+    environmentManager->DuplicateObject(original, {.duplicateEvents = true, .cloneAt = ThisObject(), .usePool = true});
 }
 
 void ZBaseBehavior::RemoveClone() {
     if (ThisObject()->createdAtRuntime)
-        environmentManager->RemoveObject(ThisObject(), false, false, false, true);
+        environmentManager->RemoveObject(ThisObject(), {.soft = false, .sort = false, .usePool = true});
 }
 
 } // namespace zavvo

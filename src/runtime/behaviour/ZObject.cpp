@@ -122,7 +122,7 @@ void ZObject::RemoveNonbaseBehaviors() {
 std::vector<ZObject*> ZObject::OtherMembersOfClass() const {
     const ZBehavior* base = GetBehaviorByClassName(ZBaseBehavior::Declaration.className);
     const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
-    const auto* members = base && scene ? scene->GetObjectClass(base->Get("Group").ToText()) : nullptr;
+    const auto* members = base && scene ? scene->Classes().GetObjectClass(base->Get("Group").ToText()) : nullptr;
     if (!members)
         return {};
     // A document lists the behaviours of every member itself.

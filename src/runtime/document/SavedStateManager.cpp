@@ -43,7 +43,7 @@ void WriteScene(JsonWriter& writer, EnvironmentManager& scene) {
     WriteAll(writer.Key("Scene Objects"), scene.SceneObjects());
 
     writer.Key("Scene Groups").BeginArray();
-    for (const auto& objectClass : scene.ObjectClasses())
+    for (const auto& objectClass : scene.Classes().All())
         writer.Text(objectClass.name.View());
     writer.EndArray();
 
@@ -192,7 +192,7 @@ void SavedStateManager::ReadScene(const Json& saved) {
     }
     for (const Json& name : JsonArray(saved, "Scene Groups")) {
         if (name.is_string())
-            scene.AddObjectClass(name.get<std::string>());
+            scene.Classes().AddObjectClass(name.get<std::string>());
     }
 
     // Every object exists before any behaviour is read, so that references to later objects resolve.

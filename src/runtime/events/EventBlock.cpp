@@ -20,7 +20,7 @@ const Value& EventBlockPhrase::FirstParameter() const {
 ZBehavior* EventBlockPhrase::DescribedBehavior() const {
     ZObject* target = subscribedObject;
     if (HasClassTarget()) {
-        const auto* members = BaseEnvironmentManager::GetInstance()->GetObjectClass(groupName);
+        const auto* members = BaseEnvironmentManager::GetInstance()->Classes().GetObjectClass(groupName);
         target = members && !members->empty() ? members->front() : nullptr;
     }
     return target ? target->GetBehaviorByName(behaviorName) : nullptr;

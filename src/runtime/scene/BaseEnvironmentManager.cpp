@@ -128,19 +128,19 @@ ZSceneObject& BaseEnvironmentManager::AddObjectToWorldWithUUIDAndPos(const std::
     return object;
 }
 
-void BaseEnvironmentManager::RemoveObject(ZObject* obj, bool soft, bool sort, bool isCleaningPools, bool usePool) {
+void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
     if (!obj || !obj->IsAlive())
         return;
     const ScopedFlag oneStep = HoldUndo();
     auto* placed = dynamic_cast<ZSceneObject*>(obj);
-    if (sort && !obj->createdAtRuntime && !isCleaningPools)
-        CloseDepthGap(*obj);
+    if (how.sort && !obj->createdAtRuntime && !how.isCleaningPools)
+        depth.CloseDepthGap(*obj);
     if (placed)
-        RemoveFromObjectClass(placed->Class(), *placed);
+        classes.RemoveFromObjectClass(placed->Class(), *placed);
 
-    if (soft)
+    if (how.soft)
         EventManager::GetInstance()->DeleteReferencesInBlocksWithObject(*obj);
-    else if (!usePool)
+    else if (!how.usePool)
         EventManager::GetInstance()->DeleteEventWithObject(*obj);
 
     groupManager.RemoveFromAnyGroup(*obj, false);
@@ -152,7 +152,7 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, bool soft, bool sort, bo
         placed->BaseBehavior().Unglue();
         placed->BaseBehavior().DropHeldObjects();
     }
-    if (placed && obj->createdAtRuntime && usePool && !isCleaningPools)
+    if (placed && obj->createdAtRuntime && how.usePool && !how.isCleaningPools)
         return ObjectsPoolManager::I().ReturnCloneToPool(*placed);
 
     Node& node = obj->GetNode();
@@ -168,12 +168,12 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, bool soft, bool sort, bo
 
 void BaseEnvironmentManager::ClearScene() {
     Stop();
-    objectClasses.clear();
+    classes.Clear();
     EventManager::GetInstance()->ClearEvents();
     groupManager.ClearAllGroups();
     const std::vector<ZSceneObject*> placed = SceneObjects();
     for (ZSceneObject* object : placed | std::views::reverse)
-        RemoveObject(object, false, false);
+        RemoveObject(object, {.soft = false, .sort = false});
 }
 
 void BaseEnvironmentManager::ResetScene() {

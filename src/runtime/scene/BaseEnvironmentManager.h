@@ -4,7 +4,9 @@
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/ScopedFlag.h"
 #include "runtime/ports/SceneSwitcherPort.h"
+#include "runtime/scene/DepthOrder.h"
 #include "runtime/scene/GroupManager.h"
+#include "runtime/scene/SceneClasses.h"
 
 #include <list>
 
@@ -25,12 +27,8 @@ class ZSystemBehavior;
 /// It expects the nodes that `BuildGameScene` makes.
 class BaseEnvironmentManager : public Component {
 public:
-    using Members = std::vector<Handle<ZSceneObject>>;
-    struct ObjectClass {
-        Symbol name;
-        /// In the order in which they joined. Pooled copies are among them, inactive while they wait.
-        Members members;
-    };
+    using Members = SceneClasses::Members;
+    using ObjectClass = SceneClasses::ObjectClass;
     /// Adds the camera behaviour to the main camera's node. The editor has one of its own.
     using CameraFactory = std::function<ZCameraBehavior&(Node&)>;
 
@@ -74,17 +72,32 @@ public:
     /// Applies an entry of "System Objects" to the behaviours that the System or Camera object has.
     void ConfigureSystemObjectFromJSON(const nlohmann::ordered_json& js, ZObject& kObject);
 
-    /// Copies an object onto `cloneAtObj`, or onto itself. Null when that is refused; for the owner of a group, the
-    /// first member of the new group.
-    ZSceneObject* DuplicateObject(ZSceneObject& objectToDup, bool duplicateEvents, ZObject* cloneAtObj, bool usePool);
+    struct Duplication {
+        /// Copies the sentences that mention the object, for the copy. A pooled copy keeps those of its last use.
+        bool duplicateEvents = false;
+        /// Where the copy goes, with its angle; null puts it on the object, at the object's placed scale.
+        ZObject* cloneAt = nullptr;
+        /// Takes the copy from the object's pool of clones.
+        bool usePool = false;
+    };
+    /// Null when the copy is refused; for the owner of a group, the first member of the new group.
+    ZSceneObject* DuplicateObject(ZSceneObject& objectToDup, const Duplication& how);
     /// A copy that is not yet placed, named or listed.
     ZSceneObject* SimpleDuplicate(ZSceneObject& objectToDup);
     /// Copies, for `obj`, the sentences that mention `objectToDup`.
     std::vector<EventSentence*> DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj);
 
-    /// `soft` blanks the phrases that mention the object, where otherwise their sentences go; `sort` closes its gap in
-    /// the depth order; `usePool` returns a clone to its pool.
-    void RemoveObject(ZObject* obj, bool soft, bool sort, bool isCleaningPools = false, bool usePool = false);
+    struct Removal {
+        /// Blanks the phrases that mention the object, where otherwise their sentences go.
+        bool soft = false;
+        /// Closes the object's gap in the depth order.
+        bool sort = false;
+        /// The pools are being emptied: a clone is destroyed, whatever `usePool` says, and leaves no gap to close.
+        bool isCleaningPools = false;
+        /// Returns a clone to its pool, keeping its sentences.
+        bool usePool = false;
+    };
+    void RemoveObject(ZObject* obj, const Removal& how);
 
     /// Stops the game and removes every placed object, class, group and sentence.
     virtual void ClearScene();
@@ -94,33 +107,12 @@ public:
     /// Lists the placed objects that the scene's nodes hold but the object list lacks, and rebuilds their groups.
     void RecreateGroups();
 
-    // Object classes. The empty name is no class.
-
-    /// In order of creation.
-    const std::list<ObjectClass>& ObjectClasses() const { return objectClasses; }
-    /// The list itself, which lasts as long as the class; null for a name that is no class.
-    const Members* GetObjectClass(Symbol groupName) const;
-    int ObjectClassLength(Symbol groupName) const;
-    /// These three answer false, and change nothing, when a new name is taken or there is no class to remove.
-    bool AddObjectClass(Symbol groupName);
-    bool RemoveObjectClass(Symbol groupName);
-    bool RenameClass(Symbol oldName, Symbol newName);
-    /// For the base behaviour; others call `ZSceneObject::SetClass`.
-    void AddToObjectClass(Symbol groupName, ZSceneObject& sceneObject);
-    void RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneObject);
-
-    // The depth order, which lives in the behaviours' "Depth Index" properties.
-
-    static bool ObjectContainsSortOrderIndex(const ZObject& anObj);
-    /// -1 for an object that takes no part.
-    static int GetSortOrderIndexForObject(const ZObject& anObj);
-    static void SetSortOrderIndexOnObject(ZObject& anObj, int sortIndex);
-    /// Always leaves room to add 1.
-    int CurrentHighestSortOrderIndex() const;
-    ZObject* GetObjectAtSortOrderIndex(int index) const;
-    /// These swap places with the nearest object behind or in front.
-    void OnSendBack(Node* theObject);
-    void OnSendForward(Node* theObject);
+    /// The object classes.
+    SceneClasses& Classes() { return classes; }
+    const SceneClasses& Classes() const { return classes; }
+    /// The depth order of the listed objects.
+    DepthOrder& Depth() { return depth; }
+    const DepthOrder& Depth() const { return depth; }
 
     // Play mode.
 
@@ -235,9 +227,6 @@ protected:
 
 private:
     std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
-    ObjectClass* FindClass(Symbol name);
-    void CloseDepthGap(ZObject& leaving);
-    void SwapDepthWithNeighbour(Node* theObject, int direction);
     /// Returns the groups that were cloned, which it leaves standing.
     std::vector<Handle<ObjectGroup>> RestoreObjects();
 
@@ -252,7 +241,8 @@ private:
 
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
-    std::list<ObjectClass> objectClasses;
+    DepthOrder depth{objectList};
+    SceneClasses classes;
     bool undoHeld = false;
     /// Between Run and Stop.
     bool started = false;

@@ -191,7 +191,7 @@ void GroupManager::RemoveOwner(ObjectGroup& group) {
     Node& owner = *group.parent;
     std::erase(groupList, group.shared_from_this());
     BaseOf(owner).SetProperty("GroupOwnerID", {});
-    scene.RemoveObject(owner.GetComponent<ZObject>(), false, true);
+    scene.RemoveObject(owner.GetComponent<ZObject>(), {.soft = false, .sort = true});
 }
 
 void GroupManager::RemoveFromGroup(ObjectGroup* group, ZObject& kob, bool serialize) {
@@ -237,7 +237,7 @@ void GroupManager::RemoveWithMembers(ObjectGroup& group, bool sort) {
         Detach(group, *member);
     RemoveOwner(group);
     for (ZObject* member : members)
-        scene.RemoveObject(member, false, sort);
+        scene.RemoveObject(member, {.soft = false, .sort = sort});
 }
 
 void GroupManager::DestroyGroup(ObjectGroup* group, bool serialize) {
@@ -347,8 +347,8 @@ ObjectGroup* GroupManager::CopyGroup(const ZSceneObject& source, ZSceneObject& c
 
     ObjectGroup& group = ListNewGroup(MakeOwner(owner, NewGroupID()));
     for (ZObject* member : std::vector(original->groupObjects)) {
-        ZSceneObject* memberCopy =
-            scene.DuplicateObject(dynamic_cast<ZSceneObject&>(*member), duplicateEvents, member, false);
+        ZSceneObject* memberCopy = scene.DuplicateObject(dynamic_cast<ZSceneObject&>(*member),
+                                                         {.duplicateEvents = duplicateEvents, .cloneAt = member});
         if (!memberCopy || IsObjectGrouped(memberCopy))
             continue;
         Node& node = memberCopy->GetNode();

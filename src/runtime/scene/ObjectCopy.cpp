@@ -22,7 +22,8 @@ void TakeValues(ZBehavior& copy, ZBehavior& original, std::span<const Symbol> ex
 
 void BringToFront(ZBehavior& copy) {
     if (copy.GetProperty("Depth Index"))
-        copy.SetProperty("Depth Index", BaseEnvironmentManager::GetInstance()->CurrentHighestSortOrderIndex() + 1);
+        copy.SetProperty("Depth Index",
+                         BaseEnvironmentManager::GetInstance()->Depth().CurrentHighestSortOrderIndex() + 1);
 }
 
 } // namespace zavvo::ObjectCopy

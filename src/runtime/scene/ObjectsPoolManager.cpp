@@ -93,7 +93,8 @@ void ObjectsPoolManager::ReturnCloneToPool(ZSceneObject& obj) {
 void ObjectsPoolManager::CleanPools() {
     for (const auto& [name, waiting] : std::exchange(pools, {})) {
         for (ZSceneObject* clone : waiting)
-            BaseEnvironmentManager::GetInstance()->RemoveObject(clone, false, false, true);
+            BaseEnvironmentManager::GetInstance()->RemoveObject(
+                clone, {.soft = false, .sort = false, .isCleaningPools = true});
     }
 }
 

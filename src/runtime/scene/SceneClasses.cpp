@@ -1,6 +1,7 @@
-// The scene manager's object classes.
+#include "runtime/scene/SceneClasses.h"
+
+#include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/events/EventManager.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
 
 #include <ranges>
 
@@ -8,7 +9,7 @@ namespace zavvo {
 namespace {
 
 /// Takes a copy, since each member that is moved leaves the list.
-void MoveMembers(BaseEnvironmentManager::Members members, Symbol toClass) {
+void MoveMembers(SceneClasses::Members members, Symbol toClass) {
     for (ZSceneObject* member : members | std::views::reverse) {
         if (member)
             member->SetClass(toClass);
@@ -17,29 +18,29 @@ void MoveMembers(BaseEnvironmentManager::Members members, Symbol toClass) {
 
 } // namespace
 
-BaseEnvironmentManager::ObjectClass* BaseEnvironmentManager::FindClass(Symbol name) {
+SceneClasses::ObjectClass* SceneClasses::FindClass(Symbol name) {
     const auto found = std::ranges::find(objectClasses, name, &ObjectClass::name);
     return found == objectClasses.end() ? nullptr : &*found;
 }
 
-const BaseEnvironmentManager::Members* BaseEnvironmentManager::GetObjectClass(Symbol groupName) const {
+const SceneClasses::Members* SceneClasses::GetObjectClass(Symbol groupName) const {
     const auto found = std::ranges::find(objectClasses, groupName, &ObjectClass::name);
     return found == objectClasses.end() ? nullptr : &found->members;
 }
 
-int BaseEnvironmentManager::ObjectClassLength(Symbol groupName) const {
+int SceneClasses::ObjectClassLength(Symbol groupName) const {
     const Members* members = GetObjectClass(groupName);
     return members ? static_cast<int>(members->size()) : 0;
 }
 
-bool BaseEnvironmentManager::AddObjectClass(Symbol groupName) {
+bool SceneClasses::AddObjectClass(Symbol groupName) {
     if (groupName.Empty() || FindClass(groupName))
         return false;
     objectClasses.push_back({groupName, {}});
     return true;
 }
 
-bool BaseEnvironmentManager::RemoveObjectClass(Symbol groupName) {
+bool SceneClasses::RemoveObjectClass(Symbol groupName) {
     const Members* members = GetObjectClass(groupName);
     if (!members)
         return false;
@@ -49,7 +50,7 @@ bool BaseEnvironmentManager::RemoveObjectClass(Symbol groupName) {
     return true;
 }
 
-bool BaseEnvironmentManager::RenameClass(Symbol oldName, Symbol newName) {
+bool SceneClasses::RenameClass(Symbol oldName, Symbol newName) {
     if (!AddObjectClass(newName))
         return false;
     const Members* members = GetObjectClass(oldName);
@@ -61,14 +62,14 @@ bool BaseEnvironmentManager::RenameClass(Symbol oldName, Symbol newName) {
     return true;
 }
 
-void BaseEnvironmentManager::AddToObjectClass(Symbol groupName, ZSceneObject& sceneObject) {
+void SceneClasses::AddToObjectClass(Symbol groupName, ZSceneObject& sceneObject) {
     AddObjectClass(groupName);
     ObjectClass* objectClass = FindClass(groupName);
     if (objectClass && std::ranges::count(objectClass->members, &sceneObject, &Handle<ZSceneObject>::Get) == 0)
         objectClass->members.push_back(&sceneObject);
 }
 
-void BaseEnvironmentManager::RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneObject) {
+void SceneClasses::RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneObject) {
     ObjectClass* objectClass = FindClass(groupName);
     if (!objectClass)
         return;

@@ -35,19 +35,19 @@ bool GoesWithCopies(const EventSentence& sentence, const ZObject& object) {
 
 } // namespace
 
-ZSceneObject* BaseEnvironmentManager::DuplicateObject(ZSceneObject& objectToDup, bool duplicateEvents,
-                                                      ZObject* cloneAtObj, bool usePool) {
+ZSceneObject* BaseEnvironmentManager::DuplicateObject(ZSceneObject& objectToDup, const Duplication& how) {
     const ScopedFlag adding(addingNewObject);
-    ZSceneObject* copy = usePool ? ObjectsPoolManager::I().GetCloneFromPool(objectToDup) : SimpleDuplicate(objectToDup);
+    ZSceneObject* copy =
+        how.usePool ? ObjectsPoolManager::I().GetCloneFromPool(objectToDup) : SimpleDuplicate(objectToDup);
     if (!copy)
         return nullptr;
 
     Node& node = copy->GetNode();
-    const Node& place = (cloneAtObj ? *cloneAtObj : objectToDup).GetNode();
+    const Node& place = (how.cloneAt ? *how.cloneAt : objectToDup).GetNode();
     const Vec2 position = place.Position();
     node.SetPosition(position);
     node.SetAngle(place.Angle());
-    if (!cloneAtObj)
+    if (!how.cloneAt)
         node.SetLocalScale(objectToDup.BaseBehavior().PlacedScale());
     copy->BaseBehavior().SetBasePropertiesToCurrentState();
 
@@ -55,14 +55,14 @@ ZSceneObject* BaseEnvironmentManager::DuplicateObject(ZSceneObject& objectToDup,
     copy->createdAtRuntime = IsPlaying();
     if (!IsPlaying())
         copy->SetName(FirstFreeName(WithoutCopyNumber(copy->Name()) + "-c", 1));
-    if (duplicateEvents && !usePool)
+    if (how.duplicateEvents && !how.usePool)
         DuplicateEvents(objectToDup, *copy);
     AddToObjectList(*copy);
 
-    ObjectGroup* group = groupManager.CopyGroup(objectToDup, *copy, duplicateEvents);
+    ObjectGroup* group = groupManager.CopyGroup(objectToDup, *copy, how.duplicateEvents);
     if (!group)
         return copy;
-    if (cloneAtObj)
+    if (how.cloneAt)
         node.SetPosition(position);
     copy->BaseBehavior().SetBasePropertiesToCurrentState();
     if (IsPlaying())

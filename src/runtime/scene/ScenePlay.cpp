@@ -92,7 +92,7 @@ std::vector<Handle<ObjectGroup>> BaseEnvironmentManager::RestoreObjects() {
         } else if (ObjectGroup* group = groupManager.GroupForOwnerObject(node); group && group->parent == &node) {
             clonedGroups.push_back(group);
         } else if (!groupManager.IsObjectGrouped(object)) {
-            RemoveObject(object, false, false);
+            RemoveObject(object, {.soft = false, .sort = false});
         }
     }
     return clonedGroups;

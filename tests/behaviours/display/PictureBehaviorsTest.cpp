@@ -49,7 +49,7 @@ TEST_F(Pictures, ADroppedOneGrowsInWithoutTouchingItsObjectsScale) {
 
     picture.SetSpriteForObject("wide");
     EXPECT_LT(ShownWidth(picture), 5.2);
-    Scene().RemoveObject(picture.ThisObject(), false, true);
+    Scene().RemoveObject(picture.ThisObject(), {.soft = false, .sort = true});
     StepSeconds(0.6f);
 }
 

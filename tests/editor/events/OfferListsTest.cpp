@@ -38,7 +38,7 @@ protected:
 TEST_F(Offered, ObjectsFollowTheClassesInDictionaryOrder) {
     ZSceneObject& bat = Add("bat");
     AddMember("Coin");
-    Scene().AddObjectClass("Nobody");
+    Scene().Classes().AddObjectClass("Nobody");
     Set(Add("Secret"), "Show in EventManager", false);
     Scene().groupManager.GroupObjects({&Add("Wheel"), &Add("Door")});
     const auto rule = When(bat, "CollidedWithObject", Every("Coin"));
@@ -108,8 +108,8 @@ TEST_F(Offered, ARuleOutlivesWhatItsParameterOnceNamed) {
     WriteChip(*toClass->conditions[0]->AsPhrase(), BlockType::Parameter, ClassChoice{"Coin", ClassChoice::Parameter});
     WriteChip(*toObject->conditions[0]->AsPhrase(), BlockType::Parameter, Value(&rat));
 
-    Scene().RemoveObject(&dog, false, true);
-    Scene().RemoveObjectClass("Star");
+    Scene().RemoveObject(&dog, {.soft = false, .sort = true});
+    Scene().Classes().RemoveObjectClass("Star");
     Reload();
     ASSERT_EQ(Sentences().size(), 2);
     for (const auto& sentence : Sentences()) {

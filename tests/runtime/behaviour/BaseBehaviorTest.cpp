@@ -217,7 +217,7 @@ TEST_F(Base, JoiningAClassSharesBehavioursBothWays) {
     EXPECT_EQ(SavedGame(), saved);
 
     Find("Second").SetClass("Cubes");
-    EXPECT_EQ(Scene().ObjectClassLength("Dice"), 1);
+    EXPECT_EQ(Scene().Classes().ObjectClassLength("Dice"), 1);
 }
 
 TEST_F(Base, AnInterfaceObjectStaysOnItsPixelUnderAChasingCamera) {

@@ -74,7 +74,7 @@ TEST_F(GameCamera, ChasesAMovingBodyCloselyAndStaysWhenItGoes) {
     Step(30);
     EXPECT_THAT(PositionOf(CameraBehavior()), IsNear(3, 0, 0.2));
 
-    Scene().RemoveObject(&hero, false, false);
+    Scene().RemoveObject(&hero, {.soft = false, .sort = false});
     Step(30);
     EXPECT_THAT(PositionOf(CameraBehavior()), IsNear(3, 0, 0.2));
 }

@@ -124,7 +124,7 @@ TEST_F(Rules, DeletingAClassKeepsThePostfixShape) {
                           .And(cat, "TouchUp")
                           .Do(Every("Coin"), "RemoveClone")
                           .Do(cat, "SetCamPosition");
-    Scene().RemoveObjectClass("Coin");
+    Scene().Classes().RemoveObjectClass("Coin");
     EXPECT_THAT(Shape(rule.sentence->GetBlocks()), ElementsAre("TouchHeld", "TouchUp", "And", "SetCamPosition"));
 }
 

@@ -103,7 +103,7 @@ TEST_F(LinkedGroups, UngroupingKeepsTheMembersAndRemovingTheOwnerDoesNot) {
     EXPECT_EQ(UndoSteps(), steps + 1);
 
     Link("A", "C");
-    Scene().RemoveObject(&Find("Group 1"), true, true);
+    Scene().RemoveObject(&Find("Group 1"), {.soft = true, .sort = true});
     EXPECT_THAT(Names(), ElementsAre("B"));
     EXPECT_THAT(Groups().GroupList(), IsEmpty());
 }

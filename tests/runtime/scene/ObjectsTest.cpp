@@ -16,7 +16,7 @@ protected:
     static std::vector<int> Depths() {
         std::vector<int> depths;
         for (const ZSceneObject* object : Scene().SceneObjects())
-            depths.push_back(Scene().GetSortOrderIndexForObject(*object));
+            depths.push_back(DepthOrder::GetSortOrderIndexForObject(*object));
         return depths;
     }
 };
@@ -74,14 +74,14 @@ TEST_F(Objects, TheBoardAndTheHundredAndSecondCloneAreRefused) {
         std::string opened;
     } dialogs;
     dialogs.Plug();
-    EXPECT_EQ(Scene().DuplicateObject(Add("Arduino UNO"), true, nullptr, false), nullptr);
+    EXPECT_EQ(Scene().DuplicateObject(Add("Arduino UNO"), {.duplicateEvents = true}), nullptr);
     EXPECT_EQ(dialogs.opened, "ArduinoDropPanel");
     EXPECT_FALSE(Scene().AddingNewObject());
 
     ZSceneObject& cat = Add("Cat");
     Play();
     for (int i = 0; i < 110; ++i)
-        Scene().DuplicateObject(cat, true, &cat, false);
+        Scene().DuplicateObject(cat, {.duplicateEvents = true, .cloneAt = &cat});
     EXPECT_THAT(Clones(), SizeIs(101));
     EXPECT_EQ(Clones().back()->Name(), "Cat");
 }
@@ -91,8 +91,8 @@ TEST_F(Objects, SoftRemovalBlanksPhrasesAndHardRemovalTakesTheSentence) {
     ZSceneObject& dog = Add("Dog");
     const auto kept = Always().Do(cat, "SetHidden", true).sentence;
     Always().Do(dog, "SetHidden", true);
-    Scene().RemoveObject(&cat, true, true);
-    Scene().RemoveObject(&dog, false, true);
+    Scene().RemoveObject(&cat, {.soft = true, .sort = true});
+    Scene().RemoveObject(&dog, {.soft = false, .sort = true});
     EXPECT_THAT(Names(), IsEmpty());
     EXPECT_THAT(Sentences(), ElementsAre(kept));
     EXPECT_FALSE(kept->actions[0]->IsValid());
@@ -105,16 +105,16 @@ TEST_F(Objects, DepthOrderSwapsWithNeighboursAndClosesGapsWhateverTheNumbers) {
     ZSceneObject& huge = AddPicture("Huge", {0, 0}, INT_MAX);
     ZSceneObject& bare = Add("Bare");
 
-    Scene().OnSendBack(&back.GetNode());
-    Scene().OnSendForward(&huge.GetNode());
-    Scene().OnSendForward(&bare.GetNode());
+    Scene().Depth().OnSendBack(&back.GetNode());
+    Scene().Depth().OnSendForward(&huge.GetNode());
+    Scene().Depth().OnSendForward(&bare.GetNode());
     EXPECT_THAT(Depths(), ElementsAre(0, 1, 3, INT_MAX, -1));
-    Scene().OnSendForward(&middle.GetNode());
+    Scene().Depth().OnSendForward(&middle.GetNode());
     EXPECT_THAT(Depths(), ElementsAre(0, 3, 1, INT_MAX, -1));
-    Scene().OnSendBack(&huge.GetNode());
+    Scene().Depth().OnSendBack(&huge.GetNode());
     EXPECT_THAT(Depths(), ElementsAre(0, INT_MAX, 1, 3, -1));
-    EXPECT_EQ(Scene().GetSortOrderIndexForObject(Duplicate(back)), INT_MAX);
-    Scene().RemoveObject(&Find("Front"), true, true);
+    EXPECT_EQ(DepthOrder::GetSortOrderIndexForObject(Duplicate(back)), INT_MAX);
+    Scene().RemoveObject(&Find("Front"), {.soft = true, .sort = true});
     EXPECT_THAT(Depths(), ElementsAre(0, INT_MAX - 1, 2, -1, INT_MAX - 1));
 }
 
@@ -123,19 +123,19 @@ TEST_F(Objects, ClassesKeepTheirPhrasesWhenRenamedAndLoseThemWithTheLastMember) 
     ZSceneObject& rock = AddMember("Rock");
     const auto sentence = Always().Do(Every("Coin"), "SetHidden", true).Do(Every("Rock"), "SetHidden", true).sentence;
 
-    EXPECT_FALSE(Scene().RenameClass("Coin", "Rock"));
-    EXPECT_TRUE(Scene().RenameClass("Coin", "Gold"));
+    EXPECT_FALSE(Scene().Classes().RenameClass("Coin", "Rock"));
+    EXPECT_TRUE(Scene().Classes().RenameClass("Coin", "Gold"));
     EXPECT_EQ(coin.Class(), Symbol("Gold"));
-    EXPECT_EQ(Scene().GetObjectClass("Coin"), nullptr);
+    EXPECT_EQ(Scene().Classes().GetObjectClass("Coin"), nullptr);
     ASSERT_THAT(sentence->actions, SizeIs(2));
     EXPECT_EQ(sentence->actions[0]->AsPhrase()->groupName, Symbol("Gold"));
 
-    Scene().RemoveObject(&coin, true, true);
-    EXPECT_THAT(Scene().GetObjectClass("Gold"), testing::Pointee(IsEmpty()));
+    Scene().RemoveObject(&coin, {.soft = true, .sort = true});
+    EXPECT_THAT(Scene().Classes().GetObjectClass("Gold"), testing::Pointee(IsEmpty()));
     EXPECT_THAT(sentence->actions, SizeIs(1));
 
-    EXPECT_TRUE(Scene().RemoveObjectClass("Rock"));
-    EXPECT_FALSE(Scene().RemoveObjectClass("Rock"));
+    EXPECT_TRUE(Scene().Classes().RemoveObjectClass("Rock"));
+    EXPECT_FALSE(Scene().Classes().RemoveObjectClass("Rock"));
     EXPECT_TRUE(rock.Class().Empty());
     EXPECT_THAT(sentence->actions, IsEmpty());
 }

@@ -31,7 +31,7 @@ std::optional<Subject> FindSubject(std::string_view name) {
     BaseEnvironmentManager& scene = *BaseEnvironmentManager::GetInstance();
     if (const bool every = name.starts_with("every "); every || name.starts_with("affected ")) {
         const Symbol className = name.substr(name.find(' ') + 1);
-        const auto* members = scene.GetObjectClass(className);
+        const auto* members = scene.Classes().GetObjectClass(className);
         if (!members || members->empty())
             return std::nullopt;
         return Subject{.object = members->front(), .className = className, .every = every};

@@ -79,7 +79,7 @@ ZSceneObject& Place(const Json& entry, const std::string& name, const Json& at, 
     Set(object.Behaviors(), JsonMember(entry, "set"));
     object.BaseBehavior().SetBasePropertiesToCurrentState();
     Set(object.Behaviors(), {{"Position", at}, {"Scale", scale.is_array() ? scale : Json::array({scale, scale})}});
-    Scene().SetSortOrderIndexOnObject(object, depth);
+    DepthOrder::SetSortOrderIndexOnObject(object, depth);
     return object;
 }
 

@@ -18,7 +18,7 @@ void ClassesManager::Init(ZSceneObject& object) {
     canJoin = !Scene().groupManager.IsObjectGrouped(&object);
     for (ClassItem* row : Rows())
         RemoveRow(*row);
-    for (const auto& objectClass : Scene().ObjectClasses())
+    for (const auto& objectClass : Scene().Classes().All())
         AddRow(objectClass.name.Text());
     ShowClassOfObject();
     CancelClick();
@@ -84,9 +84,9 @@ void ClassesManager::SaveClick(const QString& text) {
         return;
     Edits::AsOneUndoStep([&] {
         if (editRow) {
-            if (Scene().RenameClass(editRow->GroupName(), name))
+            if (Scene().Classes().RenameClass(editRow->GroupName(), name))
                 editRow->SetGroupName(name);
-        } else if (Scene().AddObjectClass(name)) {
+        } else if (Scene().Classes().AddObjectClass(name)) {
             AddRow(name);
             selectedObj->SetClass(name);
         }
@@ -99,7 +99,7 @@ void ClassesManager::SaveClick(const QString& text) {
 void ClassesManager::DeleteClass(ClassItem* group) {
     if (!group)
         return;
-    Edits::AsOneUndoStep([&] { Scene().RemoveObjectClass(group->GroupName()); });
+    Edits::AsOneUndoStep([&] { Scene().Classes().RemoveObjectClass(group->GroupName()); });
     RemoveRow(*group);
     ShowClassOfObject();
     CancelClick();

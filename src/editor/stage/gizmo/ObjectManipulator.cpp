@@ -312,12 +312,12 @@ void ObjectManipulator::Restack(bool forward) {
     std::map<int, ZObject*> byDepth;
     const ObjectGroup* group = groupSingleOn ? Groups().GroupForObject(currentSelectedObject) : ShownGroup();
     for (ZObject* object : group ? group->groupObjects : std::vector<Handle<ZObject>>{currentSelectedObject}) {
-        const int depth = BaseEnvironmentManager::GetSortOrderIndexForObject(*object);
+        const int depth = DepthOrder::GetSortOrderIndexForObject(*object);
         byDepth[forward ? -depth : depth] = object;
     }
     const ScopedFlag oneStep = Scene().HoldUndo();
     for (const auto& [depth, object] : byDepth)
-        forward ? Scene().OnSendForward(&object->GetNode()) : Scene().OnSendBack(&object->GetNode());
+        forward ? Scene().Depth().OnSendForward(&object->GetNode()) : Scene().Depth().OnSendBack(&object->GetNode());
     RecordUndoStep();
 }
 

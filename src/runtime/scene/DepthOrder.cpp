@@ -1,5 +1,7 @@
-// The scene manager's depth order. Nothing here counts through the indices: a document may hold any number as one.
-#include "runtime/scene/BaseEnvironmentManager.h"
+// Nothing here counts through the indices: a document may hold any number as one.
+#include "runtime/scene/DepthOrder.h"
+
+#include "runtime/behaviour/ZSceneObject.h"
 
 #include <limits>
 
@@ -28,55 +30,55 @@ template <class Visitor> void ForEachDepth(const std::vector<Handle<ZObject>>& o
 
 } // namespace
 
-bool BaseEnvironmentManager::ObjectContainsSortOrderIndex(const ZObject& anObj) {
+bool DepthOrder::ObjectContainsSortOrderIndex(const ZObject& anObj) {
     return anObj.FindBehavior([](ZBehavior& behavior) { return behavior.GetProperty(DepthIndex) != nullptr; });
 }
 
-int BaseEnvironmentManager::GetSortOrderIndexForObject(const ZObject& anObj) {
+int DepthOrder::GetSortOrderIndexForObject(const ZObject& anObj) {
     const ZBehavior* first = anObj.FindBehavior([](const ZBehavior& each) { return DepthOf(each).has_value(); });
     return first ? *DepthOf(*first) : -1;
 }
 
-void BaseEnvironmentManager::SetSortOrderIndexOnObject(ZObject& anObj, int sortIndex) {
+void DepthOrder::SetSortOrderIndexOnObject(ZObject& anObj, int sortIndex) {
     for (ZBehavior* behavior : anObj.Behaviors())
         behavior->SetProperty(DepthIndex, sortIndex);
 }
 
-int BaseEnvironmentManager::CurrentHighestSortOrderIndex() const {
+int DepthOrder::CurrentHighestSortOrderIndex() const {
     int highest = 0;
-    ForEachDepth(objectList, [&](ZObject&, int depth) { highest = std::max(highest, depth); });
+    ForEachDepth(objects, [&](ZObject&, int depth) { highest = std::max(highest, depth); });
     return std::min(highest, std::numeric_limits<int>::max() - 1);
 }
 
-ZObject* BaseEnvironmentManager::GetObjectAtSortOrderIndex(int index) const {
+ZObject* DepthOrder::GetObjectAtSortOrderIndex(int index) const {
     ZObject* found = nullptr;
-    ForEachDepth(objectList, [&](ZObject& object, int depth) {
+    ForEachDepth(objects, [&](ZObject& object, int depth) {
         if (!found && depth == index)
             found = &object;
     });
     return found;
 }
 
-void BaseEnvironmentManager::CloseDepthGap(ZObject& leaving) {
+void DepthOrder::CloseDepthGap(ZObject& leaving) {
     const int gap = GetSortOrderIndexForObject(leaving);
     if (gap < 0)
         return;
     SetSortOrderIndexOnObject(leaving, -1);
-    for (ZObject* object : objectList) {
+    for (ZObject* object : objects) {
         if (const int depth = object ? GetSortOrderIndexForObject(*object) : -1; depth > gap)
             SetSortOrderIndexOnObject(*object, depth - 1);
     }
 }
 
-void BaseEnvironmentManager::OnSendBack(Node* theObject) {
+void DepthOrder::OnSendBack(Node* theObject) {
     SwapDepthWithNeighbour(theObject, -1);
 }
 
-void BaseEnvironmentManager::OnSendForward(Node* theObject) {
+void DepthOrder::OnSendForward(Node* theObject) {
     SwapDepthWithNeighbour(theObject, 1);
 }
 
-void BaseEnvironmentManager::SwapDepthWithNeighbour(Node* theObject, int direction) {
+void DepthOrder::SwapDepthWithNeighbour(Node* theObject, int direction) {
     ZSceneObject* moved = theObject ? theObject->GetComponent<ZSceneObject>() : nullptr;
     const int from = moved ? GetSortOrderIndexForObject(*moved) : -1;
     if (from < 0)
@@ -84,7 +86,7 @@ void BaseEnvironmentManager::SwapDepthWithNeighbour(Node* theObject, int directi
 
     ZObject* neighbour = nullptr;
     int to = 0;
-    ForEachDepth(objectList, [&](ZObject& object, int depth) {
+    ForEachDepth(objects, [&](ZObject& object, int depth) {
         if (depth < 0 || &object == moved || (depth - from) * direction <= 0)
             return;
         if (!neighbour || (depth - to) * direction < 0) {
