@@ -84,7 +84,7 @@ void ZProperty::SetOptionalParameter(Symbol key, Value option) {
     optionalParameters = std::move(options);
 }
 
-std::string ZProperty::EventUI_icon(const ZBehavior& behavior) const {
+std::string ZProperty::EventUiIcon(const ZBehavior& behavior) const {
     if (propertyName == "SetActive" || propertyName == "SetEffectActive")
         return "Textures Imported/Event Chips/SetActive";
     return fmt::format("Textures Imported/Event Chips/{0}/{1}", behavior.BehaviorClassName().View(),
