@@ -24,8 +24,8 @@ protected:
         Add("Ground", {0, -0.75f}, {6, 0.5f});
         Add("Other", {1, 0});
         ZSceneObject& subject = Add("Subject");
-        for (std::size_t type = 0; type < parameterTypes.size(); ++type) {
-            if (parameterTypes[type].className == className)
+        for (std::size_t type = 0; type < ParameterTypes.size(); ++type) {
+            if (ParameterTypes[type].className == className)
                 ZGlobalParametersManager::I().AddUserParam("Variable", static_cast<GlobalParamType>(type));
         }
         for (ZBehavior* present : Node::FindComponents<ZBehavior>() | std::views::reverse) {

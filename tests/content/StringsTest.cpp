@@ -167,7 +167,7 @@ protected:
                 if (category != behavior.BehaviorClassName())
                     Need(category.Text(), where + " (category)");
                 NeedPicture(behavior.GetCategoryIconTexturePath(category), where + " (category)");
-                NeedPicture(method.EventUI_icon(behavior), where);
+                NeedPicture(method.EventUiIcon(behavior), where);
                 NeedWordsOf(method, where);
             }
         }
@@ -186,10 +186,10 @@ protected:
 TEST_F(Words, EveryWordOfTheVocabularyAndTheCatalogueIsInTheTablesAndWhatTheyNameShips) {
     ZSceneObject& object = Add("Thing");
     std::vector<const ZBehavior*> behaviors{&object.BaseBehavior(), &System(), &CameraBehavior()};
-    for (const GlobalParamKind& kind : parameterTypes) {
+    for (const GlobalParamKind& kind : ParameterTypes) {
         Need(kind.typeName.Text(), "a kind of variable");
         behaviors.push_back(ZGlobalParametersManager::I().AddUserParam(kind.typeName.Text(),
-                                                                       GlobalParamType(&kind - parameterTypes.data())));
+                                                                       GlobalParamType(&kind - ParameterTypes.data())));
     }
     for (const Symbol className : ComponentHelper::ClassNames()) {
         if (std::ranges::none_of(behaviors, [&](const ZBehavior* b) { return b->BehaviorClassName() == className; }))

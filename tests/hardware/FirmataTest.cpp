@@ -474,7 +474,7 @@ TEST_F(FirmataBytes, ReportsAnalogInputsAtEachSamplingInterval) {
     ASSERT_EQ(second.size(), 2u);
     for (const auto& [report, count] : second) {
         EXPECT_THAT(report, testing::MatchesRegex("E[03] .. 0[0-7]"));
-        EXPECT_NEAR(count, 1000 / 19, 1) << report;
+        EXPECT_NEAR(count, 52, 1) << report; // whole reports in a second at 19 ms
     }
     EXPECT_NEAR(firstChannelsReports("F0 7A 64 00 F7", 1s), 10, 1);
     EXPECT_NEAR(firstChannelsReports("F0 7A 74 03 F7", 3s), 6, 1);

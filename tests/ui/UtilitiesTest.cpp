@@ -5,12 +5,12 @@
 #include "platform/system/Device.h"
 #include "support/TemporaryFolder.h"
 #include "support/screen/ScreenTest.h"
+#include "ui/utilities/CanvasResizer.h"
 #include "ui/utilities/ScreenModeSwitcher.h"
 #include "ui/utilities/ScreenshotHelper.h"
 #include "ui/utilities/StringUtils.h"
 #include "ui/utilities/TextParser.h"
 #include "ui/utilities/WindowResizeListener.h"
-#include "ui/utilities/canvasResizer.h"
 #include "ui/widgets/ToggleState.h"
 
 namespace zavvo {
@@ -51,7 +51,7 @@ TEST_F(Utilities, ResizingIsNoticedEvenWhileTheGameIsPaused) {
     node.AddComponent<Camera>();
     auto& scaler = node.AddComponent<CanvasScaler>();
     scaler.referenceResolution = {800, 600};
-    node.AddComponent<canvasResizer>(scaler);
+    node.AddComponent<CanvasResizer>(scaler);
     std::vector<float> heard;
     WindowResizeListener::I().onWindowResized.Subscribe([&](float ratio) { heard.push_back(ratio); });
     Screen::SetSize(1000, 500);

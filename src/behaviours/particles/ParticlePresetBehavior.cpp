@@ -42,7 +42,7 @@ void ParticlePresetBehavior::PropertyUpdated(Symbol name) {
     else if (name == "Color" && root)
         root->settings.start.colors = {Get(name).ToColor()};
     else if (name == "Number Of Particles" && root)
-        root->settings.emission.rate = Get(name).ToFloat() / 100 * maxParticles;
+        root->settings.emission.rate = Get(name).ToFloat() / 100 * MaxParticles;
     else if (name == "Glow")
         SetRootGlow(Get(name).ToBool());
 }

@@ -43,7 +43,7 @@ public:
 
 private:
     /// Particles a second at a "Number Of Particles" of 100.
-    static constexpr float maxParticles = 300;
+    static constexpr float MaxParticles = 300;
 
     void BehaviorSetup() override;
     void ResetFlowDirection() override;

@@ -10,7 +10,7 @@ void ZParticleFireworksBehavior::BehaviorSetup() {
     AddSize();
     AddSortOrder();
 
-    FindOrCreateEffectObject(templatePath);
+    FindOrCreateEffectObject(TemplatePath);
     fireworkChild = effectObject ? effectObject->FindChild("Firework_Show_Looper_1") : nullptr;
 }
 

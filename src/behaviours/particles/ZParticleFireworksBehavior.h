@@ -14,7 +14,7 @@ public:
     int sr = 0;
 
 private:
-    static constexpr std::string_view templatePath = "Particles/Prefabs/Firework_Effect_Show_1";
+    static constexpr std::string_view TemplatePath = "Particles/Prefabs/Firework_Effect_Show_1";
 
     void BehaviorSetup() override;
     void UpdateSortOrderFromSprite() override;

@@ -12,9 +12,9 @@ void ZParticleParameterizableBehavior::BehaviorSetup() {
     AddLooping();
     AddSetting("Affected By Gravity", Toggle("lbl_dsp_gravity_part", false), "SetAffectedByGravity",
                "lbl_dsp_set_gravity_part");
-    AddSetting("Color", ColorPicker("lbl_dsp_starting_color", defaultColor), "SetColor", "lbl_dsp_set_starting_color");
-    AddProperty("Ending Color", Editor(ZPropertyGUI::ToggleParticlesColor, "lbl_dsp_ending_color_part", defaultColor));
-    AddAction("SetEndingColor", ColorPicker("lbl_dsp_set_ending_color_part", defaultColor), Sets("Ending Color"));
+    AddSetting("Color", ColorPicker("lbl_dsp_starting_color", DefaultColor), "SetColor", "lbl_dsp_set_starting_color");
+    AddProperty("Ending Color", Editor(ZPropertyGUI::ToggleParticlesColor, "lbl_dsp_ending_color_part", DefaultColor));
+    AddAction("SetEndingColor", ColorPicker("lbl_dsp_set_ending_color_part", DefaultColor), Sets("Ending Color"));
     AddSetting("Size Of Particles", Slider("lbl_dsp_starting_size_part", 8.f), "SetSizeOfParticles",
                "lbl_dsp_set_starting_size_part");
     AddSetting("Ending Size Of Particles", Slider("lbl_dsp_ending_size_part", 15.f), "SetEndingSizeOfParticles",
@@ -29,7 +29,7 @@ void ZParticleParameterizableBehavior::BehaviorSetup() {
     AddSetting("Glow", Toggle("lbl_dsp_glow_part", false), "SetGlow", "lbl_dsp_set_glow_part");
     AddSortOrder();
 
-    FindOrCreateEffectObject(templatePath);
+    FindOrCreateEffectObject(TemplatePath);
 }
 
 void ZParticleParameterizableBehavior::PropertyUpdated(Symbol name) {
@@ -39,7 +39,7 @@ void ZParticleParameterizableBehavior::PropertyUpdated(Symbol name) {
     ParticleSettings& settings = RootSystem()->settings;
     const Value& value = Get(name);
     const auto share = [&] { return value.ToFloat() / 100; };
-    const auto opaque = [&] { return value.ToColor(defaultColor).WithAlpha(1); };
+    const auto opaque = [&] { return value.ToColor(DefaultColor).WithAlpha(1); };
 
     if (name == "Looping") {
         isLooping = value.ToBool();
@@ -60,7 +60,7 @@ void ZParticleParameterizableBehavior::PropertyUpdated(Symbol name) {
     } else if (name == "Lifetime Of Particles") {
         settings.start.lifetime = share() * MaxParticleLifeTime;
     } else if (name == "Number Of Particles") {
-        settings.emission.rate = share() * maxParticles;
+        settings.emission.rate = share() * MaxParticles;
     } else if (name == "Speed Of Particles") {
         settings.start.speed = share() * MaxParticleSpeed;
     } else if (name == "Emission Arc Size") {
@@ -71,7 +71,7 @@ void ZParticleParameterizableBehavior::PropertyUpdated(Symbol name) {
 }
 
 Color ZParticleParameterizableBehavior::GetStartingColor() const {
-    return RootSystem() ? RootSystem()->settings.look.color.First() : defaultColor;
+    return RootSystem() ? RootSystem()->settings.look.color.First() : DefaultColor;
 }
 
 void ZParticleParameterizableBehavior::SetEndingColorSameAsStartingColor(bool same) {

@@ -18,12 +18,12 @@ public:
     void PropertyUpdated(Symbol name) override;
 
 private:
-    static constexpr std::string_view templatePath = "Particles/Prefabs/Particles_Effect";
+    static constexpr std::string_view TemplatePath = "Particles/Prefabs/Particles_Effect";
     /// Particles a second, seconds, and world units a second.
-    static constexpr float maxParticles = 300;
+    static constexpr float MaxParticles = 300;
     static constexpr float MaxParticleLifeTime = 5;
     static constexpr float MaxParticleSpeed = 20;
-    static constexpr Color defaultColor{0, 0, 1, 1};
+    static constexpr Color DefaultColor{0, 0, 1, 1};
 
     void BehaviorSetup() override;
 

@@ -167,7 +167,7 @@ std::optional<ChipLook> LookOfChip(const EventBlockPhrase& phrase, BlockType chi
     case BlockType::Method:
         if (const ZProperty* descriptor = phrase.Descriptor())
             return ChipLook{Localization::GetString(descriptor->displayName.View()),
-                            descriptor->EventUI_icon(*phrase.DescribedBehavior())};
+                            descriptor->EventUiIcon(*phrase.DescribedBehavior())};
         break;
     case BlockType::Parameter: return LookOfParameter(std::get<Value>(value), phrase.Descriptor());
     }

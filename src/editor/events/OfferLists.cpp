@@ -271,7 +271,7 @@ Offers LoadMethods(const EventBlockPhrase& phrase) {
         const std::size_t first = offers.size();
         for (const ZProperty& method : MethodsOf(*behavior, phrase)) {
             if (method.showInInspector && method.categoryName == phrase.categoryName)
-                offers.push_back(Item(method.displayName.View(), method.EventUI_icon(*behavior),
+                offers.push_back(Item(method.displayName.View(), method.EventUiIcon(*behavior),
                                       MethodChoice{method.propertyName, behavior->BehaviorName()}));
         }
         if (!behavior->Get("sortOff").ToBool())

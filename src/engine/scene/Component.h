@@ -86,22 +86,22 @@ struct ComponentHooks {
     template <class T> static constexpr ComponentHooks Of() {
         // A hook that is not overridden is still a member of Component; one that cannot be named is a private override.
         using Hook = void (Component::*)();
-        constexpr bool plainStart = requires {
+        constexpr bool PlainStart = requires {
             requires std::same_as<decltype(&T::OnStart), Hook>;
         };
-        constexpr bool plainStep = requires {
+        constexpr bool PlainStep = requires {
             requires std::same_as<decltype(&T::OnPhysicsStep), Hook>;
         };
-        constexpr bool plainFrame = requires {
+        constexpr bool PlainFrame = requires {
             requires std::same_as<decltype(&T::OnFrame), Hook>;
         };
-        constexpr bool plainLate = requires {
+        constexpr bool PlainLate = requires {
             requires std::same_as<decltype(&T::OnLateFrame), Hook>;
         };
-        constexpr bool plainPause = requires {
+        constexpr bool PlainPause = requires {
             requires std::same_as<decltype(&T::OnApplicationPause), void (Component::*)(bool)>;
         };
-        return {!plainStart || !plainPause, !plainStep, !plainFrame, !plainLate};
+        return {!PlainStart || !PlainPause, !PlainStep, !PlainFrame, !PlainLate};
     }
 };
 

@@ -24,7 +24,7 @@ bool IsFlagLetter(char32_t code) {
 }
 
 bool ExtendsCharacter(char32_t code) {
-    constexpr std::pair<char32_t, char32_t> ranges[] = {
+    constexpr std::pair<char32_t, char32_t> Ranges[] = {
         {0x0300, 0x036F},   // accents
         {Joiner, Joiner},   //
         {0x20D0, 0x20FF},   // keycaps and other enclosures
@@ -32,7 +32,7 @@ bool ExtendsCharacter(char32_t code) {
         {0x1F3FB, 0x1F3FF}, // skin tones
         {0xE0020, 0xE007F}, // the tags of regional flags
     };
-    return std::ranges::any_of(ranges, [&](auto range) { return code >= range.first && code <= range.second; });
+    return std::ranges::any_of(Ranges, [&](auto range) { return code >= range.first && code <= range.second; });
 }
 
 } // namespace

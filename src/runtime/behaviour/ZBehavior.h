@@ -83,13 +83,13 @@ public:
     template <class T> static constexpr unsigned char TickHooksOf() {
         // A hook that is not overridden is still a member of ZBehavior; one that cannot be named is a private override.
         using Hook = void (ZBehavior::*)();
-        constexpr bool plainTick = requires {
+        constexpr bool PlainTick = requires {
             requires std::same_as<decltype(&T::EventManagerTick), Hook>;
         };
-        constexpr bool plainLate = requires {
+        constexpr bool PlainLate = requires {
             requires std::same_as<decltype(&T::EventManagerLateTick), Hook>;
         };
-        return (plainTick ? 0 : TickBeforeSentences) | (plainLate ? 0 : TickAfterSentences);
+        return (PlainTick ? 0 : TickBeforeSentences) | (PlainLate ? 0 : TickAfterSentences);
     }
     /// `Node::AddComponent` calls this with the class that it makes, before the behaviour is set up.
     template <class T> static void OfClass(T& made) {

@@ -185,8 +185,8 @@ void ZCameraBehavior::OnFrame() {
         // A target that physics moves is chased in the physics steps instead, so that it does not jitter.
         if (TargetVelocity() == 0) {
             const Vec3 here = node.LocalPosition();
-            MoveTo({SmoothDamp(here.x, moveToPosition.x, camPosSmoothVelocity.x, smoothTime, seconds),
-                    SmoothDamp(here.y, moveToPosition.y, camPosSmoothVelocity.y, smoothTime, seconds)});
+            MoveTo({SmoothDamp(here.x, moveToPosition.x, camPosSmoothVelocity.x, SmoothTime, seconds),
+                    SmoothDamp(here.y, moveToPosition.y, camPosSmoothVelocity.y, SmoothTime, seconds)});
         }
     }
 }

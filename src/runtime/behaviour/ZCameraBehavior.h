@@ -47,7 +47,7 @@ protected:
     Vec3 lastTouchPosition{0};
 
 private:
-    static constexpr float smoothTime = 0.3f;
+    static constexpr float SmoothTime = 0.3f;
 
     bool IsFollowingObject(const ZObject& object) const;
     float Zoom() const { return Get("orthographicSize").ToFloat(DefaultZoom); }

@@ -62,10 +62,10 @@ bool ZInputBehavior::ScrollDown(float sensitivity) const {
 
 bool ZInputBehavior::JoyAxis(const std::string& direction) const {
     const Vec2 stick(Input::Axis("HorizontalAxis"), Input::Axis("VerticalAxis"));
-    return (direction == "Horizontal Positive" && stick.x > deadZone) ||
-           (direction == "Horizontal Negative" && stick.x < -deadZone) ||
-           (direction == "Vertical Positive" && stick.y > deadZone) ||
-           (direction == "Vertical Negative" && stick.y < -deadZone);
+    return (direction == "Horizontal Positive" && stick.x > DeadZone) ||
+           (direction == "Horizontal Negative" && stick.x < -DeadZone) ||
+           (direction == "Vertical Positive" && stick.y > DeadZone) ||
+           (direction == "Vertical Negative" && stick.y < -DeadZone);
 }
 
 bool ZInputBehavior::TestButton(const std::string& button, bool (*test)(std::string_view)) const {

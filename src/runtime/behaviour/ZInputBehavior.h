@@ -29,7 +29,7 @@ public:
     void RuntimeToggledLogic() override;
 
 private:
-    static constexpr float deadZone = 0.01f;
+    static constexpr float DeadZone = 0.01f;
 
     void BehaviorSetup() override;
     void OnFrame() override;

@@ -15,7 +15,7 @@ namespace {
 constexpr Symbol SoundClass = "ZSoundBehavior";
 
 bool IsVariableClass(Symbol className) {
-    return std::ranges::count(parameterTypes, className, &GlobalParamKind::className) > 0;
+    return std::ranges::count(ParameterTypes, className, &GlobalParamKind::className) > 0;
 }
 
 void DestroyBehavior(const ZObject& object, Symbol name) {

@@ -76,7 +76,7 @@ EditorHints& ZProperty::EditHints() {
     return editable;
 }
 
-std::string ZProperty::EventUI_icon(const ZBehavior& behavior) const {
+std::string ZProperty::EventUiIcon(const ZBehavior& behavior) const {
     if (propertyName == "SetActive" || propertyName == "SetEffectActive")
         return "Textures Imported/Event Chips/SetActive";
     return fmt::format("Textures Imported/Event Chips/{0}/{1}", behavior.BehaviorClassName().View(),

@@ -74,7 +74,7 @@ public:
     EditorHints& EditHints();
 
     /// The icon resource of this condition's or action's chip, on `behavior`, whose class names the folder.
-    std::string EventUI_icon(const ZBehavior& behavior) const;
+    std::string EventUiIcon(const ZBehavior& behavior) const;
 
     ZProperty Copy() const { return *this; }
     /// Whether the two say the same, owner aside: editor, value, category, label, flags and hints.

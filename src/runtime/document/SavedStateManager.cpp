@@ -158,7 +158,7 @@ void SavedStateManager::CompleteLoad() {
 }
 
 void SavedStateManager::DeserializeZavvo(std::string_view jsonStr, bool createSpriteAtlas,
-                                         std::function<void()> deserialized_callback) {
+                                         std::function<void()> deserializedCallback) {
     const std::optional<Json> document = ParseJson(jsonStr);
     if (!document)
         throw DocumentError("The project is not readable JSON");
@@ -178,7 +178,7 @@ void SavedStateManager::DeserializeZavvo(std::string_view jsonStr, bool createSp
     if (createSpriteAtlas)
         AssetsCountUpdate(static_cast<int>(listed.size()));
     FetchAssets(
-        assets, deserialized_callback ? std::move(deserialized_callback) : [] {});
+        assets, deserializedCallback ? std::move(deserializedCallback) : [] {});
 }
 
 void SavedStateManager::ReadScene(const Json& saved) {

@@ -41,7 +41,7 @@ public:
     void LoadZavvo(std::string_view savedJson, std::function<void()> loadingCallback = {});
     /// Adds a document to the scene as it stands; `createSpriteAtlas` also fetches its assets before the callback.
     void DeserializeZavvo(std::string_view jsonStr, bool createSpriteAtlas,
-                          std::function<void()> deserialized_callback = {});
+                          std::function<void()> deserializedCallback = {});
 
     /// Stores the edited project on the device; nothing outside the editor or during play. False when it could not be
     /// written.

@@ -14,7 +14,7 @@ struct GlobalParamKind {
 };
 
 /// In the order of `GlobalParamType`.
-constexpr std::array<GlobalParamKind, 5> parameterTypes{{
+constexpr std::array<GlobalParamKind, 5> ParameterTypes{{
     {"Number", "ZGlobalNumberBehavior"},
     {"Time", "ZGlobalTimeBehavior"},
     {"Coord", "ZGlobalCoordBehavior"},
@@ -25,7 +25,7 @@ constexpr std::array<GlobalParamKind, 5> parameterTypes{{
 /// Empty names for `Undefined`.
 constexpr GlobalParamKind KindOf(GlobalParamType type) {
     const auto index = static_cast<std::size_t>(type);
-    return index < parameterTypes.size() ? parameterTypes[index] : GlobalParamKind();
+    return index < ParameterTypes.size() ? ParameterTypes[index] : GlobalParamKind();
 }
 
 } // namespace zavvo

@@ -6,7 +6,7 @@ void GlobalUserBehavior::BehaviorSetup() {
     Identify(behaviorName, {1, 0, 0}, MultipleAllowed);
 
     TextList typeNames;
-    for (const GlobalParamKind& kind : parameterTypes)
+    for (const GlobalParamKind& kind : ParameterTypes)
         typeNames.push_back(kind.typeName.Text());
 
     AddProperty(

@@ -118,7 +118,7 @@ void ZGlobalParametersManager::AddUserParams(const Json& saved) {
         const std::string className = JsonText(entry, "Behavior Class Name");
         const std::string name = JsonText(entry, "Behavior Name");
         const bool isUserKind = std::ranges::any_of(
-            parameterTypes, [&](const GlobalParamKind& kind) { return kind.className.View() == className; });
+            ParameterTypes, [&](const GlobalParamKind& kind) { return kind.className.View() == className; });
         const std::optional<ZBehavior::VersionNumbers> version = VersionOf(entry);
         if (!version)
             Log::Warning("Skipped the variable \"{}\", whose version cannot be read.", name);

@@ -15,10 +15,10 @@ namespace {
 template <class Runner> class CoroutineRunner : public Component {
 public:
     static Runner& Instance() {
-        static Handle<Runner> _instance;
-        if (!_instance)
-            _instance = &Node::Create("GlobalCoroutineRunner").AddComponent<Runner>();
-        return *_instance;
+        static Handle<Runner> instance;
+        if (!instance)
+            instance = &Node::Create("GlobalCoroutineRunner").AddComponent<Runner>();
+        return *instance;
     }
 
     TaskHandle RunCoroutine(Task coroutine) { return StartTask(std::move(coroutine)); }
@@ -35,9 +35,9 @@ template <class Argument> void Require(const Argument& argument, const char* nam
         throw std::invalid_argument(name);
 }
 
-Task Repeat(std::function<void()> _updateAction, std::shared_ptr<std::function<bool()>> predicate) {
+Task Repeat(std::function<void()> updateAction, std::shared_ptr<std::function<bool()>> predicate) {
     while (!*predicate || (*predicate)()) {
-        _updateAction();
+        updateAction();
         co_await Wait::EndOfFrame();
     }
 }

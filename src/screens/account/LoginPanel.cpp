@@ -55,7 +55,7 @@ void LoginPanel::OnSignedIn() {
 }
 
 void LoginPanel::OnTokenRefused() {
-    Fail("dsc_login_error", [this] { MessagePanel_OkClick(); });
+    Fail("dsc_login_error", [this] { MessagePanelOkClick(); });
 }
 
 void LoginPanel::OnForgotPasswordClick() {

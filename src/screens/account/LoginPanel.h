@@ -20,7 +20,7 @@ private:
     void WaitBeforeTrying(const HttpResponse& response);
     void OnSignedIn() override;
     void OnTokenRefused() override;
-    void MessagePanel_OkClick() { MarkWrong({"usernameInput", "passwordInput"}); }
+    void MessagePanelOkClick() { MarkWrong({"usernameInput", "passwordInput"}); }
 };
 
 } // namespace zavvo

@@ -57,7 +57,7 @@ void SignUpPanel::OnSignup(const HttpResponse* response) {
     if (!response || !response->IsSuccess()) {
         const bool nameRefused = response && response->status == 400;
         return Fail(nameRefused ? "dsc_username_error" : "Unexpected error. Please try again later",
-                    [this] { MessagePanel_OkClick(); });
+                    [this] { MessagePanelOkClick(); });
     }
     UserData::I().SignUpFlag = true;
     AcceptToken(*response);

@@ -28,7 +28,7 @@ private:
     void OnSignup(const HttpResponse* response);
     void OnSignedIn() override;
     void OnEmailExists() override { HandOverToLogin(); }
-    void MessagePanel_OkClick() { MarkWrong({"usernameInput"}); }
+    void MessagePanelOkClick() { MarkWrong({"usernameInput"}); }
 
     QString emailInput;
 };

@@ -48,7 +48,7 @@ void LibraryAssetItem::Init(LibraryEntry entry) {
         const AssetGroup group = served ? AssetGroup::ImagePreview : AssetGroup::Gif;
         // The drag's node stays active while the library is closed, so icons go on arriving.
         if (!FindIcon(group))
-            iconRoutine = LibraryDrag::I().StartTask(IE_LoadIcon(group));
+            iconRoutine = LibraryDrag::I().StartTask(LoadIcon(group));
     } else {
         iconPath = assetType.IsAudio() ? SoundIcon : QString::fromStdString(data->iconUrl);
         isInited = true;
@@ -76,7 +76,7 @@ bool LibraryAssetItem::FindIcon(AssetGroup group) {
     return isInited;
 }
 
-Task LibraryAssetItem::IE_LoadIcon(AssetGroup group) {
+Task LibraryAssetItem::LoadIcon(AssetGroup group) {
     askingCells.push_back(this);
     AssetsLoadingQueue::I().AddAssetDataToQueue(data->id, group, false);
     while (!FindIcon(group))
@@ -93,7 +93,7 @@ void LibraryAssetItem::OnPointerDown(QQuickItem* item, QPointF point) {
     if (!isInited || pressRoutine.IsRunning() || !LibraryDrag::Inited() || LibraryDrag::I().IsDragging())
         return;
     LibraryDrag::I().Pointer().Follow(*item->window(), item->mapToScene(point));
-    pressRoutine = LibraryDrag::I().StartTask(EI_CheckPressedState());
+    pressRoutine = LibraryDrag::I().StartTask(CheckPressedState());
 }
 
 void LibraryAssetItem::OnPointerUp() {
@@ -102,7 +102,7 @@ void LibraryAssetItem::OnPointerUp() {
     emit pressChanged();
 }
 
-Task LibraryAssetItem::EI_CheckPressedState() {
+Task LibraryAssetItem::CheckPressedState() {
     for (float remaining = HoldSeconds; remaining >= 0;) {
         remaining -= Time::UnscaledDelta();
         progress = 1 - remaining / HoldSeconds;

@@ -57,8 +57,8 @@ signals:
 private:
     void Clear();
     bool FindIcon(AssetGroup group);
-    Task IE_LoadIcon(AssetGroup group);
-    Task EI_CheckPressedState();
+    Task LoadIcon(AssetGroup group);
+    Task CheckPressedState();
 
     LibraryEntry data;
     QString name;

@@ -87,7 +87,7 @@ void LibraryPanel::OnCloseClick() {
     LibraryDrag::I().swapImageMode = false;
 }
 
-void LibraryPanel::OnFilterInputValue_Changed(const QString& text) {
+void LibraryPanel::OnFilterInputValueChanged(const QString& text) {
     const bool backToLock = text.isEmpty() && !lockType.empty();
     Show(text, backToLock ? lockType : assetHolder->LastType(), "", true);
     groupHolder->LockTypes(backToLock ? lockAssets : QStringList());

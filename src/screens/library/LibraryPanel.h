@@ -32,8 +32,8 @@ public:
     void ReopenAfterDrag();
 
     /// Searches the type that the grid shows.
-    Q_INVOKABLE void OnFilterInputValue_Changed(const QString& text);
-    Q_INVOKABLE void OnFilterResetClick() { OnFilterInputValue_Changed({}); }
+    Q_INVOKABLE void OnFilterInputValueChanged(const QString& text);
+    Q_INVOKABLE void OnFilterResetClick() { OnFilterInputValueChanged({}); }
 
     Q_INVOKABLE void OnUploadArtworkClick();
     Q_INVOKABLE void OpenGiphySelector();

@@ -102,7 +102,7 @@ Item {
                     glyph: "search"
                     placeholderText: qsTrId("lbl_library_search")
                     text: library.controller.filter
-                    onTextEdited: library.controller.OnFilterInputValue_Changed(text)
+                    onTextEdited: library.controller.OnFilterInputValueChanged(text)
 
                     Button {
                         objectName: "clearFilter"

@@ -45,15 +45,15 @@ void CanvasWindow::Apply(ClipProperty property, float value) {
     case PositionX:
     case PositionY:
     case PositionZ: node.SetPosition(with(node.Position(), PositionX)); break;
-    case localPositionX:
-    case localPositionY:
-    case localPositionZ: node.SetLocalPosition(with(node.LocalPosition(), localPositionX)); break;
+    case LocalPositionX:
+    case LocalPositionY:
+    case LocalPositionZ: node.SetLocalPosition(with(node.LocalPosition(), LocalPositionX)); break;
     case EulerAnglesX:
-    case localEulerAnglesX: tilt.x = value; break;
+    case LocalEulerAnglesX: tilt.x = value; break;
     case EulerAnglesY:
-    case localEulerAnglesY: tilt.y = value; break;
+    case LocalEulerAnglesY: tilt.y = value; break;
     case EulerAnglesZ: node.SetAngle(value); break;
-    case localEulerAnglesZ: node.SetLocalAngle(value); break;
+    case LocalEulerAnglesZ: node.SetLocalAngle(value); break;
     case Opasity: opacity = Clamp01(value); break;
     case Scale: node.SetLocalScale({value, value, node.LocalScale().z}); break;
     case AnchoredPositionX: anchoredPosition.x = value; break;

@@ -27,7 +27,7 @@ TEST_F(Vocabulary, TheMethodsOfACategoryDifferInLabelAndIcon) {
     ZSceneObject& object = Add("Cat");
     std::vector<ZBehavior*> behaviors{&object.BaseBehavior(), &System(), &CameraBehavior(),
                                       &Give(object, "ZRandomBehavior")};
-    for (int type = 0; type < std::ssize(parameterTypes); ++type)
+    for (int type = 0; type < std::ssize(ParameterTypes); ++type)
         behaviors.push_back(ZGlobalParametersManager::I().AddUserParam(std::to_string(type), GlobalParamType(type)));
 
     for (const ZBehavior* behavior : behaviors) {
@@ -43,7 +43,7 @@ TEST_F(Vocabulary, TheMethodsOfACategoryDifferInLabelAndIcon) {
                 const Symbol category = byClass ? behavior->BehaviorClassName() : method.categoryName;
                 EXPECT_NE(icons[behavior->GetCategoryIconTexturePath(category)], "") << category;
                 for (const std::string& look :
-                     {labels[method.displayName.Text()], icons[method.EventUI_icon(*behavior)]})
+                     {labels[method.displayName.Text()], icons[method.EventUiIcon(*behavior)]})
                     EXPECT_TRUE(!look.empty() && seen.insert(category.Text() + look).second) << method.propertyName;
             }
         }

@@ -11,12 +11,12 @@
 namespace zavvo {
 namespace {
 
-const TextList orderMembers{"Higher first", "Lower first"};
+const TextList OrderMembers{"Higher first", "Lower first"};
 /// Of an object with several, the first in this list gives the score.
-const TextList filterMembers{ZScoreLabelBehavior::Declaration.className.Text(),
+const TextList FilterMembers{ZScoreLabelBehavior::Declaration.className.Text(),
                              ZTimerLabelBehavior::Declaration.className.Text(),
                              ZScoreBarBehavior::Declaration.className.Text()};
-const TextList filterParamMembers{ZGlobalNumberBehavior::Declaration.className.Text(),
+const TextList FilterParamMembers{ZGlobalNumberBehavior::Declaration.className.Text(),
                                   ZGlobalTimeBehavior::Declaration.className.Text()};
 
 } // namespace
@@ -29,12 +29,12 @@ void ZLeaderboardBehavior::BehaviorSetup() {
     AddProperty("Active", Toggle("lbl_dsp_active", false));
     AddProperty("Source", ObjectChoice("lbl_dsp_source", "None")
                               .Hint(&EditorHints::allowNone, true)
-                              .Hint(&EditorHints::filterOnBehaviors, filterMembers)
-                              .Hint(&EditorHints::filterOnBehaviorsNames, filterParamMembers)
+                              .Hint(&EditorHints::filterOnBehaviors, FilterMembers)
+                              .Hint(&EditorHints::filterOnBehaviorsNames, FilterParamMembers)
                               .Hint(&EditorHints::allowObjects, true));
     AddProperty("SourceClass", Plain("SourceClass"));
     AddProperty("Type", Plain("lbl_dsp_type", "number"));
-    AddProperty("Order", Choice("lbl_dsp_order", orderMembers, orderMembers.front()));
+    AddProperty("Order", Choice("lbl_dsp_order", OrderMembers, OrderMembers.front()));
     AddProperty("Prefix", TextField("lbl_dsp_prefix", "Points"));
     AddProperty("Value", Plain("lbl_dsp_value", 0.f));
 
@@ -57,7 +57,7 @@ void ZLeaderboardBehavior::ResolveSource(const std::string& name) {
     if (name == "None")
         return ForgetSource();
     if (const ZObject* object = environmentManager->GetObject(name)) {
-        for (const std::string& className : filterMembers) {
+        for (const std::string& className : FilterMembers) {
             if (ZBehavior* source = object->GetBehaviorByClassName(className))
                 return UseSource(*source);
         }

@@ -13,7 +13,7 @@ constexpr NamedEffect Shapes[] = {
     {"Triangle", "Effects/Triangle_"},
 };
 
-constexpr std::array<std::string_view, 4> colors{"Blue", "Green", "Red", "Yellow"};
+constexpr std::array<std::string_view, 4> Colors{"Blue", "Green", "Red", "Yellow"};
 
 } // namespace
 
@@ -24,7 +24,7 @@ void ZParticleTouchGroupBehavior::BehaviorSetup() {
     IdentifyEffect("Touch Effects");
 
     AddFrame();
-    AddSetting("Color", Choice("lbl_dsp_color", TextList(colors.begin(), colors.end()), colors.front()),
+    AddSetting("Color", Choice("lbl_dsp_color", TextList(Colors.begin(), Colors.end()), Colors.front()),
                "SetWhichColor", "lbl_dsp_set_color");
     AddSize();
     AddFrequency();
@@ -52,7 +52,7 @@ bool ZParticleTouchGroupBehavior::HasChoice() const {
 std::string ZParticleTouchGroupBehavior::ChosenTemplate() const {
     const std::string shape = TemplateOf(Get("Effect").ToText());
     const std::string color = Get("Color").ToText();
-    return shape.empty() || std::ranges::count(colors, color) == 0 ? std::string() : shape + color;
+    return shape.empty() || std::ranges::count(Colors, color) == 0 ? std::string() : shape + color;
 }
 
 } // namespace zavvo

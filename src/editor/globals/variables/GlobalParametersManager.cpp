@@ -54,7 +54,7 @@ void GlobalParametersManager::Setup() {
         AddParamItem(*variable, 0);
 
     TextList types;
-    for (const GlobalParamKind& kind : parameterTypes)
+    for (const GlobalParamKind& kind : ParameterTypes)
         types.push_back(Localization::GetString(kind.typeName.View()));
     typeDropdown->ClearOptions();
     typeDropdown->AddOptions(types);

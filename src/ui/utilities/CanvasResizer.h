@@ -7,9 +7,9 @@
 namespace zavvo {
 
 /// Gives a canvas more room, instead of larger content, as the screen grows taller.
-class canvasResizer final : public Component {
+class CanvasResizer final : public Component {
 public:
-    explicit canvasResizer(CanvasScaler& scaler) : scaler(&scaler) {}
+    explicit CanvasResizer(CanvasScaler& scaler) : scaler(&scaler) {}
 
     /// Told each new height and its coefficient.
     std::function<void(const std::string&)> log;
