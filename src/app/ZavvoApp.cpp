@@ -144,7 +144,10 @@ ZavvoApp::ZavvoApp(const LaunchOptions& options) : engine(std::random_device()()
     const bool own = options.serverUrl.empty() && ApiConsts::ConfiguredServer().empty();
     if (own)
         ownServer = StartOwnServer();
-    ApiConsts::UseServer(ownServer ? ownServer->BaseUrl() : own ? NowhereUrl : options.serverUrl);
+    if (ownServer)
+        ApiConsts::UseOwnServer(ownServer->BaseUrl());
+    else
+        ApiConsts::UseServer(own ? NowhereUrl : options.serverUrl);
 
     ContentServices::Start();
     RegisterBehaviors();

@@ -21,6 +21,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QTcpServer>
+#include <QUrl>
 
 namespace zavvo {
 namespace {
@@ -704,7 +706,13 @@ TEST_P(SyncAfterAnEnd, TheGamesOfAnAccountThatADatabaseLostPassToTheSameChildAlo
     EXPECT_THAT(OnServer(), testing::IsEmpty());
     keptAsTheyWere();
 
+    // Another program may take the port of the computer's own server between two runs, which then finds another.
+    const QUrl root(QString::fromStdString(ApiConsts::ServerRoot()));
+    Quit();
+    QTcpServer portTaken;
+    ASSERT_TRUE(portTaken.listen(QHostAddress::LocalHost, static_cast<quint16>(root.port())));
     Launch({.user = "ada"});
+    ASSERT_NE(ApiConsts::ServerRoot(), root.toString().toStdString());
     ASSERT_NE(UserData::I().UserHref(), before);
     Idle();
     if (GetParam() == Ending::AccountDeleted) {

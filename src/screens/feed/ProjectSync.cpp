@@ -52,7 +52,8 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
     // What this child kept here of an account that a new database has forgotten joins the projects made offline.
     if (const UserData::Session& session = UserData::I().CheckedSession(); !user.empty()) {
         Guarded("Handing over the copies of an earlier database", [&] {
-            DeviceOwners::SignedIn(user, {ApiConsts::ServerRoot(), session.database, session.handle, session.email});
+            DeviceOwners::SignedIn(user,
+                                   {ApiConsts::ServerIdentity(), session.database, session.handle, session.email});
         });
     }
 

@@ -16,6 +16,7 @@ constexpr const char* DefaultRoot = "http://127.0.0.1:8642/";
 constexpr int Major = ApiVersionInt[0], Minor = ApiVersionInt[1], Patch = ApiVersionInt[2], Build = ApiVersionInt[3];
 
 std::string rootOfThisRun;
+bool ownServerThisRun = false;
 
 std::string Key(const std::string& name) {
     return std::string(Settings::ServerPrefix) + name;
@@ -45,11 +46,21 @@ std::string ConfiguredServer() {
 
 void UseServer(std::string root) {
     rootOfThisRun = std::move(root);
+    ownServerThisRun = false;
+}
+
+void UseOwnServer(std::string root) {
+    UseServer(std::move(root));
+    ownServerThisRun = !rootOfThisRun.empty();
 }
 
 std::string ServerRoot() {
     const std::string root = rootOfThisRun.empty() ? ConfiguredServer() : rootOfThisRun;
     return root.empty() ? DefaultRoot : WithTrailingSlash(root);
+}
+
+std::string ServerIdentity() {
+    return ownServerThisRun ? "this computer" : ServerRoot();
 }
 
 bool IsProduction() {

@@ -39,8 +39,13 @@ constexpr int AgeGate = 13;
 std::string ConfiguredServer();
 /// Takes the place of "server.root" for this run, without being stored. An empty root ends that.
 void UseServer(std::string root);
+/// As UseServer, for the server that the application runs itself, at whatever port it found free.
+void UseOwnServer(std::string root);
 /// The root in use, ending in "/".
 std::string ServerRoot();
+/// The server in use as the device's records name it: its root, but one name for the application's own server,
+/// which may listen on another port in each run.
+std::string ServerIdentity();
 
 bool IsProduction();
 

@@ -8,7 +8,7 @@
 namespace zavvo::DeviceOwners {
 
 struct Owner {
-    /// The address of the server.
+    /// The server, as `ApiConsts::ServerIdentity` names it.
     std::string server;
     /// What the server calls its database: a new one has another name. Empty from a server that does not say.
     std::string database;
