@@ -154,7 +154,7 @@ TEST_F(FirmataClient, NoticesABoardThatGoesAwayOrIsNotThere) {
     Step(31);
 
     system.Remove("HC-05");
-    client.digitalWrite(13, Arduino::HIGH);
+    client.digitalWrite(13, Arduino::High);
     Step(2);
     EXPECT_FALSE(client.Connected);
     EXPECT_EQ(clientLog.back(), "HC-05 disonnected");
@@ -303,13 +303,13 @@ TEST_F(Firmware, DescribesAnUnoWithFirmata25) {
 TEST_F(Firmware, DrivesAndReadsEveryPinOnItsOwn) {
     for (int pin = 2; pin < 20; ++pin) {
         client.pinMode(pin, PinMode::OUTPUT);
-        client.digitalWrite(pin, Arduino::HIGH);
+        client.digitalWrite(pin, Arduino::High);
         client.pinMode(pin, PinMode::OUTPUT);
         Step();
         for (int other = 2; other < 20; ++other)
             EXPECT_EQ(board.IsDrivenHigh(other), other == pin) << pin << " and " << other;
 
-        client.digitalWrite(pin, Arduino::LOW);
+        client.digitalWrite(pin, Arduino::Low);
         client.pinMode(pin, PinMode::INPUT);
         client.reportDigital(pin / 8, true);
         for (const bool level : {true, false}) {

@@ -256,12 +256,12 @@ bool ZArduinoBehavior::IsConnected() {
 }
 
 bool ZArduinoBehavior::DigitalRead(int pin, const std::string& level) const {
-    return arduinoController && level == (arduinoController->digitalRead(pin) == Arduino::HIGH ? "HIGH" : "LOW");
+    return arduinoController && level == (arduinoController->digitalRead(pin) == Arduino::High ? "HIGH" : "LOW");
 }
 
 void ZArduinoBehavior::DigitalWrite(int pin, const std::string& level) {
     if (arduinoController)
-        arduinoController->digitalWrite(pin, level == "HIGH" ? Arduino::HIGH : Arduino::LOW);
+        arduinoController->digitalWrite(pin, level == "HIGH" ? Arduino::High : Arduino::Low);
 }
 
 void ZArduinoBehavior::AnalogWrite(int pin, float value) {

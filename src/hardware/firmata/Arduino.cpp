@@ -12,19 +12,19 @@
 namespace zavvo::Firmata {
 namespace {
 
-constexpr int DIGITAL_MESSAGE = 0x90;
-constexpr int REPORT_ANALOG = 0xC0;
-constexpr int REPORT_DIGITAL = 0xD0;
-constexpr int ANALOG_MESSAGE = 0xE0;
-constexpr int START_SYSEX = 0xF0;
-constexpr int SET_PIN_MODE = 0xF4;
-constexpr int END_SYSEX = 0xF7;
-constexpr int REPORT_VERSION = 0xF9;
+constexpr int DigitalMessage = 0x90;
+constexpr int ReportAnalog = 0xC0;
+constexpr int ReportDigital = 0xD0;
+constexpr int AnalogMessage = 0xE0;
+constexpr int StartSysex = 0xF0;
+constexpr int SetPinMode = 0xF4;
+constexpr int EndSysex = 0xF7;
+constexpr int ReportVersion = 0xF9;
 
-constexpr int CAPABILITY_QUERY = 0x6B;
-constexpr int CAPABILITY_RESPONSE = 0x6C;
-constexpr int EXTENDED_ANALOG = 0x6F;
-constexpr int END_OF_PIN = 0x7F;
+constexpr int CapabilityQuery = 0x6B;
+constexpr int CapabilityResponse = 0x6C;
+constexpr int ExtendedAnalog = 0x6F;
+constexpr int EndOfPin = 0x7F;
 
 /// What fits the low half of a command byte, one data byte, and two.
 constexpr int MaxChannel = 0x0F;
@@ -127,25 +127,25 @@ void Arduino::Send(std::initializer_list<int> message) {
 
 void Arduino::pinMode(int pin, PinMode mode) {
     if (InRange(pin, MaxDataByte))
-        Send({SET_PIN_MODE, pin, static_cast<int>(mode) & MaxDataByte});
+        Send({SetPinMode, pin, static_cast<int>(mode) & MaxDataByte});
 }
 
 void Arduino::reportDigital(int port, bool enable) {
     if (InRange(port, MaxChannel))
-        Send({REPORT_DIGITAL | port, enable});
+        Send({ReportDigital | port, enable});
 }
 
 void Arduino::reportAnalog(int channel, bool enable) {
     if (InRange(channel, MaxChannel))
-        Send({REPORT_ANALOG | channel, enable});
+        Send({ReportAnalog | channel, enable});
 }
 
 void Arduino::reportVersion() {
-    Send({REPORT_VERSION});
+    Send({ReportVersion});
 }
 
 void Arduino::queryCapabilities() {
-    Send({START_SYSEX, CAPABILITY_QUERY, END_SYSEX});
+    Send({StartSysex, CapabilityQuery, EndSysex});
 }
 
 void Arduino::digitalWrite(int pin, int value) {
@@ -154,16 +154,16 @@ void Arduino::digitalWrite(int pin, int value) {
         return;
     int& levels = digitalOutputData[port];
     const int bit = 1 << pin % 8;
-    levels = value == LOW ? levels & ~bit : levels | bit;
-    Send({DIGITAL_MESSAGE | port, levels & MaxDataByte, levels >> 7});
+    levels = value == Low ? levels & ~bit : levels | bit;
+    Send({DigitalMessage | port, levels & MaxDataByte, levels >> 7});
 }
 
 void Arduino::analogWrite(int pin, int value) {
     value = std::clamp(value, 0, MaxValue);
     if (InRange(pin, MaxChannel))
-        Send({ANALOG_MESSAGE | pin, value & MaxDataByte, value >> 7});
+        Send({AnalogMessage | pin, value & MaxDataByte, value >> 7});
     else if (InRange(pin, MaxDataByte))
-        Send({START_SYSEX, EXTENDED_ANALOG, pin, value & MaxDataByte, value >> 7, END_SYSEX});
+        Send({StartSysex, ExtendedAnalog, pin, value & MaxDataByte, value >> 7, EndSysex});
 }
 
 int Arduino::digitalRead(int pin) const {
@@ -189,9 +189,9 @@ void Arduino::processInput() {
 
 void Arduino::ParseByte(std::uint8_t byte) {
     if (incoming.parsingSysex) {
-        if (byte == END_SYSEX) {
+        if (byte == EndSysex) {
             incoming.parsingSysex = false;
-            Log(fmt::format("received END_SYSEX with {} bytes", incoming.sysexData.size()));
+            Log(fmt::format("received EndSysex with {} bytes", incoming.sysexData.size()));
             processSysexMessage(std::exchange(incoming.sysexData, {}));
         } else if (incoming.sysexData.size() < MaxDataBytes) {
             incoming.sysexData.push_back(byte);
@@ -206,15 +206,15 @@ void Arduino::ParseByte(std::uint8_t byte) {
 }
 
 void Arduino::StartMessage(std::uint8_t byte) {
-    const int command = byte < START_SYSEX ? byte & 0xF0 : byte;
-    if (byte < START_SYSEX)
+    const int command = byte < StartSysex ? byte & 0xF0 : byte;
+    if (byte < StartSysex)
         incoming.multiByteChannel = byte & MaxChannel;
 
-    if (command == DIGITAL_MESSAGE || command == ANALOG_MESSAGE || command == REPORT_VERSION) {
+    if (command == DigitalMessage || command == AnalogMessage || command == ReportVersion) {
         incoming.waitForData = 2;
         incoming.executeMultiByteCommand = command;
-    } else if (command == START_SYSEX) {
-        Log("received START_SYSEX");
+    } else if (command == StartSysex) {
+        Log("received StartSysex");
         incoming.parsingSysex = true;
     }
 }
@@ -224,15 +224,15 @@ void Arduino::CompleteMessage(int first, int second) {
     const int channel = incoming.multiByteChannel;
     const int value = first | second << 7;
 
-    if (command == REPORT_VERSION) {
-        Log("received complete data for REPORT_VERSION");
+    if (command == ReportVersion) {
+        Log("received complete data for ReportVersion");
         majorVersion = first;
         minorVersion = second;
         VersionDataReceived(first, second);
-    } else if (command == ANALOG_MESSAGE && Has(analogInputData, channel)) {
+    } else if (command == AnalogMessage && Has(analogInputData, channel)) {
         analogInputData[channel] = value;
         AnalogDataReceived(channel, value);
-    } else if (command == DIGITAL_MESSAGE && Has(digitalInputData, channel)) {
+    } else if (command == DigitalMessage && Has(digitalInputData, channel)) {
         digitalInputData[channel] = value;
         DigitalDataReceived(channel, value);
     }
@@ -242,7 +242,7 @@ void Arduino::processSysexMessage(std::span<const std::uint8_t> data) {
     if (data.empty())
         return;
     Log(fmt::format("processing sysex 0x{:02X}", data[0]));
-    if (data[0] != CAPABILITY_RESPONSE)
+    if (data[0] != CapabilityResponse)
         return;
 
     parseCapabilityResponse(data.subspan(1));
@@ -257,7 +257,7 @@ void Arduino::parseCapabilityResponse(std::span<const std::uint8_t> data) {
     for (std::size_t at = 0; at < data.size(); ++at) {
         Pin pin{.number = static_cast<int>(Pins.size())};
         Log(fmt::format("Adding pin {}", pin.number));
-        for (; at + 1 < data.size() && data[at] != END_OF_PIN; at += 2) {
+        for (; at + 1 < data.size() && data[at] != EndOfPin; at += 2) {
             const auto mode = static_cast<PinMode>(data[at]);
             pin.capabilities.push_back({mode, data[at + 1]});
             if (mode == PinMode::ANALOG)

@@ -17,8 +17,8 @@ enum class PinMode { INPUT, OUTPUT, ANALOG, PWM, SERVO, SHIFT, I2C };
 /// commands.
 class Arduino final : public Component {
 public:
-    static constexpr int LOW = 0;
-    static constexpr int HIGH = 1;
+    static constexpr int Low = 0;
+    static constexpr int High = 1;
     static constexpr int DefaultBaud = 57600;
     /// Bytes parsed per frame, so that a stream of reports never stalls the game.
     static constexpr int BatchProcessBytesLimit = 64;

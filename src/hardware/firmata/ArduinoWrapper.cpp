@@ -9,9 +9,9 @@ using Firmata::Arduino;
 namespace {
 
 void ShiftBit(Arduino& arduino, int dataPin, int clockPin, bool high) {
-    arduino.digitalWrite(clockPin, Arduino::LOW);
-    arduino.digitalWrite(dataPin, high ? Arduino::HIGH : Arduino::LOW);
-    arduino.digitalWrite(clockPin, Arduino::HIGH);
+    arduino.digitalWrite(clockPin, Arduino::Low);
+    arduino.digitalWrite(dataPin, high ? Arduino::High : Arduino::Low);
+    arduino.digitalWrite(clockPin, Arduino::High);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ int Extract(std::string_view digits, std::string_view what) {
 IntelHexRecord ParseLine(std::string_view line) {
     if (line.size() < FrameLength)
         throw FormatError(fmt::format("Line '{}' is too short!", line));
-    if (line.front() != COLON)
+    if (line.front() != Colon)
         throw FormatError(fmt::format("Illegal line start character ('{}'!", line));
 
     IntelHexRecord record;

@@ -6,7 +6,7 @@
 
 namespace zavvo::IntelHex::HexFileLineParser {
 
-constexpr char COLON = ':';
+constexpr char Colon = ':';
 
 /// Parses and checks one line, given without its line end. Throws FormatError.
 IntelHexRecord ParseLine(std::string_view line);

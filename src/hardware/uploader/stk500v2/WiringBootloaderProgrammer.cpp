@@ -17,7 +17,7 @@ constexpr int MaxBodyLength = 294;
 
 Request Frame(std::uint8_t sequenceNumber, std::span<const std::uint8_t> body) {
     const auto length = static_cast<int>(body.size());
-    Request frame({MessageStart, sequenceNumber, length >> 8, length, TOKEN}, body);
+    Request frame({MessageStart, sequenceNumber, length >> 8, length, Token}, body);
     frame.Bytes.push_back(
         std::accumulate(frame.Bytes.begin(), frame.Bytes.end(), std::uint8_t{}, std::bit_xor<std::uint8_t>()));
     return frame;
@@ -44,7 +44,7 @@ std::optional<Answer> WiringBootloaderProgrammer::Receive() {
     if (ReceiveNext() != MessageStart || ReceiveNext() != LastCommandSequenceNumber)
         return std::nullopt;
     const auto lengthBytes = ReceiveNext(2);
-    if (!lengthBytes || ReceiveNext() != TOKEN)
+    if (!lengthBytes || ReceiveNext() != Token)
         return std::nullopt;
     const int length = (*lengthBytes)[0] << 8 | (*lengthBytes)[1];
     if (length > MaxBodyLength)
