@@ -39,7 +39,7 @@ void PlayASampleGame(benchmark::State& state, const std::string& id) {
 }
 
 // In the order of the tabs' pages.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool Registered = [] {
     for (const char* id :
          {"SampleFoxRun", "SampleRocket", "SampleBricks", "SampleRacing", "SampleFlying", "SampleDances"})
         benchmark::RegisterBenchmark((std::string("PlayASampleGame/") + id).c_str(), PlayASampleGame, std::string(id))

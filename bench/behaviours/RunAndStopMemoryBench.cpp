@@ -41,7 +41,7 @@ void RunAndStopASample(benchmark::State& state, const std::string& file) {
     memory.Report(state);
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool Registered = [] {
     for (const char* file : {"fox.json", "space.json", "bricks.json"})
         benchmark::RegisterBenchmark((std::string("RunAndStopASample/") + file).c_str(), RunAndStopASample,
                                      std::string(file))

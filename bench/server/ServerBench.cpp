@@ -71,8 +71,8 @@ public:
     ~Classroom() { std::filesystem::remove_all(folder); }
 
     static const LocalServer::Options& Options() {
-        static const Classroom classroom;
-        return classroom.options;
+        static const Classroom Shared;
+        return Shared.options;
     }
 
 private:

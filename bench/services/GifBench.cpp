@@ -1,4 +1,4 @@
-#include "services/gif/NBGifDecoder.h"
+#include "services/gif/GifDecoder.h"
 #include "support/GifFile.h"
 
 #include <QBuffer>
@@ -24,10 +24,10 @@ std::string Sticker(const benchmark::State& state) {
     return file.Finish();
 }
 
-void GifDecoder(benchmark::State& state) {
+void DecodeGif(benchmark::State& state) {
     const auto file = Sticker(state);
     for (auto _ : state) {
-        NBGifDecoder decoder;
+        GifDecoder decoder;
         decoder.ReadGif(file);
         decoder.ReadFrames();
         state.counters["frames"] = decoder.GetAmountFrames();
@@ -47,7 +47,7 @@ void GifQtReader(benchmark::State& state) {
     }
 }
 
-BENCHMARK(GifDecoder)->ArgName("longest_run")->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeGif)->ArgName("longest_run")->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(GifQtReader)->ArgName("longest_run")->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
 
 } // namespace

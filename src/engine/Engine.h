@@ -43,9 +43,9 @@ public:
     static bool Exists() { return current != nullptr; }
 
     template <std::derived_from<EngineSystem> T> static T& Get() {
-        static const std::size_t index = NewSystemIndex();
-        EngineSystem* system = index < current->systemsByIndex.size() ? current->systemsByIndex[index] : nullptr;
-        return static_cast<T&>(system ? *system : current->AddSystem(index, std::make_unique<T>()));
+        static const std::size_t Index = NewSystemIndex();
+        EngineSystem* system = Index < current->systemsByIndex.size() ? current->systemsByIndex[Index] : nullptr;
+        return static_cast<T&>(system ? *system : current->AddSystem(Index, std::make_unique<T>()));
     }
 
     /// Runs one frame that lasted `seconds`. Does nothing when called from inside a frame.

@@ -31,8 +31,8 @@ DateTime DateTime::FromUnixSeconds(std::int64_t count) {
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     QString iso = ToQt(text).trimmed();
     // Qt would round a longer fraction, possibly into the next second.
-    static const QRegularExpression longFraction(R"((\.\d{3})\d+)");
-    iso.replace(longFraction, R"(\1)");
+    static const QRegularExpression LongFraction(R"((\.\d{3})\d+)");
+    iso.replace(LongFraction, R"(\1)");
     if (iso.size() == 10)
         iso += "T00:00";
     // Naming the zone first keeps Qt from reading local time, in which some hours do not exist.

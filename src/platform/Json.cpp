@@ -42,15 +42,15 @@ std::string WriteJson(const Json& value, int indent) {
 }
 
 const Json& JsonMember(const Json& object, std::string_view key) {
-    static const Json null;
+    static const Json Null;
     const auto member = object.find(key);
-    return member != object.end() ? *member : null;
+    return member != object.end() ? *member : Null;
 }
 
 const Json& JsonArray(const Json& object, std::string_view key) {
-    static const Json empty = Json::array();
+    static const Json Empty = Json::array();
     const Json& member = JsonMember(object, key);
-    return member.is_array() ? member : empty;
+    return member.is_array() ? member : Empty;
 }
 
 std::string JsonText(const Json& object, std::string_view key, std::string_view fallback) {

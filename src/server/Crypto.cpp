@@ -21,8 +21,8 @@ constexpr int Base64Variant = sodium_base64_VARIANT_URLSAFE_NO_PADDING;
 template <class T, auto Free> using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 void Initialize() {
-    static const bool ready = sodium_init() >= 0;
-    if (!ready)
+    static const bool Ready = sodium_init() >= 0;
+    if (!Ready)
         throw std::runtime_error("cannot start libsodium");
 }
 

@@ -50,7 +50,7 @@ QString NameOf(const QQuickItem& item) {
 /// What would trouble a child in a window: a control or text that leaves it, controls on top of each other, a control
 /// too small for a finger, or a localization key in place of its text.
 std::vector<std::string> FaultsIn(const QQuickItem& face, QSizeF window) {
-    static const QRegularExpression rawKey("^(lbl|dsc|btn|ttl|tip|hint|msg)_[a-z0-9_]+$");
+    static const QRegularExpression RawKey("^(lbl|dsc|btn|ttl|tip|hint|msg)_[a-z0-9_]+$");
     const QRectF screen(QPointF(), window);
     std::vector<std::string> faults;
     std::vector<const QQuickItem*> controls;
@@ -63,7 +63,7 @@ std::vector<std::string> FaultsIn(const QQuickItem& face, QSizeF window) {
             const bool isText = child->inherits("QQuickText") || child->inherits("QQuickTextEdit");
             if ((isControl || isText) && !screen.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect))
                 faults.push_back(NameOf(*child).toStdString() + " reaches outside the window");
-            if (isText && rawKey.match(child->property("text").toString()).hasMatch())
+            if (isText && RawKey.match(child->property("text").toString()).hasMatch())
                 faults.push_back(NameOf(*child).toStdString() + " shows a raw key");
             if (isText && child->property("truncated").toBool())
                 faults.push_back(NameOf(*child).toStdString() + " is cut short");

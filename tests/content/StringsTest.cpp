@@ -51,9 +51,9 @@ Table ReadLanguage(const std::string& language) {
 }
 
 std::vector<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{[0-9]+\}|%[0-9]+)");
+    static const std::regex Placeholder(R"(\{[0-9]+\}|%[0-9]+)");
     std::vector<std::string> found;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), placeholder); match != std::sregex_iterator();
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), Placeholder); match != std::sregex_iterator();
          ++match)
         found.push_back(match->str());
     std::ranges::sort(found);
@@ -89,7 +89,7 @@ bool IsCommentLine(const std::string& line) {
 // the screens that compose them.
 TEST(Strings, EveryKeyThatTheCodeNamesIsInTheEnglishTable) {
     const Table english = ReadLanguage("en");
-    static const std::regex key(R"re("((?:lbl|dsc|btn)_[A-Za-z0-9_]*[A-Za-z0-9])")re");
+    static const std::regex Key(R"re("((?:lbl|dsc|btn)_[A-Za-z0-9_]*[A-Za-z0-9])")re");
     const std::set<std::string> extensions{".cpp", ".h", ".qml", ".json"};
     int keys = 0;
     for (const fs::path& folder : {Source / "src", Source / "resources/builtin"}) {
@@ -102,7 +102,7 @@ TEST(Strings, EveryKeyThatTheCodeNamesIsInTheEnglishTable) {
                 ++number;
                 if (IsCommentLine(line))
                     continue;
-                for (auto match = std::sregex_iterator(line.begin(), line.end(), key); match != std::sregex_iterator();
+                for (auto match = std::sregex_iterator(line.begin(), line.end(), Key); match != std::sregex_iterator();
                      ++match, ++keys) {
                     EXPECT_TRUE(english.contains((*match)[1].str()))
                         << (*match)[1] << " at " << fs::relative(file.path(), Source).string() << ":" << number;

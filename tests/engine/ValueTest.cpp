@@ -77,9 +77,9 @@ TEST(Symbol, ALiteralInAStaticsListOfRecordsLastsAsLongAsTheStatic) {
         Value value;
     };
     const auto options = [] {
-        static const auto options =
+        static const auto Hints =
             std::make_shared<const std::vector<Hint>>(std::vector<Hint>{{"display", "Position"}, {"step", 0.01f}});
-        return options;
+        return Hints;
     };
     for (int call = 0; call < 3; ++call) {
         const std::vector<Hint>& hints = *options();

@@ -256,10 +256,10 @@ protected:
 
     /// One fault that lasts for the next piece of work.
     void Spoil() {
-        static const std::vector<std::string> requests = {
+        static const std::vector<std::string> Requests = {
             "GET /zavvos?_exclude", "GET /zavvos?url", "GET /signed_policies", "POST /zavvo/",
             "POST /zavvos HTTP",    "POST /zavvos/",   "test_authentication",  "/users?"};
-        const std::string& request = AnyOf(requests);
+        const std::string& request = AnyOf(Requests);
         const int spared = std::uniform_int_distribution(0, 2)(random);
         Trace("spoil {} spared {}", request, spared);
         switch (std::uniform_int_distribution(0, 4)(random)) {

@@ -14,7 +14,7 @@
 #include "services/api/records/ApiLeaderboardScore.h"
 #include "services/api/records/ApiPolicyData.h"
 #include "services/api/records/ListWrapper.h"
-#include "services/gif/NBGifDecoder.h"
+#include "services/gif/GifDecoder.h"
 #include "services/library/LibraryCatalogue.h"
 
 #include <algorithm>
@@ -116,8 +116,8 @@ std::vector<std::string> ReplySeeds(const fs::path&) {
 }
 
 void DecodeGif(std::string_view input) {
-    NBGifDecoder decoder;
-    if (decoder.ReadGif(input) == NBGifDecoder::Status::Ok)
+    GifDecoder decoder;
+    if (decoder.ReadGif(input) == GifDecoder::Status::Ok)
         decoder.ReadFrames();
 }
 
@@ -141,7 +141,7 @@ void ReadHex(std::string_view input) {
 } // namespace
 
 const std::vector<Target>& Targets() {
-    static const std::vector<Target> targets{
+    static const std::vector<Target> Targets{
         {"document", PlayDocument, [](const fs::path& share) { return FilesIn(share / "samples", ".json"); }, true},
         {"records", ReadRecords, RecordSeeds, false},
         {"replies", ReadReplies, ReplySeeds, true},
@@ -158,7 +158,7 @@ const std::vector<Target>& Targets() {
         {"http", SendToServer, [](const fs::path&) { return ServerSeeds(); }, true},
         {"api", AskSignedIn, [](const fs::path&) { return SignedInSeeds(); }, true},
     };
-    return targets;
+    return Targets;
 }
 
 const Target* Find(std::string_view name) {

@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "services/assets/AssetsManager.h"
-#include "services/gif/NBGifPlayer.h"
+#include "services/gif/GifPlayer.h"
 
 namespace zavvo {
 namespace {
@@ -17,9 +17,9 @@ ZProperty SpeedSlider(Symbol label, float value, float lowest) {
 
 void ZGifBehavior::BehaviorSetup() {
     BuildPictureNodes();
-    GifPlayer = &SpriteRend()->GetNode().GetOrAddComponent<NBGifPlayer>();
-    GifPlayer->OverrideTimeScale = true;
-    GifPlayer->ResetFrameAfterPlay = false;
+    player = &SpriteRend()->GetNode().GetOrAddComponent<GifPlayer>();
+    player->OverrideTimeScale = true;
+    player->ResetFrameAfterPlay = false;
 
     Identify("Gif", {2, 1, 0}, ObjectBase);
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
@@ -49,14 +49,14 @@ void ZGifBehavior::BehaviorSetup() {
 }
 
 void ZGifBehavior::RequestPicture(const std::string& id, bool scaleIn, bool recreateCollider) {
-    AssetsManager::I().GetGif(*this, *GifPlayer, id, scaleIn, recreateCollider);
+    AssetsManager::I().GetGif(*this, *player, id, scaleIn, recreateCollider);
 }
 
 void ZGifBehavior::PropertyUpdated(Symbol name) {
     if (name == "Loop")
-        GifPlayer->Loop = Get(name).ToBool(true);
+        player->Loop = Get(name).ToBool(true);
     else if (name == "MultiplierAnimationSpeed")
-        GifPlayer->TimeScale = Get(name).ToFloat(1);
+        player->TimeScale = Get(name).ToFloat(1);
     else
         PictureBehavior::PropertyUpdated(name);
 }
@@ -64,7 +64,7 @@ void ZGifBehavior::PropertyUpdated(Symbol name) {
 void ZGifBehavior::RuntimeToggledLogic() {
     StopAllTasks();
     if (behaviorRunning)
-        StartTask(IEActiveChecker());
+        StartTask(FollowActive());
     else
         Rewind();
 }
@@ -76,19 +76,19 @@ void ZGifBehavior::PrepareForOutOfPool(ZBehavior&) {
         RuntimeToggledLogic();
 }
 
-Task ZGifBehavior::IEActiveChecker() {
+Task ZGifBehavior::FollowActive() {
     while (true) {
         if (Get("Active").ToBool(true))
-            GifPlayer->Play();
+            player->Play();
         else
-            GifPlayer->Pause();
+            player->Pause();
         co_await Wait::NextFrame();
     }
 }
 
 void ZGifBehavior::Rewind() {
-    GifPlayer->Stop();
-    GifPlayer->SetFrame(0);
+    player->Stop();
+    player->SetFrame(0);
 }
 
 void ZGifBehavior::SetSpeed(float factor) {
@@ -96,11 +96,11 @@ void ZGifBehavior::SetSpeed(float factor) {
 }
 
 void ZGifBehavior::SetFrame(float percent) {
-    GifPlayer->SetFrame(percent);
+    player->SetFrame(percent);
 }
 
 bool ZGifBehavior::IsPlaying(bool expected) const {
-    return (GifPlayer->State == NBPlayingGifState::Playing) == expected;
+    return (player->State == PlayingGifState::Playing) == expected;
 }
 
 } // namespace zavvo

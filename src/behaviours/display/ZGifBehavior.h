@@ -15,14 +15,14 @@ public:
     void RuntimeToggledLogic() override;
     void PrepareForOutOfPool(ZBehavior&) override;
 
-    Handle<NBGifPlayer> GifPlayer;
+    Handle<GifPlayer> player;
 
 private:
     void BehaviorSetup() override;
     void RequestPicture(const std::string& id, bool scaleIn, bool recreateCollider) override;
 
     /// Keeps the player playing or paused, as "Active" says.
-    Task IEActiveChecker();
+    Task FollowActive();
     void Rewind();
     void SetSpeed(float factor);
     void ChangeSpeed(float change) { SetSpeed(Get("MultiplierAnimationSpeed").ToFloat() + change); }

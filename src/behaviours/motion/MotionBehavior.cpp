@@ -25,11 +25,11 @@ void MotionBehavior::AddActive() {
 }
 
 void MotionBehavior::AddSpeed(float initial) {
-    static const SharedTable speeds = SliderHints(0.1f, 7.072f, 0.01f, "m/s", {.mathFunction = "SpeedMathFunc"});
-    AddProperty("Speed", Slider("lbl_dsp_speed", initial).With(speeds));
-    AddAction("SetSpeed", Slider("lbl_dsp_set_speed", initial).With(speeds), Sets("Speed"));
-    AddCondition("IsSpeedGreaterThan", Slider("lbl_dsp_gr_speed").With(speeds), IsAbove("Speed"));
-    AddCondition("IsSpeedLessThan", Slider("lbl_dsp_ls_speed").With(speeds), IsBelow("Speed"));
+    static const SharedTable Speeds = SliderHints(0.1f, 7.072f, 0.01f, "m/s", {.mathFunction = "SpeedMathFunc"});
+    AddProperty("Speed", Slider("lbl_dsp_speed", initial).With(Speeds));
+    AddAction("SetSpeed", Slider("lbl_dsp_set_speed", initial).With(Speeds), Sets("Speed"));
+    AddCondition("IsSpeedGreaterThan", Slider("lbl_dsp_gr_speed").With(Speeds), IsAbove("Speed"));
+    AddCondition("IsSpeedLessThan", Slider("lbl_dsp_ls_speed").With(Speeds), IsBelow("Speed"));
 }
 
 MotionBehavior::SharedTable MotionBehavior::SliderHints(float lowerBound, float upperBound, float stepSize,

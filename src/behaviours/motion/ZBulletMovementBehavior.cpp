@@ -7,32 +7,32 @@
 namespace zavvo {
 
 void ZBulletMovementBehavior::BehaviorSetup() {
-    static const SharedTable speeds = SliderHints(0, 7.072f, 0.01f, "m/s", {.mathFunction = "SpeedMathFunc"});
-    static const SharedTable degrees = SharedHints({.units = "degrees"});
+    static const SharedTable Speeds = SliderHints(0, 7.072f, 0.01f, "m/s", {.mathFunction = "SpeedMathFunc"});
+    static const SharedTable Degrees = SharedHints({.units = "degrees"});
 
     IdentifyMotion("Bullet Movement");
     physicsEnabled = true;
 
     AddActive();
 
-    AddProperty("Speed", Slider("lbl_dsp_speed", 6.f).With(speeds));
-    AddAction("SetSpeed", Slider("lbl_dsp_set_speed", 6.f).With(speeds),
+    AddProperty("Speed", Slider("lbl_dsp_speed", 6.f).With(Speeds));
+    AddAction("SetSpeed", Slider("lbl_dsp_set_speed", 6.f).With(Speeds),
               [](ZBulletMovementBehavior& self, float speed) {
                   self.SetProperty("Speed", speed);
                   self.ResetSpeed();
               });
-    AddCondition("IsSpeedGreaterThan", Slider("lbl_dsp_gr_speed").With(speeds), IsAbove("Speed"));
-    AddCondition("IsSpeedLessThan", Slider("lbl_dsp_ls_speed").With(speeds), IsBelow("Speed"));
+    AddCondition("IsSpeedGreaterThan", Slider("lbl_dsp_gr_speed").With(Speeds), IsAbove("Speed"));
+    AddCondition("IsSpeedLessThan", Slider("lbl_dsp_ls_speed").With(Speeds), IsBelow("Speed"));
 
-    AddProperty("Angle", AngleDial("lbl_dsp_dir", 0.f).With(degrees));
-    AddAction("SetAngle", AngleDial("lbl_dsp_set_dir", 0.f).With(degrees),
+    AddProperty("Angle", AngleDial("lbl_dsp_dir", 0.f).With(Degrees));
+    AddAction("SetAngle", AngleDial("lbl_dsp_set_dir", 0.f).With(Degrees),
               [](ZBulletMovementBehavior& self, float angle) {
                   self.SetProperty("Angle", angle);
                   self.ResetVelocity();
               });
 
-    AddProperty("Acceleration", Slider("lbl_dsp_acceleration", 0.f).With(speeds));
-    AddAction("SetAcceleration", Slider("lbl_dsp_set_acceleration", 0.f).With(speeds), Sets("Acceleration"));
+    AddProperty("Acceleration", Slider("lbl_dsp_acceleration", 0.f).With(Speeds));
+    AddAction("SetAcceleration", Slider("lbl_dsp_set_acceleration", 0.f).With(Speeds), Sets("Acceleration"));
 
     AddProperty("Bounce Off Solids", Toggle("lbl_dsp_bounce", false));
     AddAction("SetBounceOffSolids", Toggle("lbl_dsp_set_bounce", false), Sets("Bounce Off Solids"));

@@ -16,20 +16,20 @@ void AddExplosionForce(RigidBody& body, float power, Vec3 centre, float radius) 
 } // namespace
 
 void ZExplosionForceBehavior::BehaviorSetup() {
-    static const SharedTable powers = SliderHints(1, 1000, 1, "N");
-    static const SharedTable radii = SliderHints(0.5f, 50, 0.5f, "m");
+    static const SharedTable Powers = SliderHints(1, 1000, 1, "N");
+    static const SharedTable Radii = SliderHints(0.5f, 50, 0.5f, "m");
 
     IdentifyMotion("Explosion Force");
 
-    AddProperty("Power", Slider("lbl_dsp_power", 500.f).With(powers));
-    AddAction("SetPower", Slider("lbl_dsp_set_power", 500.f).With(powers), Sets("Power"));
-    AddCondition("IsPowerGreaterThan", Slider("lbl_dsp_is_power_gr").With(powers), IsAbove("Power"));
-    AddCondition("IsPowerLessThan", Slider("lbl_dsp_is_power_ls").With(powers), IsBelow("Power"));
+    AddProperty("Power", Slider("lbl_dsp_power", 500.f).With(Powers));
+    AddAction("SetPower", Slider("lbl_dsp_set_power", 500.f).With(Powers), Sets("Power"));
+    AddCondition("IsPowerGreaterThan", Slider("lbl_dsp_is_power_gr").With(Powers), IsAbove("Power"));
+    AddCondition("IsPowerLessThan", Slider("lbl_dsp_is_power_ls").With(Powers), IsBelow("Power"));
 
-    AddProperty("Radius", Slider("lbl_dsp_rad", 5.f).With(radii));
-    AddAction("SetRadius", Slider("lbl_dsp_set_rad", 5.f).With(radii), Sets("Radius"));
-    AddCondition("IsRadiusGreaterThan", Slider("lbl_dsp_is_rad_gr").With(radii), IsAbove("Radius"));
-    AddCondition("IsRadiusLessThan", Slider("lbl_dsp_is_rad_ls").With(radii), IsBelow("Radius"));
+    AddProperty("Radius", Slider("lbl_dsp_rad", 5.f).With(Radii));
+    AddAction("SetRadius", Slider("lbl_dsp_set_rad", 5.f).With(Radii), Sets("Radius"));
+    AddCondition("IsRadiusGreaterThan", Slider("lbl_dsp_is_rad_gr").With(Radii), IsAbove("Radius"));
+    AddCondition("IsRadiusLessThan", Slider("lbl_dsp_is_rad_ls").With(Radii), IsBelow("Radius"));
 
     AddAction("Explode", Plain("lbl_dsp_explode"), &ZExplosionForceBehavior::Explode);
 }

@@ -56,17 +56,17 @@ void ZMoveBehavior::BehaviorSetup() {
 }
 
 void ZMoveBehavior::AddZones() {
-    static const SharedTable zones = SliderHints(0.1f, 50, 0.05f, "m", {.infinite = true});
+    static const SharedTable Zones = SliderHints(0.1f, 50, 0.05f, "m", {.infinite = true});
 
-    AddProperty("Active Zone", Slider("lbl_dsp_active_zone", 10.f).With(zones));
-    AddAction("SetActiveZone", Slider("lbl_dsp_set_active_zone", 10.f).With(zones), Sets("Active Zone"));
-    AddCondition("IsActiveZoneGreaterThan", Slider("lbl_dsp_active_gr").With(zones), IsAbove("Active Zone"));
-    AddCondition("IsActiveZoneLessThan", Slider("lbl_dsp_active_ls").With(zones), IsBelow("Active Zone"));
+    AddProperty("Active Zone", Slider("lbl_dsp_active_zone", 10.f).With(Zones));
+    AddAction("SetActiveZone", Slider("lbl_dsp_set_active_zone", 10.f).With(Zones), Sets("Active Zone"));
+    AddCondition("IsActiveZoneGreaterThan", Slider("lbl_dsp_active_gr").With(Zones), IsAbove("Active Zone"));
+    AddCondition("IsActiveZoneLessThan", Slider("lbl_dsp_active_ls").With(Zones), IsBelow("Active Zone"));
 
-    AddProperty("Inactive Zone", Slider("lbl_dsp_inactive_zone", 0.25f).With(zones));
-    AddAction("SetInactiveZone", Slider("lbl_dsp_set_inactive_zone", 0.25f).With(zones), Sets("Inactive Zone"));
-    AddCondition("IsInactiveZoneGreaterThan", Slider("lbl_dsp_inactive_gr").With(zones), IsAbove("Inactive Zone"));
-    AddCondition("IsInactiveZoneLessThan", Slider("lbl_dsp_inactive_ls").With(zones), IsBelow("Inactive Zone"));
+    AddProperty("Inactive Zone", Slider("lbl_dsp_inactive_zone", 0.25f).With(Zones));
+    AddAction("SetInactiveZone", Slider("lbl_dsp_set_inactive_zone", 0.25f).With(Zones), Sets("Inactive Zone"));
+    AddCondition("IsInactiveZoneGreaterThan", Slider("lbl_dsp_inactive_gr").With(Zones), IsAbove("Inactive Zone"));
+    AddCondition("IsInactiveZoneLessThan", Slider("lbl_dsp_inactive_ls").With(Zones), IsBelow("Inactive Zone"));
 }
 
 void ZMoveBehavior::PropertyUpdated(Symbol name) {

@@ -32,43 +32,43 @@ constexpr std::array<Push, 12> Pushes{{
 } // namespace
 
 void ZPhysicsBehavior::BehaviorSetup() {
-    static const SharedTable masses = SliderHints(1, 1000, 1, "kg");
-    static const SharedTable drags = SliderHints(0, 48, 0.0208333f);
-    static const SharedTable angularDrags = SliderHints(0, 10, 0.001f);
-    static const SharedTable massChanges = SliderHints(-10, 10, 1, "kg");
-    static const SharedTable dragChanges = SliderHints(-3, 3, 0.5f, "n");
-    static const SharedTable onOff = SharedHints({.listMembers = TextList{"On", "Off"}});
-    static const SharedTable newtons = SharedHints({.units = "N"});
-    static const SharedTable speeds = SharedHints({.units = "m/s"});
+    static const SharedTable Masses = SliderHints(1, 1000, 1, "kg");
+    static const SharedTable Drags = SliderHints(0, 48, 0.0208333f);
+    static const SharedTable AngularDrags = SliderHints(0, 10, 0.001f);
+    static const SharedTable MassChanges = SliderHints(-10, 10, 1, "kg");
+    static const SharedTable DragChanges = SliderHints(-3, 3, 0.5f, "n");
+    static const SharedTable OnOff = SharedHints({.listMembers = TextList{"On", "Off"}});
+    static const SharedTable Newtons = SharedHints({.units = "N"});
+    static const SharedTable Speeds = SharedHints({.units = "m/s"});
 
     IdentifyMotion("Physics", Physics | AdditionalFunctionality);
     physicsEnabled = true;
 
-    AddProperty("Mass", Slider("lbl_dsp_mass", 1.f).With(masses));
-    AddProperty("Drag", Slider("lbl_dsp_drag", 0.f).With(drags));
-    AddProperty("Angular Drag", Slider("lbl_dsp_ang_drag", 0.05f).With(angularDrags));
+    AddProperty("Mass", Slider("lbl_dsp_mass", 1.f).With(Masses));
+    AddProperty("Drag", Slider("lbl_dsp_drag", 0.f).With(Drags));
+    AddProperty("Angular Drag", Slider("lbl_dsp_ang_drag", 0.05f).With(AngularDrags));
     AddProperty("Lock Rotation", Toggle("lbl_dsp_lock_rot", false));
     AddProperty("Lock X Position", Toggle("lbl_dsp_lock_x", false));
     AddProperty("Lock Y Position", Toggle("lbl_dsp_lock_y", false));
-    AddProperty("Gravity", Toggle("lbl_dsp_gravity", true).With(onOff));
+    AddProperty("Gravity", Toggle("lbl_dsp_gravity", true).With(OnOff));
 
-    AddAction("SetGravity", Toggle("lbl_dsp_set_gravity", true).With(onOff), Sets("Gravity"));
-    AddCondition("IsGravity", Toggle("lbl_dsp_gravity").With(onOff), Equals("Gravity"));
-    AddAction("SetMass", Slider("lbl_dsp_set_mass").With(masses), Sets("Mass"));
-    AddAction("SetDrag", Slider("lbl_dsp_set_drag").With(drags), Sets("Drag"));
-    AddAction("SetAngularDrag", Slider("lbl_dsp_set_angular_drag").With(angularDrags), Sets("Angular Drag"));
+    AddAction("SetGravity", Toggle("lbl_dsp_set_gravity", true).With(OnOff), Sets("Gravity"));
+    AddCondition("IsGravity", Toggle("lbl_dsp_gravity").With(OnOff), Equals("Gravity"));
+    AddAction("SetMass", Slider("lbl_dsp_set_mass").With(Masses), Sets("Mass"));
+    AddAction("SetDrag", Slider("lbl_dsp_set_drag").With(Drags), Sets("Drag"));
+    AddAction("SetAngularDrag", Slider("lbl_dsp_set_angular_drag").With(AngularDrags), Sets("Angular Drag"));
 
     const auto changes = [](Symbol property) {
         return [property](ZPhysicsBehavior& self, float change) { self.ChangeWithinBounds(property, change); };
     };
-    AddAction("ChangeMass", Slider("lbl_dsp_change_mass").With(massChanges), changes("Mass"));
-    AddAction("ChangeDrag", Slider("lbl_dsp_change_drag").With(dragChanges), changes("Drag"));
-    AddAction("ChangeAngularDrag", Slider("lbl_dsp_change_angular_drag").With(dragChanges), changes("Angular Drag"));
+    AddAction("ChangeMass", Slider("lbl_dsp_change_mass").With(MassChanges), changes("Mass"));
+    AddAction("ChangeDrag", Slider("lbl_dsp_change_drag").With(DragChanges), changes("Drag"));
+    AddAction("ChangeAngularDrag", Slider("lbl_dsp_change_angular_drag").With(DragChanges), changes("Angular Drag"));
 
     const auto addPushes = [this](bool alongOwnAxes) {
         for (std::size_t i = 0; i < Pushes.size(); ++i) {
             if (Pushes[i].alongOwnAxes == alongOwnAxes)
-                AddAction(Pushes[i].action, NumberField(Pushes[i].label).With(newtons),
+                AddAction(Pushes[i].action, NumberField(Pushes[i].label).With(Newtons),
                           [i](ZPhysicsBehavior& self, float amount) {
                               self.amounts[i] = amount;
                               self.pushed = true;
@@ -76,23 +76,23 @@ void ZPhysicsBehavior::BehaviorSetup() {
         }
     };
     addPushes(false);
-    AddAction("ResetVelocity", Plain("lbl_dsp_reset_vel").With(newtons), [](ZPhysicsBehavior& self) {
+    AddAction("ResetVelocity", Plain("lbl_dsp_reset_vel").With(Newtons), [](ZPhysicsBehavior& self) {
         self.rigidbody->SetVelocity({0, 0});
         self.rigidbody->SetAngularVelocity(0);
     });
     addPushes(true);
 
-    AddAction("SetVelocity", VectorField("lbl_dsp_set_vel").With(speeds), [](ZPhysicsBehavior& self, Vec3 velocity) {
+    AddAction("SetVelocity", VectorField("lbl_dsp_set_vel").With(Speeds), [](ZPhysicsBehavior& self, Vec3 velocity) {
         self.rigidbody->SetVelocity(velocity * World::UnitsPerMetre);
     });
-    AddAction("AccelerateByVelocity", VectorField("lbl_dsp_acc_vel").With(speeds),
+    AddAction("AccelerateByVelocity", VectorField("lbl_dsp_acc_vel").With(Speeds),
               [](ZPhysicsBehavior& self, Vec3 gainPerSecond) {
                   self.rigidbody->SetVelocity(self.rigidbody->Velocity() +
                                               Vec2(gainPerSecond) * World::UnitsPerMetre * Time::Delta());
               });
-    AddCondition("IsVelocityHigherThan", NumberField("lbl_dsp_vel_gr").With(speeds),
+    AddCondition("IsVelocityHigherThan", NumberField("lbl_dsp_vel_gr").With(Speeds),
                  [](ZPhysicsBehavior& self, float limit) { return self.Speed() > limit; });
-    AddCondition("IsVelocityLessThan", NumberField("lbl_dsp_vel_ls").With(speeds),
+    AddCondition("IsVelocityLessThan", NumberField("lbl_dsp_vel_ls").With(Speeds),
                  [](ZPhysicsBehavior& self, float limit) { return self.Speed() < limit; });
 }
 

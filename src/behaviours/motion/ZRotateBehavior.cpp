@@ -13,20 +13,20 @@ constexpr float Fastest = 500;
 } // namespace
 
 void ZRotateBehavior::BehaviorSetup() {
-    static const SharedTable rpm = SliderHints(1, 22.36f, 0.01f, "rpm", {.mathFunction = "SpeedMathFunc"});
+    static const SharedTable Rpm = SliderHints(1, 22.36f, 0.01f, "rpm", {.mathFunction = "SpeedMathFunc"});
 
     IdentifyMotion("Rotate");
 
     AddActive();
 
-    AddProperty("speed", Slider("lbl_dsp_rpm", 60.f).With(rpm));
-    AddAction("SetSpeed", Slider("lbl_dsp_set_rpm", 60.f).With(rpm), Sets("speed"));
-    AddCondition("IsSpeedGreaterThan", Slider("lbl_dsp_rpm_gr").With(rpm), IsAbove("speed"));
-    AddCondition("IsSpeedLessThan", Slider("lbl_dsp_rpm_ls").With(rpm), IsBelow("speed"));
-    AddAction("IncreaseSpeed", Slider("lbl_dsp_inc_rpm", 60.f).With(rpm), [](ZRotateBehavior& self, float change) {
+    AddProperty("speed", Slider("lbl_dsp_rpm", 60.f).With(Rpm));
+    AddAction("SetSpeed", Slider("lbl_dsp_set_rpm", 60.f).With(Rpm), Sets("speed"));
+    AddCondition("IsSpeedGreaterThan", Slider("lbl_dsp_rpm_gr").With(Rpm), IsAbove("speed"));
+    AddCondition("IsSpeedLessThan", Slider("lbl_dsp_rpm_ls").With(Rpm), IsBelow("speed"));
+    AddAction("IncreaseSpeed", Slider("lbl_dsp_inc_rpm", 60.f).With(Rpm), [](ZRotateBehavior& self, float change) {
         self.SetProperty("speed", std::min(self.Number("speed") + change, Fastest));
     });
-    AddAction("DecreaseSpeed", Slider("lbl_dsp_dec_rpm", 60.f).With(rpm), [](ZRotateBehavior& self, float change) {
+    AddAction("DecreaseSpeed", Slider("lbl_dsp_dec_rpm", 60.f).With(Rpm), [](ZRotateBehavior& self, float change) {
         self.SetProperty("speed", std::max(self.Number("speed") - change, Slowest));
     });
 

@@ -45,8 +45,8 @@ void ZParticleBaseBehavior::AddLooping() {
 }
 
 ZProperty ZParticleBaseBehavior::FineOffset() {
-    static const auto options = SharedHints({.updateRateX = 0.01f, .updateRateY = 0.01f});
-    return VectorField("lbl_dsp_offset", Vec3(0)).With(options);
+    static const auto OffsetFields = SharedHints({.updateRateX = 0.01f, .updateRateY = 0.01f});
+    return VectorField("lbl_dsp_offset", Vec3(0)).With(OffsetFields);
 }
 
 void ZParticleBaseBehavior::AddOffset(ZProperty editor) {

@@ -27,8 +27,8 @@ EventManager& Model() {
 
 /// "Jump" and "Jump-c1" both give the first free one of "Jump-c1", "Jump-c2" and so on.
 std::string NameOfCopy(const std::string& name) {
-    static const QRegularExpression suffix(R"(-c[\d-]+$)");
-    const std::string stem = QString::fromStdString(name).remove(suffix).toStdString();
+    static const QRegularExpression Suffix(R"(-c[\d-]+$)");
+    const std::string stem = QString::fromStdString(name).remove(Suffix).toStdString();
     for (int number = 1;; ++number) {
         if (std::string candidate = fmt::format("{}-c{}", stem, number); !Model().GetSentenceByName(candidate))
             return candidate;

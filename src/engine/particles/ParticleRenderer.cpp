@@ -35,7 +35,7 @@ Rect ParticleRenderer::Bounds() const {
 void ParticleRenderer::Draw(DrawList& list) {
     if (!system || system->Particles().empty())
         return;
-    static const Compass compass;
+    static const Compass Directions;
     const std::span<const Particle> particles = system->Particles();
     const ParticleLook& look = system->settings.look;
     const Affine toWorld = system->ParticlesToWorld();
@@ -51,7 +51,7 @@ void ParticleRenderer::Draw(DrawList& list) {
         const float life = particle.age * particle.pace;
         // Each has a rhythm of its own, a little faster or slower than its neighbours'.
         const auto wave = [&](float perSecond) {
-            return compass(particle.age * perSecond * (0.7f + 0.6f * particle.phase) + 7 * particle.phase).x;
+            return Directions(particle.age * perSecond * (0.7f + 0.6f * particle.phase) + 7 * particle.phase).x;
         };
 
         Vec2 position = particle.position;
@@ -63,7 +63,7 @@ void ParticleRenderer::Draw(DrawList& list) {
         float width = height * look.aspect;
         if (look.flutter != 0)
             width *= wave(look.flutter);
-        Vec2 up = compass(planeAngle + 0.25f + particle.angle + particle.spin * particle.age);
+        Vec2 up = Directions(planeAngle + 0.25f + particle.angle + particle.spin * particle.age);
         if (look.headFirst) {
             const Vec2 velocity = toWorld.Vector(particle.velocity);
             if (const float speed = glm::length(velocity); speed > 1e-4f) {

@@ -29,9 +29,9 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (sprite && size && sprite->border != Sprite::Border{})
         return DrawNineSlice(list, *sprite, GetNode().LocalToWorld(), LocalBounds(), tint, paint.blend);
 
-    static const TexturePtr plain;
+    static const TexturePtr Plain;
     const Vec2 offset = paint.scrolls && IsFinite(paint.offset) ? glm::fract(paint.offset) : Vec2(0);
-    list.Use(sprite ? sprite->texture : plain, paint.blend, offset != Vec2(0));
+    list.Use(sprite ? sprite->texture : Plain, paint.blend, offset != Vec2(0));
     const Rect uv{offset.x, offset.y, 1, 1};
     list.AddRect(GetNode().LocalToWorld(), LocalBounds(), uv, tint);
     SmoothEdges(list, uv, tint);

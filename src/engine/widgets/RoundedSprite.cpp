@@ -24,9 +24,9 @@ TexturePtr DrawDisc(float rimPixels) {
 } // namespace
 
 SpritePtr RoundedSprite(float radius, Rim rim) {
-    static const TexturePtr plain = DrawDisc(0);
-    static const TexturePtr rimmed = DrawDisc(12);
-    return Sprite::Sliced(rim == Rim::None ? plain : rimmed, {RadiusPixels, RadiusPixels, RadiusPixels, RadiusPixels},
+    static const TexturePtr Plain = DrawDisc(0);
+    static const TexturePtr Rimmed = DrawDisc(12);
+    return Sprite::Sliced(rim == Rim::None ? Plain : Rimmed, {RadiusPixels, RadiusPixels, RadiusPixels, RadiusPixels},
                           RadiusPixels / radius);
 }
 

@@ -27,9 +27,9 @@ void SetData(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path Share() {
-    static const std::filesystem::path folder =
+    static const std::filesystem::path Folder =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "zavvo";
-    return folder;
+    return Folder;
 }
 
 std::filesystem::path Documents() {

@@ -45,9 +45,9 @@ std::unordered_map<Symbol, unsigned> ReadCatalogue() {
 } // namespace
 
 std::optional<unsigned> CatalogueAttributes(Symbol className) {
-    static const std::unordered_map<Symbol, unsigned> attributes = ReadCatalogue();
-    const auto found = attributes.find(className);
-    return found == attributes.end() ? std::nullopt : std::optional(found->second);
+    static const std::unordered_map<Symbol, unsigned> Attributes = ReadCatalogue();
+    const auto found = Attributes.find(className);
+    return found == Attributes.end() ? std::nullopt : std::optional(found->second);
 }
 
 } // namespace zavvo

@@ -161,8 +161,8 @@ ZPropertyTable& ZBehavior::Unshared(std::shared_ptr<ZPropertyTable>& table) {
 }
 
 const std::shared_ptr<ZPropertyTable>& ZBehavior::NoDescriptions() {
-    static const auto none = std::make_shared<ZPropertyTable>();
-    return none;
+    static const auto None = std::make_shared<ZPropertyTable>();
+    return None;
 }
 
 ZProperty* ZBehavior::ChangeActionPropertyInfo(Symbol name) {

@@ -7,10 +7,10 @@
 namespace zavvo {
 namespace {
 
-constexpr std::string_view supportedJoysticks[] = {"Xbox 360", "Xbox One", "PLAYSTATION(R)3", "PLAYSTATION(R)4"};
+constexpr std::string_view SupportedJoysticks[] = {"Xbox 360", "Xbox One", "PLAYSTATION(R)3", "PLAYSTATION(R)4"};
 
 std::string FamilyOf(std::string_view activeJoystick) {
-    for (const std::string_view family : supportedJoysticks) {
+    for (const std::string_view family : SupportedJoysticks) {
         if (ToLower(activeJoystick).find(ToLower(family)) != std::string::npos)
             return ReplaceAll(family, " ", "");
     }

@@ -65,8 +65,8 @@ ZProperty&& ZProperty::SharedInClass() && {
 }
 
 const EditorHints& ZProperty::Hints() const {
-    static const EditorHints absent;
-    return hints ? *hints : absent;
+    static const EditorHints Absent;
+    return hints ? *hints : Absent;
 }
 
 EditorHints& ZProperty::EditHints() {

@@ -13,8 +13,8 @@ void EventBlockPhrase::Clear(EventType type) {
 }
 
 const Value& EventBlockPhrase::FirstParameter() const {
-    static const Value none;
-    return parameters && !parameters->empty() ? parameters->front() : none;
+    static const Value None;
+    return parameters && !parameters->empty() ? parameters->front() : None;
 }
 
 ZBehavior* EventBlockPhrase::DescribedBehavior() const {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* OauthEndpoint = "server.GoogleOAuthUrl";
 constexpr const char* TokenEndpoint = "server.GoogleTokenUrl";
-constexpr const char* CLIENT_ID = "server.GoogleClientId";
+constexpr const char* ClientId = "server.GoogleClientId";
 constexpr const char* SecretId = "server.GoogleClientSecret";
 
 /// Asks for the code to be shown, in place of a redirection.
@@ -20,13 +20,13 @@ constexpr const char* OutOfBand = "urn:ietf:wg:oauth:2.0:oob";
 } // namespace
 
 bool IsConfigured() {
-    return !Settings::GetString(CLIENT_ID).empty() && !Settings::GetString(SecretId).empty();
+    return !Settings::GetString(ClientId).empty() && !Settings::GetString(SecretId).empty();
 }
 
 void RequestOAuth() {
     Desktop::OpenUrl(fmt::format("{}?response_type=code&scope=email%20profile&redirect_uri={}&client_id={}",
                                  Settings::GetString(OauthEndpoint, "https://accounts.google.com/o/oauth2/v2/auth"),
-                                 OutOfBand, Url::PercentEncode(Settings::GetString(CLIENT_ID))));
+                                 OutOfBand, Url::PercentEncode(Settings::GetString(ClientId))));
 }
 
 HttpRequestPtr RequestToken(HttpRequest::Callback callback, const std::string& code) {
@@ -35,7 +35,7 @@ HttpRequestPtr RequestToken(HttpRequest::Callback callback, const std::string& c
     request->method = HttpMethod::Post;
     request->callback = std::move(callback);
     request->fields = {{"code", code},
-                       {"client_id", Settings::GetString(CLIENT_ID)},
+                       {"client_id", Settings::GetString(ClientId)},
                        {"client_secret", Settings::GetString(SecretId)},
                        {"redirect_uri", OutOfBand},
                        {"grant_type", "authorization_code"}};

@@ -14,20 +14,20 @@ namespace zavvo {
 
 std::optional<SignUpPanel::Mistake> SignUpPanel::Check(const QString& username, const QString& email,
                                                        const QString& password) {
-    static const QRegularExpression validName(R"(^[a-z0-9_\-\.]{3,30}$)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ValidName(R"(^[a-z0-9_\-\.]{3,30}$)", QRegularExpression::CaseInsensitiveOption);
     // Top-level domains are of any length from two letters up: ".school" and ".education" are real.
-    static const QRegularExpression validEmail(
+    static const QRegularExpression ValidEmail(
         R"re((^[-!#$%&'*+/=?^_`{}|~0-9A-Z]+(\.[-!#$%&'*+/=?^_`{}|~0-9A-Z]+)*|^"*"))re"
         R"re(@(?:[A-Z0-9](?:[A-Z0-9-]{0,61}[A-Z0-9])?\.)+[A-Z]{2,}\.?$)re",
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression validPassword(R"(^([^\s+]{6,30})$)",
+    static const QRegularExpression ValidPassword(R"(^([^\s+]{6,30})$)",
                                                   QRegularExpression::UseUnicodePropertiesOption);
 
-    if (!username.contains(validName))
+    if (!username.contains(ValidName))
         return Mistake{"dsc_signup_short_username", "usernameInput"};
-    if (!email.contains(validEmail))
+    if (!email.contains(ValidEmail))
         return Mistake{"dsc_signup_email_error", "emailInput"};
-    if (!password.contains(validPassword))
+    if (!password.contains(ValidPassword))
         return Mistake{"dsc_signup_pass_error", "passwordInput"};
     if (password == username.toLower())
         return Mistake{"dsc_signup_same_error", "passwordInput"};

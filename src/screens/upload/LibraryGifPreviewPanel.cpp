@@ -1,7 +1,7 @@
 #include "screens/upload/LibraryGifPreviewPanel.h"
 
 #include "screens/upload/LibraryUploadGifPanel.h"
-#include "services/gif/NBGifPlayer.h"
+#include "services/gif/GifPlayer.h"
 #include "ui/windows/WindowManager.h"
 
 namespace zavvo {
@@ -15,7 +15,7 @@ int WindowSide(int gifSide) {
 
 void LibraryGifPreviewPanel::OnCreate() {
     DialogWindow::OnCreate();
-    gifPlayer = &GetNode().AddComponent<NBGifPlayer>();
+    gifPlayer = &GetNode().AddComponent<GifPlayer>();
     gifPlayer->PlayAfterLoad = true;
     gifPlayer->OverrideTimeScale = true;
     gifPlayer->FrameShown.Subscribe(this, [this](const TexturePtr& frame) {

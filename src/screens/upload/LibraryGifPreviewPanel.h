@@ -8,7 +8,7 @@
 
 namespace zavvo {
 
-class NBGifPlayer;
+class GifPlayer;
 
 /// A window that plays one GIF large.
 class LibraryGifPreviewPanel final : public DialogWindow {
@@ -30,7 +30,7 @@ signals:
 private:
     void OnCreate() override;
 
-    Handle<NBGifPlayer> gifPlayer;
+    Handle<GifPlayer> gifPlayer;
     QSize size;
     QVariant picture;
 };

@@ -7,7 +7,7 @@
 #include "screens/upload/LibraryUploadAssetsPanel.h"
 #include "screens/upload/LibraryUploadGifPanel.h"
 #include "services/api/ApiConsts.h"
-#include "services/gif/NBGifPlayer.h"
+#include "services/gif/GifPlayer.h"
 #include "ui/dialogs/MessagePanel.h"
 #include "ui/localization/Localization.h"
 #include "ui/windows/WindowManager.h"
@@ -26,7 +26,7 @@ void LibrarySelectGifPanel::Show() {
 
 void LibrarySelectGifPanel::OnCreate() {
     DialogWindow::OnCreate();
-    gifPlayer = &GetNode().AddComponent<NBGifPlayer>();
+    gifPlayer = &GetNode().AddComponent<GifPlayer>();
     gifPlayer->PlayAfterLoad = true;
     gifPlayer->OverrideTimeScale = true;
     gifPlayer->FrameShown.Subscribe(this, [this](const TexturePtr& frame) {

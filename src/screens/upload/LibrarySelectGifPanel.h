@@ -12,7 +12,7 @@
 
 namespace zavvo {
 
-class NBGifPlayer;
+class GifPlayer;
 
 /// The sticker search, which hands the chosen sticker to the upload window's GIF tab. Stickers come from the local
 /// server, unless the settings "server.StickerUrl" (a root, ending in "/") and "server.StickerKey" name a service.
@@ -72,7 +72,7 @@ private:
     QPointer<LibraryGifItem> selected;
     /// The cell that shows the player's frames.
     QPointer<LibraryGifItem> moving;
-    Handle<NBGifPlayer> gifPlayer;
+    Handle<GifPlayer> gifPlayer;
     QString search;
     QString searchResultText;
     /// The animations received since the page was cleared; their number is the next request's offset.

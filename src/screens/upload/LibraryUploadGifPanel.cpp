@@ -7,15 +7,15 @@
 #include "screens/library/LibraryPanel.h"
 #include "screens/upload/LibraryGifPreviewPanel.h"
 #include "screens/upload/LibrarySelectGifPanel.h"
-#include "services/gif/NBGifDecoder.h"
+#include "services/gif/GifDecoder.h"
 #include "services/library/LibraryManager.h"
 
 namespace zavvo {
 
 TexturePtr LibraryUploadGifPanel::FirstFrame(std::string_view gif) {
-    NBGifDecoder decoder;
+    GifDecoder decoder;
     decoder.HoldNoFrames();
-    if (decoder.ReadGif(gif) == NBGifDecoder::Status::Ok)
+    if (decoder.ReadGif(gif) == GifDecoder::Status::Ok)
         decoder.ReadOneFrame();
     return decoder.GetAmountFrames() == 0 ? nullptr : Texture::Create(decoder.Canvas());
 }

@@ -11,7 +11,7 @@
 #include "services/api/ApiRequest.h"
 #include "services/api/records/ApiPolicyData.h"
 #include "services/assets/AssetsManager.h"
-#include "services/gif/NBGifGlobalController.h"
+#include "services/gif/GifGlobalController.h"
 #include "services/library/LibraryManager.h"
 #include "ui/dialogs/MessagePanel.h"
 #include "ui/dialogs/YesNoPanel.h"
@@ -190,8 +190,8 @@ void LibraryUploadTab::ForgetCopies() const {
         Guarded("Forgetting an asset", [&] { AssetsManager::ClearCache(currData->id, group, extension); });
         AssetsManager::I().ClearAssetData(currData->id, group);
     }
-    if (NBGifGlobalController::Inited())
-        NBGifGlobalController::I().ClearData(currData->id);
+    if (GifGlobalController::Inited())
+        GifGlobalController::I().ClearData(currData->id);
 }
 
 void LibraryUploadTab::ReloadLibrary() {

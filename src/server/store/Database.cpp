@@ -148,7 +148,7 @@ UPDATE tokens SET used_at = unixepoch();
 
 std::unique_ptr<Connection> Open(const std::filesystem::path& file, int mode) {
     // Counting its memory makes SQLite take one lock, shared by all connections, for every allocation.
-    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    [[maybe_unused]] static const int Configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     return std::make_unique<Connection>(file.string(), mode | SQLITE_OPEN_NOMUTEX, BusyTimeoutMs);
 }
 

@@ -7,7 +7,7 @@
 namespace zavvo {
 
 struct AudioClip;
-class NBGifPlayer;
+class GifPlayer;
 class SpriteRenderer;
 
 class IAssetTarget {

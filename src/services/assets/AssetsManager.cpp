@@ -10,8 +10,8 @@
 #include "services/assets/AssetsLoader.h"
 #include "services/assets/LocalAssetCache.h"
 #include "services/assets/Spinner.h"
-#include "services/gif/NBGifGlobalController.h"
-#include "services/gif/NBGifPlayer.h"
+#include "services/gif/GifGlobalController.h"
+#include "services/gif/GifPlayer.h"
 
 namespace zavvo {
 namespace {
@@ -60,7 +60,7 @@ void AssetsManager::BeginFrame() {
 
 void AssetsManager::FreeUnused() {
     // A GIF's players hold its decoder, and not the first frame that the record has.
-    const NBGifGlobalController* gifs = NBGifGlobalController::Instance();
+    const GifGlobalController* gifs = GifGlobalController::Instance();
     for (const AssetGroup group : {AssetGroup::ImageFull, AssetGroup::Gif}) {
         for (const auto& [key, record] : assets.at(IndexOf(group))) {
             const bool played = group == AssetGroup::Gif && gifs && gifs->IsInUse(key);
@@ -70,8 +70,8 @@ void AssetsManager::FreeUnused() {
             }
         }
     }
-    if (NBGifGlobalController::Inited())
-        NBGifGlobalController::I().ClearUnused();
+    if (GifGlobalController::Inited())
+        GifGlobalController::I().ClearUnused();
 }
 
 AssetDataPtr AssetsManager::GetAssetData(const std::string& key, AssetGroup group) const {
@@ -167,19 +167,18 @@ void AssetsManager::GetSprite(IPictureTarget& spriteBehavior, const std::string&
     });
 }
 
-void AssetsManager::GetGif(IPictureTarget& gifBehavior, NBGifPlayer& player, const std::string& assetUuid, bool scaleIn,
+void AssetsManager::GetGif(IPictureTarget& gifBehavior, GifPlayer& player, const std::string& assetUuid, bool scaleIn,
                            bool recreateCollider) {
     player.SetAssetUUID(assetUuid);
     GetPicture(gifBehavior, assetUuid, AssetGroup::Gif,
-               [=, player = Handle<NBGifPlayer>(&player)](IPictureTarget& target, const AssetData& gif) {
+               [=, player = Handle<GifPlayer>(&player)](IPictureTarget& target, const AssetData& gif) {
                    player->PixelPerUnit = static_cast<int>(World::PixelsPerMetre);
-                   const auto shared = NBGifGlobalController::I().GetCachedDecoder(assetUuid);
-                   if (shared && shared->GetAmountFrames() > 0 &&
-                       shared->GetStatus() != NBGifDecoder::Status::OverBudget)
+                   const auto shared = GifGlobalController::I().GetCachedDecoder(assetUuid);
+                   if (shared && shared->GetAmountFrames() > 0 && shared->GetStatus() != GifDecoder::Status::OverBudget)
                        player->CheckDecoder();
                    else
                        player->LoadFromBytes(gif.rawBytes);
-                   if (player->State == NBPlayingGifState::Error)
+                   if (player->State == PlayingGifState::Error)
                        target.SetupPlaceholder();
                    else
                        target.PictureArrived(scaleIn, recreateCollider);

@@ -44,7 +44,7 @@ public:
     // These put an asset into the scene when it has arrived. In the editor a spinner marks an object that waits.
 
     void GetSprite(IPictureTarget& spriteBehavior, const std::string& assetUuid, bool scaleIn, bool recreateCollider);
-    void GetGif(IPictureTarget& gifBehavior, NBGifPlayer& player, const std::string& assetUuid, bool scaleIn,
+    void GetGif(IPictureTarget& gifBehavior, GifPlayer& player, const std::string& assetUuid, bool scaleIn,
                 bool recreateCollider);
     void GetSound(ISoundTarget& soundBehavior, const std::string& assetUuid);
     void GetBackground(const std::string& assetUuid);

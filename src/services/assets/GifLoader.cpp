@@ -3,8 +3,8 @@
 #include "services/assets/AssetLoaderException.h"
 #include "services/assets/LocalAssetCache.h"
 #include "services/assets/PictureBudget.h"
-#include "services/gif/NBGifDecoder.h"
-#include "services/gif/NBGifGlobalController.h"
+#include "services/gif/GifDecoder.h"
+#include "services/gif/GifGlobalController.h"
 
 namespace zavvo {
 namespace {
@@ -20,12 +20,12 @@ std::span<const std::string_view> GifLoader::Extensions() const {
 void GifLoader::Decode(const std::string& bytes) {
     if (asset->IsLoaded() && bytes == asset->rawBytes)
         return;
-    NBGifDecoder decoder;
+    GifDecoder decoder;
     decoder.HoldNoFrames();
     decoder.ReadGif(bytes);
     decoder.ReadOneFrame();
     if (decoder.GetAmountFrames() == 0) {
-        const bool overBudget = decoder.GetStatus() == NBGifDecoder::Status::OverBudget;
+        const bool overBudget = decoder.GetStatus() == GifDecoder::Status::OverBudget;
         throw AssetLoaderException(overBudget ? "A GIF beyond the budget" : "A GIF without frames", asset->url);
     }
     const Image& first = decoder.Canvas();
@@ -35,7 +35,7 @@ void GifLoader::Decode(const std::string& bytes) {
     asset->texture2D = PictureBudget::Holding(Texture::Create(first), std::move(*share));
     asset->rawBytes = bytes;
     // Any frames that the players share are those of an earlier version.
-    NBGifGlobalController::I().ClearData(asset->id);
+    GifGlobalController::I().ClearData(asset->id);
 }
 
 void GifLoader::Store(const std::string& bytes) const {

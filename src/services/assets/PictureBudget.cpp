@@ -26,14 +26,14 @@ bool Change(std::size_t from, std::size_t to, std::string_view what) {
     Account& account = TheAccount();
     const std::lock_guard lock(account.mutex);
     const std::size_t others = account.used - from;
-    constexpr std::size_t limit = PictureBudget::Limit;
-    if (to > from && (to > limit || others > limit - to)) {
+    constexpr std::size_t Limit = PictureBudget::Limit;
+    if (to > from && (to > Limit || others > Limit - to)) {
         if (!what.empty())
             Log::Warning(
                 "{} is not shown: it needs {:.1f} MB, and the pictures of the game already take {:.1f} of their "
                 "{:.0f} MB",
                 what, static_cast<double>(to - from) / Megabyte, static_cast<double>(account.used) / Megabyte,
-                static_cast<double>(limit) / Megabyte);
+                static_cast<double>(Limit) / Megabyte);
         return false;
     }
     account.used = others + to;

@@ -8,7 +8,7 @@
 namespace zavvo::AudioSourceExtensions {
 namespace {
 
-Task IE_AudioSourceDoneCallback(Handle<AudioSource> source, std::function<void(AudioSource&)> callback) {
+Task CallWhenItEnds(Handle<AudioSource> source, std::function<void(AudioSource&)> callback) {
     while (source && source->IsPlaying())
         co_await Wait::NextFrame();
     if (source)
@@ -20,7 +20,7 @@ Task IE_AudioSourceDoneCallback(Handle<AudioSource> source, std::function<void(A
 void AddOnDoneCallback(AudioSource& audioSource, std::function<void(AudioSource&)> callback) {
     if (!callback)
         throw std::invalid_argument("callback");
-    CoroutineExtensions::RunCoroutine(IE_AudioSourceDoneCallback(&audioSource, std::move(callback)));
+    CoroutineExtensions::RunCoroutine(CallWhenItEnds(&audioSource, std::move(callback)));
 }
 
 } // namespace zavvo::AudioSourceExtensions

@@ -34,9 +34,9 @@ bool IsUsableOffline(const LibraryDataCommon& entry) {
 }
 
 const OrderedMap<LibraryListWrapper>& CategoriesOf(const LibraryCatalogue& catalogue, std::string_view type) {
-    static const OrderedMap<LibraryListWrapper> none;
+    static const OrderedMap<LibraryListWrapper> None;
     const LibraryDictionaryWrapper* found = catalogue.Find(type);
-    return found ? found->dictionary : none;
+    return found ? found->dictionary : None;
 }
 
 } // namespace

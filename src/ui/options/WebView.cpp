@@ -12,10 +12,10 @@ constexpr std::int64_t LongestPage = 1 << 20;
 
 /// Without scripts, which would show as text, and pictures, which rich text would read from any path they name.
 QString TextOf(std::string_view page) {
-    static const QRegularExpression unwanted(R"(<script\b.*?</script\s*>|<img\b[^>]*>)",
+    static const QRegularExpression Unwanted(R"(<script\b.*?</script\s*>|<img\b[^>]*>)",
                                              QRegularExpression::CaseInsensitiveOption |
                                                  QRegularExpression::DotMatchesEverythingOption);
-    return ToQt(page).replace(unwanted, " ");
+    return ToQt(page).replace(Unwanted, " ");
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace zavvo {
 namespace {
 
 const QHash<QString, QUrl>& Files() {
-    static const QHash<QString, QUrl> files = [] {
+    static const QHash<QString, QUrl> Files = [] {
         QHash<QString, QUrl> found;
         QDirIterator file(":/qt-project.org/imports/Zavvo", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
         while (file.hasNext()) {
@@ -21,7 +21,7 @@ const QHash<QString, QUrl>& Files() {
         }
         return found;
     }();
-    return files;
+    return Files;
 }
 
 QString FaceName(const QObject& controller) {

@@ -10,7 +10,7 @@ QString KeyOf(const QString& path) {
 }
 
 const QHash<QString, QStringList>& Rows() {
-    static const QHash<QString, QStringList> rows = [] {
+    static const QHash<QString, QStringList> Rows = [] {
         QHash<QString, QStringList> read;
         for (const QString& line :
              QString::fromStdString(Resources::LoadText("Icons/table").value_or("")).split('\n')) {
@@ -19,7 +19,7 @@ const QHash<QString, QStringList>& Rows() {
         }
         return read;
     }();
-    return rows;
+    return Rows;
 }
 
 } // namespace

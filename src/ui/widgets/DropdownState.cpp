@@ -48,8 +48,8 @@ void DropdownState::SetValue(int index) {
 }
 
 const DropdownState::OptionData& DropdownState::ShownOption() const {
-    static const OptionData noOption;
-    return options.empty() ? noOption : options[std::min<std::size_t>(value, options.size() - 1)];
+    static const OptionData NoOption;
+    return options.empty() ? NoOption : options[std::min<std::size_t>(value, options.size() - 1)];
 }
 
 QString DropdownState::CaptionText() const {

@@ -74,8 +74,8 @@ protected:
     }
 
     void Check(const Offer& offer, const std::string& where) {
-        static const QRegularExpression rawKey("^$|_|[a-z][A-Z]");
-        if (QString::fromStdString(offer.label).contains(rawKey))
+        static const QRegularExpression RawKey("^$|_|[a-z][A-Z]");
+        if (QString::fromStdString(offer.label).contains(RawKey))
             faults.insert(where + " shows the label \"" + offer.label + '"');
         if (!offer.picture.asset &&
             (offer.picture.icon == ChipIcons::Missing || !IconTable::Has(QString::fromStdString(offer.picture.icon))))

@@ -17,10 +17,10 @@ protected:
 
     /// Each finger goes from the first point of its pair to the second.
     void Swipe(const std::vector<std::pair<QPoint, QPoint>>& fingers) {
-        static QPointingDevice* const screen = QTest::createTouchDevice();
+        static QPointingDevice* const Screen = QTest::createTouchDevice();
         using Sequence = QTest::QTouchEventSequence;
         const auto send = [&](auto action, bool atEnd) {
-            Sequence sequence = QTest::touchEvent(&window, screen, false);
+            Sequence sequence = QTest::touchEvent(&window, Screen, false);
             for (int id = 0; const auto& [from, to] : fingers)
                 (sequence.*action)(id++, atEnd ? to : from, nullptr);
             sequence.commit();

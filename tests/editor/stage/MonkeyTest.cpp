@@ -66,7 +66,7 @@ protected:
     }
 
     void Gesture() {
-        static const char* const buttons[] = {"duplicate", "removeObject", "sendForward", "sendBack",
+        static const char* const Buttons[] = {"duplicate", "removeObject", "sendForward", "sendBack",
                                               "breakLink", "zoomIn",       "zoomOut"};
         switch (Below(20)) {
         case 0:
@@ -88,7 +88,7 @@ protected:
                 ui.Drag(ui.PointOf("resizeHandle"), AnyPoint(), 4);
             return;
         case 12:
-        case 13: return Press(buttons[Below(std::size(buttons))]);
+        case 13: return Press(Buttons[Below(std::size(Buttons))]);
         // Rarer than the edits, so that the history grows and the last check has much to undo.
         case 14: return Press(Below(3) ? "redo" : "undo");
         case 15:

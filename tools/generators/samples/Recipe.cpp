@@ -24,7 +24,7 @@ EnvironmentManager& Scene() {
 }
 
 const Json& StarterAsset(const std::string& id) {
-    static const std::map<std::string, Json> assets = [] {
+    static const std::map<std::string, Json> Assets = [] {
         std::map<std::string, Json> byId;
         for (const auto& file : std::filesystem::directory_iterator(Paths::Share() / "starter")) {
             if (file.path().extension() != ".json")
@@ -35,8 +35,8 @@ const Json& StarterAsset(const std::string& id) {
         }
         return byId;
     }();
-    const auto found = assets.find(id);
-    if (found == assets.end())
+    const auto found = Assets.find(id);
+    if (found == Assets.end())
         throw std::invalid_argument("the starter library has no " + id);
     return found->second;
 }

@@ -8,12 +8,12 @@ namespace zavvo {
 namespace {
 
 template <class Class, auto Getter, auto Setter> constexpr MemberAccessor Accessor(std::string_view name) {
-    constexpr bool isNumber = std::same_as<std::invoke_result_t<decltype(Getter), Class>, float>;
-    return {name, isNumber ? MemberAccessor::Type::Number : MemberAccessor::Type::Text,
+    constexpr bool IsNumber = std::same_as<std::invoke_result_t<decltype(Getter), Class>, float>;
+    return {name, IsNumber ? MemberAccessor::Type::Number : MemberAccessor::Type::Text,
             [](Component& component) { return Cast<Class>(&component) != nullptr; },
             [](Component& component) { return Value((static_cast<Class&>(component).*Getter)()); },
             [](Component& component, const Value& value) {
-                if constexpr (isNumber) {
+                if constexpr (IsNumber) {
                     if (const std::optional<float> number = value.TryFloat())
                         (static_cast<Class&>(component).*Setter)(*number);
                 } else {

@@ -1,4 +1,4 @@
-#include "services/gif/NBGifDecoder.h"
+#include "services/gif/GifDecoder.h"
 
 #include <algorithm>
 #include <bit>
@@ -44,12 +44,12 @@ void Draw(Pixel& pixel, Pixel color) {
 
 } // namespace
 
-NBGifDecoder::Status NBGifDecoder::ReadGif(std::string_view file) {
+GifDecoder::Status GifDecoder::ReadGif(std::string_view file) {
     inStream.emplace(file.begin(), file.end());
     return ResetGif();
 }
 
-NBGifDecoder::Status NBGifDecoder::ResetGif() {
+GifDecoder::Status GifDecoder::ResetGif() {
     state = {};
     state.holdsFrames = holdsFrames;
     canvas.pixels.clear();
@@ -59,13 +59,13 @@ NBGifDecoder::Status NBGifDecoder::ResetGif() {
     return status;
 }
 
-void NBGifDecoder::ReadFrames() {
+void GifDecoder::ReadFrames() {
     while (!Error() && !state.allFramesRead)
         ReadOneFrame();
     ReleaseWorkingMemory();
 }
 
-void NBGifDecoder::ReadOneFrame() {
+void GifDecoder::ReadOneFrame() {
     while (!Error() && !state.allFramesRead) {
         if (!inStream) {
             status = Status::Error;
@@ -81,17 +81,17 @@ void NBGifDecoder::ReadOneFrame() {
     }
 }
 
-void NBGifDecoder::Close() {
+void GifDecoder::Close() {
     inStream.reset();
 }
 
-std::string_view NBGifDecoder::File() const {
+std::string_view GifDecoder::File() const {
     if (!inStream)
         return {};
     return {reinterpret_cast<const char*>(inStream->data()), inStream->size()};
 }
 
-std::span<const uint8_t> NBGifDecoder::ReadBytes(size_t count) {
+std::span<const uint8_t> GifDecoder::ReadBytes(size_t count) {
     const auto rest = std::span(*inStream).subspan(state.position);
     if (count > rest.size()) {
         status = Status::FormatError;
@@ -101,26 +101,26 @@ std::span<const uint8_t> NBGifDecoder::ReadBytes(size_t count) {
     return rest.first(count);
 }
 
-int NBGifDecoder::ReadByte() {
+int GifDecoder::ReadByte() {
     const auto bytes = ReadBytes(1);
     return bytes.empty() ? 0 : bytes[0];
 }
 
-int NBGifDecoder::ReadShort() {
+int GifDecoder::ReadShort() {
     const int low = ReadByte();
     return low | ReadByte() << 8;
 }
 
-std::span<const uint8_t> NBGifDecoder::ReadBlock() {
+std::span<const uint8_t> GifDecoder::ReadBlock() {
     return ReadBytes(ReadByte());
 }
 
-void NBGifDecoder::Skip() {
+void GifDecoder::Skip() {
     while (!ReadBlock().empty()) {
     }
 }
 
-std::optional<NBGifDecoder::ColorTable> NBGifDecoder::ReadColorTable(int flags) {
+std::optional<GifDecoder::ColorTable> GifDecoder::ReadColorTable(int flags) {
     const size_t size = 2u << (flags & 7);
     const auto rgb = ReadBytes(3 * size);
     if (Error())
@@ -131,7 +131,7 @@ std::optional<NBGifDecoder::ColorTable> NBGifDecoder::ReadColorTable(int flags) 
     return colors;
 }
 
-void NBGifDecoder::ReadHeader() {
+void GifDecoder::ReadHeader() {
     const auto signature = ReadBytes(6);
     if (Error() || !std::ranges::equal(signature.first(3), std::string_view("GIF"))) {
         status = Status::FormatError;
@@ -153,7 +153,7 @@ void NBGifDecoder::ReadHeader() {
         state.globalColorTable = ReadColorTable(flags);
 }
 
-void NBGifDecoder::ReadExtension() {
+void GifDecoder::ReadExtension() {
     if (ReadByte() != GraphicControlLabel) {
         Skip();
         return;
@@ -167,7 +167,7 @@ void NBGifDecoder::ReadExtension() {
     ReadByte(); // The terminator.
 }
 
-void NBGifDecoder::ReadImage() {
+void GifDecoder::ReadImage() {
     const Area area{ReadShort(), ReadShort(), ReadShort(), ReadShort()};
     const int flags = ReadByte();
     const bool hasLocalColors = flags & ColorTableFlag;
@@ -202,7 +202,7 @@ void NBGifDecoder::ReadImage() {
     ResetFrame(area);
 }
 
-void NBGifDecoder::Keep(float delay) {
+void GifDecoder::Keep(float delay) {
     state.delays.push_back(delay);
     if (!state.holdsFrames)
         return;
@@ -216,20 +216,20 @@ void NBGifDecoder::Keep(float delay) {
     state.heldFrames = {};
 }
 
-bool NBGifDecoder::TakeWorkingMemory(bool restores) {
+bool GifDecoder::TakeWorkingMemory(bool restores) {
     const size_t canvasBytes = PixelCount(state.width, state.height) * sizeof(Pixel);
     const size_t needed = restores ? 2 * canvasBytes : canvasBytes;
     return needed <= workingMemory.Bytes() ||
            workingMemory.Resize(needed, fmt::format("A GIF of {} x {}", state.width, state.height));
 }
 
-void NBGifDecoder::ReleaseWorkingMemory() {
+void GifDecoder::ReleaseWorkingMemory() {
     canvas = {};
     state.underLastImage = {};
     workingMemory = {};
 }
 
-std::optional<std::span<const uint8_t>> NBGifDecoder::ParseImage(size_t pixelCount) {
+std::optional<std::span<const uint8_t>> GifDecoder::ParseImage(size_t pixelCount) {
     const int minimumCodeSize = ReadByte();
     imageData.clear();
     for (auto block = ReadBlock(); !block.empty(); block = ReadBlock())
@@ -237,7 +237,7 @@ std::optional<std::span<const uint8_t>> NBGifDecoder::ParseImage(size_t pixelCou
     return lzw.Expand(imageData, minimumCodeSize, pixelCount);
 }
 
-void NBGifDecoder::DisposeOfLastImage() {
+void GifDecoder::DisposeOfLastImage() {
     const int lines = std::min(state.lastArea.height, state.height);
     if (state.lastDisposeMethod == RestoreToBackground) {
         for (int line = 0; line < lines; ++line)
@@ -252,7 +252,7 @@ void NBGifDecoder::DisposeOfLastImage() {
     }
 }
 
-void NBGifDecoder::KeepWhatIsUnder(const Area& area) {
+void GifDecoder::KeepWhatIsUnder(const Area& area) {
     state.underLastImage.clear();
     for (int line = 0; line < std::min(area.height, state.height); ++line) {
         const std::span<const Pixel> row = VisibleRow(area, line);
@@ -260,8 +260,8 @@ void NBGifDecoder::KeepWhatIsUnder(const Area& area) {
     }
 }
 
-void NBGifDecoder::SetUpPixels(const Area& area, bool interlaced, const ColorTable& colors,
-                               std::span<const uint8_t> indices) {
+void GifDecoder::SetUpPixels(const Area& area, bool interlaced, const ColorTable& colors,
+                             std::span<const uint8_t> indices) {
     for (const Pass& pass : interlaced ? std::span<const Pass>(InterlacedPasses) : PlainPasses) {
         for (int line = pass.firstLine; line < area.height; line += pass.step) {
             const std::span<Pixel> row = VisibleRow(area, line);
@@ -275,7 +275,7 @@ void NBGifDecoder::SetUpPixels(const Area& area, bool interlaced, const ColorTab
     }
 }
 
-std::span<Pixel> NBGifDecoder::VisibleRow(const Area& area, int line) {
+std::span<Pixel> GifDecoder::VisibleRow(const Area& area, int line) {
     const int y = area.y + line;
     if (y >= state.height || area.x >= state.width)
         return {};
@@ -283,7 +283,7 @@ std::span<Pixel> NBGifDecoder::VisibleRow(const Area& area, int line) {
         .subspan(PixelCount(state.width, state.height - 1 - y) + area.x, std::min(area.width, state.width - area.x));
 }
 
-void NBGifDecoder::ResetFrame(const Area& area) {
+void GifDecoder::ResetFrame(const Area& area) {
     state.lastDisposeMethod = state.disposeMethod;
     state.lastArea = area;
     state.disposeMethod = 0;

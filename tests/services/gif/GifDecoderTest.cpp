@@ -1,4 +1,4 @@
-#include "services/gif/NBGifDecoder.h"
+#include "services/gif/GifDecoder.h"
 
 #include "services/assets/PictureBudget.h"
 #include "support/GifFile.h"
@@ -14,19 +14,19 @@ namespace zavvo {
 namespace {
 
 using testing::ElementsAre;
-using Status = NBGifDecoder::Status;
+using Status = GifDecoder::Status;
 
 constexpr int Clear = -1;
 
-NBGifDecoder Decode(std::string_view file) {
-    NBGifDecoder decoder;
+GifDecoder Decode(std::string_view file) {
+    GifDecoder decoder;
     decoder.ReadGif(file);
     decoder.ReadFrames();
     return decoder;
 }
 
 /// The palette index of each pixel of a frame, bottom row first.
-std::vector<int> Indices(const NBGifDecoder& decoder, int frame) {
+std::vector<int> Indices(const GifDecoder& decoder, int frame) {
     std::vector<int> indices;
     for (const Pixel& pixel : decoder.Frames().at(frame).Image.pixels)
         indices.push_back(pixel.a == 0 ? Clear : pixel.r);
@@ -52,7 +52,7 @@ std::string Animation(int width, int height, int bitsPerIndex, GifImage style, u
 }
 
 void ExpectSameAsQt(std::string_view file) {
-    const NBGifDecoder decoder = Decode(file);
+    const GifDecoder decoder = Decode(file);
     ASSERT_TRUE(decoder.IsAllFramesRead());
 
     QBuffer buffer;
@@ -187,7 +187,7 @@ TEST(GifDecoder, ComposesTheSameFramesWhenItKeepsNone) {
     for (const int disposal : {0, 2, 3}) {
         const auto file = Animation(37, 29, 4, {.disposal = disposal, .transparentIndex = 2});
         const auto kept = Decode(file);
-        NBGifDecoder stream;
+        GifDecoder stream;
         stream.HoldNoFrames();
         ASSERT_EQ(stream.ReadGif(file), Status::Ok);
         for (int round = 0; round < 2; ++round, stream.ResetGif()) {
@@ -217,7 +217,7 @@ TEST(GifDecoder, CountsAndTimesTheFramesOfALongGifAndKeepsNone) {
 
 TEST(GifDecoder, ReadsOneFrameAtATimeAndStartsEachFileOnACleanCanvas) {
     const auto file = GifFile(2, 1).Add({.indices = {2}}).Add({.x = 1, .indices = {3}}).Finish();
-    NBGifDecoder decoder;
+    GifDecoder decoder;
     ASSERT_EQ(decoder.ReadGif(file), Status::Ok);
     decoder.ReadOneFrame();
     EXPECT_EQ(decoder.GetAmountFrames(), 1);

@@ -7,15 +7,15 @@
 
 namespace zavvo {
 
-class NBGifDecoder;
+class GifDecoder;
 
 /// Lets all players of one asset share its decoder and the textures and sprites of its frames. The getters give null
 /// for what is not there.
-class NBGifGlobalController final : public GlobalSingletonBehaviour<NBGifGlobalController> {
+class GifGlobalController final : public GlobalSingletonBehaviour<GifGlobalController> {
 public:
     bool ExistCachedDecoder(const std::string& id) const { return cachedDecoders.contains(id); }
-    std::shared_ptr<NBGifDecoder> GetCachedDecoder(const std::string& id) const;
-    void CacheDecoder(std::shared_ptr<NBGifDecoder> decoder, const std::string& id, bool overrideDecoder);
+    std::shared_ptr<GifDecoder> GetCachedDecoder(const std::string& id) const;
+    void CacheDecoder(std::shared_ptr<GifDecoder> decoder, const std::string& id, bool overrideDecoder);
 
     TexturePtr GetCachedGifTexture(const std::string& id, int number) const;
     void CacheGifTexture(TexturePtr texture, const std::string& id, int number);
@@ -34,7 +34,7 @@ public:
 private:
     template <class Frame> using FramesById = std::map<std::string, std::map<int, Frame>>;
 
-    std::map<std::string, std::shared_ptr<NBGifDecoder>> cachedDecoders;
+    std::map<std::string, std::shared_ptr<GifDecoder>> cachedDecoders;
     FramesById<TexturePtr> cachedTextures;
     FramesById<SpritePtr> cachedSprites;
 };

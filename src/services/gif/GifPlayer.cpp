@@ -1,10 +1,10 @@
-#include "services/gif/NBGifPlayer.h"
+#include "services/gif/GifPlayer.h"
 
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/values/Numbers.h"
 #include "platform/Log.h"
-#include "services/gif/NBGifGlobalController.h"
+#include "services/gif/GifGlobalController.h"
 
 #include <future>
 
@@ -14,12 +14,12 @@
 namespace zavvo {
 namespace {
 
-using enum NBPlayingGifState;
+using enum PlayingGifState;
 
 /// Three frames of a thirtieth are a tenth of a second, whichever way they were rounded.
 constexpr float TimeTolerance = 1e-4f;
 
-void ThreadDecodeData(NBGifDecoder* decoder) {
+void ThreadDecodeData(GifDecoder* decoder) {
     constexpr std::size_t LongestThreadName = 15;
     pthread_setname_np(pthread_self(), fmt::format("gif_decoding{}", gettid()).substr(0, LongestThreadName).c_str());
     decoder->ReadFrames();
@@ -27,7 +27,7 @@ void ThreadDecodeData(NBGifDecoder* decoder) {
 
 } // namespace
 
-void NBGifPlayer::SetAssetUUID(std::string value) {
+void GifPlayer::SetAssetUUID(std::string value) {
     if (value == assetUuid)
         return;
     assetUuid = std::move(value);
@@ -35,11 +35,11 @@ void NBGifPlayer::SetAssetUUID(std::string value) {
     Init();
 }
 
-void NBGifPlayer::SetComponent(SpriteRenderer* renderer) {
+void GifPlayer::SetComponent(SpriteRenderer* renderer) {
     component = renderer;
 }
 
-void NBGifPlayer::Init() {
+void GifPlayer::Init() {
     State = PreProcessing;
     CurrentFrameNumber = 0;
     secondsTillNextFrame = 0;
@@ -47,21 +47,21 @@ void NBGifPlayer::Init() {
     stream.reset();
 }
 
-NBGifDecoder& NBGifPlayer::GifDecoder() {
+GifDecoder& GifPlayer::Decoder() {
     if (gifDecoder)
         return *gifDecoder;
-    gifDecoder = std::make_shared<NBGifDecoder>();
+    gifDecoder = std::make_shared<GifDecoder>();
     if (CacheDecoders && !assetUuid.empty()) {
-        NBGifGlobalController::I().CacheDecoder(gifDecoder, assetUuid, false);
-        gifDecoder = NBGifGlobalController::I().GetCachedDecoder(assetUuid);
+        GifGlobalController::I().CacheDecoder(gifDecoder, assetUuid, false);
+        gifDecoder = GifGlobalController::I().GetCachedDecoder(assetUuid);
     }
     return *gifDecoder;
 }
 
-void NBGifPlayer::LoadFromBytes(std::string_view bytes) {
+void GifPlayer::LoadFromBytes(std::string_view bytes) {
     Init();
     gifDecoder.reset();
-    if (GifDecoder().ReadGif(bytes) != NBGifDecoder::Status::Ok) {
+    if (Decoder().ReadGif(bytes) != GifDecoder::Status::Ok) {
         Log::Warning("Error loading gif");
         State = Error;
         return;
@@ -74,14 +74,14 @@ void NBGifPlayer::LoadFromBytes(std::string_view bytes) {
     FinishLoading();
 }
 
-void NBGifPlayer::CheckDecoder() {
+void GifPlayer::CheckDecoder() {
     gifDecoder.reset();
-    GifDecoder();
+    Decoder();
     FinishLoading();
 }
 
-void NBGifPlayer::FinishLoading() {
-    if (gifDecoder->GetStatus() == NBGifDecoder::Status::OverBudget)
+void GifPlayer::FinishLoading() {
+    if (gifDecoder->GetStatus() == GifDecoder::Status::OverBudget)
         return Fail();
     loaded = true;
     State = PlayAfterLoad ? Playing : Stopped;
@@ -89,29 +89,29 @@ void NBGifPlayer::FinishLoading() {
         UpdateTexture();
 }
 
-void NBGifPlayer::Play() {
+void GifPlayer::Play() {
     if (State == Stopped)
         State = Playing;
 }
 
-void NBGifPlayer::Pause() {
+void GifPlayer::Pause() {
     if (State == Playing)
         State = Stopped;
 }
 
-void NBGifPlayer::Stop() {
+void GifPlayer::Stop() {
     if (State != Playing)
         return;
     State = Stopped;
     SetFrame(0);
 }
 
-void NBGifPlayer::Replay() {
+void GifPlayer::Replay() {
     Stop();
     Play();
 }
 
-void NBGifPlayer::SetFrame(float percent) {
+void GifPlayer::SetFrame(float percent) {
     CurrentFrameNumber = RoundToInt(std::clamp(percent, 0.f, 100.f) * GetNumberOfFrames() / 100.0);
     if (State == Stopped) {
         UpdateTexture();
@@ -119,13 +119,13 @@ void NBGifPlayer::SetFrame(float percent) {
     }
 }
 
-void NBGifPlayer::Fail() {
+void GifPlayer::Fail() {
     State = Error;
     loaded = false;
     stream.reset();
 }
 
-void NBGifPlayer::OnFrame() {
+void GifPlayer::OnFrame() {
     if (!loaded || State != Playing)
         return;
     UpdateFrameTime();
@@ -134,12 +134,12 @@ void NBGifPlayer::OnFrame() {
         UpdateFrame();
 }
 
-void NBGifPlayer::UpdateFrameTime() {
+void GifPlayer::UpdateFrameTime() {
     const auto realSeconds = static_cast<float>(Time::RealNow() - std::exchange(edPrevUpdateTime, Time::RealNow()));
     secondsTillNextFrame -= OverrideTimeScale ? realSeconds * std::max(TimeScale, 0.f) : World::PhysicsStep;
 }
 
-void NBGifPlayer::UpdateFrame() {
+void GifPlayer::UpdateFrame() {
     if (CurrentFrameNumber >= GetNumberOfFrames()) {
         if (Loop || ResetFrameAfterPlay)
             CurrentFrameNumber = 0;
@@ -153,25 +153,25 @@ void NBGifPlayer::UpdateFrame() {
     ++CurrentFrameNumber;
 }
 
-void NBGifPlayer::SetNextFrameTime() {
+void GifPlayer::SetNextFrameTime() {
     if (CurrentFrameNumber >= 0 && CurrentFrameNumber < GetNumberOfFrames())
         secondsTillNextFrame = gifDecoder->Delay(CurrentFrameNumber);
 }
 
-bool NBGifPlayer::SharesFrames() const {
+bool GifPlayer::SharesFrames() const {
     if (!CacheTextures || assetUuid.empty() || !gifDecoder->HoldsFrames())
         return false;
     // When the shared decoder is another one, the asset has changed since this player loaded it.
-    return !CacheDecoders || NBGifGlobalController::I().GetCachedDecoder(assetUuid) == gifDecoder;
+    return !CacheDecoders || GifGlobalController::I().GetCachedDecoder(assetUuid) == gifDecoder;
 }
 
-void NBGifPlayer::UpdateTexture() {
+void GifPlayer::UpdateTexture() {
     if (CurrentFrameNumber < 0 || CurrentFrameNumber >= GetNumberOfFrames())
         return;
     const bool sharesFrames = SharesFrames();
     if (sharesFrames) {
         // The decoder's share of the budget covers these.
-        NBGifGlobalController& shared = NBGifGlobalController::I();
+        GifGlobalController& shared = GifGlobalController::I();
         GifTexture = shared.GetCachedGifTexture(assetUuid, CurrentFrameNumber);
         if (!GifTexture) {
             GifTexture = Texture::Create(gifDecoder->Frames()[CurrentFrameNumber].Image);
@@ -184,11 +184,11 @@ void NBGifPlayer::UpdateTexture() {
     FrameShown(GifTexture);
 }
 
-const Image* NBGifPlayer::FrameImage(int number) {
+const Image* GifPlayer::FrameImage(int number) {
     if (gifDecoder->HoldsFrames())
         return &gifDecoder->Frames()[number].Image;
     if (!stream) {
-        stream = std::make_unique<NBGifDecoder>();
+        stream = std::make_unique<GifDecoder>();
         stream->HoldNoFrames();
         stream->ReadGif(gifDecoder->File());
         streamFrame = -1;
@@ -207,7 +207,7 @@ const Image* NBGifPlayer::FrameImage(int number) {
     return streamFrame == number ? &stream->Canvas() : nullptr;
 }
 
-bool NBGifPlayer::ShowOwn(const Image& image) {
+bool GifPlayer::ShowOwn(const Image& image) {
     if (!ownTexture || ownTexture->Width() != image.width || ownTexture->Height() != image.height) {
         ownTexture.reset();
         auto share = PictureBudget::Take(PictureBudget::BytesOf(image.width, image.height),
@@ -222,12 +222,12 @@ bool NBGifPlayer::ShowOwn(const Image& image) {
     return true;
 }
 
-void NBGifPlayer::SetTexture(bool sharesFrames) {
+void GifPlayer::SetTexture(bool sharesFrames) {
     if (!component)
         component = GetNode().GetComponent<SpriteRenderer>();
     if (!component)
         return;
-    NBGifGlobalController* shared = sharesFrames && CacheSprites ? NBGifGlobalController::Instance() : nullptr;
+    GifGlobalController* shared = sharesFrames && CacheSprites ? GifGlobalController::Instance() : nullptr;
     SpritePtr sprite = shared ? shared->GetCachedGifSprite(assetUuid, CurrentFrameNumber) : nullptr;
     if (!sprite) {
         sprite = Sprite::Create(GifTexture, static_cast<float>(PixelPerUnit));

@@ -14,7 +14,7 @@ namespace zavvo {
 /// ends the read and leaves the frames decoded so far. The frames are kept while they take little memory; those of a
 /// longer or larger GIF are counted and timed, and composed again by a decoder of its own as they play. One thread at
 /// a time.
-class NBGifDecoder {
+class GifDecoder {
 public:
     enum class Status {
         Ok,
@@ -23,7 +23,7 @@ public:
         OverBudget ///< The pictures of the game take all the memory that they may.
     };
 
-    struct NBGifFrame {
+    struct GifFrame {
         zavvo::Image Image; ///< The whole canvas.
         float Delay = 0;    ///< Seconds.
     };
@@ -48,7 +48,7 @@ public:
     bool Error() const { return status != Status::Ok; }
     bool IsAllFramesRead() const { return state.allFramesRead; }
     /// Every frame read, while they are kept; otherwise none.
-    const std::vector<NBGifFrame>& Frames() const { return state.frames; }
+    const std::vector<GifFrame>& Frames() const { return state.frames; }
     bool HoldsFrames() const { return state.holdsFrames; }
     int GetAmountFrames() const { return static_cast<int>(state.delays.size()); }
     /// In seconds.
@@ -96,7 +96,7 @@ private:
         PictureBudget::Share heldFrames;
         /// The visible rows of the last image's area as they were before it was drawn, when it is to be put back.
         std::vector<Pixel> underLastImage;
-        std::vector<NBGifFrame> frames;
+        std::vector<GifFrame> frames;
         bool allFramesRead = false;
     };
 

@@ -3,16 +3,16 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "services/gif/NBGifDecoder.h"
+#include "services/gif/GifDecoder.h"
 
 namespace zavvo {
 
 class SpriteRenderer;
 
-enum class NBPlayingGifState { PreProcessing, Loading, Stopped, Playing, Error, Disabled };
+enum class PlayingGifState { PreProcessing, Loading, Stopped, Playing, Error, Disabled };
 
 /// Shows an animated GIF on the sprite renderer of its node, and to whoever follows `FrameShown`.
-class NBGifPlayer final : public Component {
+class GifPlayer final : public Component {
 public:
     /// Players of one asset share its decoder, textures and sprites; empty shares nothing.
     const std::string& AssetUUID() const { return assetUuid; }
@@ -37,12 +37,12 @@ public:
 
     bool Loaded() const { return loaded; }
     int GetNumberOfFrames() const { return gifDecoder ? gifDecoder->GetAmountFrames() : 0; }
-    NBGifDecoder& GifDecoder();
+    GifDecoder& Decoder();
 
     /// For screens, which draw the texture themselves.
     Event<const TexturePtr&> FrameShown;
 
-    NBPlayingGifState State = NBPlayingGifState::PreProcessing;
+    PlayingGifState State = PlayingGifState::PreProcessing;
     /// The next frame to show.
     int CurrentFrameNumber = 0;
     /// What is shown now.
@@ -77,12 +77,12 @@ private:
     void Fail();
 
     std::string assetUuid;
-    std::shared_ptr<NBGifDecoder> gifDecoder;
+    std::shared_ptr<GifDecoder> gifDecoder;
     Handle<SpriteRenderer> component;
     /// Takes each frame in turn while textures are not shared.
     TexturePtr ownTexture;
     /// Composes the frames as they play, when the decoder keeps none.
-    std::unique_ptr<NBGifDecoder> stream;
+    std::unique_ptr<GifDecoder> stream;
     int streamFrame = -1;
     double edPrevUpdateTime = 0;
     float secondsTillNextFrame = 0;
