@@ -36,7 +36,7 @@ protected:
 
     /// A point of the game's frame, from its bottom left corner (0, 0) to its top right (1, 1).
     static QPoint InFrame(float x, float y) {
-        const Vec2 size = Game::Scene().GameFrameSize();
+        const Vec2 size = Game::Scene().View().GameFrameSize();
         return StageSpace::WorldToWindow(Vec2((x - 0.5f) * size.x, (y - 0.5f) * size.y)).toPoint();
     }
 

@@ -289,7 +289,7 @@ TEST_F(Joints, AnInterfaceObjectKeepsItsSpotOnTheScreenWhenItIsPickedUp) {
     ZSceneObject& badge = Add("Badge", {1, 1});
     Set(badge, "Layer", "User Interface");
     PlayThrice([name = join.BehaviorName()] {
-        Scene().SceneCamera()->GetNode().SetPosition(Vec2(15, 0));
+        Scene().View().SceneCamera()->GetNode().SetPosition(Vec2(15, 0));
         const Vec2 spot = PixelOf(Find("Badge"));
         Do(*Find("A").GetBehaviorByName(name), "JoinTo", Find("Badge"));
         EXPECT_THAT(PixelOf(Find("Badge")), IsNear(spot.x, spot.y, 0.1));

@@ -163,11 +163,14 @@ public:
     static void Click(Vec2 pixel) { PointerDown(pixel), PointerUp(pixel); }
 
     /// Where the main camera shows a point of the world.
-    static Vec2 PixelOf(Vec2 position) { return Scene().SceneCamera()->WorldToScreen(position * World::UnitsPerMetre); }
+    static Vec2 PixelOf(Vec2 position) {
+        return Scene().View().SceneCamera()->WorldToScreen(position * World::UnitsPerMetre);
+    }
     /// Where an object, or anything else on a node, is shown by the camera that draws it.
     static Vec2 PixelOf(const Component& object) {
         const Node& node = object.GetNode();
-        const Camera* camera = Scene().UICamera()->Draws(node.Layer()) ? Scene().UICamera() : Scene().SceneCamera();
+        const Camera* camera =
+            Scene().View().UICamera()->Draws(node.Layer()) ? Scene().View().UICamera() : Scene().View().SceneCamera();
         return camera->WorldToScreen(node.Position());
     }
 

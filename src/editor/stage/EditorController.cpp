@@ -63,7 +63,7 @@ void ShowNoConnection(std::function<void()> onOk) {
 
 EditorController::EditorController(EnvironmentManager& scene, ObjectManipulator& gizmo)
     : environmentManager(&scene),
-      editorCameraBehavior(scene.SceneCamera()->GetNode().GetComponent<EditorCameraBehavior>()),
+      editorCameraBehavior(scene.View().SceneCamera()->GetNode().GetComponent<EditorCameraBehavior>()),
       objectManipulator(&gizmo) {}
 
 EditorController* EditorController::GetInstance() {
@@ -228,13 +228,13 @@ void EditorController::ToggleRunTime() {
         SetSelectedObject(nullptr);
         for (const char* window : {"LibraryPanel", "TabsPanel", "ArduinoOffPanel", "ArduinoOnPanel"})
             WindowManager::I().CloseWindow(window, {.force = true});
-        environmentManager->UICamera()->SetEnabled(true);
+        environmentManager->View().UICamera()->SetEnabled(true);
     }
     environmentManager->ToggleRunning();
 }
 
 void EditorController::ShowPlayMode(bool running) {
-    environmentManager->UICamera()->SetEnabled(running);
+    environmentManager->View().UICamera()->SetEnabled(running);
     if (running != playing)
         EditorPanels::SetBoardPanelOnTop(running);
     Show(playing, running);
@@ -315,8 +315,8 @@ void EditorController::SetStageArea(const QRectF& area) {
 }
 
 void EditorController::ActivateEditor(bool active) {
-    environmentManager->SceneCamera()->SetEnabled(active);
-    environmentManager->UICamera()->SetEnabled(active && IsPlaying());
+    environmentManager->View().SceneCamera()->SetEnabled(active);
+    environmentManager->View().UICamera()->SetEnabled(active && IsPlaying());
     for (Node* node : editorDeactivateList) {
         if (node)
             node->SetActive(active);
@@ -325,13 +325,13 @@ void EditorController::ActivateEditor(bool active) {
 
 void EditorController::ZoomViewportIn() {
     editorCameraBehavior->ZoomIn();
-    environmentManager->OrthographicSizeChanged();
+    environmentManager->View().OrthographicSizeChanged();
     ShowZoomIndicator();
 }
 
 void EditorController::ZoomViewportOut() {
     editorCameraBehavior->ZoomOut();
-    environmentManager->OrthographicSizeChanged();
+    environmentManager->View().OrthographicSizeChanged();
     ShowZoomIndicator();
 }
 

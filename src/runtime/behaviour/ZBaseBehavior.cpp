@@ -60,7 +60,7 @@ void ZBaseBehavior::BehaviorSetup() {
     Identify("Base", {2, 0, 0}, ObjectBase);
 
     if (environmentManager) {
-        sceneUICamera = environmentManager->UICamera();
+        sceneUICamera = environmentManager->View().UICamera();
         cam = environmentManager->cameraBehavior;
     }
 }

@@ -37,19 +37,19 @@ void BaseEnvironmentManager::OnCreate() {
     rootObject = Node::FindWithTag("Root");
     UIObjects = Node::FindWithTag("UIRoot");
     UIObjects->SetLocalPosition(UIObjects->LocalPosition() + Vec3(0, 0, 1));
-    FindView();
+    view.FindNodes();
 
     inputBehavior = &AddHiddenObject<ZInputBehavior>("Input", GetNode());
     systemBehavior = &AddHiddenObject<ZSystemBehavior>("System", GetNode());
-    initialCameraOrthoSize = systemBehavior->InitialOrthSize();
+    view.initialCameraOrthoSize = systemBehavior->InitialOrthSize();
 
-    Node& cameraNode = sceneCamera->GetNode();
+    Node& cameraNode = view.SceneCamera()->GetNode();
     ZObject& cameraObject = cameraNode.GetOrAddComponent<ZObject>();
     cameraObject.SetName("Camera");
     cameraBehavior = addCameraBehavior ? &addCameraBehavior(cameraNode) : &cameraNode.AddComponent<ZCameraBehavior>();
 
     objectList = {systemBehavior->ThisObject(), &cameraObject};
-    Screen::Resized().Subscribe(this, [this] { OnWindowsResized(); });
+    Screen::Resized().Subscribe(this, [this] { view.OnWindowsResized(); });
 }
 
 std::vector<ZSceneObject*> BaseEnvironmentManager::SceneObjects() const {
@@ -179,7 +179,7 @@ void BaseEnvironmentManager::ClearScene() {
 void BaseEnvironmentManager::ResetScene() {
     ClearScene();
     InitialState();
-    SetBackgroundImage(nullptr, {});
+    view.InitializeBackground();
 }
 
 void BaseEnvironmentManager::InitialState() {

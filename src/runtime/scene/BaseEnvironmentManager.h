@@ -7,6 +7,7 @@
 #include "runtime/scene/DepthOrder.h"
 #include "runtime/scene/GroupManager.h"
 #include "runtime/scene/SceneClasses.h"
+#include "runtime/scene/SceneView.h"
 
 #include <list>
 
@@ -14,10 +15,6 @@
 
 namespace zavvo {
 
-class CanvasScaler;
-class Letterbox;
-class SpriteRenderer;
-class Texture;
 class ZCameraBehavior;
 class EventSentence;
 class ZInputBehavior;
@@ -35,7 +32,6 @@ public:
     /// More clones than this, and a plain copy is refused.
     static constexpr int MaxClones = 100;
     static constexpr bool IsUsingPoolForClones = true;
-    static constexpr Vec2 DefaultResolution{2048, 1536};
 
     explicit BaseEnvironmentManager(CameraFactory addCameraBehavior = {});
 
@@ -113,6 +109,9 @@ public:
     /// The depth order of the listed objects.
     DepthOrder& Depth() { return depth; }
     const DepthOrder& Depth() const { return depth; }
+    /// The cameras, the background, the covers and the canvas.
+    SceneView& View() { return view; }
+    const SceneView& View() const { return view; }
 
     // Play mode.
 
@@ -126,40 +125,6 @@ public:
     bool IsPlaying() const { return isRunning || started; }
 
     Event<bool> OnToggleRunningState;
-
-    // The view.
-
-    Camera* SceneCamera() const;
-    /// The camera that draws the "User Interface" layer.
-    Camera* UICamera() const;
-    /// The node tagged "Background".
-    Node* Background() const;
-    CanvasScaler* GetCanvasScaler() const { return canvasScaler; }
-    Letterbox* Covers() const { return letterbox; }
-    float OrthMult() const;
-    /// The size, in world units at the present zoom, of what a playing game shows.
-    Vec2 GameFrameSize() const;
-
-    void ShowCover(bool show);
-    /// The height, in canvas units, that games allow for the top and the bottom cover.
-    Vec2 HeightOffset() const;
-    void ResizeCanvas(bool toOriginal);
-    float OriginalMatch() const { return origMatch; }
-    Vec2 OriginalReferenceResolution() const { return origReferenceResolution; }
-
-    /// Null and an empty id give the blank background.
-    virtual void SetBackgroundImage(std::shared_ptr<Texture> replaceImage, const std::string& assetUuid);
-    void InitializeBackground() { SetBackgroundImage(nullptr, {}); }
-    static bool IsNewBackground(std::string_view bgUUID, std::string_view assetUuid) { return bgUUID != assetUuid; }
-    void SetBackgroundColor(Color replaceColor);
-    /// Black while there is no image.
-    Color CurrentBackgroundColor() const;
-    void SetBackgroundOrientation(std::string_view orientation, bool run);
-    /// Fits the background, the interface camera and the covers to the main camera.
-    void OrthographicSizeChanged();
-    /// Where the background is on the screen, in pixels from the top; x is always 0.
-    Rect ViewportRect() const;
-    void OnWindowsResized();
 
     // The answers of the hidden Input behaviour.
 
@@ -189,6 +154,8 @@ public:
     virtual void RefreshManipulator() {}
     virtual void SelectedObjectLayerChange(ZBehavior& /*baseBehavior*/, Camera& /*fromCam*/, Camera& /*toCam*/) {}
     virtual void SwapBackgroundModes(Vec3 /*pos*/, bool /*behaviorRunning*/) {}
+    /// After the view has been given a background image, whether or not it was a new one.
+    virtual void BackgroundImageSet() {}
     virtual void SetSelectedObject(ZSceneObject* /*obj*/) {}
     virtual void AddEditorBehaviors(Node& /*obj*/) {}
     virtual void LoadProject(const std::string& /*url*/) {}
@@ -206,7 +173,6 @@ public:
     Handle<ZSystemBehavior> systemBehavior;
     Handle<ZCameraBehavior> cameraBehavior;
     Handle<ZInputBehavior> inputBehavior;
-    float initialCameraOrthoSize = 0;
     GroupManager groupManager{*this};
 
     /// Sliders, control pads and counters add and remove themselves.
@@ -230,11 +196,6 @@ private:
     /// Returns the groups that were cloned, which it leaves standing.
     std::vector<Handle<ObjectGroup>> RestoreObjects();
 
-    void FindView();
-    void FitCovers();
-    bool IsLegacyResolution() const;
-    bool IsPortrait() const;
-
     void AddListenersToGlobalParameterValueChanges();
     void RemoveAllListenersFromGlobalParameterValueChanges();
     void OnGlobalParameterValueChanged(Symbol paramName, float newValue);
@@ -243,20 +204,10 @@ private:
     std::vector<Handle<ZObject>> objectList;
     DepthOrder depth{objectList};
     SceneClasses classes;
+    SceneView view{*this};
     bool undoHeld = false;
     /// Between Run and Stop.
     bool started = false;
-
-    Handle<Camera> sceneCamera;
-    Handle<SpriteRenderer> bgSpriteRenderer;
-    Handle<SpriteRenderer> bgEdgeSpriteRenderer;
-    std::string bgUUID;
-    /// The resolution mode that the background was made for.
-    bool legacyMode = false;
-    Handle<Letterbox> letterbox;
-    Handle<CanvasScaler> canvasScaler;
-    float origMatch = 1;
-    Vec2 origReferenceResolution = DefaultResolution;
 
     std::unordered_map<Symbol, float> parametersToValues;
 };

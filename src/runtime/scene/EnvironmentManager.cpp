@@ -103,8 +103,7 @@ void EnvironmentManager::ClearScene() {
     BaseEnvironmentManager::ClearScene();
 }
 
-void EnvironmentManager::SetBackgroundImage(std::shared_ptr<Texture> replaceImage, const std::string& assetUuid) {
-    BaseEnvironmentManager::SetBackgroundImage(std::move(replaceImage), assetUuid);
+void EnvironmentManager::BackgroundImageSet() {
     if (isEditor)
         RecordUndoStep();
 }
@@ -137,11 +136,11 @@ void EnvironmentManager::SelectedObjectLayerChange(ZBehavior& baseBehavior, Came
 }
 
 void EnvironmentManager::SwapBackgroundModes(Vec3 pos, bool behaviorRunning) {
-    Node* background = Background();
+    Node* background = View().Background();
     if (!isEditor || !background)
         return;
     // While editing it marks where the game's camera is, and stays there as the editor's view pans.
-    background->SetParent(behaviorRunning ? &SceneCamera()->GetNode() : rootObject.Get(), Node::Keep::LocalPose);
+    background->SetParent(behaviorRunning ? &View().SceneCamera()->GetNode() : rootObject.Get(), Node::Keep::LocalPose);
     background->SetLocalPosition(Vec3(behaviorRunning ? Vec2(0) : Vec2(pos), BackgroundDepth));
 }
 

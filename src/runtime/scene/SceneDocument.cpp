@@ -41,7 +41,7 @@ void WarnOfSkipped(const ZObject& object, Symbol className) {
 
 ZSceneObject& BaseEnvironmentManager::AddObjectToWorldFromJSON(const Json& js) {
     const ScopedFlag adding(addingNewObject);
-    ZSceneObject& object = CreatePlacedObject(JsonText(js, "Object Name"), sceneCamera->GetNode().Position());
+    ZSceneObject& object = CreatePlacedObject(JsonText(js, "Object Name"), view.SceneCamera()->GetNode().Position());
     AddToObjectList(object);
     return object;
 }

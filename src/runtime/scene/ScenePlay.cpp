@@ -5,7 +5,6 @@
 #include "runtime/globals/ZGlobalNumberBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
-#include "runtime/scene/CanvasScaler.h"
 #include "runtime/scene/ObjectsPoolManager.h"
 
 #include <ranges>
@@ -25,7 +24,7 @@ void BaseEnvironmentManager::Run() {
         return;
     EventManager& events = *EventManager::GetInstance();
     events.HackEventsOrder();
-    ShowCover(true);
+    view.ShowCover(true);
     isRunning = true;
     groupManager.CreateCollidersForAllGroups();
     groupManager.SaveMemberPoses();
@@ -48,9 +47,8 @@ void BaseEnvironmentManager::Run() {
     inputBehavior->SetRuntime(true);
     OnToggleRunningState(true);
 
-    origMatch = canvasScaler->matchWidthOrHeight;
-    origReferenceResolution = canvasScaler->referenceResolution;
-    ResizeCanvas(false);
+    view.KeepCanvasSettings();
+    view.ResizeCanvas(false);
 }
 
 void BaseEnvironmentManager::Stop() {
@@ -62,8 +60,8 @@ void BaseEnvironmentManager::Stop() {
         EventManager::GetInstance()->HackRestoreOrder();
     }
     RemoveAllListenersFromGlobalParameterValueChanges();
-    ShowCover(false);
-    ResizeCanvas(true);
+    view.ShowCover(false);
+    view.ResizeCanvas(true);
 
     groupManager.RestoreMemberPoses();
     const std::vector<Handle<ObjectGroup>> clonedGroups = RestoreObjects();

@@ -253,9 +253,9 @@ void LoadingManager::Play() {
 }
 
 void LoadingManager::Unpause() {
-    Scene().ResizeCanvas(false);
+    Scene().View().ResizeCanvas(false);
     ShowGame();
-    Scene().SetBackgroundOrientation(ProjectOrientation(), true);
+    Scene().View().SetBackgroundOrientation(ProjectOrientation(), true);
 }
 
 void LoadingManager::Replay() {
@@ -272,7 +272,7 @@ void LoadingManager::ShowGame() {
 }
 
 void LoadingManager::Pause(bool reset) {
-    Scene().ResizeCanvas(true);
+    Scene().View().ResizeCanvas(true);
     AudioManager::I().PlaySound(UiSound::Tap);
     Scene().PauseScene();
     loadingScreen = true;
