@@ -148,10 +148,10 @@ public:
     static void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / World::FrameTime))); }
     /// Starts the game and plays that many frames.
     static void Play(int frames = 0) {
-        Scene().Run();
+        Scene().Play().Run();
         Step(frames);
     }
-    static void Stop() { Scene().Stop(); }
+    static void Stop() { Scene().Play().Stop(); }
 
     /// Each of these plays the frame that sees it. Pointer positions are pixels from the bottom left corner.
     static void Press(KeyCode key) { Input::PostKey(key, true), Step(); }

@@ -71,7 +71,7 @@ EditorController* EditorController::GetInstance() {
 }
 
 bool EditorController::IsPlaying() const {
-    return environmentManager->IsPlaying();
+    return environmentManager->Play().IsPlaying();
 }
 
 void EditorController::OnCreate() {
@@ -82,7 +82,7 @@ void EditorController::OnCreate() {
     origOrthoSize = editorCameraBehavior->ViewportSize();
     objectManipulator->Init(*this);
     // Games also stop without the button: when a project is loaded, or the application quits.
-    environmentManager->OnToggleRunningState.Subscribe(this, [this](bool running) { ShowPlayMode(running); });
+    environmentManager->Play().OnToggleRunningState.Subscribe(this, [this](bool running) { ShowPlayMode(running); });
     ShowPlayMode(false);
 }
 
@@ -230,7 +230,7 @@ void EditorController::ToggleRunTime() {
             WindowManager::I().CloseWindow(window, {.force = true});
         environmentManager->View().UICamera()->SetEnabled(true);
     }
-    environmentManager->ToggleRunning();
+    environmentManager->Play().ToggleRunning();
 }
 
 void EditorController::ShowPlayMode(bool running) {
@@ -396,7 +396,7 @@ void EditorController::ConnectionLost() {
 
 bool EditorController::Autosave() {
     if (IsPlaying())
-        environmentManager->Stop();
+        environmentManager->Play().Stop();
     if (Document().AutosaveProject())
         return true;
     // The message that led here may still be closing, and takes its texts along.
@@ -406,7 +406,7 @@ bool EditorController::Autosave() {
 
 bool EditorController::MayQuit(std::function<void()> quitAnyway) {
     if (IsPlaying())
-        environmentManager->Stop();
+        environmentManager->Play().Stop();
     if (Document().AutosaveProject())
         return true;
     YesNoPanel::Ask("lbl_oops", "dsc_quit_unsaved", std::move(quitAnyway));

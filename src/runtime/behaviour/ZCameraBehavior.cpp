@@ -22,7 +22,7 @@ const ZSystemBehavior* System() {
 }
 
 bool IsPlaying() {
-    return Scene() && Scene()->IsRunning();
+    return Scene() && Scene()->Play().IsRunning();
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void SavedStateManager::SaveState() {
     if (isLoading || !HistoryPort::IsPlugged() || Engine::Current().IsShuttingDown())
         return;
     const EnvironmentManager* scene = EnvironmentManager::GetInstance();
-    if (!scene || scene->IsPlaying() || (!scene->IsEditor() && scene->AddingNewObject()))
+    if (!scene || scene->Play().IsPlaying() || (!scene->IsEditor() && scene->AddingNewObject()))
         return;
     if (savedStates.Record(SerializeZavvo()))
         ShowHistory();
@@ -258,7 +258,7 @@ void SavedStateManager::OpenInEditor() {
 }
 
 bool SavedStateManager::AutosaveProject() {
-    if (!Scene().IsEditor() || Scene().IsPlaying() || !holdsProject)
+    if (!Scene().IsEditor() || Scene().Play().IsPlaying() || !holdsProject)
         return true;
     ApiDataZavvo project = ProjectPort::Get().CurrentProject().value_or(ApiDataZavvo::Create(ApiDataZavvoHeader()));
     project.data = SerializeZavvo();
@@ -280,8 +280,8 @@ void SavedStateManager::OnApplicationPause(bool paused) {
 }
 
 void SavedStateManager::OnApplicationQuit() {
-    if (Scene().IsEditor() && Scene().IsPlaying())
-        Scene().Stop();
+    if (Scene().IsEditor() && Scene().Play().IsPlaying())
+        Scene().Play().Stop();
     AutosaveProject();
 }
 

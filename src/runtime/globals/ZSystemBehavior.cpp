@@ -198,8 +198,8 @@ void ZSystemBehavior::RestartScene() {
         StartTask(RestartOnceManagerExists());
         return;
     }
-    environmentManager->Stop();
-    environmentManager->Run();
+    environmentManager->Play().Stop();
+    environmentManager->Play().Run();
 }
 
 Task ZSystemBehavior::RestartOnceManagerExists() {

@@ -111,7 +111,7 @@ ZSceneObject& BaseEnvironmentManager::CreatePlacedObject(const std::string& name
     node.SetLayer(Constants::SceneDefaultLayer);
     node.SetPosition(Vec3(pos, 0));
     ZSceneObject& object = node.AddComponent<ZSceneObject>();
-    if (!isRunning)
+    if (!play.IsRunning())
         AddEditorBehaviors(node);
     return object;
 }
@@ -167,7 +167,7 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
 }
 
 void BaseEnvironmentManager::ClearScene() {
-    Stop();
+    play.Stop();
     classes.Clear();
     EventManager::GetInstance()->ClearEvents();
     groupManager.ClearAllGroups();
@@ -185,7 +185,7 @@ void BaseEnvironmentManager::ResetScene() {
 void BaseEnvironmentManager::InitialState() {
     systemBehavior->InitialState();
     cameraBehavior->InitialState();
-    isRunning = false;
+    play.SetRunning(false);
 }
 
 void BaseEnvironmentManager::RecreateGroups() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/Event.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/ScopedFlag.h"
 #include "runtime/ports/SceneSwitcherPort.h"
 #include "runtime/scene/DepthOrder.h"
 #include "runtime/scene/GroupManager.h"
 #include "runtime/scene/SceneClasses.h"
+#include "runtime/scene/ScenePlay.h"
 #include "runtime/scene/SceneView.h"
 
 #include <list>
@@ -112,19 +112,9 @@ public:
     /// The cameras, the background, the covers and the canvas.
     SceneView& View() { return view; }
     const SceneView& View() const { return view; }
-
-    // Play mode.
-
-    /// Does nothing in a game that has been started and not stopped.
-    virtual void Run();
-    void Stop();
-    void ToggleRunning();
-    /// The game moves: false while it is paused, or frozen by the score prompt.
-    bool IsRunning() const { return isRunning; }
-    /// The objects hold the state of a game, moving or not, rather than the project's.
-    bool IsPlaying() const { return isRunning || started; }
-
-    Event<bool> OnToggleRunningState;
+    /// Run and Stop.
+    ScenePlay& Play() { return play; }
+    const ScenePlay& Play() const { return play; }
 
     // The answers of the hidden Input behaviour.
 
@@ -140,14 +130,6 @@ public:
     bool JoyPressed(const std::string& button) const;
     bool JoyDown(const std::string& button) const;
     bool JoyUp(const std::string& button) const;
-
-    // Number variables, for a host that embeds a game.
-
-    /// Ignores a value that is neither a float nor an integer.
-    void OverrideGlobalParameterValues(Symbol paramName, const Value& newValue);
-    /// Mirrors these variables from the next Run on.
-    void ListenToParameters(const std::vector<std::string>& parameterNames);
-    float GetValueOfParameter(Symbol parameterName) const;
 
     // What only a scene with an editor or a player does.
 
@@ -188,28 +170,17 @@ protected:
     /// `name`, or the first free one of "name 2", "name 3" and so on.
     std::string UniqueName(const std::string& name) const;
 
-    bool isRunning = false;
     bool addingNewObject = false;
 
 private:
     std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
-    /// Returns the groups that were cloned, which it leaves standing.
-    std::vector<Handle<ObjectGroup>> RestoreObjects();
-
-    void AddListenersToGlobalParameterValueChanges();
-    void RemoveAllListenersFromGlobalParameterValueChanges();
-    void OnGlobalParameterValueChanged(Symbol paramName, float newValue);
-
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
     DepthOrder depth{objectList};
     SceneClasses classes;
     SceneView view{*this};
+    ScenePlay play{*this};
     bool undoHeld = false;
-    /// Between Run and Stop.
-    bool started = false;
-
-    std::unordered_map<Symbol, float> parametersToValues;
 };
 
 } // namespace zavvo

@@ -76,7 +76,7 @@ EnvironmentManager* EnvironmentManager::GetInstance() {
 void EnvironmentManager::OnCreate() {
     BaseEnvironmentManager::OnCreate();
     // An answer that comes after the game was stopped must not end the next one.
-    OnToggleRunningState.Subscribe(this, [this](bool) {
+    Play().OnToggleRunningState.Subscribe(this, [this](bool) {
         if (std::exchange(promptedScore, nullptr))
             EnablePauseButton();
     });
@@ -85,11 +85,6 @@ void EnvironmentManager::OnCreate() {
 void EnvironmentManager::OnDestroy() {
     // The clock outlives the scene.
     Time::SetScale(1);
-}
-
-void EnvironmentManager::Run() {
-    SetSelectedObject(nullptr);
-    BaseEnvironmentManager::Run();
 }
 
 void EnvironmentManager::ResetScene() {
@@ -121,7 +116,7 @@ void EnvironmentManager::AddEditorBehaviors(Node& obj) {
 }
 
 void EnvironmentManager::RefreshManipulator() {
-    if (!IsPlaying())
+    if (!Play().IsPlaying())
         CallRefreshManipulator();
 }
 
@@ -223,7 +218,7 @@ Task EnvironmentManager::DelayInitAfterAddSfx(Handle<ZSceneObject> kObject) {
 
 void EnvironmentManager::PauseScene() {
     SetPlayStateAllSoundBehaviours(false);
-    isRunning = false;
+    Play().SetRunning(false);
     Time::SetScale(0);
     // Animated pictures go on by real time, and would have the paused game drawn again each frame.
     RenderSystem::Current().HoldPicture(this);
@@ -231,7 +226,7 @@ void EnvironmentManager::PauseScene() {
 
 void EnvironmentManager::UnpauseScene() {
     SetPlayStateAllSoundBehaviours(true);
-    isRunning = true;
+    Play().SetRunning(true);
     Time::SetScale(1);
     RenderSystem::Current().HoldPicture(nullptr);
 }

@@ -30,7 +30,6 @@ public:
     bool IsEditor() const override { return isEditor; }
     bool IsMaker() const override { return true; }
 
-    void Run() override;
     void ResetScene() override;
     void ClearScene() override;
     /// After a project and its assets have been loaded.

@@ -209,7 +209,7 @@ void GroupManager::RemoveFromGroup(ObjectGroup* group, ZObject& kob, bool serial
         RemoveOwner(*group);
     } else {
         RecalculateCenterPointForGroup(*group);
-        if (scene.IsPlaying())
+        if (scene.Play().IsPlaying())
             RecreateColliderForGroup(*group);
     }
     RecordUndoStep(serialize);

@@ -52,8 +52,8 @@ ZSceneObject* BaseEnvironmentManager::DuplicateObject(ZSceneObject& objectToDup,
     copy->BaseBehavior().SetBasePropertiesToCurrentState();
 
     // A copy that Stop did not remove would have no state to go back to.
-    copy->createdAtRuntime = IsPlaying();
-    if (!IsPlaying())
+    copy->createdAtRuntime = play.IsPlaying();
+    if (!play.IsPlaying())
         copy->SetName(FirstFreeName(WithoutCopyNumber(copy->Name()) + "-c", 1));
     if (how.duplicateEvents && !how.usePool)
         DuplicateEvents(objectToDup, *copy);
@@ -65,13 +65,13 @@ ZSceneObject* BaseEnvironmentManager::DuplicateObject(ZSceneObject& objectToDup,
     if (how.cloneAt)
         node.SetPosition(position);
     copy->BaseBehavior().SetBasePropertiesToCurrentState();
-    if (IsPlaying())
+    if (play.IsPlaying())
         GroupManager::RecreateColliderForGroup(*group);
     return group->groupObjects.empty() ? copy : dynamic_cast<ZSceneObject*>(group->groupObjects.front().Get());
 }
 
 ZSceneObject* BaseEnvironmentManager::SimpleDuplicate(ZSceneObject& objectToDup) {
-    if (IsPlaying() && ActiveClonedObjects() > MaxClones)
+    if (play.IsPlaying() && ActiveClonedObjects() > MaxClones)
         return nullptr;
     if (objectToDup.Name() == "Arduino UNO") {
         DialogPort::Get().OpenWindow("ArduinoDropPanel");
@@ -88,7 +88,7 @@ ZSceneObject* BaseEnvironmentManager::SimpleDuplicate(ZSceneObject& objectToDup)
         ObjectCopy::TakeValues(*behavior, *original);
         behavior->ObjectAddedToScene(nullptr);
         ObjectCopy::BringToFront(*behavior);
-        if (IsPlaying())
+        if (play.IsPlaying())
             behavior->SetRuntime(true);
     }
     return &copy;

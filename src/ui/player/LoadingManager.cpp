@@ -248,8 +248,8 @@ void LoadingManager::Play() {
     if (std::exchange(played, true))
         return Unpause();
     ShowGame();
-    Scene().Stop();
-    Scene().Run();
+    Scene().Play().Stop();
+    Scene().Play().Run();
 }
 
 void LoadingManager::Unpause() {
@@ -289,7 +289,7 @@ void LoadingManager::ReturnToMenu() {
     AudioManager::I().PlaySound(UiSound::Home);
     // In this order, or the sentences would get one more frame.
     Scene().UnpauseScene();
-    Scene().Stop();
+    Scene().Play().Stop();
     TransitionManager::I().LoadMenu();
 }
 

@@ -25,7 +25,7 @@ void ZJoinBehavior::BehaviorSetup() {
     AddProperty("ShowJoint", Toggle("lbl_dsp_show_joint", false));
 
     if (environmentManager)
-        environmentManager->OnToggleRunningState.Subscribe(this, [this](bool) { PickUp(); });
+        environmentManager->Play().OnToggleRunningState.Subscribe(this, [this](bool) { PickUp(); });
 }
 
 void ZJoinBehavior::PropertyUpdated(Symbol) {
