@@ -6,12 +6,11 @@
 #include "runtime/scene/DepthOrder.h"
 #include "runtime/scene/GroupManager.h"
 #include "runtime/scene/SceneClasses.h"
+#include "runtime/scene/SceneDocument.h"
 #include "runtime/scene/ScenePlay.h"
 #include "runtime/scene/SceneView.h"
 
 #include <list>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace zavvo {
 
@@ -62,11 +61,6 @@ public:
     /// An object that shows a library image, or a GIF when `type` is "gif", at a world point, under a name of its own.
     ZSceneObject& AddObjectToWorldWithUUIDAndPos(const std::string& assetUuid, const std::string& objectName, Vec2 pos,
                                                  std::string_view type);
-    /// An object with only its base behaviour, for an entry of a document's "Scene Objects".
-    virtual ZSceneObject& AddObjectToWorldFromJSON(const nlohmann::ordered_json& js);
-    void AddBehaviorsToObjectFromJSON(ZObject& kObject, const nlohmann::ordered_json& js);
-    /// Applies an entry of "System Objects" to the behaviours that the System or Camera object has.
-    void ConfigureSystemObjectFromJSON(const nlohmann::ordered_json& js, ZObject& kObject);
 
     struct Duplication {
         /// Copies the sentences that mention the object, for the copy. A pooled copy keeps those of its last use.
@@ -115,6 +109,8 @@ public:
     /// Run and Stop.
     ScenePlay& Play() { return play; }
     const ScenePlay& Play() const { return play; }
+    /// The reading of a project document's entries into objects.
+    SceneDocument& Document() { return document; }
 
     // The answers of the hidden Input behaviour.
 
@@ -173,13 +169,18 @@ protected:
     bool addingNewObject = false;
 
 private:
+    /// It makes objects as the manager's own methods do.
+    friend class SceneDocument;
+
     std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
+
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
     DepthOrder depth{objectList};
     SceneClasses classes;
     SceneView view{*this};
     ScenePlay play{*this};
+    SceneDocument document{*this};
     bool undoHeld = false;
 };
 
