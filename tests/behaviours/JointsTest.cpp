@@ -193,7 +193,7 @@ TEST_F(Joints, NamesAreUniqueAndSurviveLoadingAndCopying) {
 
     Reload();
     EXPECT_EQ(namesOf(Find("A")), names);
-    EXPECT_EQ(namesOf(*Scene().DuplicateObject(Find("A"), {.duplicateEvents = true})), names);
+    EXPECT_EQ(namesOf(*Scene().Duplication().DuplicateObject(Find("A"), {.duplicateEvents = true})), names);
     Play(2);
     EXPECT_EQ(Link().Get("MotorSpeed"), Value(7.f));
 }

@@ -195,7 +195,8 @@ void EditorController::DuplicateObject() {
     if (!selectedObject || !selectedObject->AllowNewDuplication())
         return;
     const ScopedFlag oneStep = environmentManager->HoldUndo();
-    if (ZSceneObject* copy = environmentManager->DuplicateObject(*selectedObject, {.duplicateEvents = true})) {
+    if (ZSceneObject* copy =
+            environmentManager->Duplication().DuplicateObject(*selectedObject, {.duplicateEvents = true})) {
         SetSelectedObject(copy);
         Document().SaveState();
     }

@@ -7,6 +7,7 @@
 #include "runtime/scene/GroupManager.h"
 #include "runtime/scene/SceneClasses.h"
 #include "runtime/scene/SceneDocument.h"
+#include "runtime/scene/SceneDuplication.h"
 #include "runtime/scene/ScenePlay.h"
 #include "runtime/scene/SceneView.h"
 
@@ -15,7 +16,6 @@
 namespace zavvo {
 
 class ZCameraBehavior;
-class EventSentence;
 class ZInputBehavior;
 class ZSystemBehavior;
 
@@ -28,8 +28,6 @@ public:
     /// Adds the camera behaviour to the main camera's node. The editor has one of its own.
     using CameraFactory = std::function<ZCameraBehavior&(Node&)>;
 
-    /// More clones than this, and a plain copy is refused.
-    static constexpr int MaxClones = 100;
     static constexpr bool IsUsingPoolForClones = true;
 
     explicit BaseEnvironmentManager(CameraFactory addCameraBehavior = {});
@@ -61,21 +59,6 @@ public:
     /// An object that shows a library image, or a GIF when `type` is "gif", at a world point, under a name of its own.
     ZSceneObject& AddObjectToWorldWithUUIDAndPos(const std::string& assetUuid, const std::string& objectName, Vec2 pos,
                                                  std::string_view type);
-
-    struct Duplication {
-        /// Copies the sentences that mention the object, for the copy. A pooled copy keeps those of its last use.
-        bool duplicateEvents = false;
-        /// Where the copy goes, with its angle; null puts it on the object, at the object's placed scale.
-        ZObject* cloneAt = nullptr;
-        /// Takes the copy from the object's pool of clones.
-        bool usePool = false;
-    };
-    /// Null when the copy is refused; for the owner of a group, the first member of the new group.
-    ZSceneObject* DuplicateObject(ZSceneObject& objectToDup, const Duplication& how);
-    /// A copy that is not yet placed, named or listed.
-    ZSceneObject* SimpleDuplicate(ZSceneObject& objectToDup);
-    /// Copies, for `obj`, the sentences that mention `objectToDup`.
-    std::vector<EventSentence*> DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj);
 
     struct Removal {
         /// Blanks the phrases that mention the object, where otherwise their sentences go.
@@ -111,6 +94,8 @@ public:
     const ScenePlay& Play() const { return play; }
     /// The reading of a project document's entries into objects.
     SceneDocument& Document() { return document; }
+    /// The copying of objects, and of the sentences that mention them.
+    SceneDuplication& Duplication() { return duplication; }
 
     // The answers of the hidden Input behaviour.
 
@@ -169,8 +154,9 @@ protected:
     bool addingNewObject = false;
 
 private:
-    /// It makes objects as the manager's own methods do.
+    /// They make objects as the manager's own methods do.
     friend class SceneDocument;
+    friend class SceneDuplication;
 
     std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
 
@@ -181,6 +167,7 @@ private:
     SceneView view{*this};
     ScenePlay play{*this};
     SceneDocument document{*this};
+    SceneDuplication duplication{*this};
     bool undoHeld = false;
 };
 
