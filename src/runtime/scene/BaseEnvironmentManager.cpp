@@ -1,4 +1,4 @@
-// The object list: making, finding and removing objects. The manager's other topics have a file each.
+// The object list: making, finding and removing objects. The other concerns are parts of their own.
 #include "runtime/scene/BaseEnvironmentManager.h"
 
 #include "engine/render/Camera.h"

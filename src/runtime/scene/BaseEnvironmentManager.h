@@ -11,16 +11,15 @@
 #include "runtime/scene/ScenePlay.h"
 #include "runtime/scene/SceneView.h"
 
-#include <list>
-
 namespace zavvo {
 
 class ZCameraBehavior;
 class ZInputBehavior;
 class ZSystemBehavior;
 
-/// The manager of a scene that shows a game: its objects, their classes and depth order, play mode and the view.
-/// It expects the nodes that `BuildGameScene` makes.
+/// The manager of a scene that shows a game. It keeps the object list, and owns a part for each other concern: the
+/// classes, the depth order, the groups, the view, play mode, the reading of documents and the copying of objects. It
+/// expects the nodes that `BuildGameScene` makes.
 class BaseEnvironmentManager : public Component {
 public:
     using Members = SceneClasses::Members;
