@@ -36,7 +36,7 @@ protected:
 
     /// A point of the game's frame, from its bottom left corner (0, 0) to its top right (1, 1).
     static QPoint InFrame(float x, float y) {
-        const Vec2 size = Game::Scene().GameFrameSize();
+        const Vec2 size = Game::Scene().View().GameFrameSize();
         return StageSpace::WorldToWindow(Vec2((x - 0.5f) * size.x, (y - 0.5f) * size.y)).toPoint();
     }
 
@@ -127,7 +127,7 @@ protected:
         Press("LoadingManager/play");
         ui->Step(30);
         Rest("sample-playing");
-        EXPECT_TRUE(Game::Scene().IsRunning());
+        EXPECT_TRUE(Game::Scene().Play().IsRunning());
     }
 
     void RemixIt() {
@@ -329,7 +329,7 @@ protected:
         ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes")) << "The score is offered to the leaderboard";
         Rest("coin-taken");
         Press("YesNoPanel/yes");
-        ASSERT_TRUE(ui->StepUntil([] { return !Game::Scene().IsRunning(); }));
+        ASSERT_TRUE(ui->StepUntil([] { return !Game::Scene().Play().IsRunning(); }));
         Rest("stopped");
         EXPECT_EQ(std::ranges::count_if(Coins(), hidden), 0);
         EXPECT_NEAR(Game::PositionOf(Hero()).x, start.x, 0.01);
@@ -666,7 +666,7 @@ protected:
         EXPECT_GT(Game::PositionOf(Hero()).x, start.x + 1);
         EXPECT_EQ(ui->TextOf("stop"), Say("Stop").toStdString());
         Press("stop");
-        ASSERT_TRUE(ui->StepUntil([] { return !Game::Scene().IsRunning(); }));
+        ASSERT_TRUE(ui->StepUntil([] { return !Game::Scene().Play().IsRunning(); }));
         EXPECT_NEAR(Game::PositionOf(Hero()).x, start.x, 0.01);
 
         const Json before = SavedGame();

@@ -111,7 +111,7 @@ TEST_F(Player, PlaysByKeysAndJoystickAndPausesResumesAndStartsAgain) {
     ui->KeyUp(Qt::Key_D);
     ui->Click("play");
     EXPECT_FLOAT_EQ(FoxX(), afterJoystick);
-    EXPECT_TRUE(Game::Scene().IsRunning() && Time::Scale() == 1);
+    EXPECT_TRUE(Game::Scene().Play().IsRunning() && Time::Scale() == 1);
 
     ui->Click("pause");
     ui->Click("replay");
@@ -180,7 +180,7 @@ TEST_F(Player, WithTheServerAwayOnlyACompleteCopyOnTheDevicePlays) {
     OpenPlayer(ApiDataZavvo::Create(header));
     WaitUntilReady();
     ui->Click("play");
-    EXPECT_TRUE(Game::Scene().IsRunning() && Game::Scene().GetObject("Fox"));
+    EXPECT_TRUE(Game::Scene().Play().IsRunning() && Game::Scene().GetObject("Fox"));
 
     OpenPlayer(ApiDataZavvo::Create(ApiDataZavvoHeader("Climber", "/zavvos/.." + header.Url)));
     ExpectWayBackAfter("dsc_project_no_offline");
@@ -219,7 +219,7 @@ TEST_F(Player, AGameThatHasLoadedGoesOnWhenTheConnectionDrops) {
     ASSERT_TRUE(ui->StepUntil([] { return !ConnectionProxy::IsOnline(); }));
     ui->Settle();
     EXPECT_FALSE(ui->Shows("MessagePanel"));
-    EXPECT_TRUE(fox && Game::Scene().IsRunning());
+    EXPECT_TRUE(fox && Game::Scene().Play().IsRunning());
     ui->KeyDown(Qt::Key_D);
     ui->Step(10);
     ui->KeyUp(Qt::Key_D);
@@ -227,7 +227,7 @@ TEST_F(Player, AGameThatHasLoadedGoesOnWhenTheConnectionDrops) {
 
     ui->Click("pause");
     ui->Click("play");
-    EXPECT_TRUE(Game::Scene().IsRunning() && Time::Scale() == 1);
+    EXPECT_TRUE(Game::Scene().Play().IsRunning() && Time::Scale() == 1);
     EXPECT_EQ(Scenes::I().ActiveName(), "PlayerScene");
 }
 

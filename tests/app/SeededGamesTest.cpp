@@ -24,7 +24,7 @@ TEST_F(SeededGames, EachOpensFromItsLinkAndPlaysWithoutComplaint) {
 
         ui->Click("LoadingManager/play");
         ui->Step(30);
-        EXPECT_TRUE(GameBuilder::Scene().IsRunning());
+        EXPECT_TRUE(GameBuilder::Scene().Play().IsRunning());
         ui->Shot(QString::fromStdString("sample-" + id));
     }
 }

@@ -136,7 +136,7 @@ TEST_F(Controls, ASlidersValueKeepsToItsRangeAndStopPutsItBack) {
 TEST_F(Controls, SlidersPassTheirValuesToActionsAfterRenamingCopyingAndLoading) {
     auto& original = Drop<ZSliderBehavior>("Slider");
     Find("Slider").SetName("Speed");
-    auto& copy = BehaviorOf<ZSliderBehavior>(*Scene().DuplicateObject(Find("Speed"), {}));
+    auto& copy = BehaviorOf<ZSliderBehavior>(*Scene().Duplication().DuplicateObject(Find("Speed"), {}));
     Set(original, "CurrentValue", 3.5f);
     AtStart().Do(copy, "SetCurrentValue", 2.f);
     Always().Do(Add("Cat"), "SetXPosition", original).Do(Find("Cat"), "SetYPosition", copy);

@@ -193,7 +193,7 @@ TEST_F(Joints, NamesAreUniqueAndSurviveLoadingAndCopying) {
 
     Reload();
     EXPECT_EQ(namesOf(Find("A")), names);
-    EXPECT_EQ(namesOf(*Scene().DuplicateObject(Find("A"), {.duplicateEvents = true})), names);
+    EXPECT_EQ(namesOf(*Scene().Duplication().DuplicateObject(Find("A"), {.duplicateEvents = true})), names);
     Play(2);
     EXPECT_EQ(Link().Get("MotorSpeed"), Value(7.f));
 }
@@ -289,7 +289,7 @@ TEST_F(Joints, AnInterfaceObjectKeepsItsSpotOnTheScreenWhenItIsPickedUp) {
     ZSceneObject& badge = Add("Badge", {1, 1});
     Set(badge, "Layer", "User Interface");
     PlayThrice([name = join.BehaviorName()] {
-        Scene().SceneCamera()->GetNode().SetPosition(Vec2(15, 0));
+        Scene().View().SceneCamera()->GetNode().SetPosition(Vec2(15, 0));
         const Vec2 spot = PixelOf(Find("Badge"));
         Do(*Find("A").GetBehaviorByName(name), "JoinTo", Find("Badge"));
         EXPECT_THAT(PixelOf(Find("Badge")), IsNear(spot.x, spot.y, 0.1));

@@ -148,10 +148,10 @@ public:
     static void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / World::FrameTime))); }
     /// Starts the game and plays that many frames.
     static void Play(int frames = 0) {
-        Scene().Run();
+        Scene().Play().Run();
         Step(frames);
     }
-    static void Stop() { Scene().Stop(); }
+    static void Stop() { Scene().Play().Stop(); }
 
     /// Each of these plays the frame that sees it. Pointer positions are pixels from the bottom left corner.
     static void Press(KeyCode key) { Input::PostKey(key, true), Step(); }
@@ -163,11 +163,14 @@ public:
     static void Click(Vec2 pixel) { PointerDown(pixel), PointerUp(pixel); }
 
     /// Where the main camera shows a point of the world.
-    static Vec2 PixelOf(Vec2 position) { return Scene().SceneCamera()->WorldToScreen(position * World::UnitsPerMetre); }
+    static Vec2 PixelOf(Vec2 position) {
+        return Scene().View().SceneCamera()->WorldToScreen(position * World::UnitsPerMetre);
+    }
     /// Where an object, or anything else on a node, is shown by the camera that draws it.
     static Vec2 PixelOf(const Component& object) {
         const Node& node = object.GetNode();
-        const Camera* camera = Scene().UICamera()->Draws(node.Layer()) ? Scene().UICamera() : Scene().SceneCamera();
+        const Camera* camera =
+            Scene().View().UICamera()->Draws(node.Layer()) ? Scene().View().UICamera() : Scene().View().SceneCamera();
         return camera->WorldToScreen(node.Position());
     }
 

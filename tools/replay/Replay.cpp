@@ -43,7 +43,7 @@ void Replay::Start(std::string_view document, InputScript script) {
     SavedStateManager::GetInstance()->LoadZavvo(document);
     // As in the player, the loaded objects start before the game does.
     engine.Step(0);
-    EnvironmentManager::GetInstance()->Run();
+    EnvironmentManager::GetInstance()->Play().Run();
     input = std::move(script);
     frame = 0;
 }
@@ -54,7 +54,7 @@ void Replay::PlayFrame() {
 }
 
 void Replay::Stop() {
-    EnvironmentManager::GetInstance()->Stop();
+    EnvironmentManager::GetInstance()->Play().Stop();
 }
 
 std::string Replay::Document() const {

@@ -101,7 +101,7 @@ void PictureBehavior::SetSprite(const AssetId& id, bool scaleIn, bool recreateCo
         RequestPicture(id.value_or(""), scaleIn, recreateCollider);
         return;
     }
-    const bool playing = behaviorRunning || (environmentManager && environmentManager->IsPlaying());
+    const bool playing = behaviorRunning || (environmentManager && environmentManager->Play().IsPlaying());
     if (!sameScaleIn && !playing)
         Sequence::Do::Run(ScaleIn());
     if (recreateCollider && (sameScaleIn || !playing))

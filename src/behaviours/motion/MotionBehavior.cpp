@@ -48,7 +48,8 @@ std::string_view MotionBehavior::Chosen(Symbol property) const {
 }
 
 const Camera* MotionBehavior::CameraOf(const Node& node) const {
-    return node.Layer() == Constants::SceneUILayer ? environmentManager->UICamera() : environmentManager->SceneCamera();
+    return node.Layer() == Constants::SceneUILayer ? environmentManager->View().UICamera()
+                                                   : environmentManager->View().SceneCamera();
 }
 
 } // namespace zavvo

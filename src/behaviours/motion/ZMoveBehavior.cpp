@@ -97,7 +97,7 @@ Vec3 ZMoveBehavior::OffsetTo(const Node& other) const {
         return other.Position() - node.Position();
     const auto seen = [this](const Node& each) {
         const Vec2 pixel = CameraOf(each)->WorldToScreen(each.Position());
-        return Vec3(environmentManager->SceneCamera()->ScreenToWorld(pixel), each.Position().z);
+        return Vec3(environmentManager->View().SceneCamera()->ScreenToWorld(pixel), each.Position().z);
     };
     return seen(other) - seen(node);
 }

@@ -30,13 +30,13 @@ void ZStayInFrameBehavior::RuntimeToggledLogic() {
 
 Rect ZStayInFrameBehavior::MeasureFrame() const {
     const BaseEnvironmentManager& scene = *environmentManager;
-    const Vec2 screen = scene.SceneCamera()->PixelSize();
+    const Vec2 screen = scene.View().SceneCamera()->PixelSize();
     const auto margin = [](float spare) { return RoundToDecimals(std::max(spare, 0.f) / 2, 0); };
 
-    const float vertOffset = margin(screen.y - scene.Covers()->Opening().height);
+    const float vertOffset = margin(screen.y - scene.View().Covers()->Opening().height);
     const float height = screen.y - 2 * vertOffset;
     const bool landscape = scene.systemBehavior->Orientation() == "Landscape";
-    const float width = landscape ? height * scene.OrthMult() : height / scene.OrthMult();
+    const float width = landscape ? height * scene.View().OrthMult() : height / scene.View().OrthMult();
     return {margin(screen.x - width), vertOffset, width, height};
 }
 

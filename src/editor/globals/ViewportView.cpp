@@ -45,7 +45,7 @@ void ViewportView::SetViewport() {
 void ViewportView::ShowEditViewport(bool show) {
     viewportJoystick->GetNode().SetActive(show);
     if (show)
-        Editor().EditorCamera().CenterOn(BaseEnvironmentManager::GetInstance()->Background()->Position());
+        Editor().EditorCamera().CenterOn(BaseEnvironmentManager::GetInstance()->View().Background()->Position());
 }
 
 void ViewportView::OnFrame() {

@@ -140,14 +140,14 @@ void CoverShot::OnImageLoad(const std::filesystem::path& file) {
 
 void CoverShot::AimAtStage() {
     // The editor's own view is off-centre, to leave room for the panels.
-    const Vec2 middle = Scene().Background()->Position();
+    const Vec2 middle = Scene().View().Background()->Position();
     screenShotCam->GetNode().SetLocalPosition({middle, 0});
     screenShotCam->SetOrthographicSize(StartSize);
-    screenShotCam->SetLayerMask(Scene().SceneCamera()->LayerMask() & ~Camera::LayerBit(Constants::EditorLayer));
+    screenShotCam->SetLayerMask(Scene().View().SceneCamera()->LayerMask() & ~Camera::LayerBit(Constants::EditorLayer));
 }
 
 Image CoverShot::Shoot() {
-    Node& sceneBackground = *Scene().Background();
+    Node& sceneBackground = *Scene().View().Background();
     const SpriteRenderer& original = *sceneBackground.GetComponent<SpriteRenderer>();
     Node& back = screenShotBack->GetNode();
     screenShotBack->SetSprite(original.GetSprite());

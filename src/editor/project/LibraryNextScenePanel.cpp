@@ -17,8 +17,8 @@ void LibraryNextScenePanel::Show(std::function<void()> goOn) {
 
 void LibraryNextScenePanel::OnLateFrame() {
     // A game that asks in every frame would bring the prompt back for ever, over the Stop button.
-    if (EnvironmentManager* scene = EnvironmentManager::GetInstance(); scene->IsPlaying() && !IsLeaving())
-        scene->Stop();
+    if (EnvironmentManager* scene = EnvironmentManager::GetInstance(); scene->Play().IsPlaying() && !IsLeaving())
+        scene->Play().Stop();
 }
 
 void LibraryNextScenePanel::GoOn() {

@@ -215,7 +215,7 @@ void SettingsManagerUI::OnPublish() {
 void SettingsManagerUI::Save() {
     // The objects of a running game are not where their maker put them.
     if (Editor().IsPlaying())
-        EnvironmentManager::GetInstance()->Stop();
+        EnvironmentManager::GetInstance()->Play().Stop();
     if (cover->StoredScreenshot().empty())
         cover->SaveScreenshot();
     cover->CloseCover();

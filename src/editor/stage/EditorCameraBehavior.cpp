@@ -51,7 +51,7 @@ void EditorCameraBehavior::PropertyUpdated(Symbol name) {
         preferredLevel = Level();
     if (name == "Position") {
         // Interface objects hang under their camera, and have to stay on the stage wherever that goes.
-        Scene().UICamera()->GetNode().Parent()->SetPosition(Vec2(Get(name).ToVec3()) * World::UnitsPerMetre);
+        Scene().View().UICamera()->GetNode().Parent()->SetPosition(Vec2(Get(name).ToVec3()) * World::UnitsPerMetre);
     }
     ApplyView();
 }
@@ -61,13 +61,13 @@ void EditorCameraBehavior::RuntimeToggledLogic() {
     PropertyUpdated("Position");
     PropertyUpdated("Rotation");
     PropertyUpdated("orthographicSize");
-    Scene().OrthographicSizeChanged();
+    Scene().View().OrthographicSizeChanged();
 }
 
 void EditorCameraBehavior::OnFrame() {
     ZCameraBehavior::OnFrame();
     // While it is made, the game shows only inside the stage's frame, its effects too, as it will when it is played.
-    const Renderer* stage = behaviorRunning ? nullptr : Scene().Background()->GetComponent<Renderer>();
+    const Renderer* stage = behaviorRunning ? nullptr : Scene().View().Background()->GetComponent<Renderer>();
     cam->SetClip(stage ? std::optional(stage->Bounds()) : std::nullopt, Camera::LayerBit(Constants::SceneDefaultLayer));
     if (behaviorRunning)
         return;
@@ -77,9 +77,9 @@ void EditorCameraBehavior::OnFrame() {
 }
 
 void EditorCameraBehavior::FitStageEdge() const {
-    const Rect stage = Scene().Background()->GetComponent<Renderer>()->Bounds();
+    const Rect stage = Scene().View().Background()->GetComponent<Renderer>()->Bounds();
     const QSizeF shown = StageSpace::WorldToWindow(stage).size();
-    if (Node* edge = Scene().Background()->FindChild("Edge"))
+    if (Node* edge = Scene().View().Background()->FindChild("Edge"))
         edge->SetLocalScale({1 + 2 * EdgeWidth / shown.width(), 1 + 2 * EdgeWidth / shown.height(), 1});
 }
 
@@ -98,7 +98,7 @@ QRectF EditorCameraBehavior::StageArea() const {
 }
 
 float EditorCameraBehavior::FittingLevel() const {
-    const Vec2 stage = Scene().GameFrameSize();
+    const Vec2 stage = Scene().View().GameFrameSize();
     const QSizeF room = StageArea().size() - QSizeF(2 * StageMargin, StageMargin);
     const qreal unitsPerPoint = std::max(stage.x / room.width(), stage.y / room.height());
     return LevelFor(static_cast<float>(unitsPerPoint * StageSpace::WholeWindow().height() / 2));

@@ -63,7 +63,7 @@ void ShowNoConnection(std::function<void()> onOk) {
 
 EditorController::EditorController(EnvironmentManager& scene, ObjectManipulator& gizmo)
     : environmentManager(&scene),
-      editorCameraBehavior(scene.SceneCamera()->GetNode().GetComponent<EditorCameraBehavior>()),
+      editorCameraBehavior(scene.View().SceneCamera()->GetNode().GetComponent<EditorCameraBehavior>()),
       objectManipulator(&gizmo) {}
 
 EditorController* EditorController::GetInstance() {
@@ -71,7 +71,7 @@ EditorController* EditorController::GetInstance() {
 }
 
 bool EditorController::IsPlaying() const {
-    return environmentManager->IsPlaying();
+    return environmentManager->Play().IsPlaying();
 }
 
 void EditorController::OnCreate() {
@@ -82,7 +82,7 @@ void EditorController::OnCreate() {
     origOrthoSize = editorCameraBehavior->ViewportSize();
     objectManipulator->Init(*this);
     // Games also stop without the button: when a project is loaded, or the application quits.
-    environmentManager->OnToggleRunningState.Subscribe(this, [this](bool running) { ShowPlayMode(running); });
+    environmentManager->Play().OnToggleRunningState.Subscribe(this, [this](bool running) { ShowPlayMode(running); });
     ShowPlayMode(false);
 }
 
@@ -195,7 +195,8 @@ void EditorController::DuplicateObject() {
     if (!selectedObject || !selectedObject->AllowNewDuplication())
         return;
     const ScopedFlag oneStep = environmentManager->HoldUndo();
-    if (ZSceneObject* copy = environmentManager->DuplicateObject(*selectedObject, {.duplicateEvents = true})) {
+    if (ZSceneObject* copy =
+            environmentManager->Duplication().DuplicateObject(*selectedObject, {.duplicateEvents = true})) {
         SetSelectedObject(copy);
         Document().SaveState();
     }
@@ -228,13 +229,13 @@ void EditorController::ToggleRunTime() {
         SetSelectedObject(nullptr);
         for (const char* window : {"LibraryPanel", "TabsPanel", "ArduinoOffPanel", "ArduinoOnPanel"})
             WindowManager::I().CloseWindow(window, {.force = true});
-        environmentManager->UICamera()->SetEnabled(true);
+        environmentManager->View().UICamera()->SetEnabled(true);
     }
-    environmentManager->ToggleRunning();
+    environmentManager->Play().ToggleRunning();
 }
 
 void EditorController::ShowPlayMode(bool running) {
-    environmentManager->UICamera()->SetEnabled(running);
+    environmentManager->View().UICamera()->SetEnabled(running);
     if (running != playing)
         EditorPanels::SetBoardPanelOnTop(running);
     Show(playing, running);
@@ -315,8 +316,8 @@ void EditorController::SetStageArea(const QRectF& area) {
 }
 
 void EditorController::ActivateEditor(bool active) {
-    environmentManager->SceneCamera()->SetEnabled(active);
-    environmentManager->UICamera()->SetEnabled(active && IsPlaying());
+    environmentManager->View().SceneCamera()->SetEnabled(active);
+    environmentManager->View().UICamera()->SetEnabled(active && IsPlaying());
     for (Node* node : editorDeactivateList) {
         if (node)
             node->SetActive(active);
@@ -325,13 +326,13 @@ void EditorController::ActivateEditor(bool active) {
 
 void EditorController::ZoomViewportIn() {
     editorCameraBehavior->ZoomIn();
-    environmentManager->OrthographicSizeChanged();
+    environmentManager->View().OrthographicSizeChanged();
     ShowZoomIndicator();
 }
 
 void EditorController::ZoomViewportOut() {
     editorCameraBehavior->ZoomOut();
-    environmentManager->OrthographicSizeChanged();
+    environmentManager->View().OrthographicSizeChanged();
     ShowZoomIndicator();
 }
 
@@ -396,7 +397,7 @@ void EditorController::ConnectionLost() {
 
 bool EditorController::Autosave() {
     if (IsPlaying())
-        environmentManager->Stop();
+        environmentManager->Play().Stop();
     if (Document().AutosaveProject())
         return true;
     // The message that led here may still be closing, and takes its texts along.
@@ -406,7 +407,7 @@ bool EditorController::Autosave() {
 
 bool EditorController::MayQuit(std::function<void()> quitAnyway) {
     if (IsPlaying())
-        environmentManager->Stop();
+        environmentManager->Play().Stop();
     if (Document().AutosaveProject())
         return true;
     YesNoPanel::Ask("lbl_oops", "dsc_quit_unsaved", std::move(quitAnyway));

@@ -16,7 +16,7 @@ qreal PixelRatio() {
 }
 
 const Camera& View() {
-    return *Handle<BaseEnvironmentManager>(BaseEnvironmentManager::GetInstance())->SceneCamera();
+    return *Handle<BaseEnvironmentManager>(BaseEnvironmentManager::GetInstance())->View().SceneCamera();
 }
 
 } // namespace

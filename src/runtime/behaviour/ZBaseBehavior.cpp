@@ -60,7 +60,7 @@ void ZBaseBehavior::BehaviorSetup() {
     Identify("Base", {2, 0, 0}, ObjectBase);
 
     if (environmentManager) {
-        sceneUICamera = environmentManager->UICamera();
+        sceneUICamera = environmentManager->View().UICamera();
         cam = environmentManager->cameraBehavior;
     }
 }
@@ -228,7 +228,7 @@ void ZBaseBehavior::SetRender(bool enabled) {
 }
 
 void ZBaseBehavior::ApplyName() {
-    if (behaviorRunning || environmentManager->IsPlaying())
+    if (behaviorRunning || environmentManager->Play().IsPlaying())
         return;
     // A text field may leave its caret at the end.
     const std::string name(Trim(TrimEnd(Get("Name").ToText(), "|")));
@@ -304,7 +304,7 @@ void ZBaseBehavior::ApplyLayer() {
         return;
 
     // The pose that Stop has just put back is not to be converted, whichever camera came to show the object in play.
-    if (!behaviorRunning && environmentManager->IsPlaying())
+    if (!behaviorRunning && environmentManager->Play().IsPlaying())
         fromCamera = toCamera;
     MoveObjectBasedOnLayerChange(*fromCamera, *toCamera, layer, *parent);
     environmentManager->SelectedObjectLayerChange(*this, *fromCamera, *toCamera);

@@ -376,7 +376,8 @@ void ZBaseBehavior::PlaySound(const std::shared_ptr<AudioClip>& clip) {
 }
 
 void ZBaseBehavior::CloneObject(ZSceneObject& original) {
-    environmentManager->DuplicateObject(original, {.duplicateEvents = true, .cloneAt = ThisObject(), .usePool = true});
+    environmentManager->Duplication().DuplicateObject(
+        original, {.duplicateEvents = true, .cloneAt = ThisObject(), .usePool = true});
 }
 
 void ZBaseBehavior::RemoveClone() {

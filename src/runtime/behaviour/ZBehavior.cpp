@@ -300,7 +300,7 @@ void ZBehavior::RollbackState() {
 }
 
 bool ZBehavior::DestroysLater() const {
-    return environmentManager && (environmentManager->IsMaker() || environmentManager->IsRunning());
+    return environmentManager && (environmentManager->IsMaker() || environmentManager->Play().IsRunning());
 }
 
 } // namespace zavvo

@@ -22,7 +22,7 @@ const ZSystemBehavior* System() {
 }
 
 bool IsPlaying() {
-    return Scene() && Scene()->IsRunning();
+    return Scene() && Scene()->Play().IsRunning();
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void ZCameraBehavior::ApplyZoom() {
     if (!behaviorRunning || !System() || !Camera::Main())
         return;
     Camera::Main()->SetOrthographicSize(ViewportSize() * System()->ScaleMult());
-    Scene()->OrthographicSizeChanged();
+    Scene()->View().OrthographicSizeChanged();
 }
 
 float ZCameraBehavior::Aspect() {
@@ -89,7 +89,7 @@ float ZCameraBehavior::Aspect() {
 }
 
 float ZCameraBehavior::OrtSize(float size) const {
-    const float initial = Scene() ? Scene()->initialCameraOrthoSize : ZSystemBehavior::WideOrthSize;
+    const float initial = Scene() ? Scene()->View().initialCameraOrthoSize : ZSystemBehavior::WideOrthSize;
     return (size * 40 + initial - 1) * World::UnitsPerMetre;
 }
 
@@ -98,7 +98,7 @@ float ZCameraBehavior::ViewportSize() const {
     if (!behaviorRunning || !System())
         return usual;
     // Unlike a phone's screen, a window can have any shape, and must still show the whole game.
-    const Vec2 frame = Scene()->GameFrameSize();
+    const Vec2 frame = Scene()->View().GameFrameSize();
     const float height = std::max(frame.y, frame.x * Screen::Size().y / Screen::Size().x);
     const float needed = height / 2 / System()->ScaleMult();
     constexpr float HairsBreadth = 1.01f;

@@ -77,7 +77,7 @@ void SavedStateManager::SaveState() {
     if (isLoading || !HistoryPort::IsPlugged() || Engine::Current().IsShuttingDown())
         return;
     const EnvironmentManager* scene = EnvironmentManager::GetInstance();
-    if (!scene || scene->IsPlaying() || (!scene->IsEditor() && scene->AddingNewObject()))
+    if (!scene || scene->Play().IsPlaying() || (!scene->IsEditor() && scene->AddingNewObject()))
         return;
     if (savedStates.Record(SerializeZavvo()))
         ShowHistory();
@@ -186,9 +186,9 @@ void SavedStateManager::ReadScene(const Json& saved) {
     for (const Json& entry : JsonArray(saved, "System Objects")) {
         const std::string name = JsonText(entry, "Object Name");
         if (name == "System")
-            scene.ConfigureSystemObjectFromJSON(entry, *scene.systemBehavior->ThisObject());
+            scene.Document().ConfigureSystemObjectFromJSON(entry, *scene.systemBehavior->ThisObject());
         else if (name == "Camera")
-            scene.ConfigureSystemObjectFromJSON(entry, *scene.cameraBehavior->ThisObject());
+            scene.Document().ConfigureSystemObjectFromJSON(entry, *scene.cameraBehavior->ThisObject());
     }
     for (const Json& name : JsonArray(saved, "Scene Groups")) {
         if (name.is_string())
@@ -199,10 +199,10 @@ void SavedStateManager::ReadScene(const Json& saved) {
     const Json& entries = JsonArray(saved, "Scene Objects");
     std::vector<Handle<ZSceneObject>> objects;
     for (const Json& entry : entries)
-        objects.push_back(&scene.AddObjectToWorldFromJSON(entry));
+        objects.push_back(&scene.Document().AddObjectToWorldFromJSON(entry));
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (objects[i])
-            scene.AddBehaviorsToObjectFromJSON(*objects[i], entries[i]);
+            scene.Document().AddBehaviorsToObjectFromJSON(*objects[i], entries[i]);
     }
 
     DeserializeEvents(JsonArray(saved, "Events"));
@@ -258,7 +258,7 @@ void SavedStateManager::OpenInEditor() {
 }
 
 bool SavedStateManager::AutosaveProject() {
-    if (!Scene().IsEditor() || Scene().IsPlaying() || !holdsProject)
+    if (!Scene().IsEditor() || Scene().Play().IsPlaying() || !holdsProject)
         return true;
     ApiDataZavvo project = ProjectPort::Get().CurrentProject().value_or(ApiDataZavvo::Create(ApiDataZavvoHeader()));
     project.data = SerializeZavvo();
@@ -280,8 +280,8 @@ void SavedStateManager::OnApplicationPause(bool paused) {
 }
 
 void SavedStateManager::OnApplicationQuit() {
-    if (Scene().IsEditor() && Scene().IsPlaying())
-        Scene().Stop();
+    if (Scene().IsEditor() && Scene().Play().IsPlaying())
+        Scene().Play().Stop();
     AutosaveProject();
 }
 

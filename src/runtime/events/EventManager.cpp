@@ -68,7 +68,7 @@ EventManager* EventManager::GetInstance() {
 
 void EventManager::OnFrame() {
     const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
-    if (!scene || !scene->IsRunning())
+    if (!scene || !scene->Play().IsRunning())
         return;
     TickObjects<&ZObject::EventManagerTick>(*scene);
     sentences = events;

@@ -85,7 +85,7 @@ void ZSystemBehavior::BehaviorSetup() {
     AddInputConditions();
 
     if (environmentManager && !environmentManager->IsMaker())
-        environmentManager->InitializeBackground();
+        environmentManager->View().InitializeBackground();
 }
 
 void ZSystemBehavior::AddInputConditions() {
@@ -129,9 +129,9 @@ void ZSystemBehavior::PropertyUpdated(Symbol name) {
         return;
 
     if (name == "backgroundColor")
-        environmentManager->SetBackgroundColor(Get(name).ToColor());
+        environmentManager->View().SetBackgroundColor(Get(name).ToColor());
     else if (name == "Orientation")
-        environmentManager->SetBackgroundOrientation(Orientation(), behaviorRunning);
+        environmentManager->View().SetBackgroundOrientation(Orientation(), behaviorRunning);
     else if (name == "BackgroundImageUUID" || name == "Aspect")
         ApplyBackgroundImage(name == "BackgroundImageUUID");
 }
@@ -143,9 +143,9 @@ void ZSystemBehavior::ApplyBackgroundImage(bool mayClear) {
     if (!mayClear || behaviorRunning || !SavedStateManager::IsSceneLoading())
         return;
     // Black also means that no picture is shown.
-    if (const Color color = environmentManager->CurrentBackgroundColor(); color != Color::Black()) {
-        environmentManager->InitializeBackground();
-        environmentManager->SetBackgroundColor(color);
+    if (const Color color = environmentManager->View().CurrentBackgroundColor(); color != Color::Black()) {
+        environmentManager->View().InitializeBackground();
+        environmentManager->View().SetBackgroundColor(color);
     }
 }
 
@@ -198,8 +198,8 @@ void ZSystemBehavior::RestartScene() {
         StartTask(RestartOnceManagerExists());
         return;
     }
-    environmentManager->Stop();
-    environmentManager->Run();
+    environmentManager->Play().Stop();
+    environmentManager->Play().Run();
 }
 
 Task ZSystemBehavior::RestartOnceManagerExists() {

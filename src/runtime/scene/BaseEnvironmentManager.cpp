@@ -1,4 +1,4 @@
-// The object list: making, finding and removing objects. The manager's other topics have a file each.
+// The object list: making, finding and removing objects. The other concerns are parts of their own.
 #include "runtime/scene/BaseEnvironmentManager.h"
 
 #include "engine/render/Camera.h"
@@ -37,19 +37,19 @@ void BaseEnvironmentManager::OnCreate() {
     rootObject = Node::FindWithTag("Root");
     UIObjects = Node::FindWithTag("UIRoot");
     UIObjects->SetLocalPosition(UIObjects->LocalPosition() + Vec3(0, 0, 1));
-    FindView();
+    view.FindNodes();
 
     inputBehavior = &AddHiddenObject<ZInputBehavior>("Input", GetNode());
     systemBehavior = &AddHiddenObject<ZSystemBehavior>("System", GetNode());
-    initialCameraOrthoSize = systemBehavior->InitialOrthSize();
+    view.initialCameraOrthoSize = systemBehavior->InitialOrthSize();
 
-    Node& cameraNode = sceneCamera->GetNode();
+    Node& cameraNode = view.SceneCamera()->GetNode();
     ZObject& cameraObject = cameraNode.GetOrAddComponent<ZObject>();
     cameraObject.SetName("Camera");
     cameraBehavior = addCameraBehavior ? &addCameraBehavior(cameraNode) : &cameraNode.AddComponent<ZCameraBehavior>();
 
     objectList = {systemBehavior->ThisObject(), &cameraObject};
-    Screen::Resized().Subscribe(this, [this] { OnWindowsResized(); });
+    Screen::Resized().Subscribe(this, [this] { view.OnWindowsResized(); });
 }
 
 std::vector<ZSceneObject*> BaseEnvironmentManager::SceneObjects() const {
@@ -111,7 +111,7 @@ ZSceneObject& BaseEnvironmentManager::CreatePlacedObject(const std::string& name
     node.SetLayer(Constants::SceneDefaultLayer);
     node.SetPosition(Vec3(pos, 0));
     ZSceneObject& object = node.AddComponent<ZSceneObject>();
-    if (!isRunning)
+    if (!play.IsRunning())
         AddEditorBehaviors(node);
     return object;
 }
@@ -167,7 +167,7 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
 }
 
 void BaseEnvironmentManager::ClearScene() {
-    Stop();
+    play.Stop();
     classes.Clear();
     EventManager::GetInstance()->ClearEvents();
     groupManager.ClearAllGroups();
@@ -179,13 +179,13 @@ void BaseEnvironmentManager::ClearScene() {
 void BaseEnvironmentManager::ResetScene() {
     ClearScene();
     InitialState();
-    SetBackgroundImage(nullptr, {});
+    view.InitializeBackground();
 }
 
 void BaseEnvironmentManager::InitialState() {
     systemBehavior->InitialState();
     cameraBehavior->InitialState();
-    isRunning = false;
+    play.SetRunning(false);
 }
 
 void BaseEnvironmentManager::RecreateGroups() {

@@ -1,30 +1,25 @@
 #pragma once
 
-#include "engine/scene/Event.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/ScopedFlag.h"
 #include "runtime/ports/SceneSwitcherPort.h"
 #include "runtime/scene/DepthOrder.h"
 #include "runtime/scene/GroupManager.h"
 #include "runtime/scene/SceneClasses.h"
-
-#include <list>
-
-#include <nlohmann/json_fwd.hpp>
+#include "runtime/scene/SceneDocument.h"
+#include "runtime/scene/SceneDuplication.h"
+#include "runtime/scene/ScenePlay.h"
+#include "runtime/scene/SceneView.h"
 
 namespace zavvo {
 
-class CanvasScaler;
-class Letterbox;
-class SpriteRenderer;
-class Texture;
 class ZCameraBehavior;
-class EventSentence;
 class ZInputBehavior;
 class ZSystemBehavior;
 
-/// The manager of a scene that shows a game: its objects, their classes and depth order, play mode and the view.
-/// It expects the nodes that `BuildGameScene` makes.
+/// The manager of a scene that shows a game. It keeps the object list, and owns a part for each other concern: the
+/// classes, the depth order, the groups, the view, play mode, the reading of documents and the copying of objects. It
+/// expects the nodes that `BuildGameScene` makes.
 class BaseEnvironmentManager : public Component {
 public:
     using Members = SceneClasses::Members;
@@ -32,10 +27,7 @@ public:
     /// Adds the camera behaviour to the main camera's node. The editor has one of its own.
     using CameraFactory = std::function<ZCameraBehavior&(Node&)>;
 
-    /// More clones than this, and a plain copy is refused.
-    static constexpr int MaxClones = 100;
     static constexpr bool IsUsingPoolForClones = true;
-    static constexpr Vec2 DefaultResolution{2048, 1536};
 
     explicit BaseEnvironmentManager(CameraFactory addCameraBehavior = {});
 
@@ -66,26 +58,6 @@ public:
     /// An object that shows a library image, or a GIF when `type` is "gif", at a world point, under a name of its own.
     ZSceneObject& AddObjectToWorldWithUUIDAndPos(const std::string& assetUuid, const std::string& objectName, Vec2 pos,
                                                  std::string_view type);
-    /// An object with only its base behaviour, for an entry of a document's "Scene Objects".
-    virtual ZSceneObject& AddObjectToWorldFromJSON(const nlohmann::ordered_json& js);
-    void AddBehaviorsToObjectFromJSON(ZObject& kObject, const nlohmann::ordered_json& js);
-    /// Applies an entry of "System Objects" to the behaviours that the System or Camera object has.
-    void ConfigureSystemObjectFromJSON(const nlohmann::ordered_json& js, ZObject& kObject);
-
-    struct Duplication {
-        /// Copies the sentences that mention the object, for the copy. A pooled copy keeps those of its last use.
-        bool duplicateEvents = false;
-        /// Where the copy goes, with its angle; null puts it on the object, at the object's placed scale.
-        ZObject* cloneAt = nullptr;
-        /// Takes the copy from the object's pool of clones.
-        bool usePool = false;
-    };
-    /// Null when the copy is refused; for the owner of a group, the first member of the new group.
-    ZSceneObject* DuplicateObject(ZSceneObject& objectToDup, const Duplication& how);
-    /// A copy that is not yet placed, named or listed.
-    ZSceneObject* SimpleDuplicate(ZSceneObject& objectToDup);
-    /// Copies, for `obj`, the sentences that mention `objectToDup`.
-    std::vector<EventSentence*> DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj);
 
     struct Removal {
         /// Blanks the phrases that mention the object, where otherwise their sentences go.
@@ -113,53 +85,16 @@ public:
     /// The depth order of the listed objects.
     DepthOrder& Depth() { return depth; }
     const DepthOrder& Depth() const { return depth; }
-
-    // Play mode.
-
-    /// Does nothing in a game that has been started and not stopped.
-    virtual void Run();
-    void Stop();
-    void ToggleRunning();
-    /// The game moves: false while it is paused, or frozen by the score prompt.
-    bool IsRunning() const { return isRunning; }
-    /// The objects hold the state of a game, moving or not, rather than the project's.
-    bool IsPlaying() const { return isRunning || started; }
-
-    Event<bool> OnToggleRunningState;
-
-    // The view.
-
-    Camera* SceneCamera() const;
-    /// The camera that draws the "User Interface" layer.
-    Camera* UICamera() const;
-    /// The node tagged "Background".
-    Node* Background() const;
-    CanvasScaler* GetCanvasScaler() const { return canvasScaler; }
-    Letterbox* Covers() const { return letterbox; }
-    float OrthMult() const;
-    /// The size, in world units at the present zoom, of what a playing game shows.
-    Vec2 GameFrameSize() const;
-
-    void ShowCover(bool show);
-    /// The height, in canvas units, that games allow for the top and the bottom cover.
-    Vec2 HeightOffset() const;
-    void ResizeCanvas(bool toOriginal);
-    float OriginalMatch() const { return origMatch; }
-    Vec2 OriginalReferenceResolution() const { return origReferenceResolution; }
-
-    /// Null and an empty id give the blank background.
-    virtual void SetBackgroundImage(std::shared_ptr<Texture> replaceImage, const std::string& assetUuid);
-    void InitializeBackground() { SetBackgroundImage(nullptr, {}); }
-    static bool IsNewBackground(std::string_view bgUUID, std::string_view assetUuid) { return bgUUID != assetUuid; }
-    void SetBackgroundColor(Color replaceColor);
-    /// Black while there is no image.
-    Color CurrentBackgroundColor() const;
-    void SetBackgroundOrientation(std::string_view orientation, bool run);
-    /// Fits the background, the interface camera and the covers to the main camera.
-    void OrthographicSizeChanged();
-    /// Where the background is on the screen, in pixels from the top; x is always 0.
-    Rect ViewportRect() const;
-    void OnWindowsResized();
+    /// The cameras, the background, the covers and the canvas.
+    SceneView& View() { return view; }
+    const SceneView& View() const { return view; }
+    /// Run and Stop.
+    ScenePlay& Play() { return play; }
+    const ScenePlay& Play() const { return play; }
+    /// The reading of a project document's entries into objects.
+    SceneDocument& Document() { return document; }
+    /// The copying of objects, and of the sentences that mention them.
+    SceneDuplication& Duplication() { return duplication; }
 
     // The answers of the hidden Input behaviour.
 
@@ -176,19 +111,13 @@ public:
     bool JoyDown(const std::string& button) const;
     bool JoyUp(const std::string& button) const;
 
-    // Number variables, for a host that embeds a game.
-
-    /// Ignores a value that is neither a float nor an integer.
-    void OverrideGlobalParameterValues(Symbol paramName, const Value& newValue);
-    /// Mirrors these variables from the next Run on.
-    void ListenToParameters(const std::vector<std::string>& parameterNames);
-    float GetValueOfParameter(Symbol parameterName) const;
-
     // What only a scene with an editor or a player does.
 
     virtual void RefreshManipulator() {}
     virtual void SelectedObjectLayerChange(ZBehavior& /*baseBehavior*/, Camera& /*fromCam*/, Camera& /*toCam*/) {}
     virtual void SwapBackgroundModes(Vec3 /*pos*/, bool /*behaviorRunning*/) {}
+    /// After the view has been given a background image, whether or not it was a new one.
+    virtual void BackgroundImageSet() {}
     virtual void SetSelectedObject(ZSceneObject* /*obj*/) {}
     virtual void AddEditorBehaviors(Node& /*obj*/) {}
     virtual void LoadProject(const std::string& /*url*/) {}
@@ -206,7 +135,6 @@ public:
     Handle<ZSystemBehavior> systemBehavior;
     Handle<ZCameraBehavior> cameraBehavior;
     Handle<ZInputBehavior> inputBehavior;
-    float initialCameraOrthoSize = 0;
     GroupManager groupManager{*this};
 
     /// Sliders, control pads and counters add and remove themselves.
@@ -222,43 +150,24 @@ protected:
     /// `name`, or the first free one of "name 2", "name 3" and so on.
     std::string UniqueName(const std::string& name) const;
 
-    bool isRunning = false;
     bool addingNewObject = false;
 
 private:
+    /// They make objects as the manager's own methods do.
+    friend class SceneDocument;
+    friend class SceneDuplication;
+
     std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
-    /// Returns the groups that were cloned, which it leaves standing.
-    std::vector<Handle<ObjectGroup>> RestoreObjects();
-
-    void FindView();
-    void FitCovers();
-    bool IsLegacyResolution() const;
-    bool IsPortrait() const;
-
-    void AddListenersToGlobalParameterValueChanges();
-    void RemoveAllListenersFromGlobalParameterValueChanges();
-    void OnGlobalParameterValueChanged(Symbol paramName, float newValue);
 
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
     DepthOrder depth{objectList};
     SceneClasses classes;
+    SceneView view{*this};
+    ScenePlay play{*this};
+    SceneDocument document{*this};
+    SceneDuplication duplication{*this};
     bool undoHeld = false;
-    /// Between Run and Stop.
-    bool started = false;
-
-    Handle<Camera> sceneCamera;
-    Handle<SpriteRenderer> bgSpriteRenderer;
-    Handle<SpriteRenderer> bgEdgeSpriteRenderer;
-    std::string bgUUID;
-    /// The resolution mode that the background was made for.
-    bool legacyMode = false;
-    Handle<Letterbox> letterbox;
-    Handle<CanvasScaler> canvasScaler;
-    float origMatch = 1;
-    Vec2 origReferenceResolution = DefaultResolution;
-
-    std::unordered_map<Symbol, float> parametersToValues;
 };
 
 } // namespace zavvo

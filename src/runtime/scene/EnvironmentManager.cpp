@@ -76,7 +76,7 @@ EnvironmentManager* EnvironmentManager::GetInstance() {
 void EnvironmentManager::OnCreate() {
     BaseEnvironmentManager::OnCreate();
     // An answer that comes after the game was stopped must not end the next one.
-    OnToggleRunningState.Subscribe(this, [this](bool) {
+    Play().OnToggleRunningState.Subscribe(this, [this](bool) {
         if (std::exchange(promptedScore, nullptr))
             EnablePauseButton();
     });
@@ -85,11 +85,6 @@ void EnvironmentManager::OnCreate() {
 void EnvironmentManager::OnDestroy() {
     // The clock outlives the scene.
     Time::SetScale(1);
-}
-
-void EnvironmentManager::Run() {
-    SetSelectedObject(nullptr);
-    BaseEnvironmentManager::Run();
 }
 
 void EnvironmentManager::ResetScene() {
@@ -103,8 +98,7 @@ void EnvironmentManager::ClearScene() {
     BaseEnvironmentManager::ClearScene();
 }
 
-void EnvironmentManager::SetBackgroundImage(std::shared_ptr<Texture> replaceImage, const std::string& assetUuid) {
-    BaseEnvironmentManager::SetBackgroundImage(std::move(replaceImage), assetUuid);
+void EnvironmentManager::BackgroundImageSet() {
     if (isEditor)
         RecordUndoStep();
 }
@@ -122,7 +116,7 @@ void EnvironmentManager::AddEditorBehaviors(Node& obj) {
 }
 
 void EnvironmentManager::RefreshManipulator() {
-    if (!IsPlaying())
+    if (!Play().IsPlaying())
         CallRefreshManipulator();
 }
 
@@ -137,11 +131,11 @@ void EnvironmentManager::SelectedObjectLayerChange(ZBehavior& baseBehavior, Came
 }
 
 void EnvironmentManager::SwapBackgroundModes(Vec3 pos, bool behaviorRunning) {
-    Node* background = Background();
+    Node* background = View().Background();
     if (!isEditor || !background)
         return;
     // While editing it marks where the game's camera is, and stays there as the editor's view pans.
-    background->SetParent(behaviorRunning ? &SceneCamera()->GetNode() : rootObject.Get(), Node::Keep::LocalPose);
+    background->SetParent(behaviorRunning ? &View().SceneCamera()->GetNode() : rootObject.Get(), Node::Keep::LocalPose);
     background->SetLocalPosition(Vec3(behaviorRunning ? Vec2(0) : Vec2(pos), BackgroundDepth));
 }
 
@@ -224,7 +218,7 @@ Task EnvironmentManager::DelayInitAfterAddSfx(Handle<ZSceneObject> kObject) {
 
 void EnvironmentManager::PauseScene() {
     SetPlayStateAllSoundBehaviours(false);
-    isRunning = false;
+    Play().SetRunning(false);
     Time::SetScale(0);
     // Animated pictures go on by real time, and would have the paused game drawn again each frame.
     RenderSystem::Current().HoldPicture(this);
@@ -232,7 +226,7 @@ void EnvironmentManager::PauseScene() {
 
 void EnvironmentManager::UnpauseScene() {
     SetPlayStateAllSoundBehaviours(true);
-    isRunning = true;
+    Play().SetRunning(true);
     Time::SetScale(1);
     RenderSystem::Current().HoldPicture(nullptr);
 }

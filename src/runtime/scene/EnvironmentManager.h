@@ -30,10 +30,8 @@ public:
     bool IsEditor() const override { return isEditor; }
     bool IsMaker() const override { return true; }
 
-    void Run() override;
     void ResetScene() override;
     void ClearScene() override;
-    void SetBackgroundImage(std::shared_ptr<Texture> replaceImage, const std::string& assetUuid) override;
     /// After a project and its assets have been loaded.
     void SceneLoaded();
 
@@ -43,6 +41,8 @@ public:
     void CallRefreshManipulator();
     void SelectedObjectLayerChange(ZBehavior& baseBehavior, Camera& fromCam, Camera& toCam) override;
     void SwapBackgroundModes(Vec3 pos, bool behaviorRunning) override;
+    /// Records an undo step in the editor.
+    void BackgroundImageSet() override;
     void SetSelectedObject(ZSceneObject* obj) override;
     void RenameObjects(ZBehavior& behavior, Symbol behaviorName, ZObject& obj, bool behaviorRunning) override;
 

@@ -76,7 +76,7 @@ EnvironmentManager& BuildGameScene(BaseEnvironmentManager::CameraFactory addCame
     managers.AddComponent<EventManager>();
     auto& scene = managers.AddComponent<EnvironmentManager>(std::move(addCameraBehavior));
     camera.SetOrthographicSize(scene.cameraBehavior->ViewportSize());
-    scene.OrthographicSizeChanged();
+    scene.View().OrthographicSizeChanged();
     ZGlobalParametersManager::Init();
     managers.AddComponent<SavedStateManager>();
     return scene;

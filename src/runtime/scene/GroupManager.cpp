@@ -209,7 +209,7 @@ void GroupManager::RemoveFromGroup(ObjectGroup* group, ZObject& kob, bool serial
         RemoveOwner(*group);
     } else {
         RecalculateCenterPointForGroup(*group);
-        if (scene.IsPlaying())
+        if (scene.Play().IsPlaying())
             RecreateColliderForGroup(*group);
     }
     RecordUndoStep(serialize);
@@ -347,8 +347,8 @@ ObjectGroup* GroupManager::CopyGroup(const ZSceneObject& source, ZSceneObject& c
 
     ObjectGroup& group = ListNewGroup(MakeOwner(owner, NewGroupID()));
     for (ZObject* member : std::vector(original->groupObjects)) {
-        ZSceneObject* memberCopy = scene.DuplicateObject(dynamic_cast<ZSceneObject&>(*member),
-                                                         {.duplicateEvents = duplicateEvents, .cloneAt = member});
+        ZSceneObject* memberCopy = scene.Duplication().DuplicateObject(
+            dynamic_cast<ZSceneObject&>(*member), {.duplicateEvents = duplicateEvents, .cloneAt = member});
         if (!memberCopy || IsObjectGrouped(memberCopy))
             continue;
         Node& node = memberCopy->GetNode();

@@ -74,7 +74,7 @@ ZSceneObject* ObjectsPoolManager::GetCloneFromPool(ZSceneObject& objectToDup) {
         if (behavior == &clone.BaseBehavior())
             clone.BaseBehavior().IsColliderUpdateDisabled = true;
     }
-    BaseEnvironmentManager::GetInstance()->DuplicateEvents(objectToDup, clone);
+    BaseEnvironmentManager::GetInstance()->Duplication().DuplicateEvents(objectToDup, clone);
     return &clone;
 }
 

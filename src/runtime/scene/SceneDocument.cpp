@@ -1,4 +1,5 @@
-// The scene manager's part in reading a project document.
+#include "runtime/scene/SceneDocument.h"
+
 #include "engine/render/Camera.h"
 #include "platform/Log.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
@@ -39,15 +40,16 @@ void WarnOfSkipped(const ZObject& object, Symbol className) {
 
 } // namespace
 
-ZSceneObject& BaseEnvironmentManager::AddObjectToWorldFromJSON(const Json& js) {
-    const ScopedFlag adding(addingNewObject);
-    ZSceneObject& object = CreatePlacedObject(JsonText(js, "Object Name"), sceneCamera->GetNode().Position());
-    AddToObjectList(object);
+ZSceneObject& SceneDocument::AddObjectToWorldFromJSON(const Json& js) {
+    const ScopedFlag adding(scene.addingNewObject);
+    ZSceneObject& object =
+        scene.CreatePlacedObject(JsonText(js, "Object Name"), scene.View().SceneCamera()->GetNode().Position());
+    scene.AddToObjectList(object);
     return object;
 }
 
-void BaseEnvironmentManager::AddBehaviorsToObjectFromJSON(ZObject& kObject, const Json& js) {
-    const ScopedFlag adding(addingNewObject);
+void SceneDocument::AddBehaviorsToObjectFromJSON(ZObject& kObject, const Json& js) {
+    const ScopedFlag adding(scene.addingNewObject);
     const Json& entries = JsonArray(js, "Object Behaviors");
     BehaviorMatcher matcher = MatcherFor(kObject, entries);
 
@@ -85,8 +87,8 @@ void BaseEnvironmentManager::AddBehaviorsToObjectFromJSON(ZObject& kObject, cons
     }
 }
 
-void BaseEnvironmentManager::ConfigureSystemObjectFromJSON(const Json& js, ZObject& kObject) {
-    const ScopedFlag adding(addingNewObject);
+void SceneDocument::ConfigureSystemObjectFromJSON(const Json& js, ZObject& kObject) {
+    const ScopedFlag adding(scene.addingNewObject);
     const Json& entries = JsonArray(js, "Object Behaviors");
     BehaviorMatcher matcher = MatcherFor(kObject, entries);
     for (const Json& entry : entries) {

@@ -1,4 +1,5 @@
-// The scene manager's copying of objects and of the sentences that mention them.
+#include "runtime/scene/SceneDuplication.h"
+
 #include "engine/values/Strings.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/events/EventManager.h"
@@ -35,8 +36,8 @@ bool GoesWithCopies(const EventSentence& sentence, const ZObject& object) {
 
 } // namespace
 
-ZSceneObject* BaseEnvironmentManager::DuplicateObject(ZSceneObject& objectToDup, const Duplication& how) {
-    const ScopedFlag adding(addingNewObject);
+ZSceneObject* SceneDuplication::DuplicateObject(ZSceneObject& objectToDup, const How& how) {
+    const ScopedFlag adding(scene.addingNewObject);
     ZSceneObject* copy =
         how.usePool ? ObjectsPoolManager::I().GetCloneFromPool(objectToDup) : SimpleDuplicate(objectToDup);
     if (!copy)
@@ -52,33 +53,33 @@ ZSceneObject* BaseEnvironmentManager::DuplicateObject(ZSceneObject& objectToDup,
     copy->BaseBehavior().SetBasePropertiesToCurrentState();
 
     // A copy that Stop did not remove would have no state to go back to.
-    copy->createdAtRuntime = IsPlaying();
-    if (!IsPlaying())
-        copy->SetName(FirstFreeName(WithoutCopyNumber(copy->Name()) + "-c", 1));
+    copy->createdAtRuntime = scene.Play().IsPlaying();
+    if (!scene.Play().IsPlaying())
+        copy->SetName(scene.FirstFreeName(WithoutCopyNumber(copy->Name()) + "-c", 1));
     if (how.duplicateEvents && !how.usePool)
         DuplicateEvents(objectToDup, *copy);
-    AddToObjectList(*copy);
+    scene.AddToObjectList(*copy);
 
-    ObjectGroup* group = groupManager.CopyGroup(objectToDup, *copy, how.duplicateEvents);
+    ObjectGroup* group = scene.groupManager.CopyGroup(objectToDup, *copy, how.duplicateEvents);
     if (!group)
         return copy;
     if (how.cloneAt)
         node.SetPosition(position);
     copy->BaseBehavior().SetBasePropertiesToCurrentState();
-    if (IsPlaying())
+    if (scene.Play().IsPlaying())
         GroupManager::RecreateColliderForGroup(*group);
     return group->groupObjects.empty() ? copy : dynamic_cast<ZSceneObject*>(group->groupObjects.front().Get());
 }
 
-ZSceneObject* BaseEnvironmentManager::SimpleDuplicate(ZSceneObject& objectToDup) {
-    if (IsPlaying() && ActiveClonedObjects() > MaxClones)
+ZSceneObject* SceneDuplication::SimpleDuplicate(ZSceneObject& objectToDup) {
+    if (scene.Play().IsPlaying() && scene.ActiveClonedObjects() > MaxClones)
         return nullptr;
     if (objectToDup.Name() == "Arduino UNO") {
         DialogPort::Get().OpenWindow("ArduinoDropPanel");
         return nullptr;
     }
 
-    ZSceneObject& copy = CreatePlacedObject(objectToDup.Name(), {0, 0});
+    ZSceneObject& copy = scene.CreatePlacedObject(objectToDup.Name(), {0, 0});
     const std::vector<ZBehavior*> originals = ObjectCopy::CopiedBehaviors(objectToDup);
     BehaviorMatcher matcher(copy, originals);
     for (ZBehavior* original : originals) {
@@ -88,13 +89,13 @@ ZSceneObject* BaseEnvironmentManager::SimpleDuplicate(ZSceneObject& objectToDup)
         ObjectCopy::TakeValues(*behavior, *original);
         behavior->ObjectAddedToScene(nullptr);
         ObjectCopy::BringToFront(*behavior);
-        if (IsPlaying())
+        if (scene.Play().IsPlaying())
             behavior->SetRuntime(true);
     }
     return &copy;
 }
 
-std::vector<EventSentence*> BaseEnvironmentManager::DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj) {
+std::vector<EventSentence*> SceneDuplication::DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj) {
     // The copy joins the class, whose sentences cover it.
     if (!objectToDup.Class().Empty())
         return {};

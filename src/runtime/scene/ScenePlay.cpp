@@ -1,11 +1,11 @@
-// The scene manager's play mode, and what sentences and hosts ask of it while a game plays.
+#include "runtime/scene/ScenePlay.h"
+
 #include "platform/Log.h"
 #include "runtime/behaviour/ZInputBehavior.h"
 #include "runtime/events/EventManager.h"
 #include "runtime/globals/ZGlobalNumberBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
-#include "runtime/scene/CanvasScaler.h"
 #include "runtime/scene/ObjectsPoolManager.h"
 
 #include <ranges>
@@ -19,19 +19,20 @@ std::vector<ZGlobalNumberBehavior*> NumberVariables() {
 
 } // namespace
 
-void BaseEnvironmentManager::Run() {
+void ScenePlay::Run() {
+    scene.SetSelectedObject(nullptr);
     // A second start would take the game's state for the project's.
     if (std::exchange(started, true))
         return;
     EventManager& events = *EventManager::GetInstance();
     events.HackEventsOrder();
-    ShowCover(true);
+    scene.View().ShowCover(true);
     isRunning = true;
-    groupManager.CreateCollidersForAllGroups();
-    groupManager.SaveMemberPoses();
+    scene.groupManager.CreateCollidersForAllGroups();
+    scene.groupManager.SaveMemberPoses();
 
     // All are saved before any starts, since starting one object may change another.
-    const std::vector<Handle<ZObject>> objects = objectList;
+    const std::vector<Handle<ZObject>> objects = scene.ObjectList();
     for (ZObject* object : objects) {
         if (object)
             object->SaveObjectState();
@@ -45,16 +46,15 @@ void BaseEnvironmentManager::Run() {
     AddListenersToGlobalParameterValueChanges();
     ObjectsPoolManager::I().InitPools();
     events.ValidateSentencesForRuntime();
-    inputBehavior->SetRuntime(true);
+    scene.inputBehavior->SetRuntime(true);
     OnToggleRunningState(true);
 
-    origMatch = canvasScaler->matchWidthOrHeight;
-    origReferenceResolution = canvasScaler->referenceResolution;
-    ResizeCanvas(false);
+    scene.View().KeepCanvasSettings();
+    scene.View().ResizeCanvas(false);
 }
 
-void BaseEnvironmentManager::Stop() {
-    const ScopedFlag oneStep = HoldUndo();
+void ScenePlay::Stop() {
+    const ScopedFlag oneStep = scene.HoldUndo();
     const bool wasStarted = started;
     if (wasStarted) {
         if (!std::exchange(isRunning, true))
@@ -62,25 +62,25 @@ void BaseEnvironmentManager::Stop() {
         EventManager::GetInstance()->HackRestoreOrder();
     }
     RemoveAllListenersFromGlobalParameterValueChanges();
-    ShowCover(false);
-    ResizeCanvas(true);
+    scene.View().ShowCover(false);
+    scene.View().ResizeCanvas(true);
 
-    groupManager.RestoreMemberPoses();
+    scene.groupManager.RestoreMemberPoses();
     const std::vector<Handle<ObjectGroup>> clonedGroups = RestoreObjects();
     if (wasStarted)
         ObjectsPoolManager::I().CleanPools();
     for (ObjectGroup* group : clonedGroups)
-        groupManager.DestroyGroup(group, false);
-    groupManager.DisableCollidersForAllGroups();
+        scene.groupManager.DestroyGroup(group, false);
+    scene.groupManager.DisableCollidersForAllGroups();
 
     isRunning = started = false;
-    inputBehavior->SetRuntime(false);
+    scene.inputBehavior->SetRuntime(false);
     OnToggleRunningState(false);
 }
 
-std::vector<Handle<ObjectGroup>> BaseEnvironmentManager::RestoreObjects() {
+std::vector<Handle<ObjectGroup>> ScenePlay::RestoreObjects() {
     std::vector<Handle<ObjectGroup>> clonedGroups;
-    const std::vector<Handle<ZObject>> objects = objectList;
+    const std::vector<Handle<ZObject>> objects = scene.ObjectList();
     for (ZObject* object : objects | std::views::reverse) {
         if (!object)
             continue;
@@ -89,68 +89,20 @@ std::vector<Handle<ObjectGroup>> BaseEnvironmentManager::RestoreObjects() {
             node.SetActive(true);
             object->ResetObjectState();
             object->SetRuntime(false);
-        } else if (ObjectGroup* group = groupManager.GroupForOwnerObject(node); group && group->parent == &node) {
+        } else if (ObjectGroup* group = scene.groupManager.GroupForOwnerObject(node); group && group->parent == &node) {
             clonedGroups.push_back(group);
-        } else if (!groupManager.IsObjectGrouped(object)) {
-            RemoveObject(object, {.soft = false, .sort = false});
+        } else if (!scene.groupManager.IsObjectGrouped(object)) {
+            scene.RemoveObject(object, {.soft = false, .sort = false});
         }
     }
     return clonedGroups;
 }
 
-void BaseEnvironmentManager::ToggleRunning() {
+void ScenePlay::ToggleRunning() {
     IsPlaying() ? Stop() : Run();
 }
 
-bool BaseEnvironmentManager::KeyPressed(KeyCode key) const {
-    return inputBehavior->KeyPressed(key);
-}
-
-bool BaseEnvironmentManager::KeyDown(KeyCode key) const {
-    return inputBehavior->KeyDown(key);
-}
-
-bool BaseEnvironmentManager::KeyUp(KeyCode key) const {
-    return inputBehavior->KeyUp(key);
-}
-
-bool BaseEnvironmentManager::Clicked(KeyCode key) const {
-    return inputBehavior->Clicked(key);
-}
-
-bool BaseEnvironmentManager::ClickDown(KeyCode key) const {
-    return inputBehavior->ClickDown(key);
-}
-
-bool BaseEnvironmentManager::ClickUp(KeyCode key) const {
-    return inputBehavior->ClickUp(key);
-}
-
-bool BaseEnvironmentManager::ScrollUp(float sensitivity) const {
-    return inputBehavior->ScrollUp(sensitivity);
-}
-
-bool BaseEnvironmentManager::ScrollDown(float sensitivity) const {
-    return inputBehavior->ScrollDown(sensitivity);
-}
-
-bool BaseEnvironmentManager::JoyAxis(const std::string& direction) const {
-    return inputBehavior->JoyAxis(direction);
-}
-
-bool BaseEnvironmentManager::JoyPressed(const std::string& button) const {
-    return inputBehavior->JoyPressed(button);
-}
-
-bool BaseEnvironmentManager::JoyDown(const std::string& button) const {
-    return inputBehavior->JoyDown(button);
-}
-
-bool BaseEnvironmentManager::JoyUp(const std::string& button) const {
-    return inputBehavior->JoyUp(button);
-}
-
-void BaseEnvironmentManager::OverrideGlobalParameterValues(Symbol paramName, const Value& newValue) {
+void ScenePlay::OverrideGlobalParameterValues(Symbol paramName, const Value& newValue) {
     if (!newValue.Is<float>() && !newValue.Is<int>())
         return;
     for (ZGlobalNumberBehavior* variable : NumberVariables()) {
@@ -159,30 +111,30 @@ void BaseEnvironmentManager::OverrideGlobalParameterValues(Symbol paramName, con
     }
 }
 
-void BaseEnvironmentManager::ListenToParameters(const std::vector<std::string>& parameterNames) {
+void ScenePlay::ListenToParameters(const std::vector<std::string>& parameterNames) {
     parametersToValues.clear();
     for (const std::string& name : parameterNames)
         parametersToValues[name] = 0;
 }
 
-float BaseEnvironmentManager::GetValueOfParameter(Symbol parameterName) const {
+float ScenePlay::GetValueOfParameter(Symbol parameterName) const {
     const auto found = parametersToValues.find(parameterName);
     return found == parametersToValues.end() ? 0 : found->second;
 }
 
-void BaseEnvironmentManager::AddListenersToGlobalParameterValueChanges() {
+void ScenePlay::AddListenersToGlobalParameterValueChanges() {
     for (ZGlobalNumberBehavior* variable : NumberVariables()) {
         if (parametersToValues.contains(variable->BehaviorName()))
-            variable->OnValueChange = std::bind_front(&BaseEnvironmentManager::OnGlobalParameterValueChanged, this);
+            variable->OnValueChange = std::bind_front(&ScenePlay::OnGlobalParameterValueChanged, this);
     }
 }
 
-void BaseEnvironmentManager::RemoveAllListenersFromGlobalParameterValueChanges() {
+void ScenePlay::RemoveAllListenersFromGlobalParameterValueChanges() {
     for (ZGlobalNumberBehavior* variable : NumberVariables())
         variable->OnValueChange = nullptr;
 }
 
-void BaseEnvironmentManager::OnGlobalParameterValueChanged(Symbol paramName, float newValue) {
+void ScenePlay::OnGlobalParameterValueChanged(Symbol paramName, float newValue) {
     if (const auto found = parametersToValues.find(paramName); found != parametersToValues.end())
         found->second = newValue;
     else

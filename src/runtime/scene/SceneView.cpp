@@ -1,4 +1,5 @@
-// The scene manager's cameras, background, covers and canvas.
+#include "runtime/scene/SceneView.h"
+
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -41,7 +42,7 @@ float UnfittedSize(const ZCameraBehavior& camera) {
 
 } // namespace
 
-void BaseEnvironmentManager::FindView() {
+void SceneView::FindNodes() {
     sceneCamera = Camera::Main();
     letterbox = Node::FindComponent<Letterbox>();
     canvasScaler = Node::FindComponent<CanvasScaler>();
@@ -49,7 +50,7 @@ void BaseEnvironmentManager::FindView() {
 
     Node& background = *Handle<Node>(Node::FindWithTag("Background"));
     bgSpriteRenderer = background.GetComponent<SpriteRenderer>();
-    if (IsEditor() && !background.Children().empty()) {
+    if (scene.IsEditor() && !background.Children().empty()) {
         Node& edge = *background.Children().front();
         edge.SetLocalPosition({0, 0, 0});
         edge.SetLocalScale({1.006f, 1.006f, 1});
@@ -57,112 +58,118 @@ void BaseEnvironmentManager::FindView() {
     }
 }
 
-Camera* BaseEnvironmentManager::SceneCamera() const {
+Camera* SceneView::SceneCamera() const {
     return sceneCamera;
 }
 
-Camera* BaseEnvironmentManager::UICamera() const {
-    return UIObjects ? UIObjects->GetComponentInParents<Camera>() : nullptr;
+Camera* SceneView::UICamera() const {
+    return scene.UIObjects ? scene.UIObjects->GetComponentInParents<Camera>() : nullptr;
 }
 
-Node* BaseEnvironmentManager::Background() const {
+Node* SceneView::Background() const {
     return bgSpriteRenderer ? &bgSpriteRenderer->GetNode() : nullptr;
 }
 
-bool BaseEnvironmentManager::IsLegacyResolution() const {
-    return systemBehavior && systemBehavior->IsLegacyResolution();
+bool SceneView::IsLegacyResolution() const {
+    return scene.systemBehavior && scene.systemBehavior->IsLegacyResolution();
 }
 
-bool BaseEnvironmentManager::IsPortrait() const {
-    return systemBehavior && systemBehavior->Orientation() == "Portrait";
+bool SceneView::IsPortrait() const {
+    return scene.systemBehavior && scene.systemBehavior->Orientation() == "Portrait";
 }
 
-float BaseEnvironmentManager::OrthMult() const {
-    return systemBehavior->OrthMult();
+float SceneView::OrthMult() const {
+    return scene.systemBehavior->OrthMult();
 }
 
-Vec2 BaseEnvironmentManager::GameFrameSize() const {
-    const float base = 2 * UnfittedSize(*cameraBehavior);
+Vec2 SceneView::GameFrameSize() const {
+    const float base = 2 * UnfittedSize(*scene.cameraBehavior);
     // The camera fits a legacy game by its shorter side and a wide one by its longer side.
     const Vec2 lying = IsLegacyResolution() ? base * Vec2(4.f / 3, 1) : base * OrthMult() * Vec2(1, 9.f / 16);
     return IsPortrait() ? Vec2(lying.y, lying.x) : lying;
 }
 
-void BaseEnvironmentManager::ShowCover(bool show) {
+void SceneView::ShowCover(bool show) {
     if (!letterbox)
         return;
     letterbox->SetShown(show);
     FitCovers();
 }
 
-void BaseEnvironmentManager::FitCovers() {
+void SceneView::FitCovers() {
     if (!letterbox || !letterbox->IsShown())
         return;
-    const float viewHeight = 2 * cameraBehavior->ViewportSize() * systemBehavior->ScaleMult();
+    const float viewHeight = 2 * scene.cameraBehavior->ViewportSize() * scene.systemBehavior->ScaleMult();
     letterbox->SetOpening(GameFrameSize() * (Screen::Size().y / viewHeight));
 }
 
-Vec2 BaseEnvironmentManager::HeightOffset() const {
+Vec2 SceneView::HeightOffset() const {
     return {0, CoverHeight(IsLegacyResolution(), IsPortrait(), ZCameraBehavior::Aspect())};
 }
 
-void BaseEnvironmentManager::ResizeCanvas(bool toOriginal) {
+void SceneView::KeepCanvasSettings() {
+    origMatch = canvasScaler->matchWidthOrHeight;
+    origReferenceResolution = canvasScaler->referenceResolution;
+}
+
+void SceneView::ResizeCanvas(bool toOriginal) {
     canvasScaler->matchWidthOrHeight = toOriginal ? origMatch : IsPortrait() ? 1 : 0;
     canvasScaler->referenceResolution = toOriginal ? origReferenceResolution : DefaultResolution;
 }
 
-void BaseEnvironmentManager::SetBackgroundImage(TexturePtr replaceImage, const std::string& assetUuid) {
-    const bool legacy = IsLegacyResolution();
-    if (bgSpriteRenderer->GetSprite() && !IsNewBackground(bgUUID, assetUuid) && legacy == legacyMode)
-        return;
-    bgUUID = assetUuid;
-    legacyMode = legacy;
+void SceneView::SetBackgroundImage(TexturePtr replaceImage, const std::string& assetUuid) {
+    if (const bool legacy = IsLegacyResolution();
+        !bgSpriteRenderer->GetSprite() || bgUUID != assetUuid || legacy != legacyMode) {
+        bgUUID = assetUuid;
+        legacyMode = legacy;
 
-    const ResolutionMode& mode = legacy ? Legacy : Wide;
-    if (bgEdgeSpriteRenderer)
-        bgEdgeSpriteRenderer->SetSprite(Resources::LoadSprite(mode.edge));
-    TexturePtr texture = replaceImage ? std::move(replaceImage) : Resources::LoadTexture(mode.blank);
-    if (texture && (texture->Width() != mode.width || texture->Height() != mode.height))
-        texture = TextureUtils::ScaleToFitTexture(*texture, mode.width, mode.height);
-    bgSpriteRenderer->SetSprite(Sprite::Create(std::move(texture)));
-    OrthographicSizeChanged();
+        const ResolutionMode& mode = legacy ? Legacy : Wide;
+        if (bgEdgeSpriteRenderer)
+            bgEdgeSpriteRenderer->SetSprite(Resources::LoadSprite(mode.edge));
+        TexturePtr texture = replaceImage ? std::move(replaceImage) : Resources::LoadTexture(mode.blank);
+        if (texture && (texture->Width() != mode.width || texture->Height() != mode.height))
+            texture = TextureUtils::ScaleToFitTexture(*texture, mode.width, mode.height);
+        bgSpriteRenderer->SetSprite(Sprite::Create(std::move(texture)));
+        OrthographicSizeChanged();
+    }
+    scene.BackgroundImageSet();
 }
 
-void BaseEnvironmentManager::SetBackgroundColor(Color replaceColor) {
+void SceneView::SetBackgroundColor(Color replaceColor) {
     if (bgSpriteRenderer->GetSprite())
         bgSpriteRenderer->SetColor(replaceColor);
 }
 
-Color BaseEnvironmentManager::CurrentBackgroundColor() const {
+Color SceneView::CurrentBackgroundColor() const {
     return bgSpriteRenderer->GetSprite() ? bgSpriteRenderer->GetColor() : Color::Black();
 }
 
-void BaseEnvironmentManager::SetBackgroundOrientation(std::string_view orientation, bool run) {
-    if (run || IsEditor()) {
+void SceneView::SetBackgroundOrientation(std::string_view orientation, bool run) {
+    if (run || scene.IsEditor()) {
         const bool upright = run && orientation == "Portrait";
         Screen::RequestOrientation(upright ? ScreenOrientation::Portrait : ScreenOrientation::Landscape);
     }
     OrthographicSizeChanged();
 }
 
-void BaseEnvironmentManager::OrthographicSizeChanged() {
-    if (!sceneCamera || !cameraBehavior)
+void SceneView::OrthographicSizeChanged() {
+    if (!sceneCamera || !scene.cameraBehavior)
         return;
-    initialCameraOrthoSize = systemBehavior->InitialOrthSize();
-    const float scaleMult = systemBehavior->ScaleMult();
+    initialCameraOrthoSize = scene.systemBehavior->InitialOrthSize();
+    const float scaleMult = scene.systemBehavior->ScaleMult();
 
     if (Node* background = Background()) {
         // It fills the game's frame, not the screen, so that objects stand on it as they did in the editor.
-        const float scale = UnfittedSize(*cameraBehavior) / initialCameraOrthoSize / World::UnitsPerMetre;
+        const float scale = UnfittedSize(*scene.cameraBehavior) / initialCameraOrthoSize / World::UnitsPerMetre;
         background->SetLocalScale({scale / scaleMult, scale * scaleMult, 1});
         background->SetLocalAngle(0);
     }
     if (Camera* camera = UICamera())
-        camera->SetOrthographicSize(cameraBehavior->ViewportSize() * scaleMult);
+        camera->SetOrthographicSize(scene.cameraBehavior->ViewportSize() * scaleMult);
     FitCovers();
 }
 
-Rect BaseEnvironmentManager::ViewportRect() const {
+Rect SceneView::ViewportRect() const {
     const Rect bounds = bgSpriteRenderer->Bounds();
     const Vec2 topLeft = sceneCamera->WorldToScreen({bounds.Min().x, bounds.Max().y});
     const Vec2 bottomRight = sceneCamera->WorldToScreen({bounds.Max().x, bounds.Min().y});
@@ -171,8 +178,8 @@ Rect BaseEnvironmentManager::ViewportRect() const {
     return {0, screen.y - topLeft.y, width, topLeft.y - bottomRight.y};
 }
 
-void BaseEnvironmentManager::OnWindowsResized() {
-    cameraBehavior->PropertyUpdated("orthographicSize");
+void SceneView::OnWindowsResized() {
+    scene.cameraBehavior->PropertyUpdated("orthographicSize");
     FitCovers();
 }
 

@@ -45,7 +45,7 @@ std::vector<LibraryUploadTab::File> LibraryUploadArtworkPanel::FilesToUpload() c
 void LibraryUploadArtworkPanel::RemoveUses(BaseEnvironmentManager& scene, const std::string& id) const {
     if (scene.systemBehavior->Get("BackgroundImageUUID").ToText() == id) {
         scene.systemBehavior->SetBackgroundImageUUID("");
-        return scene.InitializeBackground();
+        return scene.View().InitializeBackground();
     }
     for (ZSceneObject* object : scene.SceneObjects()) {
         auto* sprite =

@@ -209,9 +209,9 @@ void AssetsManager::GetBackground(const std::string& assetUuid) {
         if (!scene || awaitedBackground != assetUuid)
             return;
         if (asset && asset->texture2D)
-            scene->SetBackgroundImage(asset->texture2D, assetUuid);
+            scene->View().SetBackgroundImage(asset->texture2D, assetUuid);
         else
-            scene->InitializeBackground();
+            scene->View().InitializeBackground();
     });
 }
 

@@ -248,14 +248,14 @@ void LoadingManager::Play() {
     if (std::exchange(played, true))
         return Unpause();
     ShowGame();
-    Scene().Stop();
-    Scene().Run();
+    Scene().Play().Stop();
+    Scene().Play().Run();
 }
 
 void LoadingManager::Unpause() {
-    Scene().ResizeCanvas(false);
+    Scene().View().ResizeCanvas(false);
     ShowGame();
-    Scene().SetBackgroundOrientation(ProjectOrientation(), true);
+    Scene().View().SetBackgroundOrientation(ProjectOrientation(), true);
 }
 
 void LoadingManager::Replay() {
@@ -272,7 +272,7 @@ void LoadingManager::ShowGame() {
 }
 
 void LoadingManager::Pause(bool reset) {
-    Scene().ResizeCanvas(true);
+    Scene().View().ResizeCanvas(true);
     AudioManager::I().PlaySound(UiSound::Tap);
     Scene().PauseScene();
     loadingScreen = true;
@@ -289,7 +289,7 @@ void LoadingManager::ReturnToMenu() {
     AudioManager::I().PlaySound(UiSound::Home);
     // In this order, or the sentences would get one more frame.
     Scene().UnpauseScene();
-    Scene().Stop();
+    Scene().Play().Stop();
     TransitionManager::I().LoadMenu();
 }
 

@@ -48,9 +48,9 @@ bool KeepUnsavedWork() {
     EnvironmentManager* editor = OpenEditor();
     if (!editor)
         return true;
-    if (editor->IsPlaying()) {
+    if (editor->Play().IsPlaying()) {
         editor->UnpauseScene();
-        editor->Stop();
+        editor->Play().Stop();
     }
     return SavedStateManager::GetInstance()->AutosaveProject();
 }

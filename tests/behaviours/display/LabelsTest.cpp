@@ -144,7 +144,7 @@ TEST_F(Counter, IsRenamedAcrossItsClassButNotByLoadingOrJoining) {
 TEST_F(Counter, AReferenceFindsTheCounterOfADuplicateAfterLoadAndUndo) {
     ZSceneObject& cat = Add("Cat");
     AddCounter(cat, "Lives", 9);
-    ZSceneObject& copy = *Scene().DuplicateObject(cat, {});
+    ZSceneObject& copy = *Scene().Duplication().DuplicateObject(cat, {});
     ZBehavior& lives = *copy.GetBehaviorByName("Lives");
     Set(lives, "Value", 4.f);
     AtStart().Do(AddCounter(Add("Board"), "Seen"), "SetValue", lives);
@@ -189,7 +189,7 @@ TEST_F(Labels, TheColliderOfAStretchedBarsCopyFitsTheBar) {
     ZSceneObject& health = Add("Health");
     Give(health, "ZScoreBarBehavior");
     Set(health, "Scale", Vec3(3, 2, 1));
-    ZSceneObject& copy = *Scene().DuplicateObject(health, {});
+    ZSceneObject& copy = *Scene().Duplication().DuplicateObject(health, {});
     EXPECT_THAT(ColliderSize(copy.BaseBehavior()), IsNear(1, 0.1, 1e-6));
 }
 

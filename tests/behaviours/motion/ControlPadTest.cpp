@@ -14,8 +14,8 @@ protected:
     }
     static Rect PixelsOf(const OnScreenControl& control) {
         const Rect bounds = control.GetNode().GetComponentInTree<ImageWidget>()->Bounds();
-        const Vec2 low = Scene().UICamera()->WorldToScreen(bounds.Min());
-        const Vec2 high = Scene().UICamera()->WorldToScreen(bounds.Max());
+        const Vec2 low = Scene().View().UICamera()->WorldToScreen(bounds.Min());
+        const Vec2 high = Scene().View().UICamera()->WorldToScreen(bounds.Max());
         return Rect::Around((low + high) / 2.f, high - low);
     }
 
@@ -154,7 +154,7 @@ TEST_F(ControlPad, ControlsKeepInsideTheFrameAndApartInAnyWindowAtAnyZoom) {
             for (const float zoom : {0.f, 0.025f, 0.5f}) {
                 SCOPED_TRACE(fmt::format("{} {}x{} zoom {}", orientation, size.x, size.y, zoom));
                 Screen::SetSize(size.x, size.y);
-                Scene().OnWindowsResized();
+                Scene().View().OnWindowsResized();
                 Set(CameraBehavior(), "orthographicSize", zoom);
                 Step();
 
@@ -163,7 +163,7 @@ TEST_F(ControlPad, ControlsKeepInsideTheFrameAndApartInAnyWindowAtAnyZoom) {
                 const Rect button = PixelsOf(*OnScreenControl::Find<JumpButton>("Space"));
                 for (const Rect& control : {left, right, button}) {
                     EXPECT_GE(control.width, 44);
-                    for (const Rect& frame : {Scene().Covers()->Opening(), Rect::Around(Vec2(size) / 2.f, size)})
+                    for (const Rect& frame : {Scene().View().Covers()->Opening(), Rect::Around(Vec2(size) / 2.f, size)})
                         EXPECT_TRUE(frame.Contains(control.Min()) && frame.Contains(control.Max()));
                 }
                 EXPECT_LT(left.Max().x, right.Min().x);

@@ -232,7 +232,7 @@ TEST_F(StayInFrame, ABulletUsesTheWholeFrameAndNoMoreAsTheWindowChanges) {
     for (const glm::ivec2 size : {glm::ivec2{1024, 768}, {2400, 1080}, {720, 1280}}) {
         for (const auto& [reaction, tolerance] : {std::pair{"Reflect", 0.01}, {"Wrap Around", 0.2}}) {
             Screen::SetSize(size.x, size.y);
-            Scene().OnWindowsResized();
+            Scene().View().OnWindowsResized();
             Do(stay, "SetReaction", reaction);
             Vec2 low(INFINITY);
             Vec2 high(-INFINITY);

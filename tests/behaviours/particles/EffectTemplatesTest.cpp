@@ -96,7 +96,7 @@ TEST_F(EffectTemplates, DISABLED_ContactSheets) {
                 sheet = Image(Columns * (Moments * Side + 4), Rows * (Side + 4), {128, 128, 128, 255});
             Scene().ClearScene();
             Step(70);
-            Scene().Background()->SetActive(false);
+            Scene().View().Background()->SetActive(false);
             Effect& effect = Show(looks[i]);
             const bool isBurst = effect.GetProperty("Effect") && !effect.GetProperty("Duration");
             const bool isWide = !isBurst && looks[i].className != "ZParticleShiningGroupBehavior";

@@ -477,12 +477,12 @@ TEST_F(EventEditor, TheStageRestsOnlyWhileItIsCovered) {
     Open();
     ui.Click("EventEditorPanel/back");
     StepSeconds(4);
-    EXPECT_TRUE(Scene().SceneCamera()->Enabled());
+    EXPECT_TRUE(Scene().View().SceneCamera()->Enabled());
     Open();
     StepSeconds(4);
-    EXPECT_FALSE(Scene().SceneCamera()->Enabled());
+    EXPECT_FALSE(Scene().View().SceneCamera()->Enabled());
     ui.Key(Qt::Key_Escape);
-    EXPECT_TRUE(Scene().SceneCamera()->Enabled());
+    EXPECT_TRUE(Scene().View().SceneCamera()->Enabled());
 }
 
 } // namespace

@@ -63,10 +63,10 @@ TEST_F(WorldPanel, SetsTheScreenAndFollowsUndo) {
 TEST_F(WorldPanel, ABackgroundColourIsOneStep) {
     Open("scenes");
     ui.Drag(ui.PointOf("backgroundColor", {0.2, 0.3}), ui.PointOf("backgroundColor", {0.5, 0.3}));
-    EXPECT_NE(Scene().CurrentBackgroundColor(), Color::White());
+    EXPECT_NE(Scene().View().CurrentBackgroundColor(), Color::White());
     EXPECT_EQ(UndoSteps(), 1);
     ClickUndo();
-    EXPECT_EQ(Scene().CurrentBackgroundColor(), Color::White());
+    EXPECT_EQ(Scene().View().CurrentBackgroundColor(), Color::White());
 }
 
 TEST_F(WorldPanel, TheStickMovesTheCameraInBothAxesAsOneStepEach) {

@@ -179,7 +179,7 @@ TEST_F(PropertyWidgets, ColorsAreTypedPickedAndSwitchedOff) {
 
     auto& background = AddWidget<PropertyBackgroundColor>(Node::Create("Rows"));
     background.colorPicker->HexToCol("f00");
-    EXPECT_EQ(Scene().CurrentBackgroundColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Scene().View().CurrentBackgroundColor(), (Color{1, 0, 0, 1}));
     background.Reset();
     EXPECT_EQ(System().Get("backgroundColor"), Value(Color::White()));
 }

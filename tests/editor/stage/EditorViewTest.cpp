@@ -13,7 +13,7 @@ class EditorView : public EditorTest {
 protected:
     ~EditorView() override { Device::Current() = {}; }
 
-    static QRectF Stage() { return StageSpace::WorldToWindow(Rect::Around({0, 0}, Scene().GameFrameSize())); }
+    static QRectF Stage() { return StageSpace::WorldToWindow(Rect::Around({0, 0}, Scene().View().GameFrameSize())); }
 
     /// Each finger goes from the first point of its pair to the second.
     void Swipe(const std::vector<std::pair<QPoint, QPoint>>& fingers) {
@@ -54,7 +54,8 @@ TEST_F(EditorView, TheGameAndItsEffectsAreDrawnInsideTheStagesFrameOnly) {
     const QRectF stage = Stage();
     const QImage before = ui.Grab();
     // Half over the right edge, with stars circling round it.
-    ZSceneObject& fox = PlacePicture("heroFox", "Fox", {Scene().GameFrameSize().x / 2 / World::UnitsPerMetre, 0});
+    ZSceneObject& fox =
+        PlacePicture("heroFox", "Fox", {Scene().View().GameFrameSize().x / 2 / World::UnitsPerMetre, 0});
     std::optional<Rect> bounds;
     for (const Renderer* picture : fox.GetNode().GetComponentsInTree<Renderer>())
         bounds = bounds ? bounds->United(picture->Bounds()) : picture->Bounds();
@@ -110,7 +111,7 @@ TEST_F(EditorView, TheDeskSticksToThePointerAndTheWheelZoomsAroundIt) {
 }
 
 TEST_F(EditorView, ZoomStopsAtBothEnds) {
-    const Camera& camera = *Scene().SceneCamera();
+    const Camera& camera = *Scene().View().SceneCamera();
     const float size = camera.OrthographicSize();
     ui.Click("zoomIn");
     EXPECT_NEAR(camera.OrthographicSize(), size - 2.5, 1e-3);

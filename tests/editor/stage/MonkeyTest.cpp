@@ -48,7 +48,7 @@ protected:
     void PlayAndStop() {
         const Json before = SavedGame();
         Press("play");
-        if (!Scene().IsPlaying())
+        if (!Scene().Play().IsPlaying())
             return;
         for (int gestures = Below(4); gestures > 0; --gestures)
             ui.ClickAt(AnyPoint());
@@ -118,7 +118,7 @@ TEST_F(Monkey, RandomGesturesKeepTheGameWholeAndUndoAllTheWayBack) {
 
     ui.Key(Qt::Key_Escape);
     ui.Settle();
-    ASSERT_FALSE(Scene().IsPlaying());
+    ASSERT_FALSE(Scene().Play().IsPlaying());
     const int steps = UndoSteps();
     RecordProperty("steps", steps);
     for (int left = steps; left > 0 && ui.Get("undo").isEnabled(); --left)

@@ -60,12 +60,12 @@ TEST_F(Toolbar, AnUnsavedGameWithALeaderboardAsksToBeSavedBeforeItPlays) {
     leaderboard.Plug();
     ui.Click("play");
     Answer("YesNoPanel/no");
-    EXPECT_FALSE(Scene().IsPlaying());
+    EXPECT_FALSE(Scene().Play().IsPlaying());
     ui.Click("play");
     Answer("YesNoPanel/yes");
-    EXPECT_FALSE(Scene().IsPlaying());
+    EXPECT_FALSE(Scene().Play().IsPlaying());
     Editor().ToggleRunTime();
-    EXPECT_TRUE(Scene().IsPlaying());
+    EXPECT_TRUE(Scene().Play().IsPlaying());
 }
 
 TEST_F(Toolbar, OnlyANewProjectIsAskedForItsShape) {

@@ -20,16 +20,17 @@ TEST_F(GameCamera, FitsItsSizeToScreenAndOrientation) {
         Set(System(), "Aspect", row.legacy);
         Set(System(), "Orientation", row.orientation);
         Play();
-        EXPECT_NEAR(Scene().SceneCamera()->OrthographicSize(), row.size, 0.002) << row.orientation << row.screen.x;
+        EXPECT_NEAR(Scene().View().SceneCamera()->OrthographicSize(), row.size, 0.002)
+            << row.orientation << row.screen.x;
         Stop();
     }
 }
 
 TEST_F(GameCamera, ZoomStopsAtItsLimits) {
     Play();
-    const float size = Scene().SceneCamera()->OrthographicSize();
+    const float size = Scene().View().SceneCamera()->OrthographicSize();
     Do(CameraBehavior(), "ZoomIn");
-    EXPECT_NEAR(Scene().SceneCamera()->OrthographicSize(), size + 2.5f, 0.01);
+    EXPECT_NEAR(Scene().View().SceneCamera()->OrthographicSize(), size + 2.5f, 0.01);
 
     for (const auto& [action, limit] : {std::pair(Symbol("ZoomIn"), 1.003), std::pair(Symbol("ZoomOut"), 0.003)}) {
         for (int i = 0; i < 200; ++i)

@@ -30,7 +30,8 @@ TEST_F(ClonePool, RunMakesSevenCopiesThePoolGrowsAndStopLeavesNone) {
     EXPECT_THAT(PositionOf(*Clones().back()), IsNear(1, 1, 1e-5));
     EXPECT_GT(PositionOf(*Clones().front()).x, 2);
     EXPECT_EQ(DepthOrder::GetSortOrderIndexForObject(*Clones().back()), 150);
-    EXPECT_EQ(Scene().DuplicateObject(gun, {.duplicateEvents = true, .cloneAt = &gun, .usePool = true}), nullptr);
+    EXPECT_EQ(Scene().Duplication().DuplicateObject(gun, {.duplicateEvents = true, .cloneAt = &gun, .usePool = true}),
+              nullptr);
 
     Stop();
     EXPECT_EQ(ObjectsAlive(), 2u);

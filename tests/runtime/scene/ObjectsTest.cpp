@@ -74,14 +74,14 @@ TEST_F(Objects, TheBoardAndTheHundredAndSecondCloneAreRefused) {
         std::string opened;
     } dialogs;
     dialogs.Plug();
-    EXPECT_EQ(Scene().DuplicateObject(Add("Arduino UNO"), {.duplicateEvents = true}), nullptr);
+    EXPECT_EQ(Scene().Duplication().DuplicateObject(Add("Arduino UNO"), {.duplicateEvents = true}), nullptr);
     EXPECT_EQ(dialogs.opened, "ArduinoDropPanel");
     EXPECT_FALSE(Scene().AddingNewObject());
 
     ZSceneObject& cat = Add("Cat");
     Play();
     for (int i = 0; i < 110; ++i)
-        Scene().DuplicateObject(cat, {.duplicateEvents = true, .cloneAt = &cat});
+        Scene().Duplication().DuplicateObject(cat, {.duplicateEvents = true, .cloneAt = &cat});
     EXPECT_THAT(Clones(), SizeIs(101));
     EXPECT_EQ(Clones().back()->Name(), "Cat");
 }

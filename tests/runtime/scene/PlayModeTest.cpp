@@ -55,14 +55,14 @@ TEST_F(PlayMode, APauseHoldsTimeSentencesAndSounds) {
 
 TEST_F(PlayMode, AHostSetsAndMirrorsNumberVariables) {
     ZGlobalNumberBehavior& lives = AddNumber("Lives", 3);
-    Scene().ListenToParameters({"Lives"});
+    Scene().Play().ListenToParameters({"Lives"});
     Play();
-    Scene().OverrideGlobalParameterValues("Lives", 5);
-    Scene().OverrideGlobalParameterValues("Lives", "9");
+    Scene().Play().OverrideGlobalParameterValues("Lives", 5);
+    Scene().Play().OverrideGlobalParameterValues("Lives", "9");
     EXPECT_EQ(lives.currValue(), 5);
     Stop();
     lives.SetValue(1);
-    EXPECT_EQ(Scene().GetValueOfParameter("Lives"), 5);
+    EXPECT_EQ(Scene().Play().GetValueOfParameter("Lives"), 5);
 }
 
 /// Stands in for everything around the prompt, and holds its callbacks for the test to call.
@@ -82,7 +82,7 @@ struct Surroundings : DialogPort, ScorePort, EditorPort, PlayerPort {
         sent.push_back(value);
         serverAnswers = std::move(answered);
     }
-    void ToggleRunTime() override { EnvironmentManager::GetInstance()->ToggleRunning(); }
+    void ToggleRunTime() override { EnvironmentManager::GetInstance()->Play().ToggleRunning(); }
     void SetStopButtonEnabled(bool enabled) override { canStop = enabled; }
     void Pause(bool reset) override { overlayResets += reset; }
 
@@ -111,10 +111,10 @@ TEST_F(ScorePrompt, FreezesTheGameUntilTheServerAnswersAndEndsOnce) {
     EXPECT_EQ(Time::Scale(), 0);
 
     around.serverAnswers();
-    EXPECT_FALSE(Scene().IsPlaying());
+    EXPECT_FALSE(Scene().Play().IsPlaying());
     EXPECT_EQ(Time::Scale(), 1);
     around.serverAnswers();
-    EXPECT_FALSE(Scene().IsPlaying());
+    EXPECT_FALSE(Scene().Play().IsPlaying());
 }
 
 TEST_F(ScorePrompt, AFrozenGameStillCountsAsPlaying) {
@@ -128,12 +128,12 @@ TEST_F(ScorePrompt, AFrozenGameStillCountsAsPlaying) {
     Snapshot();
     EXPECT_EQ(UndoSteps(), steps);
 
-    Scene().ToggleRunning();
+    Scene().Play().ToggleRunning();
     EXPECT_THAT(PositionOf(cat), IsNear(0, 0, 1e-6));
     EXPECT_EQ(Time::Scale(), 1);
     Play();
     around.serverAnswers();
-    EXPECT_TRUE(Scene().IsRunning());
+    EXPECT_TRUE(Scene().Play().IsRunning());
 }
 
 TEST_F(ScorePrompt, InThePlayerAnUnsavedProjectLeadsBackToTheOverlay) {

@@ -57,7 +57,7 @@ protected:
         return object;
     }
     static ZSceneObject& Duplicate(ZSceneObject& object) {
-        return *Handle<ZSceneObject>(Scene().DuplicateObject(object, {.duplicateEvents = true}));
+        return *Handle<ZSceneObject>(Scene().Duplication().DuplicateObject(object, {.duplicateEvents = true}));
     }
     static std::vector<std::string> Names() {
         std::vector<std::string> names;

@@ -9,7 +9,7 @@ namespace {
 
 class View : public GameTest {
 protected:
-    static SpriteRenderer& Background() { return *Scene().Background()->GetComponent<SpriteRenderer>(); }
+    static SpriteRenderer& Background() { return *Scene().View().Background()->GetComponent<SpriteRenderer>(); }
 };
 
 TEST_F(View, EveryWindowShowsTheSameWholeGameAndCoversTheRest) {
@@ -27,36 +27,36 @@ TEST_F(View, EveryWindowShowsTheSameWholeGameAndCoversTheRest) {
     for (const Case& game : cases) {
         Set(System(), "Aspect", game.legacy);
         Set(System(), "Orientation", game.orientation);
-        Scene().InitializeBackground();
+        Scene().View().InitializeBackground();
         Play(1);
         for (const glm::ivec2 window : windows) {
             SCOPED_TRACE(fmt::format("{} {} in {} x {}", game.legacy, game.orientation, window.x, window.y));
             Screen::SetSize(window.x, window.y);
-            const Rect opening = Scene().Covers()->Opening();
+            const Rect opening = Scene().View().Covers()->Opening();
             const Vec2 corner = PixelOf(game.corner);
             EXPECT_THAT(opening.Max(), IsNear(corner.x, corner.y, 1));
 
             float covered = 0;
-            for (const SpriteRenderer* cover : Scene().Covers()->GetNode().GetComponentsInTree<SpriteRenderer>())
+            for (const SpriteRenderer* cover : Scene().View().Covers()->GetNode().GetComponentsInTree<SpriteRenderer>())
                 covered += cover->IsActiveAndEnabled() ? cover->Size().x * cover->Size().y : 0;
             EXPECT_GE(covered + opening.width * opening.height, static_cast<float>(window.x * window.y));
             const Vec2 beyondFrame = Background().Bounds().Max() / World::UnitsPerMetre - game.corner;
             EXPECT_THAT(beyondFrame, IsNear(0.02, 0.02, 0.025));
         }
         Stop();
-        EXPECT_FALSE(Scene().Covers()->IsShown());
+        EXPECT_FALSE(Scene().View().Covers()->IsShown());
     }
 }
 
 TEST_F(View, PlayScalesTheCanvasAndTurnsTheScreenAndStopUndoesIt) {
     OpenScene(Mode::Editor);
-    CanvasScaler& canvas = *Scene().GetCanvasScaler();
+    CanvasScaler& canvas = *Scene().View().GetCanvasScaler();
     canvas.referenceResolution = {640, 1136};
     canvas.matchWidthOrHeight = 0.5f;
     Screen::SetSize(1024, 768);
     Play();
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f);
-    EXPECT_NEAR(Scene().Covers()->Opening().y / canvas.ScaleFactor(), Scene().HeightOffset().y, 3);
+    EXPECT_NEAR(Scene().View().Covers()->Opening().y / canvas.ScaleFactor(), Scene().View().HeightOffset().y, 3);
     Stop();
     EXPECT_EQ(canvas.referenceResolution, Vec2(640, 1136));
     EXPECT_EQ(canvas.matchWidthOrHeight, 0.5f);
@@ -71,13 +71,13 @@ TEST_F(View, PlayScalesTheCanvasAndTurnsTheScreenAndStopUndoesIt) {
 
 TEST_F(View, ABackgroundIsFittedOnceForEachResolutionMode) {
     const TexturePtr small = Texture::Create(Image(64, 64));
-    Scene().SetBackgroundImage(small, "beach");
+    Scene().View().SetBackgroundImage(small, "beach");
     const SpritePtr shown = Background().GetSprite();
     EXPECT_EQ(shown->texture->Width(), 1920);
-    Scene().SetBackgroundImage(small, "beach");
+    Scene().View().SetBackgroundImage(small, "beach");
     EXPECT_EQ(Background().GetSprite(), shown);
     Set(System(), "Aspect", true);
-    Scene().SetBackgroundImage(small, "beach");
+    Scene().View().SetBackgroundImage(small, "beach");
     EXPECT_EQ(Background().GetSprite()->texture->Width(), 1024);
 }
 
@@ -87,7 +87,7 @@ TEST_F(View, TheBackgroundTravelsWithTheCameraDuringPlay) {
         AtStart().Do(CameraBehavior(), "FollowObject", Add("Cat", {5, 2}));
         Play(2);
         EXPECT_THAT(PositionOf(Background()), IsNear(5, 2, 1e-4));
-        EXPECT_THAT(Scene().ViewportRect().Size(), IsNear(1920, 1080, 4));
+        EXPECT_THAT(Scene().View().ViewportRect().Size(), IsNear(1920, 1080, 4));
         Stop();
         EXPECT_THAT(PositionOf(Background()), IsNear(0, 0, 1e-4));
     }

@@ -17,7 +17,7 @@ protected:
         float y;
 
         QPoint Point() const {
-            const Vec2 size = GameBuilder::Scene().GameFrameSize();
+            const Vec2 size = GameBuilder::Scene().View().GameFrameSize();
             return StageSpace::WorldToWindow(Vec2((x - 0.5f) * size.x, (y - 0.5f) * size.y)).toPoint();
         }
     };
@@ -89,7 +89,7 @@ protected:
 
     /// Where the game's frame is in the window.
     static QRectF Stage() {
-        return StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().GameFrameSize()));
+        return StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().View().GameFrameSize()));
     }
 
     static std::string Background() { return GameBuilder::System().Get("BackgroundImageUUID").ToText(); }

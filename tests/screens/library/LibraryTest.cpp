@@ -188,7 +188,7 @@ TEST_F(Library, ASearchFindsTheNamesThatShowInTheLanguageThatItSpeaks) {
 TEST_F(Library, InAnUprightWindowItLeavesTheStageInSight) {
     ui->Resize(600, 960);
     ui->Settle();
-    const QRectF stage = StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().GameFrameSize()));
+    const QRectF stage = StageSpace::WorldToWindow(Rect::Around({0, 0}, GameBuilder::Scene().View().GameFrameSize()));
     EXPECT_GT(ui->PointOf("LibraryPanel/filter", {0, 0}).y(), stage.bottom());
     EXPECT_LE(ui->PointOf("grid", {0, 1}).y(), 960);
 }

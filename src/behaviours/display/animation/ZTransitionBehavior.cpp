@@ -150,8 +150,9 @@ Rect ZTransitionBehavior::Bounds() const {
 }
 
 Vec2 ZTransitionBehavior::OffScreen(Vec2 side) const {
-    const Camera* overlay = environmentManager->UICamera();
-    const Camera& camera = overlay && overlay->Draws(GetNode().Layer()) ? *overlay : *environmentManager->SceneCamera();
+    const Camera* overlay = environmentManager->View().UICamera();
+    const Camera& camera =
+        overlay && overlay->Draws(GetNode().Layer()) ? *overlay : *environmentManager->View().SceneCamera();
     const Vec2 size = Extensions::ToScreenSpace(Bounds(), camera).Size();
     const int axis = side.x != 0 ? 0 : 1;
 

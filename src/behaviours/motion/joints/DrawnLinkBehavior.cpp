@@ -13,7 +13,7 @@ void DrawnLinkBehavior::IdentifyJoint(std::string_view prefix, SortingLayer line
 }
 
 void DrawnLinkBehavior::ObjectAddedToScene(const Definition*) {
-    awaitsPlacing = environmentManager && environmentManager->IsPlaying();
+    awaitsPlacing = environmentManager && environmentManager->Play().IsPlaying();
 }
 
 void DrawnLinkBehavior::AdoptName(Symbol name) {

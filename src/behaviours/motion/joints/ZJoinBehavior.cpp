@@ -25,7 +25,7 @@ void ZJoinBehavior::BehaviorSetup() {
     AddProperty("ShowJoint", Toggle("lbl_dsp_show_joint", false));
 
     if (environmentManager)
-        environmentManager->OnToggleRunningState.Subscribe(this, [this](bool) { PickUp(); });
+        environmentManager->Play().OnToggleRunningState.Subscribe(this, [this](bool) { PickUp(); });
 }
 
 void ZJoinBehavior::PropertyUpdated(Symbol) {
@@ -89,7 +89,7 @@ void ZJoinBehavior::Release() {
 
 void ZJoinBehavior::MoveToLayer(Node& node, int layer, float z) const {
     const auto cameraOf = [&](int drawn) {
-        return IsInterface(drawn) ? environmentManager->UICamera() : environmentManager->SceneCamera();
+        return IsInterface(drawn) ? environmentManager->View().UICamera() : environmentManager->View().SceneCamera();
     };
     const Camera* from = cameraOf(node.Layer());
     const Camera* to = cameraOf(layer);

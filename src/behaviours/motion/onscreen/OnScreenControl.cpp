@@ -118,12 +118,14 @@ OnScreenControl::Spot OnScreenControl::Home() const {
     if (!scene.systemBehavior->IsLegacyResolution()) {
         scale *= 1.5f;
         halfView *= portrait ? 1.33f : 1;
-        outwards = portrait ? 0.6f : scene.ViewportRect().width / std::min(Screen::Width(), Screen::Height()) - 0.24f;
+        outwards =
+            portrait ? 0.6f : scene.View().ViewportRect().width / std::min(Screen::Width(), Screen::Height()) - 0.24f;
     }
     const Vec2 corner(side == Side::Left ? -outwards : outwards, portrait ? -1 : -1 / 1.5f);
     // A window much taller than the game shows far more than the game, which must not swell the control.
-    const Vec2 halfFrame = scene.GameFrameSize() / (2 * World::UnitsPerMetre);
-    const float zoomed = std::min(halfView, std::min(halfFrame.x, halfFrame.y) * 4 / 3) / scene.initialCameraOrthoSize;
+    const Vec2 halfFrame = scene.View().GameFrameSize() / (2 * World::UnitsPerMetre);
+    const float zoomed =
+        std::min(halfView, std::min(halfFrame.x, halfFrame.y) * 4 / 3) / scene.View().initialCameraOrthoSize;
     return KeptInFrame({corner * halfView, diameter / 2 * scale * zoomed});
 }
 
@@ -132,10 +134,10 @@ OnScreenControl::Spot OnScreenControl::KeptInFrame(Spot spot) {
     constexpr float Margin = 0.08f;
     constexpr float LargestRadius = 0.42f;
 
-    const Camera& camera = *Scene().UICamera();
+    const Camera& camera = *Scene().View().UICamera();
     const Vec2 halfScreen = Vec2(camera.Aspect(), 1) * camera.OrthographicSize();
     const Vec2 halfSeen =
-        glm::min(glm::abs(Scene().GameFrameSize() / 2.f), glm::abs(halfScreen)) / World::UnitsPerMetre;
+        glm::min(glm::abs(Scene().View().GameFrameSize() / 2.f), glm::abs(halfScreen)) / World::UnitsPerMetre;
     const float shorter = std::min(halfSeen.x, halfSeen.y);
     const float radius = std::min(spot.radius, shorter * LargestRadius);
     const Vec2 reach = halfSeen - radius - shorter * Margin;
