@@ -1,10 +1,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "platform/files/Files.h"
+#include "platform/graphics/OffScreenCanvas.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -162,6 +164,50 @@ TEST_F(PictureTest, FollowsTexturesThatChangeOrAreReplaced) {
         renderer.SetSprite(Sprite::Create(Texture::Create(Image(250, 250, color)), 1));
         ASSERT_THAT(Shot().At(144, 144), Is(color)) << i;
     }
+}
+
+TEST_F(PictureTest, APictureFromAFileHoldsNoPixelsOnceDrawnAndIsDecodedAgainForEachNewUse) {
+    // Too large for the atlas at its size.
+    Image quarters(320, 160);
+    for (int i = 0; i < 320 * 160; ++i) {
+        const int x = i % 320, y = i / 320;
+        quarters.pixels[i] = y >= 80 ? (x < 160 ? Red : Green) : (x < 160 ? Blue : White);
+    }
+    const std::string file = quarters.EncodePng();
+    int decodes = 0;
+    const TexturePtr texture = Texture::Decoded(quarters, [&] { return ++decodes, Image::Decode(file); });
+    const auto expectQuartersAround = [](const Image& shot, int x, int y, int reach) {
+        EXPECT_THAT(shot.At(x - reach, y + reach / 2), Is(Red));
+        EXPECT_THAT(shot.At(x + reach, y + reach / 2), Is(Green));
+        EXPECT_THAT(shot.At(x - reach, y - reach / 2), Is(Blue));
+        EXPECT_THAT(shot.At(x + reach, y - reach / 2), Is(White));
+    };
+    SpriteRenderer& large = Place<SpriteRenderer>({200, 100}, Sprite::Create(texture, 1));
+    EXPECT_TRUE(texture->HoldsPixels());
+
+    expectQuartersAround(Shot(), 200, 100, 100);
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(decodes, 0);
+    expectQuartersAround(Shot(), 200, 100, 100);
+    EXPECT_EQ(decodes, 0);
+
+    // A context of its own, as a new window has, and the atlas of small pictures.
+    OffScreenCanvas canvas;
+    Picture picture;
+    RenderSystem::Current().Record(picture, 400, 200);
+    expectQuartersAround(canvas.Paint(picture, 400, 200).value(), 200, 100, 100);
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(decodes, 1);
+    large.GetNode().SetLocalScale({0.25f, 0.25f, 1});
+    expectQuartersAround(Shot(), 200, 100, 20);
+    EXPECT_EQ(decodes, 2);
+
+    EXPECT_EQ(texture->GetImage(), quarters);
+    EXPECT_EQ(decodes, 2);
+    EXPECT_TRUE(texture->HoldsPixels());
+    texture->Write(0, 0, Image(1, 1, Black));
+    texture->FreePixels();
+    EXPECT_TRUE(texture->HoldsPixels()) << "No longer what the file holds";
 }
 
 TEST_F(PictureTest, ACameraOffTheScreenIsShotAtItsOwnSize) {

@@ -157,5 +157,14 @@ TEST(Resources, AreFoundWithoutTheirExtensionAndOnlyInTheShareFolder) {
     EXPECT_THAT(Resources::List("../../check"), testing::IsEmpty());
 }
 
+TEST(Resources, APictureHoldsItsPixelsOnlyOnceTheyAreRead) {
+    // A white SVG of 1920 x 1080, which most games replace before it is drawn.
+    const TexturePtr blank = Resources::LoadTexture("Textures/blank_bg");
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(std::pair(blank->Width(), blank->Height()), std::pair(1920, 1080));
+    EXPECT_FALSE(blank->HoldsPixels());
+    EXPECT_EQ(blank->GetImage(), Image(1920, 1080, {255, 255, 255, 255}));
+}
+
 } // namespace
 } // namespace zavvo

@@ -74,6 +74,34 @@ TEST(SoundDevice, AVoiceIsHeardAtItsVolumeUntilItEnds) {
     EXPECT_LT(Loudness(), 0.001f);
 }
 
+TEST(SoundDevice, ADecodedSoundLeavesItsSamplesToTheDeviceAndIsTheSameWhenReadOrPlayedAgain) {
+    const std::string file = Encode(*Tone(0.5f), SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    const auto sound = std::make_shared<const Sound>(Sound::Decode(file).value());
+    const std::vector<float> decoded = sound->samples;
+    Play(sound);
+    EXPECT_GT(Loudness(), 0.2f);
+    EXPECT_FALSE(sound->HoldsSamples());
+    EXPECT_FLOAT_EQ(sound->Seconds(), 0.5f);
+
+    // A device of its own, as when the speakers are opened again.
+    Close();
+    Play(sound);
+    EXPECT_GT(Loudness(), 0.2f);
+    EXPECT_FALSE(sound->HoldsSamples());
+    EXPECT_EQ(sound->Samples(), decoded);
+
+    // Samples that were made or changed here have nowhere else to come from.
+    const auto tone = Tone(0.2f);
+    Play(tone);
+    EXPECT_TRUE(tone->HoldsSamples());
+    Sound changed = Sound::Decode(file).value();
+    changed.FreeSamples();
+    changed.Changed()[0] = 1;
+    changed.FreeSamples();
+    EXPECT_EQ(changed.Samples()[0], 1);
+    Close();
+}
+
 TEST(SoundDevice, MusicLoopsOnThroughAFloodOfEffects) {
     const Voice music = Play(Tone(0.1f, 2), 1, true);
     const auto effect = Tone(0.2f);

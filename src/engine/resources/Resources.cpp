@@ -73,10 +73,20 @@ SpritePtr LoadSprite(std::string_view path) {
     const std::optional<fs::path> file = Find(path, {".png", ".svg", ".jpg"});
     if (!file)
         return nullptr;
-    std::optional<Image> image = Image::Load(*file);
-    if (!image)
+    const auto bytes = std::make_shared<const std::string>(Files::Read(*file).value_or(""));
+    const auto decode = [bytes, svg = file->extension() == ".svg"] {
+        return svg ? Image::DecodeSvg(*bytes) : Image::Decode(*bytes);
+    };
+    std::optional<Image> image = decode();
+    if (!image) {
         Log::Error("The built-in picture \"{}\" cannot be read", path);
-    return loaded[std::string(path)] = image ? Sprite::Create(Texture::Create(std::move(*image))) : nullptr;
+        return loaded[std::string(path)] = nullptr;
+    }
+    // Kept for as long as the program runs, so its pixels wait in the file's bytes until they are drawn or read: the
+    // blank background, which most games replace at once, would hold 8 MB.
+    const TexturePtr texture = Texture::Decoded(std::move(*image), decode);
+    texture->FreePixels();
+    return loaded[std::string(path)] = Sprite::Create(texture);
 }
 
 std::vector<std::string> List(std::string_view folder, Extensions extensions) {

@@ -66,7 +66,7 @@ void GlAtlas::BeginPicture() {
 
 bool GlAtlas::Adopt(std::span<Vertex, 4> quad, const std::shared_ptr<const Texture>& texture,
                     const glm::mat2& toPixels) {
-    if (texture->Version() > 1 || texture->GetImage().IsEmpty() || !std::ranges::all_of(quad, IsInsideTexture))
+    if (texture->Version() > 1 || texture->IsEmpty() || !std::ranges::all_of(quad, IsInsideTexture))
         return false;
     const glm::ivec2 size = SizeToShow({texture->Width(), texture->Height()}, quad, toPixels);
     Copy* copy = size.x <= LargestCopy && size.y <= LargestCopy ? FindOrAdd(texture, size) : nullptr;

@@ -98,6 +98,7 @@ void GlTextures::Upload(Copy& copy, const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      Premultiplied(image, {copy.width, copy.height}).constBits());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copy.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        texture.FreePixels();
     }
     if (copy.mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -1,5 +1,7 @@
 #include "platform/media/Sound.h"
 
+#include "platform/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -62,7 +64,36 @@ std::optional<Sound> Sound::Decode(std::string_view bytes) {
     if (sound.samples.empty())
         return std::nullopt;
     sound.samples.shrink_to_fit();
+    sound.file = std::make_shared<const std::string>(bytes);
     return sound;
+}
+
+const std::vector<float>& Sound::Samples() const {
+    if (freedSamples > 0) {
+        std::optional<Sound> again = Decode(*file);
+        if (again && again->samples.size() == freedSamples) {
+            samples = std::move(again->samples);
+        } else {
+            // The file's bytes decoded once, so this would be a fault of the decoder's own; silence keeps the length.
+            Log::Error("A sound of {} samples could not be decoded again", freedSamples);
+            samples.assign(freedSamples, 0);
+        }
+        freedSamples = 0;
+    }
+    return samples;
+}
+
+void Sound::FreeSamples() const {
+    if (file && !samples.empty()) {
+        freedSamples = samples.size();
+        samples = std::vector<float>();
+    }
+}
+
+std::vector<float>& Sound::Changed() {
+    Samples();
+    file = nullptr;
+    return samples;
 }
 
 } // namespace zavvo

@@ -113,9 +113,12 @@ private:
                 return buffer.name;
         Buffer& buffer = buffers.emplace_back(Buffer{0, sound});
         alGenBuffers(1, &buffer.name);
+        const std::vector<float>& samples = sound->Samples();
         alBufferData(buffer.name, sound->channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-                     sound->samples.data(), static_cast<ALsizei>(sound->Frames() * sound->channels * sizeof(float)),
+                     samples.data(), static_cast<ALsizei>(sound->Frames() * sound->channels * sizeof(float)),
                      sound->sampleRate);
+        // The library keeps a copy of its own for as long as the sound lives.
+        sound->FreeSamples();
         return buffer.name;
     }
 
@@ -185,7 +188,7 @@ void Close() {
 }
 
 Voice Play(std::shared_ptr<const Sound> sound, float volume, bool loop) {
-    if (!sound || sound->samples.empty() || !EnsureOpen())
+    if (!sound || sound->Frames() == 0 || !EnsureOpen())
         return Voice::None;
     const auto voice = static_cast<Voice>(++lastVoice);
     const ALuint source = mixer->Add(voice, std::move(sound));

@@ -29,7 +29,9 @@ void ImageLoader::Decode(const std::string& bytes) {
     std::optional<Image> image = Image::Decode(bytes);
     if (!image)
         throw AssetLoaderException("An unreadable picture", asset->url);
-    TexturePtr texture = Texture::Create(std::move(*image));
+    // The file's bytes are far smaller than its pixels, which are freed once they are drawn.
+    TexturePtr texture = Texture::Decoded(
+        std::move(*image), [kept = std::make_shared<const std::string>(bytes)] { return Image::Decode(*kept); });
     asset->texture2D = share ? PictureBudget::Holding(std::move(texture), std::move(*share)) : std::move(texture);
 }
 

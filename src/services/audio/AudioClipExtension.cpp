@@ -20,24 +20,25 @@ std::string LittleEndian(std::size_t number, int byteCount) {
 
 std::string GetData(const AudioClip& clip) {
     std::string bytes;
-    for (const float sample : clip.sound.samples)
+    for (const float sample : clip.sound.Samples())
         bytes += LittleEndian(std::bit_cast<std::uint32_t>(sample), 4);
     return bytes;
 }
 
 void SetData(AudioClip& clip, std::string_view bytes) {
-    for (std::size_t sample = 0; sample < std::min(clip.sound.samples.size(), bytes.size() / 4); ++sample) {
+    std::vector<float>& samples = clip.sound.Changed();
+    for (std::size_t sample = 0; sample < std::min(samples.size(), bytes.size() / 4); ++sample) {
         std::uint32_t bits = 0;
         for (int i = 0; i < 4; ++i)
             bits |= std::uint32_t(std::uint8_t(bytes[sample * 4 + i])) << 8 * i;
-        clip.sound.samples[sample] = std::bit_cast<float>(bits);
+        samples[sample] = std::bit_cast<float>(bits);
     }
 }
 
 std::string GetData16(const AudioClip& clip) {
     std::string bytes;
     // Decoded Vorbis overshoots a little, which must not wrap round.
-    for (const float sample : clip.sound.samples)
+    for (const float sample : clip.sound.Samples())
         bytes += LittleEndian(TruncateToInt(std::clamp(sample, -1.f, 1.f) * 32767), 2);
     return bytes;
 }

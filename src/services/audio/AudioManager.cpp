@@ -37,7 +37,11 @@ constexpr std::string_view InterfaceSounds[] = {
 
 AudioManager::Clip LoadClip(std::string_view folder, std::string_view name) {
     const auto file = Resources::Find(fmt::format("{0}/{1}", folder, name), {".wav", ".ogg"});
-    return file ? AudioClip::Load(*file) : nullptr;
+    AudioManager::Clip clip = file ? AudioClip::Load(*file) : nullptr;
+    // Most are never played, so they wait in their files, which take half the memory of their samples.
+    if (clip)
+        clip->sound.FreeSamples();
+    return clip;
 }
 
 } // namespace

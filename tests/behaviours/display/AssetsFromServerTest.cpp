@@ -232,7 +232,8 @@ TEST_F(ServedGame, PicturesAndGifsBeyondTheBudgetShowThePlaceholderAndLeavingThe
 
     leave();
     EXPECT_EQ(PictureBudget::Used(), usedBefore);
-    EXPECT_LT(HeapMegabytes(), heapBefore * 1.1);
+    // A few megabytes, far from one of these pictures or GIFs, whatever else the heap holds.
+    EXPECT_LT(HeapMegabytes(), heapBefore + 4);
 }
 
 } // namespace zavvo

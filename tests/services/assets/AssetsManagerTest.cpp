@@ -66,6 +66,17 @@ TEST_F(Assets, ACachedFileIsUsedWhileItIsNewerThanTheAssetInEveryTimeZone) {
     EXPECT_LT(LoadAnew("backgroundSky", ImagePreview)->texture2D->Width(), 500);
 }
 
+TEST_F(Assets, AGamesPictureIsDecodedAgainFromItsOwnBytesOnceItsPixelsAreFreed) {
+    const TexturePtr coin = LoadAnew("coin", ImageFull)->texture2D;
+    const Image original = Image::Decode(Files::Read(Paths::Share() / "starter/files/coin.png").value()).value();
+    ASSERT_EQ(coin->GetImage(), original);
+    coin->FreePixels();
+    EXPECT_FALSE(coin->HoldsPixels());
+    // Not from the cache, which may be emptied while the game plays.
+    AssetsLoader::ClearAssetCache();
+    EXPECT_EQ(coin->GetImage(), original);
+}
+
 TEST_F(Assets, EveryLoadEndsInOneCallbackAndUsesWhatIsCached) {
     const std::tuple<std::string, AssetGroup, std::string, std::string> kinds[] = {
         {"coin", ImageFull, "image_full/coin.png", SamplePng(7, 7)},

@@ -20,6 +20,16 @@ TEST_F(AudioServices, EveryInterfaceSoundIsHeard) {
     EXPECT_EQ(AudioManager::I().GetSoundByName("None"), nullptr);
 }
 
+TEST_F(AudioServices, TheBuiltInSoundsWaitInTheirFilesUntilTheyArePlayed) {
+    const AudioManager::Clip boing = AudioManager::I().GetSoundByName("boing");
+    ASSERT_TRUE(boing);
+    EXPECT_FALSE(boing->sound.HoldsSamples());
+    EXPECT_GT(boing->sound.Seconds(), 0.1f);
+    AudioManager::I().PlayClipAtPoint(boing, {});
+    EXPECT_GT(std::ranges::max(SoundDevice::Capture(0.5f)), 0.01);
+    EXPECT_FALSE(boing->sound.HoldsSamples());
+}
+
 TEST_F(AudioServices, SourcesAreGivenBackWhenTheirSoundEnds) {
     AudioManager& audio = AudioManager::I();
     const auto clip = AudioClip::Decode("half", SampleWav(0.5f));
