@@ -85,8 +85,7 @@ void SendUntilAnswered(HttpRequestPtr request) {
 }
 
 void ShowWithThanks(const char* titleKey, const std::string& messageKey) {
-    MessagePanel::commit = "btn_thanks";
-    MessagePanel::Show(titleKey, messageKey);
+    MessagePanel::Show(titleKey, messageKey, {.commit = "btn_thanks"});
 }
 
 void CopyMessage() {

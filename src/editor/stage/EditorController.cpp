@@ -53,9 +53,7 @@ void SetAutosaveAside() {
 }
 
 void ShowNoConnection(std::function<void()> onOk) {
-    MessagePanel::title = "lbl_oops";
-    MessagePanel::message = "dsc_no_connection";
-    MessagePanel::OnOKClick = std::move(onOk);
+    MessagePanel::Prepare("lbl_oops", "dsc_no_connection", {.onOk = std::move(onOk)});
     PageManager::OpenModal("MessagePanel", "Open");
 }
 
@@ -450,7 +448,7 @@ void EditorController::ReportLoadFailure(const std::string&) {
     // What was read of it must not be saved over the project.
     UserData::I().CurrentZavvo.reset();
     SetAutosaveAside();
-    MessagePanel::Show("lbl_oops", "dsc_project_unreadable", true, [] { TransitionManager::I().LoadEditor(); });
+    MessagePanel::Show("lbl_oops", "dsc_project_unreadable", {.onOk = [] { TransitionManager::I().LoadEditor(); }});
 }
 
 ZSceneObject* EditorController::ObjectUnderPointer() {

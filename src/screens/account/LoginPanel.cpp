@@ -8,7 +8,6 @@
 #include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/UserData.h"
-#include "ui/dialogs/MessagePanel.h"
 
 #include <algorithm>
 
@@ -44,8 +43,8 @@ void LoginPanel::OnLogin(const HttpResponse* response) {
 void LoginPanel::WaitBeforeTrying(const HttpResponse& response) {
     const int seconds = std::max(1, JsonInt(ParseJson(response.body).value_or(Json()), "retry_after", 1));
     const bool inMinutes = seconds > 90;
-    MessagePanel::argument = std::to_string(inMinutes ? (seconds + 59) / 60 : seconds);
-    Fail(inMinutes ? "dsc_login_wait_minutes" : "dsc_login_wait_seconds");
+    Fail(inMinutes ? "dsc_login_wait_minutes" : "dsc_login_wait_seconds", {},
+         std::to_string(inMinutes ? (seconds + 59) / 60 : seconds));
 }
 
 void LoginPanel::OnSignedIn() {

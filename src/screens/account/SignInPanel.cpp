@@ -70,12 +70,15 @@ void SignInPanel::OnLibraryUpdated() {
     OnSignedIn();
 }
 
-void SignInPanel::Fail(const std::string& messageKey, std::function<void()> onOk) {
+void SignInPanel::Fail(const std::string& messageKey, std::function<void()> onOk, std::string argument) {
     EnableButtons(true);
-    MessagePanel::Show("lbl_oops", messageKey, false, [self = Handle<SignInPanel>(this), onOk = std::move(onOk)] {
-        if (self && onOk)
-            onOk();
-    });
+    MessagePanel::Show("lbl_oops", messageKey,
+                       {.argument = std::move(argument),
+                        .modal = false,
+                        .onOk = [self = Handle<SignInPanel>(this), onOk = std::move(onOk)] {
+                            if (self && onOk)
+                                onOk();
+                        }});
 }
 
 void SignInPanel::EnableButtons(bool enabled) {

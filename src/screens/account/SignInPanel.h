@@ -27,8 +27,8 @@ protected:
     /// `onEmailExists` is the action of the message that says that the address belongs to another account.
     void OnSocialSignin(const HttpResponse* response, const char* existsKey, const char* noReplyKey,
                         std::function<void()> onEmailExists);
-    /// Ends the attempt with a message, and leaves the window ready for another.
-    void Fail(const std::string& messageKey, std::function<void()> onOk = {});
+    /// Ends the attempt with a message, and leaves the window ready for another. `argument` stands for "{0}" in it.
+    void Fail(const std::string& messageKey, std::function<void()> onOk = {}, std::string argument = {});
     /// While they are off, so are the fields, and the spinner shows.
     void EnableButtons(bool enabled);
     bool IsBusy() const { return loading || IsLeaving(); }

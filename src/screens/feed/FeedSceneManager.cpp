@@ -275,10 +275,10 @@ void FeedSceneManager::LoadingFinished(bool isSuccess) {
 }
 
 void FeedSceneManager::OfferRetry() {
-    MessagePanel::Show("lbl_oops", "dsc_no_connection", true, [self = Handle<FeedSceneManager>(this)] {
-        if (self)
-            self->StartLoading();
-    });
+    MessagePanel::Show("lbl_oops", "dsc_no_connection", {.onOk = [self = Handle<FeedSceneManager>(this)] {
+                           if (self)
+                               self->StartLoading();
+                       }});
 }
 
 } // namespace zavvo

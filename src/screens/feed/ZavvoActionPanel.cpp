@@ -119,10 +119,8 @@ void ZavvoActionPanel::Send(Verdict verdict, const char* acceptedKey, const char
 
 void ZavvoActionPanel::Share() {
     if (const ApiDataZavvoHeader* header = HeaderIfSignedIn()) {
-        SharingProxy::Share(*header, [] {
-            MessagePanel::commit = "btn_thanks";
-            MessagePanel::Show("lbl_share_title", "dsc_share_clipboard");
-        });
+        SharingProxy::Share(
+            *header, [] { MessagePanel::Show("lbl_share_title", "dsc_share_clipboard", {.commit = "btn_thanks"}); });
     }
 }
 

@@ -47,9 +47,9 @@ void HandlePanel::OnReply(const HttpResponse* response) {
     if (response && response->IsSuccess())
         OnCloseClick();
     else if (response && response->status == 400)
-        MessagePanel::Show("lbl_oops", "dsc_username_error", false);
+        MessagePanel::Show("lbl_oops", "dsc_username_error", {.modal = false});
     else
-        MessagePanel::Show("lbl_oops", "Unexpected error. Please try again later", false);
+        MessagePanel::Show("lbl_oops", "Unexpected error. Please try again later", {.modal = false});
 }
 
 void HandlePanel::OnCloseClick() {

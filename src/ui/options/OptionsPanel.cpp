@@ -84,9 +84,9 @@ void OptionsPanel::OnPrivacyClick() {
 
 void OptionsPanel::OnAboutClick() {
     ClosePanel();
-    MessagePanel::hint = "lbl_copyright";
     MessagePanel::Show("btn_about",
-                       ReplaceAll(Localization::GetString("dsc_version"), "{0}", ApiConsts::NubiMakerVersionString()));
+                       ReplaceAll(Localization::GetString("dsc_version"), "{0}", ApiConsts::NubiMakerVersionString()),
+                       {.hint = "lbl_copyright"});
 }
 
 void OptionsPanel::OnDeleteAccountClick() {
@@ -102,13 +102,13 @@ void OptionsPanel::OnDelete(const HttpResponse* response) {
     if (!response || !response->IsSuccess()) {
         // The account stands, and its profile was forgotten for the request.
         UserData::I().ReloadUser();
-        return MessagePanel::Show("lbl_oops", "dsc_unexpected_error", false);
+        return MessagePanel::Show("lbl_oops", "dsc_unexpected_error", {.modal = false});
     }
     TransitionManager::I().userProjects.clear();
-    MessagePanel::Show("lbl_acc_delete_success", "dsc_acc_delete_success", true, [] {
-        FeedPort::Get().SelectTab(TabAfterDeletion);
-        WindowManager::I().OpenWindow("LoginPanel");
-    });
+    MessagePanel::Show("lbl_acc_delete_success", "dsc_acc_delete_success", {.onOk = [] {
+                           FeedPort::Get().SelectTab(TabAfterDeletion);
+                           WindowManager::I().OpenWindow("LoginPanel");
+                       }});
 }
 
 void OptionsPanel::OnClearCacheClick() {

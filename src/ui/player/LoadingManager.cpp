@@ -239,7 +239,7 @@ void LoadingManager::OnProjectWasLoaded() {
 }
 
 void LoadingManager::GiveUp(std::string messageKey) {
-    MessagePanel::Show("lbl_oops", std::move(messageKey), true, [] { TransitionManager::I().LoadMenu(); });
+    MessagePanel::Show("lbl_oops", std::move(messageKey), {.onOk = [] { TransitionManager::I().LoadMenu(); }});
 }
 
 void LoadingManager::Play() {
