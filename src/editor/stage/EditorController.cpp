@@ -100,7 +100,7 @@ Task EditorController::StartUp() {
     Show(online, ConnectionProxy::IsOnline());
     if (online) {
         AnalyticsProxy::CanvasLoad();
-        if (const auto& project = UserData::I().CurrentZavvo; project && !project->isRemix)
+        if (const auto& project = user.CurrentZavvo; project && !project->isRemix)
             AudioManager::I().PlaySound(UiSound::EditorOpens);
     }
     LogEdit();
@@ -423,8 +423,8 @@ void EditorController::LogEdit() {
     const ApiDataZavvoHeader* header = CurrentHeader();
     if (!header || !DeviceProjects::IsOnServer(header->Url))
         return;
-    RequestQueue::I().AddRequest(ApiRequest::LogEdit([](auto&&...) {}, *header), true);
-    RequestQueue::I().Send();
+    queue.AddRequest(ApiRequest::LogEdit([](auto&&...) {}, *header), true);
+    queue.Send();
 }
 
 void EditorController::MakeClickable(Node& object) {
@@ -446,7 +446,7 @@ void EditorController::NameProject(ApiDataZavvoHeader& header) {
 void EditorController::ReportLoadFailure(const std::string&) {
     loadFailed = true;
     // What was read of it must not be saved over the project.
-    UserData::I().CurrentZavvo.reset();
+    user.CurrentZavvo.reset();
     SetAutosaveAside();
     MessagePanel::Show("lbl_oops", "dsc_project_unreadable", {.onOk = [] { TransitionManager::I().LoadEditor(); }});
 }

@@ -19,7 +19,7 @@ constexpr int TooManyTries = 429;
 } // namespace
 
 void LoginPanel::OnEnable() {
-    usernameInput = ToQt(UserData::I().LastUserName);
+    usernameInput = ToQt(user.LastUserName);
     AccountPanel::OnEnable();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/net/HttpRequest.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
@@ -15,6 +17,9 @@ signals:
     void changed();
 
 protected:
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
+
     /// Gets null when there was no reply.
     using ReplyHandler = std::function<void(const HttpResponse*)>;
 

@@ -59,7 +59,7 @@ void SignUpPanel::OnSignup(const HttpResponse* response) {
         return Fail(nameRefused ? "dsc_username_error" : "Unexpected error. Please try again later",
                     [this] { MessagePanelOkClick(); });
     }
-    UserData::I().SignUpFlag = true;
+    user.SignUpFlag = true;
     AcceptToken(*response);
     AnalyticsProxy::SingUpSuccess();
 }

@@ -32,7 +32,7 @@ void DiscoverySceneManager::OnNewClick() {
 }
 
 void DiscoverySceneManager::OnCommunityClick() {
-    RequestQueue::I().RemoveAll();
+    queue.RemoveAll();
     Scenes::I().Load(SceneNames::Community);
 }
 

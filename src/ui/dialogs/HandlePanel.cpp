@@ -21,10 +21,10 @@ bool IsNewAccount(const ApiDataUser& user) {
 } // namespace
 
 void HandlePanel::OnEnable() {
-    const ApiDataUser& user = UserData::I().CurrentUser;
-    if (!IsNewAccount(user))
+    const ApiDataUser& profile = user.CurrentUser;
+    if (!IsNewAccount(profile))
         return OnCloseClick();
-    currentHandle = ToQt(user.handle);
+    currentHandle = ToQt(profile.handle);
     SetLoading(false);
     DialogWindow::OnEnable();
 }
@@ -38,8 +38,8 @@ void HandlePanel::ChangeHandle(const QString& handleInput) {
             self->OnReply(response);
     };
     // Not resent: a refused name would come back, and overwrite the next one, whenever the queue is sent.
-    RequestQueue::I().AddRequest(ApiRequest::ChangeHandle(reply, handleInput.toStdString()), false);
-    RequestQueue::I().Send();
+    queue.AddRequest(ApiRequest::ChangeHandle(reply, handleInput.toStdString()), false);
+    queue.Send();
 }
 
 void HandlePanel::OnReply(const HttpResponse* response) {
@@ -53,7 +53,6 @@ void HandlePanel::OnReply(const HttpResponse* response) {
 }
 
 void HandlePanel::OnCloseClick() {
-    UserData& user = UserData::I();
     user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
     user.OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool signedIn) { OnUserStatusChanged(signedIn); });
     user.ReloadUser();
@@ -62,7 +61,7 @@ void HandlePanel::OnCloseClick() {
 
 void HandlePanel::OnUserStatusChanged(bool signedIn) {
     // The profile may well arrive after the dialog has gone, so the subscription lasts until then.
-    UserData::I().OnUserAuthenticationStatusChanged.Unsubscribe(this);
+    user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
     if (signedIn && Scenes::I().ActiveName() == SceneNames::Community)
         Scenes::I().Load(SceneNames::Community);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
@@ -11,6 +13,9 @@ class HandlePanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(bool loading MEMBER loading NOTIFY changed)
     Q_PROPERTY(QString currentHandle MEMBER currentHandle NOTIFY changed)
+
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
 
 public:
     Q_INVOKABLE void ChangeHandle(const QString& handleInput);

@@ -32,7 +32,6 @@ void OptionsPanel::OpenPanel() {
 }
 
 void OptionsPanel::OnEnable() {
-    const UserData& user = UserData::I();
     signedIn = user.IsUserLoggedIn();
     username = signedIn ? ToQt(user.CurrentUser.handle) : QString();
     userIcon = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Texture.h"
+#include "services/api/UserData.h"
 #include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
@@ -13,6 +14,8 @@ class OptionsPanel final : public DialogWindow {
     Q_PROPERTY(bool signedIn MEMBER signedIn NOTIFY changed)
     Q_PROPERTY(QString username MEMBER username NOTIFY changed)
     Q_PROPERTY(zavvo::TexturePtr userIcon MEMBER userIcon NOTIFY changed)
+
+    UserData& user = UserData::I();
 
 public:
     /// Opens the scene's own.
