@@ -28,7 +28,7 @@ void LoginPanel::OnLogInClick() {
         return;
     Send(ApiRequest::UserLogin({}, usernameInput.toLower().toStdString(), passwordInput.toStdString()),
          [this](const HttpResponse* response) { OnLogin(response); });
-    AnalyticsProxy::LoginSource(static_cast<float>(Scenes::I().ActiveIndex()));
+    AnalyticsProxy::LoginSource(static_cast<float>(scenes.ActiveIndex()));
 }
 
 void LoginPanel::OnLogin(const HttpResponse* response) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "platform/net/HttpRequest.h"
 #include "services/api/RequestQueue.h"
 #include "services/api/UserData.h"
@@ -19,6 +20,7 @@ signals:
 protected:
     UserData& user = UserData::I();
     RequestQueue& queue = RequestQueue::I();
+    Scenes& scenes = Scenes::I();
 
     /// Gets null when there was no reply.
     using ReplyHandler = std::function<void(const HttpResponse*)>;

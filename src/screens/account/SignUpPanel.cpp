@@ -50,7 +50,7 @@ void SignUpPanel::OnSignUpClick() {
     Send(ApiRequest::UserSignup({}, usernameInput.toLower().toStdString(), emailInput.toLower().toStdString(),
                                 passwordInput.toStdString()),
          [this](const HttpResponse* response) { OnSignup(response); });
-    AnalyticsProxy::SingUpSource(static_cast<float>(Scenes::I().ActiveIndex()));
+    AnalyticsProxy::SingUpSource(static_cast<float>(scenes.ActiveIndex()));
 }
 
 void SignUpPanel::OnSignup(const HttpResponse* response) {

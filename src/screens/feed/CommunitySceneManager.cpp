@@ -78,7 +78,7 @@ void CommunitySceneManager::OnNewClick() {
 
 void CommunitySceneManager::OnDiscoveryClick() {
     queue.RemoveAll();
-    Scenes::I().Load(SceneNames::Discovery);
+    scenes.Load(SceneNames::Discovery);
 }
 
 HttpRequestPtr CommunitySceneManager::OwnProjectsRequest(HttpRequest::Callback reply) {

@@ -33,7 +33,7 @@ void DiscoverySceneManager::OnNewClick() {
 
 void DiscoverySceneManager::OnCommunityClick() {
     queue.RemoveAll();
-    Scenes::I().Load(SceneNames::Community);
+    scenes.Load(SceneNames::Community);
 }
 
 } // namespace zavvo

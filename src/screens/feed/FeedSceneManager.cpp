@@ -45,7 +45,7 @@ struct ChosenOrder final : EngineSystem {
 
 void FeedSceneManager::DoAwake() {
     Plug();
-    user.LastFeedSceneName = Scenes::I().ActiveName();
+    user.LastFeedSceneName = scenes.ActiveName();
     shownUser = user.UserHref();
     online = ConnectionProxy::IsOnline();
     SetUpTitle();

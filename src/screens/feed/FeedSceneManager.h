@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "platform/net/HttpRequest.h"
 #include "runtime/infra/Singletons.h"
 #include "runtime/scene/SceneNames.h"
@@ -44,6 +45,7 @@ class FeedSceneManager : public QObject, public LocalSingletonBehaviour<FeedScen
 protected:
     UserData& user = UserData::I();
     RequestQueue& queue = RequestQueue::I();
+    Scenes& scenes = Scenes::I();
 
 public:
     static constexpr int NumZavvosPerPage = 20;

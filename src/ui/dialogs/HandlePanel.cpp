@@ -62,8 +62,8 @@ void HandlePanel::OnCloseClick() {
 void HandlePanel::OnUserStatusChanged(bool signedIn) {
     // The profile may well arrive after the dialog has gone, so the subscription lasts until then.
     user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
-    if (signedIn && Scenes::I().ActiveName() == SceneNames::Community)
-        Scenes::I().Load(SceneNames::Community);
+    if (signedIn && scenes.ActiveName() == SceneNames::Community)
+        scenes.Load(SceneNames::Community);
 }
 
 void HandlePanel::SetLoading(bool value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "services/api/RequestQueue.h"
 #include "services/api/UserData.h"
 #include "ui/windows/DialogWindow.h"
@@ -16,6 +17,7 @@ class HandlePanel final : public DialogWindow {
 
     UserData& user = UserData::I();
     RequestQueue& queue = RequestQueue::I();
+    Scenes& scenes = Scenes::I();
 
 public:
     Q_INVOKABLE void ChangeHandle(const QString& handleInput);

@@ -60,7 +60,7 @@ void OptionsPanel::OnSettingsClick() {
 
 void OptionsPanel::OnLearnClick() {
     ClosePanel();
-    if (Scenes::I().ActiveName() == SceneNames::Community)
+    if (scenes.ActiveName() == SceneNames::Community)
         Desktop::OpenUrl(ApiConsts::LearnUrl());
     else
         Help::I().LoadCurr();

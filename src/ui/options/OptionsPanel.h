@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "platform/graphics/Texture.h"
 #include "services/api/UserData.h"
 #include "ui/windows/DialogWindow.h"
@@ -16,6 +17,7 @@ class OptionsPanel final : public DialogWindow {
     Q_PROPERTY(zavvo::TexturePtr userIcon MEMBER userIcon NOTIFY changed)
 
     UserData& user = UserData::I();
+    Scenes& scenes = Scenes::I();
 
 public:
     /// Opens the scene's own.
