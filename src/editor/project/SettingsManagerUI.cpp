@@ -401,7 +401,7 @@ void SettingsManagerUI::SignInToSave() {
     user.OnUserAuthenticationStatusChanged.Subscribe(this, [this, publish](bool signedIn) {
         if (!signedIn)
             return;
-        user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
+        UserData::I().OnUserAuthenticationStatusChanged.Unsubscribe(this);
         publish ? OnPublish() : OnSave();
     });
 }
