@@ -509,6 +509,7 @@ TEST_F(Feed, APublishedGameIsPlayedScoredLikedAndRemixedOnAnotherComputer) {
     ui->Click("publish");
     ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
     EXPECT_EQ(MessagePanel::message, "dsc_share_clipboard");
+    EXPECT_EQ(ui->TextOf("MessagePanel/ok"), "Thanks");
     const std::string link = clipboard;
     const std::string url = UserData::I().CurrentZavvo->header->Url;
     ASSERT_THAT(link, testing::EndsWith(DeviceProjects::IdOf(url)));

@@ -64,19 +64,33 @@ TEST_F(Dialogs, AnAnswerMayRaiseTheSameDialogAgain) {
     ui.Settle();
     EXPECT_EQ(answers, 1);
 
-    MessagePanel::Show("", "first", true, [] { MessagePanel::Show("", "second"); });
+    MessagePanel::Show("", "first", {.onOk = [] { MessagePanel::Show("", "second"); }});
     ui.Settle();
     ui.Click("ok");
     ui.Step(24);
     EXPECT_EQ(ui.TextOf("message"), "second");
 }
 
+TEST_F(Dialogs, AMessageSaysOnlyWhatItsOwnCallGivesIt) {
+    MessagePanel::Show("btn_about", "dsc_login_wait_seconds",
+                       {.hint = "lbl_copyright", .argument = "7", .commit = "btn_thanks"});
+    ui.Settle();
+    EXPECT_EQ(ui.TextOf("message"), "That's a lot of wrong tries! Wait 7 seconds, then try again.");
+    EXPECT_EQ(ui.TextOf("hint") + "|" + ui.TextOf("ok"), "© The makers of Zavvo|Thanks");
+    ui.Click("ok");
+    ui.Settle();
+
+    MessagePanel::Show("lbl_oops", "dsc_login_wait_seconds");
+    ui.Settle();
+    EXPECT_EQ(ui.TextOf("message"), "That's a lot of wrong tries! Wait  seconds, then try again.");
+    EXPECT_FALSE(ui.Shows("hint"));
+    EXPECT_EQ(ui.TextOf("ok"), "OK");
+}
+
 TEST_F(Dialogs, TheMessagePageShowsTheMessageAndClosesWithItEveryTime) {
     for (int round = 1; round <= 2; ++round) {
-        MessagePanel::title = "lbl_oops";
-        MessagePanel::message = "dsc_no_connection";
-        MessagePanel::hint = "Your game is safe on this computer.";
-        MessagePanel::OnOKClick = [&] { ++answers; };
+        MessagePanel::Prepare("lbl_oops", "dsc_no_connection",
+                              {.hint = "Your game is safe on this computer.", .onOk = [&] { ++answers; }});
         PageManager::OpenModal("MessagePanel", "Open");
         ui.Settle();
         ui.Shot("message");

@@ -85,8 +85,7 @@ void SendUntilAnswered(HttpRequestPtr request) {
 }
 
 void ShowWithThanks(const char* titleKey, const std::string& messageKey) {
-    MessagePanel::commit = "btn_thanks";
-    MessagePanel::Show(titleKey, messageKey);
+    MessagePanel::Show(titleKey, messageKey, {.commit = "btn_thanks"});
 }
 
 void CopyMessage() {
@@ -126,7 +125,7 @@ void SettingsManagerUI::DoAwake() {
 
 void SettingsManagerUI::ReadCurrentProject() {
     textRead = true;
-    const std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
+    const std::optional<ApiDataZavvo>& project = user.CurrentZavvo;
     if (!project || !project->header)
         return;
     // An autosave keeps the name as it showed, a remix's included.
@@ -240,10 +239,10 @@ ApiDataZavvo SettingsManagerUI::MakeRecord() {
         description.clear();
     emit textChanged();
 
-    ApiDataZavvo project = UserData::I().CurrentZavvo.value_or(ApiDataZavvo());
+    ApiDataZavvo project = user.CurrentZavvo.value_or(ApiDataZavvo());
     const std::int64_t version = project.header ? project.header->Timestamp : 0;
-    project.header.emplace(title.toStdString(), description.toStdString(), UserData::I().UserHref(),
-                           cover->StoredScreenshot(), OwnUrl(), LeaderboardSettings());
+    project.header.emplace(title.toStdString(), description.toStdString(), user.UserHref(), cover->StoredScreenshot(),
+                           OwnUrl(), LeaderboardSettings());
     // A project on the server keeps the version that it was changed from, so that a save from elsewhere is not lost.
     if (DeviceProjects::IsOnServer(project.header->Url))
         project.header->Timestamp = version;
@@ -274,7 +273,7 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
             return;
         if (saved)
             Uploaded(*saved, *project.header);
-        else if (!UserData::I().IsUserLoggedIn())
+        else if (!user.IsUserLoggedIn())
             SignInToSave();
         else if (triesLeft > 1)
             cover->CallLater(SecondsBetweenTries, [this, project, triesLeft] { Upload(project, triesLeft - 1); });
@@ -330,7 +329,7 @@ void SettingsManagerUI::KeepFirstSave(ApiDataZavvo first, const std::string& cov
     Guarded("Keeping the first save of the project", [&] {
         DeviceProjects::StoreCover(header.Url, png);
         DeviceProjects::StoreUnansweredFirstSave(first);
-        UserData::I().CurrentZavvo = std::move(first);
+        user.CurrentZavvo = std::move(first);
     });
 }
 
@@ -365,7 +364,7 @@ void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvo
 }
 
 void SettingsManagerUI::Saved(const ApiDataZavvo& project) {
-    UserData::I().CurrentZavvo = project;
+    user.CurrentZavvo = project;
     // An older autosave would come back after a crash, and pass for another project.
     if (CacheProxy::Exists(SavedStateManager::AutosaveKey))
         Document().AutosaveProject();
@@ -398,7 +397,6 @@ void SettingsManagerUI::SignInToSave() {
     if (!AskToLogIn())
         return Failed("dsc_save_failed");
     // The work stays in the editor meanwhile, and goes as soon as someone is signed in again.
-    UserData& user = UserData::I();
     user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
     user.OnUserAuthenticationStatusChanged.Subscribe(this, [this, publish](bool signedIn) {
         if (!signedIn)
@@ -417,13 +415,13 @@ void SettingsManagerUI::CheckLeaderboard() {
         if (const auto scores = ApiLeaderboardScore::CreateList(response->body); scores && !scores->empty())
             self->ShowResetLeaderboardPanel();
     };
-    SendUntilAnswered(ApiRequest::GetTopLeaderboardScores(reply, *UserData::I().CurrentZavvo->header, 10));
+    SendUntilAnswered(ApiRequest::GetTopLeaderboardScores(reply, *user.CurrentZavvo->header, 10));
 }
 
 void SettingsManagerUI::ShowResetLeaderboardPanel() {
     if (!HasScores())
         return;
-    const auto reset = [header = *UserData::I().CurrentZavvo->header] {
+    const auto reset = [header = *user.CurrentZavvo->header] {
         SendUntilAnswered(ApiRequest::ResetLeaderboard([](auto&&...) {}, header));
     };
     YesNoPanel::Ask("lbl_leaderboard", "dsc_reset_score", [timer = cover, reset] {
@@ -433,7 +431,7 @@ void SettingsManagerUI::ShowResetLeaderboardPanel() {
 }
 
 void SettingsManagerUI::OnExportClick() {
-    const std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
+    const std::optional<ApiDataZavvo>& project = user.CurrentZavvo;
     if (!project || !project->header || project->header->Url.empty())
         return MessagePanel::Show("lbl_oops", "dsc_save_before_export");
     if (std::string reason; !ProjectExport::CheckBanList(reason))

@@ -3,6 +3,7 @@
 #include "editor/project/CoverShot.h"
 #include "runtime/document/records/ApiDataZavvo.h"
 #include "runtime/infra/Singletons.h"
+#include "services/api/UserData.h"
 #include "ui/widgets/ToggleState.h"
 
 namespace zavvo {
@@ -20,6 +21,8 @@ class SettingsManagerUI final : public QObject, public LocalSingletonBehaviour<S
     Q_PROPERTY(bool online READ IsOnline NOTIFY changed)
     Q_PROPERTY(bool hasScores READ HasScores NOTIFY changed)
     Q_PROPERTY(bool canExport READ CanExport CONSTANT)
+
+    UserData& user = UserData::I();
 
 public:
     /// Runs once, when the save has ended or could not begin.

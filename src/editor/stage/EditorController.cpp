@@ -53,9 +53,7 @@ void SetAutosaveAside() {
 }
 
 void ShowNoConnection(std::function<void()> onOk) {
-    MessagePanel::title = "lbl_oops";
-    MessagePanel::message = "dsc_no_connection";
-    MessagePanel::OnOKClick = std::move(onOk);
+    MessagePanel::Prepare("lbl_oops", "dsc_no_connection", {.onOk = std::move(onOk)});
     PageManager::OpenModal("MessagePanel", "Open");
 }
 
@@ -102,7 +100,7 @@ Task EditorController::StartUp() {
     Show(online, ConnectionProxy::IsOnline());
     if (online) {
         AnalyticsProxy::CanvasLoad();
-        if (const auto& project = UserData::I().CurrentZavvo; project && !project->isRemix)
+        if (const auto& project = user.CurrentZavvo; project && !project->isRemix)
             AudioManager::I().PlaySound(UiSound::EditorOpens);
     }
     LogEdit();
@@ -426,8 +424,8 @@ void EditorController::LogEdit() {
     const ApiDataZavvoHeader* header = CurrentHeader();
     if (!header || !DeviceProjects::IsOnServer(header->Url))
         return;
-    RequestQueue::I().AddRequest(ApiRequest::LogEdit([](auto&&...) {}, *header), true);
-    RequestQueue::I().Send();
+    queue.AddRequest(ApiRequest::LogEdit([](auto&&...) {}, *header), true);
+    queue.Send();
 }
 
 void EditorController::MakeClickable(Node& object) {
@@ -449,9 +447,9 @@ void EditorController::NameProject(ApiDataZavvoHeader& header) {
 void EditorController::ReportLoadFailure(const std::string&) {
     loadFailed = true;
     // What was read of it must not be saved over the project.
-    UserData::I().CurrentZavvo.reset();
+    user.CurrentZavvo.reset();
     SetAutosaveAside();
-    MessagePanel::Show("lbl_oops", "dsc_project_unreadable", true, [] { TransitionManager::I().LoadEditor(); });
+    MessagePanel::Show("lbl_oops", "dsc_project_unreadable", {.onOk = [] { TransitionManager::I().LoadEditor(); }});
 }
 
 ZSceneObject* EditorController::ObjectUnderPointer() {

@@ -6,6 +6,8 @@
 #include "runtime/ports/DropPort.h"
 #include "runtime/ports/EditorPort.h"
 #include "runtime/ports/HistoryPort.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "ui/ports/QuitPort.h"
 
 #include <QObject>
@@ -40,6 +42,9 @@ class EditorController final : public QObject,
     Q_PROPERTY(QString zoomText MEMBER zoomText NOTIFY zoomIndicatorChanged)
     Q_PROPERTY(float zoomOpacity MEMBER zoomOpacity NOTIFY zoomIndicatorChanged)
     Q_PROPERTY(QObject* help READ HelpView CONSTANT)
+
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
 
 public:
     enum class EditorTool { None, Pan, Move, Rotate, Scale };

@@ -120,10 +120,11 @@ void ArduinoConnectionManager::ConnectionFailed(const SerialError& error) {
         return;
     Cancel();
     using enum SerialError::Kind;
-    MessagePanel::hint = error.what();
-    MessagePanel::Show("Arduino Error", error.kind == Forbidden ? "dsc_arduino_forbidden"
-                                        : error.kind == Refused ? "dsc_arduino_busy"
-                                                                : "dsc_arduino_not_comm");
+    MessagePanel::Show("Arduino Error",
+                       error.kind == Forbidden ? "dsc_arduino_forbidden"
+                       : error.kind == Refused ? "dsc_arduino_busy"
+                                               : "dsc_arduino_not_comm",
+                       {.hint = error.what()});
 }
 
 void ArduinoConnectionManager::Cancel() {
@@ -149,8 +150,7 @@ void ArduinoConnectionManager::UploadSketch() {
             .UploadSketch();
     } catch (const std::exception& error) {
         Log::Warning("The firmware was not uploaded: {}", error.what());
-        MessagePanel::hint = error.what();
-        return MessagePanel::Show("Arduino Error", "dsc_arduino_upload_failed");
+        return MessagePanel::Show("Arduino Error", "dsc_arduino_upload_failed", {.hint = error.what()});
     }
     Reinit();
 }

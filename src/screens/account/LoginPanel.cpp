@@ -8,7 +8,6 @@
 #include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/UserData.h"
-#include "ui/dialogs/MessagePanel.h"
 
 #include <algorithm>
 
@@ -20,7 +19,7 @@ constexpr int TooManyTries = 429;
 } // namespace
 
 void LoginPanel::OnEnable() {
-    usernameInput = ToQt(UserData::I().LastUserName);
+    usernameInput = ToQt(user.LastUserName);
     AccountPanel::OnEnable();
 }
 
@@ -29,7 +28,7 @@ void LoginPanel::OnLogInClick() {
         return;
     Send(ApiRequest::UserLogin({}, usernameInput.toLower().toStdString(), passwordInput.toStdString()),
          [this](const HttpResponse* response) { OnLogin(response); });
-    AnalyticsProxy::LoginSource(static_cast<float>(Scenes::I().ActiveIndex()));
+    AnalyticsProxy::LoginSource(static_cast<float>(scenes.ActiveIndex()));
 }
 
 void LoginPanel::OnLogin(const HttpResponse* response) {
@@ -44,8 +43,8 @@ void LoginPanel::OnLogin(const HttpResponse* response) {
 void LoginPanel::WaitBeforeTrying(const HttpResponse& response) {
     const int seconds = std::max(1, JsonInt(ParseJson(response.body).value_or(Json()), "retry_after", 1));
     const bool inMinutes = seconds > 90;
-    MessagePanel::argument = std::to_string(inMinutes ? (seconds + 59) / 60 : seconds);
-    Fail(inMinutes ? "dsc_login_wait_minutes" : "dsc_login_wait_seconds");
+    Fail(inMinutes ? "dsc_login_wait_minutes" : "dsc_login_wait_seconds", {},
+         std::to_string(inMinutes ? (seconds + 59) / 60 : seconds));
 }
 
 void LoginPanel::OnSignedIn() {

@@ -23,8 +23,8 @@ void SignInPanel::Send(HttpRequestPtr request, ReplyHandler handler) {
             handler(response);
     };
     // Not resent: a refusal would come back whenever the queue is sent, and a late success would change the user.
-    RequestQueue::I().AddRequest(std::move(request), false);
-    RequestQueue::I().Send();
+    queue.AddRequest(std::move(request), false);
+    queue.Send();
 }
 
 void SignInPanel::AcceptToken(const HttpResponse& response) {
@@ -32,7 +32,6 @@ void SignInPanel::AcceptToken(const HttpResponse& response) {
     std::string token = JsonText(JsonMember(reply, "access_token"), "token");
     if (token.empty())
         return OnTokenRefused();
-    UserData& user = UserData::I();
     user.OnUserAuthenticationStatusChanged.Subscribe(
         this, [this](bool isLoggedIn) { OnUserAuthenticationStatusChanged(isLoggedIn); });
     user.SetUserToken(std::move(token));
@@ -53,10 +52,10 @@ void SignInPanel::OnSocialSignin(const HttpResponse* response, const char* exist
 }
 
 void SignInPanel::OnUserAuthenticationStatusChanged(bool isLoggedIn) {
-    UserData::I().OnUserAuthenticationStatusChanged.Unsubscribe(this);
+    user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
     if (!isLoggedIn)
         return OnTokenRefused();
-    UserData::I().LoadUserImages([self = Handle<SignInPanel>(this)] {
+    user.LoadUserImages([self = Handle<SignInPanel>(this)] {
         // The library is the new user's even if their arrival has changed the scene.
         if (SignInPanel* panel = self.Get())
             LibraryManager::I().OnLibraryUpdated.Subscribe(panel, [panel] { panel->OnLibraryUpdated(); });
@@ -70,12 +69,15 @@ void SignInPanel::OnLibraryUpdated() {
     OnSignedIn();
 }
 
-void SignInPanel::Fail(const std::string& messageKey, std::function<void()> onOk) {
+void SignInPanel::Fail(const std::string& messageKey, std::function<void()> onOk, std::string argument) {
     EnableButtons(true);
-    MessagePanel::Show("lbl_oops", messageKey, false, [self = Handle<SignInPanel>(this), onOk = std::move(onOk)] {
-        if (self && onOk)
-            onOk();
-    });
+    MessagePanel::Show("lbl_oops", messageKey,
+                       {.argument = std::move(argument),
+                        .modal = false,
+                        .onOk = [self = Handle<SignInPanel>(this), onOk = std::move(onOk)] {
+                            if (self && onOk)
+                                onOk();
+                        }});
 }
 
 void SignInPanel::EnableButtons(bool enabled) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "platform/net/HttpRequest.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
@@ -15,6 +18,10 @@ signals:
     void changed();
 
 protected:
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
+    Scenes& scenes = Scenes::I();
+
     /// Gets null when there was no reply.
     using ReplyHandler = std::function<void(const HttpResponse*)>;
 
@@ -27,8 +34,8 @@ protected:
     /// `onEmailExists` is the action of the message that says that the address belongs to another account.
     void OnSocialSignin(const HttpResponse* response, const char* existsKey, const char* noReplyKey,
                         std::function<void()> onEmailExists);
-    /// Ends the attempt with a message, and leaves the window ready for another.
-    void Fail(const std::string& messageKey, std::function<void()> onOk = {});
+    /// Ends the attempt with a message, and leaves the window ready for another. `argument` stands for "{0}" in it.
+    void Fail(const std::string& messageKey, std::function<void()> onOk = {}, std::string argument = {});
     /// While they are off, so are the fields, and the spinner shows.
     void EnableButtons(bool enabled);
     bool IsBusy() const { return loading || IsLeaving(); }

@@ -50,7 +50,7 @@ void SignUpPanel::OnSignUpClick() {
     Send(ApiRequest::UserSignup({}, usernameInput.toLower().toStdString(), emailInput.toLower().toStdString(),
                                 passwordInput.toStdString()),
          [this](const HttpResponse* response) { OnSignup(response); });
-    AnalyticsProxy::SingUpSource(static_cast<float>(Scenes::I().ActiveIndex()));
+    AnalyticsProxy::SingUpSource(static_cast<float>(scenes.ActiveIndex()));
 }
 
 void SignUpPanel::OnSignup(const HttpResponse* response) {
@@ -59,7 +59,7 @@ void SignUpPanel::OnSignup(const HttpResponse* response) {
         return Fail(nameRefused ? "dsc_username_error" : "Unexpected error. Please try again later",
                     [this] { MessagePanelOkClick(); });
     }
-    UserData::I().SignUpFlag = true;
+    user.SignUpFlag = true;
     AcceptToken(*response);
     AnalyticsProxy::SingUpSuccess();
 }

@@ -50,7 +50,6 @@ void CommunitySceneManager::OnStart() {
 }
 
 void CommunitySceneManager::OnUserChanged() {
-    UserData& user = UserData::I();
     if (user.IsUserLoggedIn()) {
         RememberTab(0);
     } else if (ConnectionProxy::IsOnline()) {
@@ -78,8 +77,8 @@ void CommunitySceneManager::OnNewClick() {
 }
 
 void CommunitySceneManager::OnDiscoveryClick() {
-    RequestQueue::I().RemoveAll();
-    Scenes::I().Load(SceneNames::Discovery);
+    queue.RemoveAll();
+    scenes.Load(SceneNames::Discovery);
 }
 
 HttpRequestPtr CommunitySceneManager::OwnProjectsRequest(HttpRequest::Callback reply) {
@@ -93,8 +92,8 @@ void CommunitySceneManager::LoadTabs() {
         SetTabs({MyProjects(TransitionManager::ReadOfflineList().size())});
         return SelectTab(ProjectsTab);
     }
-    Request(OwnProjectsRequest, [this, user = UserData::I().UserHref()](const std::string& reply) {
-        if (user == UserData::I().UserHref())
+    Request(OwnProjectsRequest, [this, href = user.UserHref()](const std::string& reply) {
+        if (href == user.UserHref())
             LoadOtherTabs(static_cast<int>(Synced(reply).size()));
     });
 }
@@ -115,7 +114,6 @@ void CommunitySceneManager::LoadOtherTabs(int ownProjects) {
 
 int CommunitySceneManager::FirstTabToShow() const {
     const auto featured = std::ranges::find(tabsList, "Featured", &ApiDataTab::name);
-    UserData& user = UserData::I();
     if (user.IsUserLoggedIn() && std::exchange(user.SignUpFlag, false) && featured != tabsList.end())
         return static_cast<int>(featured - tabsList.begin());
     int lastTab = 1;
@@ -130,14 +128,13 @@ void CommunitySceneManager::LoadZavvos(const std::string& tabUrl, int pageNum, i
     if (!ConnectionProxy::IsOnline()) {
         ShowPageOf(TransitionManager::ReadOfflineList(), pageNum, amount);
     } else if (own) {
-        RequestForPage(OwnProjectsRequest, [=, this, user = UserData::I().UserHref()](const std::string& reply) {
-            if (user == UserData::I().UserHref())
+        RequestForPage(OwnProjectsRequest, [=, this, href = user.UserHref()](const std::string& reply) {
+            if (href == user.UserHref())
                 ShowPageOf(Synced(reply), pageNum, amount);
         });
     } else if (tabUrl == ApiConsts::TabMyLikes) {
         const auto likes = [&](auto reply) {
-            return ApiRequest::UserLikesZavvos(reply, UserData::I().UserHref(), CurrentFilter(), amount,
-                                               amount * (pageNum - 1));
+            return ApiRequest::UserLikesZavvos(reply, user.UserHref(), CurrentFilter(), amount, amount * (pageNum - 1));
         };
         RequestForPage(likes, [this](const std::string& reply) { LoadZavvosData(reply, NoLikes); });
     } else {
@@ -153,7 +150,7 @@ void CommunitySceneManager::ShowPageOf(const Headers& projects, int pageNum, int
 void CommunitySceneManager::CheckVersion() {
     const std::optional<DateTime> last = DateTime::Parse(Settings::GetString(VersionCheckKey));
     const bool recent = last && DateTime::Now().sinceEpoch - last->sinceEpoch < std::chrono::days(1);
-    if (recent || !UserData::I().IsUserLoggedIn())
+    if (recent || !user.IsUserLoggedIn())
         return;
     const auto compare = [self = Handle<CommunitySceneManager>(this)](HttpRequest&, const HttpResponse* response) {
         const Json reply = response && response->IsSuccess() ? ParseJson(response->body).value_or(Json()) : Json();
@@ -165,8 +162,8 @@ void CommunitySceneManager::CheckVersion() {
         else
             Settings::SetString(VersionCheckKey, DateTime::Now().ToIso());
     };
-    RequestQueue::I().AddRequest(ApiRequest::GetVersion(compare), false);
-    RequestQueue::I().Send();
+    queue.AddRequest(ApiRequest::GetVersion(compare), false);
+    queue.Send();
 }
 
 } // namespace zavvo

@@ -32,8 +32,8 @@ void DiscoverySceneManager::OnNewClick() {
 }
 
 void DiscoverySceneManager::OnCommunityClick() {
-    RequestQueue::I().RemoveAll();
-    Scenes::I().Load(SceneNames::Community);
+    queue.RemoveAll();
+    scenes.Load(SceneNames::Community);
 }
 
 } // namespace zavvo

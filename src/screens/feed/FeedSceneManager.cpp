@@ -45,8 +45,7 @@ struct ChosenOrder final : EngineSystem {
 
 void FeedSceneManager::DoAwake() {
     Plug();
-    UserData& user = UserData::I();
-    user.LastFeedSceneName = Scenes::I().ActiveName();
+    user.LastFeedSceneName = scenes.ActiveName();
     shownUser = user.UserHref();
     online = ConnectionProxy::IsOnline();
     SetUpTitle();
@@ -66,7 +65,7 @@ void FeedSceneManager::DoAwake() {
     ConnectionProxy::I().ConnectionLost.Subscribe(this, [this] { OnConnectionLost(); });
     ConnectionProxy::I().ConnectionRestore.Subscribe(this, [this] { OnConnectionRestore(); });
     user.OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool) {
-        if (std::exchange(shownUser, UserData::I().UserHref()) != UserData::I().UserHref())
+        if (std::exchange(shownUser, user.UserHref()) != user.UserHref())
             OnUserChanged();
     });
 }
@@ -91,7 +90,7 @@ void FeedSceneManager::AddAuthorWindow() {
 }
 
 void FeedSceneManager::OnConnectionRestore() {
-    UserData::I().Load();
+    user.Load();
 }
 
 void FeedSceneManager::RequireSignIn() {
@@ -103,7 +102,7 @@ void FeedSceneManager::RequireSignIn() {
 }
 
 void FeedSceneManager::OnNewClick() {
-    UserData::I().CurrentZavvo.reset();
+    user.CurrentZavvo.reset();
     AudioManager::I().PlaySound(UiSound::NewProject);
     TransitionManager::I().LoadEditor();
 }
@@ -234,7 +233,7 @@ void FeedSceneManager::Request(const BuildRequest& build, ReadReply read) {
         if (succeeded)
             read(response->body);
     };
-    RequestQueue::I().AddRequest(build(onReply), true);
+    queue.AddRequest(build(onReply), true);
     StartLoading();
 }
 
@@ -246,7 +245,6 @@ void FeedSceneManager::RequestForPage(const BuildRequest& build, ReadReply read)
 }
 
 void FeedSceneManager::StartLoading() {
-    RequestQueue& queue = RequestQueue::I();
     if (!queue.IsHasRequests())
         return;
     WindowManager::I().OpenWindow(LoadingWindow, {.force = true, .modal = true});
@@ -258,7 +256,7 @@ void FeedSceneManager::StartLoading() {
 
 Task FeedSceneManager::WatchRequest(std::vector<HttpRequestPtr> requests, float timeout) {
     co_await Wait::RealSeconds(timeout);
-    const std::vector<HttpRequestPtr> underWay = RequestQueue::I().RequestsInProcessing();
+    const std::vector<HttpRequestPtr> underWay = queue.RequestsInProcessing();
     std::erase_if(requests, [&](const HttpRequestPtr& request) { return std::ranges::count(underWay, request) == 0; });
     for (const HttpRequestPtr& request : requests)
         HttpClient::Abort(*request);
@@ -275,10 +273,10 @@ void FeedSceneManager::LoadingFinished(bool isSuccess) {
 }
 
 void FeedSceneManager::OfferRetry() {
-    MessagePanel::Show("lbl_oops", "dsc_no_connection", true, [self = Handle<FeedSceneManager>(this)] {
-        if (self)
-            self->StartLoading();
-    });
+    MessagePanel::Show("lbl_oops", "dsc_no_connection", {.onOk = [self = Handle<FeedSceneManager>(this)] {
+                           if (self)
+                               self->StartLoading();
+                       }});
 }
 
 } // namespace zavvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "platform/net/HttpRequest.h"
 #include "runtime/infra/Singletons.h"
 #include "runtime/scene/SceneNames.h"
@@ -8,6 +9,8 @@
 #include "screens/feed/WorkshopTitlePanel.h"
 #include "screens/feed/WorkshopTopPanel.h"
 #include "screens/feed/ZavvoItemsHolder.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "services/api/records/ApiDataPlacement.h"
 #include "services/api/records/ApiDataTab.h"
 #include "ui/ports/FeedPort.h"
@@ -38,6 +41,11 @@ class FeedSceneManager : public QObject, public LocalSingletonBehaviour<FeedScen
     Q_PROPERTY(zavvo::WorkshopTopPanel* topPanel MEMBER topPanel CONSTANT)
     Q_PROPERTY(zavvo::WorkshopTitlePanel* titlePanel MEMBER titlePanel CONSTANT)
     Q_PROPERTY(zavvo::UserInfoPanel* userInfoPanel MEMBER userInfoPanel CONSTANT)
+
+protected:
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
+    Scenes& scenes = Scenes::I();
 
 public:
     static constexpr int NumZavvosPerPage = 20;

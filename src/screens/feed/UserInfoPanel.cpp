@@ -35,12 +35,12 @@ void UserInfoPanel::Init(const ApiDataZavvoHeader& data) {
         self->failed = true;
         emit self->changed();
     };
-    RequestQueue::I().AddRequest(ApiRequest::ZavvoUser(reply, header->UserHref), true);
-    RequestQueue::I().Send();
+    queue.AddRequest(ApiRequest::ZavvoUser(reply, header->UserHref), true);
+    queue.Send();
 }
 
 bool UserInfoPanel::IsOwn() const {
-    return header && !header->UserHref.empty() && header->UserHref == UserData::I().UserHref();
+    return header && !header->UserHref.empty() && header->UserHref == user.UserHref();
 }
 
 void UserInfoPanel::OnEnable() {

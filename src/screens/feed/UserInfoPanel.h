@@ -4,6 +4,8 @@
 #include "engine/scene/Event.h"
 #include "platform/graphics/Texture.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "services/api/records/ApiDataUser.h"
 #include "services/assets/AssetData.h"
 
@@ -26,6 +28,9 @@ class UserInfoPanel final : public QObject, public Component {
     Q_PROPERTY(bool itemsBlock MEMBER itemsBlock NOTIFY changed)
     /// The server did not answer.
     Q_PROPERTY(bool failed MEMBER failed NOTIFY changed)
+
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
 
 public:
     static constexpr const char* WindowName = "UserInfoPanel";

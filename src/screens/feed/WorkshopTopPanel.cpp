@@ -37,12 +37,12 @@ TexturePtr WorkshopTopPanel::ReadPNGs() {
 }
 
 void WorkshopTopPanel::OnCreate() {
-    UserData::I().OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool) { UpdateProfile(); });
+    user.OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool) { UpdateProfile(); });
     UpdateProfile();
 }
 
 void WorkshopTopPanel::OnEditProfileClick() {
-    if (UserData::I().IsUserLoggedIn())
+    if (user.IsUserLoggedIn())
         Desktop::OpenUrl(ApiConsts::SettingsUrl());
     else if (ConnectionProxy::IsOnline())
         WindowManager::I().OpenWindow("LoginPanel");
@@ -51,11 +51,11 @@ void WorkshopTopPanel::OnEditProfileClick() {
 void WorkshopTopPanel::UpdateProfile() {
     if (!ConnectionProxy::IsOnline())
         return ShowStoredProfile();
-    const ApiDataUser& user = UserData::I().CurrentUser;
-    userName = ToQt(user.handle);
+    const ApiDataUser& profile = user.CurrentUser;
+    userName = ToQt(profile.handle);
     userIcon = nullptr;
     emit changed();
-    if (user.handle.empty())
+    if (profile.handle.empty())
         return;
 
     const auto show = [self = Handle<WorkshopTopPanel>(this)](const AssetDataPtr& avatar) {
@@ -65,19 +65,19 @@ void WorkshopTopPanel::UpdateProfile() {
         emit self->changed();
         Guarded(AVATAR, [&] { Files::Write(Paths::Data() / AVATAR, avatar->texture2D->GetImage().EncodePng()); });
     };
-    AssetsManager::I().GetAssetData(user.imageUrl, AssetGroup::UserIcon, show);
+    AssetsManager::I().GetAssetData(profile.imageUrl, AssetGroup::UserIcon, show);
 
     // A record that cannot be read leaves the copies of the last good one.
-    const std::optional<DateTime> created = DateTime::Parse(user.createdAt);
+    const std::optional<DateTime> created = DateTime::Parse(profile.createdAt);
     if (!created)
         return ShowStoredProfile();
     Guarded("Storing the profile", [&] {
         CacheProxy::Save(*created, DATE);
-        CacheProxy::Save(user.description, DESC);
-        CacheProxy::Save(user.handle, NAME);
-        CacheProxy::Save(user.likeCount, "user?tag=likes");
-        CacheProxy::Save(user.playCount, "user?tag=play");
-        CacheProxy::Save(user.remixCount, "user?tag=remix");
+        CacheProxy::Save(profile.description, DESC);
+        CacheProxy::Save(profile.handle, NAME);
+        CacheProxy::Save(profile.likeCount, "user?tag=likes");
+        CacheProxy::Save(profile.playCount, "user?tag=play");
+        CacheProxy::Save(profile.remixCount, "user?tag=remix");
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "platform/DateTime.h"
 #include "platform/graphics/Texture.h"
+#include "services/api/UserData.h"
 
 #include <QObject>
 
@@ -13,6 +14,8 @@ class WorkshopTopPanel final : public QObject, public Component {
     Q_OBJECT
     Q_PROPERTY(QString userName MEMBER userName NOTIFY changed)
     Q_PROPERTY(zavvo::TexturePtr userIcon MEMBER userIcon NOTIFY changed)
+
+    UserData& user = UserData::I();
 
 public:
     static constexpr const char* AVATAR = "avatar.png";

@@ -52,7 +52,7 @@ void ZavvoActionPanel::OnCreate() {
     editButton = LoadingManager::I().editButton;
     remixButton = LoadingManager::I().remixButton;
     dialogPanel = &AddPanel<DialogPanel>(Tier::Dialogs);
-    UserData::I().OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool) { Refresh(); });
+    user.OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool) { Refresh(); });
     connect(&LoadingManager::I(), &LoadingManager::changed, this, &ZavvoActionPanel::Refresh);
     Refresh();
 }
@@ -60,7 +60,7 @@ void ZavvoActionPanel::OnCreate() {
 void ZavvoActionPanel::Refresh() {
     const ApiDataZavvoHeader* header = CurrentHeader();
     published = header && ConnectionProxy::IsOnline() && !DeviceProjects::IsTemporary(header->Url);
-    own = !published || (UserData::I().IsUserLoggedIn() && header->UserHref == UserData::I().UserHref());
+    own = !published || (user.IsUserLoggedIn() && header->UserHref == user.UserHref());
     emit changed();
 }
 
@@ -85,7 +85,7 @@ void ZavvoActionPanel::OnLikeClick() {
 
 /// The count and the heart follow the server's answer at once, not only when the project is next opened.
 void ZavvoActionPanel::OnLiked(const std::string& url, const HttpResponse& response) {
-    std::optional<ApiDataZavvo>& project = UserData::I().CurrentZavvo;
+    std::optional<ApiDataZavvo>& project = user.CurrentZavvo;
     if (!project || !project->header || project->header->Url != url)
         return;
     if (response.IsSuccess()) {
@@ -113,16 +113,14 @@ void ZavvoActionPanel::Send(Verdict verdict, const char* acceptedKey, const char
         if (note)
             note->Show(!response ? "dsc_no_connection" : response->IsSuccess() ? acceptedKey : refusedKey);
     };
-    RequestQueue::I().AddRequest(verdict(tell, *header), false);
-    RequestQueue::I().Send();
+    queue.AddRequest(verdict(tell, *header), false);
+    queue.Send();
 }
 
 void ZavvoActionPanel::Share() {
     if (const ApiDataZavvoHeader* header = HeaderIfSignedIn()) {
-        SharingProxy::Share(*header, [] {
-            MessagePanel::commit = "btn_thanks";
-            MessagePanel::Show("lbl_share_title", "dsc_share_clipboard");
-        });
+        SharingProxy::Share(
+            *header, [] { MessagePanel::Show("lbl_share_title", "dsc_share_clipboard", {.commit = "btn_thanks"}); });
     }
 }
 

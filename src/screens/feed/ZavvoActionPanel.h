@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "platform/net/HttpRequest.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "ui/widgets/ButtonState.h"
 
 #include <QObject>
@@ -22,6 +24,9 @@ class ZavvoActionPanel final : public QObject, public Component {
     Q_PROPERTY(bool liked READ IsLiked NOTIFY changed)
     Q_PROPERTY(zavvo::ButtonState* editButton MEMBER editButton CONSTANT)
     Q_PROPERTY(zavvo::ButtonState* remixButton MEMBER remixButton CONSTANT)
+
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
 
 public:
     /// Adds one to the scene's overlay.

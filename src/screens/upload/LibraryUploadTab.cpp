@@ -209,10 +209,10 @@ void LibraryUploadTab::ReloadLibrary() {
 void LibraryUploadTab::Fail() {
     busy = false;
     panel.Blocker().Hide();
-    MessagePanel::Show("lbl_oops", "dsc_upload_failed", true, [window = Handle<LibraryUploadAssetsPanel>(&panel)] {
-        if (window)
-            window->Reopen();
-    });
+    MessagePanel::Show("lbl_oops", "dsc_upload_failed", {.onOk = [window = Handle<LibraryUploadAssetsPanel>(&panel)] {
+                           if (window)
+                               window->Reopen();
+                       }});
 }
 
 } // namespace zavvo

@@ -21,10 +21,10 @@ bool IsNewAccount(const ApiDataUser& user) {
 } // namespace
 
 void HandlePanel::OnEnable() {
-    const ApiDataUser& user = UserData::I().CurrentUser;
-    if (!IsNewAccount(user))
+    const ApiDataUser& profile = user.CurrentUser;
+    if (!IsNewAccount(profile))
         return OnCloseClick();
-    currentHandle = ToQt(user.handle);
+    currentHandle = ToQt(profile.handle);
     SetLoading(false);
     DialogWindow::OnEnable();
 }
@@ -38,8 +38,8 @@ void HandlePanel::ChangeHandle(const QString& handleInput) {
             self->OnReply(response);
     };
     // Not resent: a refused name would come back, and overwrite the next one, whenever the queue is sent.
-    RequestQueue::I().AddRequest(ApiRequest::ChangeHandle(reply, handleInput.toStdString()), false);
-    RequestQueue::I().Send();
+    queue.AddRequest(ApiRequest::ChangeHandle(reply, handleInput.toStdString()), false);
+    queue.Send();
 }
 
 void HandlePanel::OnReply(const HttpResponse* response) {
@@ -47,13 +47,12 @@ void HandlePanel::OnReply(const HttpResponse* response) {
     if (response && response->IsSuccess())
         OnCloseClick();
     else if (response && response->status == 400)
-        MessagePanel::Show("lbl_oops", "dsc_username_error", false);
+        MessagePanel::Show("lbl_oops", "dsc_username_error", {.modal = false});
     else
-        MessagePanel::Show("lbl_oops", "Unexpected error. Please try again later", false);
+        MessagePanel::Show("lbl_oops", "Unexpected error. Please try again later", {.modal = false});
 }
 
 void HandlePanel::OnCloseClick() {
-    UserData& user = UserData::I();
     user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
     user.OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool signedIn) { OnUserStatusChanged(signedIn); });
     user.ReloadUser();
@@ -62,9 +61,9 @@ void HandlePanel::OnCloseClick() {
 
 void HandlePanel::OnUserStatusChanged(bool signedIn) {
     // The profile may well arrive after the dialog has gone, so the subscription lasts until then.
-    UserData::I().OnUserAuthenticationStatusChanged.Unsubscribe(this);
-    if (signedIn && Scenes::I().ActiveName() == SceneNames::Community)
-        Scenes::I().Load(SceneNames::Community);
+    user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
+    if (signedIn && scenes.ActiveName() == SceneNames::Community)
+        scenes.Load(SceneNames::Community);
 }
 
 void HandlePanel::SetLoading(bool value) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
@@ -11,6 +14,10 @@ class HandlePanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(bool loading MEMBER loading NOTIFY changed)
     Q_PROPERTY(QString currentHandle MEMBER currentHandle NOTIFY changed)
+
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
+    Scenes& scenes = Scenes::I();
 
 public:
     Q_INVOKABLE void ChangeHandle(const QString& handleInput);

@@ -4,11 +4,22 @@
 #include "ui/windows/WindowManager.h"
 
 namespace zavvo {
+namespace {
 
-void MessagePanel::Show(std::string titleKey, std::string messageKey, bool modal, std::function<void()> onOk) {
+/// What the message that shows, or is about to, says besides its title and text.
+MessageOptions next;
+
+} // namespace
+
+void MessagePanel::Prepare(std::string titleKey, std::string messageKey, MessageOptions options) {
     title = std::move(titleKey);
     message = std::move(messageKey);
-    OnOKClick = std::move(onOk);
+    next = std::move(options);
+}
+
+void MessagePanel::Show(std::string titleKey, std::string messageKey, MessageOptions options) {
+    const bool modal = options.modal;
+    Prepare(std::move(titleKey), std::move(messageKey), std::move(options));
     // The last message has been answered and is only playing out; this one would vanish with it.
     if (auto* panel = FindSceneInstance<MessagePanel>(); panel && panel->IsActiveAndEnabled() && panel->IsLeaving())
         panel->OnEnable();
@@ -18,9 +29,9 @@ void MessagePanel::Show(std::string titleKey, std::string messageKey, bool modal
 void MessagePanel::OnEnable() {
     titleKey = ToQt(title);
     messageKey = ToQt(message);
-    hintKey = ToQt(hint);
-    commitKey = ToQt(commit);
-    argumentText = ToQt(argument);
+    hintKey = ToQt(next.hint);
+    commitKey = ToQt(next.commit);
+    argumentText = ToQt(next.argument);
     emit changed();
     DialogWindow::OnEnable();
 }
@@ -28,19 +39,15 @@ void MessagePanel::OnEnable() {
 void MessagePanel::OnButtonOKClick() {
     if (IsLeaving())
         return;
-    const std::function<void()> action = std::exchange(OnOKClick, nullptr);
-    hint.clear();
-    argument.clear();
-    commit = "btn_ok";
+    const std::function<void()> action = std::exchange(next, {}).onOk;
     ClosePanels();
     if (action)
         Guarded("A message's action", action);
 }
 
 void MessagePanel::OnDisable() {
-    title = message = hint = argument = "";
-    commit = "btn_ok";
-    OnOKClick = nullptr;
+    title = message = "";
+    next = {};
 }
 
 } // namespace zavvo

@@ -21,7 +21,7 @@ class SharedDialogs final : public Component, public DialogPort {
     }
 
     void ShowMessage(const std::string& title, const std::string& message, Answer onOk) override {
-        MessagePanel::Show(title, message, true, std::move(onOk));
+        MessagePanel::Show(title, message, {.onOk = std::move(onOk)});
     }
     void AskYesNo(const std::string& title, const std::string& message, Answer onYes, Answer onNo) override {
         YesNoPanel::Ask(title, message, std::move(onYes), std::move(onNo));

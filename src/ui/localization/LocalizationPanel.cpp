@@ -42,7 +42,7 @@ void LocalizationPanel::SelectToggle(ToggleState& toggle) {
 Task LocalizationPanel::Reload() {
     Localization::I().LoadLocalization(currLang);
     co_await Wait::PhysicsStep();
-    Scenes::I().Load(Scenes::I().ActiveIndex());
+    scenes.Load(scenes.ActiveIndex());
 }
 
 } // namespace zavvo

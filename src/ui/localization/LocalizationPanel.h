@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "ui/stack/ObjectList.h"
 #include "ui/widgets/ToggleGroupState.h"
 #include "ui/windows/DialogWindow.h"
@@ -11,6 +12,8 @@ class LocalizationPanel final : public DialogWindow {
     Q_OBJECT
     /// An `ToggleState` for each language, named by its code.
     Q_PROPERTY(zavvo::ObjectList* toggles MEMBER toggles CONSTANT)
+
+    Scenes& scenes = Scenes::I();
 
 public:
     LocalizationPanel();

@@ -32,7 +32,6 @@ void OptionsPanel::OpenPanel() {
 }
 
 void OptionsPanel::OnEnable() {
-    const UserData& user = UserData::I();
     signedIn = user.IsUserLoggedIn();
     username = signedIn ? ToQt(user.CurrentUser.handle) : QString();
     userIcon = nullptr;
@@ -61,7 +60,7 @@ void OptionsPanel::OnSettingsClick() {
 
 void OptionsPanel::OnLearnClick() {
     ClosePanel();
-    if (Scenes::I().ActiveName() == SceneNames::Community)
+    if (scenes.ActiveName() == SceneNames::Community)
         Desktop::OpenUrl(ApiConsts::LearnUrl());
     else
         Help::I().LoadCurr();
@@ -84,9 +83,9 @@ void OptionsPanel::OnPrivacyClick() {
 
 void OptionsPanel::OnAboutClick() {
     ClosePanel();
-    MessagePanel::hint = "lbl_copyright";
     MessagePanel::Show("btn_about",
-                       ReplaceAll(Localization::GetString("dsc_version"), "{0}", ApiConsts::NubiMakerVersionString()));
+                       ReplaceAll(Localization::GetString("dsc_version"), "{0}", ApiConsts::NubiMakerVersionString()),
+                       {.hint = "lbl_copyright"});
 }
 
 void OptionsPanel::OnDeleteAccountClick() {
@@ -102,13 +101,13 @@ void OptionsPanel::OnDelete(const HttpResponse* response) {
     if (!response || !response->IsSuccess()) {
         // The account stands, and its profile was forgotten for the request.
         UserData::I().ReloadUser();
-        return MessagePanel::Show("lbl_oops", "dsc_unexpected_error", false);
+        return MessagePanel::Show("lbl_oops", "dsc_unexpected_error", {.modal = false});
     }
     TransitionManager::I().userProjects.clear();
-    MessagePanel::Show("lbl_acc_delete_success", "dsc_acc_delete_success", true, [] {
-        FeedPort::Get().SelectTab(TabAfterDeletion);
-        WindowManager::I().OpenWindow("LoginPanel");
-    });
+    MessagePanel::Show("lbl_acc_delete_success", "dsc_acc_delete_success", {.onOk = [] {
+                           FeedPort::Get().SelectTab(TabAfterDeletion);
+                           WindowManager::I().OpenWindow("LoginPanel");
+                       }});
 }
 
 void OptionsPanel::OnClearCacheClick() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "platform/graphics/Texture.h"
+#include "services/api/UserData.h"
 #include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
@@ -13,6 +15,9 @@ class OptionsPanel final : public DialogWindow {
     Q_PROPERTY(bool signedIn MEMBER signedIn NOTIFY changed)
     Q_PROPERTY(QString username MEMBER username NOTIFY changed)
     Q_PROPERTY(zavvo::TexturePtr userIcon MEMBER userIcon NOTIFY changed)
+
+    UserData& user = UserData::I();
+    Scenes& scenes = Scenes::I();
 
 public:
     /// Opens the scene's own.

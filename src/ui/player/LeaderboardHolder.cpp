@@ -30,7 +30,6 @@ void LeaderboardHolder::Init(std::string_view jsString) {
     if (!scores || scores->empty())
         return;
     Reset();
-    const UserData& user = UserData::I();
     const ApiDataZavvoHeader header = user.CurrentZavvo.value_or(ApiDataZavvo()).header.value_or(ApiDataZavvoHeader());
     for (const ApiLeaderboardScore& score : *scores)
         items.append(Row(static_cast<int>(items.size()) + 1, score, TypeOf(header)));
@@ -49,8 +48,8 @@ void LeaderboardHolder::RequestOwnBest(const ApiDataZavvoHeader& header, ScoreTy
             emit self->footerChanged();
         }
     };
-    RequestQueue::I().AddRequest(ApiRequest::GetUserLeaderboardScores(show, header, UserData::I().UserHref(), 1), true);
-    RequestQueue::I().Send();
+    queue.AddRequest(ApiRequest::GetUserLeaderboardScores(show, header, user.UserHref(), 1), true);
+    queue.Send();
 }
 
 void LeaderboardHolder::Reset() {

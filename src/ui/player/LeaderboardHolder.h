@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "ui/player/LeaderboardItem.h"
 #include "ui/windows/CanvasWindow.h"
 
@@ -17,6 +19,9 @@ class LeaderboardHolder final : public QObject, public Component {
     Q_PROPERTY(QVariantList items MEMBER items NOTIFY changed)
     Q_PROPERTY(QVariant footerItem MEMBER footerItem NOTIFY footerChanged)
     Q_PROPERTY(zavvo::CanvasWindow* leaderboardWindow MEMBER leaderboardWindow CONSTANT)
+
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
 
 public:
     /// From the text of a scores reply. One without scores changes nothing.

@@ -82,11 +82,11 @@ void LoadingManager::OnStart() {
     });
     if (!ConnectionProxy::IsOnline())
         return LoadOffline();
-    RequestQueue::I().RemoveAll();
+    queue.RemoveAll();
     LoadMeta();
     LoadCover();
     LoadLeaderboard();
-    RequestQueue::I().Send();
+    queue.Send();
 }
 
 HttpRequest::Callback LoadingManager::OnReply(void (LoadingManager::*read)(std::optional<std::string_view>)) {
@@ -99,8 +99,7 @@ HttpRequest::Callback LoadingManager::OnReply(void (LoadingManager::*read)(std::
 }
 
 void LoadingManager::LoadMeta() {
-    RequestQueue::I().AddRequest(
-        ApiRequest::ZavvoData(OnReply(&LoadingManager::OnZavvoDataLoaded), CurrentHeader().Url), true);
+    queue.AddRequest(ApiRequest::ZavvoData(OnReply(&LoadingManager::OnZavvoDataLoaded), CurrentHeader().Url), true);
 }
 
 void LoadingManager::OnZavvoDataLoaded(std::optional<std::string_view> reply) {
@@ -108,7 +107,7 @@ void LoadingManager::OnZavvoDataLoaded(std::optional<std::string_view> reply) {
     if (project && project->header)
         project = DeviceProjects::Newest(std::move(*project));
     if (project) {
-        UserData::I().CurrentZavvo = std::move(project);
+        user.CurrentZavvo = std::move(project);
         ShowHeader();
         LoadProject();
     } else if (!reply || CompleteCopyOf(CurrentHeader().Url)) {
@@ -120,14 +119,13 @@ void LoadingManager::OnZavvoDataLoaded(std::optional<std::string_view> reply) {
 
 void LoadingManager::LoadCover() {
     const ApiDataZavvoHeader header = CurrentHeader();
-    RequestQueue::I().AddRequest(ApiRequest::ZavvoUser(OnReply(&LoadingManager::OnAuthorLoaded), header.UserHref),
-                                 true);
+    queue.AddRequest(ApiRequest::ZavvoUser(OnReply(&LoadingManager::OnAuthorLoaded), header.UserHref), true);
 
     const std::string file = header.ImageUrl.substr(header.ImageUrl.rfind('/') + 1);
     if (file.empty())
         return ShowLoadingPanel(false);
     HttpRequest cover{.url = ApiConsts::AwsUrl() + file, .callback = OnReply(&LoadingManager::OnCoverLoaded)};
-    RequestQueue::I().AddRequest(std::make_shared<HttpRequest>(std::move(cover)), true);
+    queue.AddRequest(std::make_shared<HttpRequest>(std::move(cover)), true);
 }
 
 void LoadingManager::OnAuthorLoaded(std::optional<std::string_view> reply) {
@@ -144,7 +142,7 @@ void LoadingManager::OnCoverLoaded(std::optional<std::string_view> reply) {
 }
 
 void LoadingManager::LoadLeaderboard() {
-    RequestQueue::I().AddRequest(
+    queue.AddRequest(
         ApiRequest::GetTopLeaderboardScores(OnReply(&LoadingManager::OnLeaderboardLoaded), CurrentHeader(), TopScores),
         true);
 }
@@ -164,7 +162,7 @@ void LoadingManager::LoadOffline() {
     if (isLoading)
         return;
     copy->isRemix = false;
-    UserData::I().CurrentZavvo = std::move(copy);
+    user.CurrentZavvo = std::move(copy);
     ShowHeader();
     LoadProject();
 }
@@ -189,7 +187,7 @@ void LoadingManager::OnConnectionLost() {
 }
 
 void LoadingManager::OnConnectionRestore() {
-    RequestQueue::I().RemoveAll();
+    queue.RemoveAll();
     state = State::Load;
     emit changed();
     LoadMeta();
@@ -198,7 +196,7 @@ void LoadingManager::OnConnectionRestore() {
 
 void LoadingManager::LoadProject() {
     if (!std::exchange(isLoading, true))
-        StartTask(WaitForLoading(UserData::I().CurrentZavvo->data));
+        StartTask(WaitForLoading(user.CurrentZavvo->data));
 }
 
 Task LoadingManager::WaitForLoading(std::string json) {
@@ -239,7 +237,7 @@ void LoadingManager::OnProjectWasLoaded() {
 }
 
 void LoadingManager::GiveUp(std::string messageKey) {
-    MessagePanel::Show("lbl_oops", std::move(messageKey), true, [] { TransitionManager::I().LoadMenu(); });
+    MessagePanel::Show("lbl_oops", std::move(messageKey), {.onOk = [] { TransitionManager::I().LoadMenu(); }});
 }
 
 void LoadingManager::Play() {
@@ -282,7 +280,7 @@ void LoadingManager::Pause(bool reset) {
     if (auto* screenModeSwitcher = FindSceneInstance<ScreenModeSwitcher>())
         screenModeSwitcher->UpdateScreenMode();
     LoadLeaderboard();
-    RequestQueue::I().Send();
+    queue.Send();
 }
 
 void LoadingManager::ReturnToMenu() {
@@ -295,8 +293,8 @@ void LoadingManager::ReturnToMenu() {
 
 void LoadingManager::LogPlay() {
     AnalyticsProxy::PlayscreenPlay();
-    RequestQueue::I().AddRequest(ApiRequest::LogPlay({}, CurrentHeader()), true);
-    RequestQueue::I().Send();
+    queue.AddRequest(ApiRequest::LogPlay({}, CurrentHeader()), true);
+    queue.Send();
 }
 
 void LoadingManager::ShowLoadingPanel(bool show) {

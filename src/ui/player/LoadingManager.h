@@ -6,6 +6,8 @@
 #include "runtime/infra/Singletons.h"
 #include "runtime/ports/PlayerPort.h"
 #include "runtime/ports/WarningPort.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "ui/player/LeaderboardHolder.h"
 #include "ui/player/LoadingSpinner.h"
 #include "ui/widgets/ButtonState.h"
@@ -40,6 +42,9 @@ class LoadingManager final : public QObject,
     Q_PROPERTY(zavvo::LeaderboardHolder* leaderboardHolder MEMBER leaderboardHolder CONSTANT)
     Q_PROPERTY(zavvo::LoadingSpinner* spinner MEMBER spinner CONSTANT)
     Q_PROPERTY(QObject* actionPanel MEMBER actionPanel NOTIFY actionPanelChanged)
+
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
 
 public:
     Q_INVOKABLE void Play();

@@ -10,8 +10,10 @@ namespace zavvo {
 class Navigator final : public QObject, public Component {
     Q_OBJECT
 
+    Scenes& scenes = Scenes::I();
+
 public:
-    Q_INVOKABLE void NavigateTo(int level) { Scenes::I().Load(level); }
+    Q_INVOKABLE void NavigateTo(int level) { scenes.Load(level); }
 };
 
 } // namespace zavvo

@@ -77,12 +77,12 @@ void StartLoader::OnStart() {
 void StartLoader::LoadUser() {
     // A network that swallows requests is found out long before the check of the sign-in gives up.
     ConnectionProxy::I().ConnectionLost.Subscribe(this, [this] { LoadAssetsLibrary(); });
-    UserData::I().OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool) { LoadAssetsLibrary(); });
-    UserData::I().Load();
+    user.OnUserAuthenticationStatusChanged.Subscribe(this, [this](bool) { LoadAssetsLibrary(); });
+    user.Load();
 }
 
 void StartLoader::LoadAssetsLibrary() {
-    UserData::I().OnUserAuthenticationStatusChanged.Unsubscribe(this);
+    user.OnUserAuthenticationStatusChanged.Unsubscribe(this);
     LibraryManager& library = LibraryManager::I();
     if (!Settings::Has("update_custom_assets")) {
         library.Clear();
@@ -103,7 +103,7 @@ Task StartLoader::WaitForInit() {
     if (ConnectionProxy::IsOnline()) {
         RequestUserProjects();
         RequestTabs();
-        RequestQueue::I().Send();
+        queue.Send();
     }
     const double deadline = Time::RealNow() + LongestListWait;
     while (awaitedLists > 0 && ConnectionProxy::IsOnline() && Time::RealNow() < deadline)
@@ -127,16 +127,15 @@ HttpRequest::Callback StartLoader::Counted(std::function<void(std::string_view r
 }
 
 void StartLoader::RequestUserProjects() {
-    const UserData& user = UserData::I();
     if (!user.IsUserLoggedIn())
         return;
     const auto read = [](std::string_view reply) {
         if (auto headers = ApiDataZavvoHeader::CreateList(reply))
             TransitionManager::I().userProjects[TransitionManager::ProjectsKey] = std::move(*headers);
     };
-    RequestQueue::I().AddRequest(ApiRequest::UserZavvos(Counted(read), user.UserHref(), user.UserToken(),
-                                                        ApiConsts::SortNewest, MostProjects, 0),
-                                 true);
+    queue.AddRequest(ApiRequest::UserZavvos(Counted(read), user.UserHref(), user.UserToken(), ApiConsts::SortNewest,
+                                            MostProjects, 0),
+                     true);
 }
 
 void StartLoader::RequestTabs() {
@@ -149,7 +148,7 @@ void StartLoader::RequestTabs() {
             self->RequestPlacements(tab.url);
         RequestQueue::I().Send();
     };
-    RequestQueue::I().AddRequest(ApiRequest::DiscoveryTabs(Counted(read), ApiConsts::EnvCommunity, MostTabs), true);
+    queue.AddRequest(ApiRequest::DiscoveryTabs(Counted(read), ApiConsts::EnvCommunity, MostTabs), true);
 }
 
 void StartLoader::RequestPlacements(const std::string& tabUrl) {
@@ -161,8 +160,7 @@ void StartLoader::RequestPlacements(const std::string& tabUrl) {
         TransitionManager::Headers& all = TransitionManager::I().communityProjects[TransitionManager::ProjectsKey];
         all.insert(all.begin(), batch.begin(), batch.end());
     };
-    RequestQueue::I().AddRequest(
-        ApiRequest::TabPlacements(Counted(read), tabUrl, ApiConsts::SortWeight, MostProjects, 0), true);
+    queue.AddRequest(ApiRequest::TabPlacements(Counted(read), tabUrl, ApiConsts::SortWeight, MostProjects, 0), true);
 }
 
 void StartLoader::OnDeepLinkSession(const LinkContent& content, const LinkProperties& linkProperties,

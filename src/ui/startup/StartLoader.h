@@ -2,6 +2,8 @@
 
 #include "platform/graphics/Texture.h"
 #include "platform/net/HttpRequest.h"
+#include "services/api/RequestQueue.h"
+#include "services/api/UserData.h"
 #include "ui/player/LoaderDots.h"
 #include "ui/sharing/DeepLinks.h"
 #include "ui/startup/TransitionManager.h"
@@ -14,6 +16,9 @@ class StartLoader final : public QObject, public Component {
     Q_OBJECT
     Q_PROPERTY(zavvo::TexturePtr logo MEMBER logo CONSTANT)
     Q_PROPERTY(zavvo::LoaderDots* dots MEMBER dots CONSTANT)
+
+    UserData& user = UserData::I();
+    RequestQueue& queue = RequestQueue::I();
 
 public:
     /// Hears every link of the run, also after the start scene has gone.
