@@ -14,6 +14,7 @@ TexturePtr Texture::Create(Image image, Wrap wrap) {
 void Texture::SetImage(Image value) {
     image = std::move(value);
     rowVersions.assign(image.height, ++version);
+    ++changes;
 }
 
 void Texture::CopyImage(const Image& value) {
@@ -21,10 +22,12 @@ void Texture::CopyImage(const Image& value) {
     image.height = value.height;
     image.pixels.assign(value.pixels.begin(), value.pixels.end());
     rowVersions.assign(image.height, ++version);
+    ++changes;
 }
 
 void Texture::Write(int x, int y, const Image& patch) {
     ++version;
+    ++changes;
     for (int row = std::max(y, 0); row < std::min(y + patch.height, image.height); ++row) {
         for (int column = std::max(x, 0); column < std::min(x + patch.width, image.width); ++column)
             image.At(column, row) = patch.At(column - x, row - y);
