@@ -110,8 +110,6 @@ BENCHMARK(IdleEditor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisec
 /// A sample game played for two seconds, then paused.
 void IdlePausedGame(benchmark::State& state) {
     Idle(state, SampleGame, [] {
-        // Asked for outside the player, the manager would be made there.
-        Application::PumpUntil([] { return Shows(SceneNames::Player); });
         Application::PumpUntil([] { return LoadingManager::I().property("loaded").toBool(); });
         LoadingManager::I().Play();
         Rest(2s);
