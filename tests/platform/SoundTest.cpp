@@ -119,6 +119,7 @@ TEST(SoundDevice, MusicLoopsOnThroughAFloodOfEffects) {
 TEST(SoundDevice, SpeakersRestWhileNoVoiceIsLeftOrPlaying) {
     setenv("ALSOFT_DRIVERS", "null", 1);
     OpenSpeakers();
+    EXPECT_TRUE(SpeakersResting()) << "A window that never plays a sound has no frame that tells the speakers to rest";
     Advance(0.02f);
     EXPECT_TRUE(SpeakersResting());
 

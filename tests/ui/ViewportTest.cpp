@@ -2,10 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextRenderer.h"
 #include "platform/Application.h"
 #include "platform/files/Files.h"
 #include "support/EngineTest.h"
@@ -72,6 +74,84 @@ TEST_F(ViewportTest, ShowsTheSceneUprightAndRedrawsOnlyWhenItChanges) {
     const Vertex* shown = viewport.Shown().vertices.data();
     Step();
     EXPECT_EQ(viewport.Shown().vertices.data(), shown);
+}
+
+/// A sprite that counts the times that it is drawn.
+struct CountedSprite final : SpriteRenderer {
+    explicit CountedSprite(SpritePtr sprite, bool restless = false)
+        : SpriteRenderer(std::move(sprite)), restless(restless) {}
+    void Draw(DrawList& list) override {
+        ++draws;
+        SpriteRenderer::Draw(list);
+    }
+    bool Restless() const override { return restless; }
+
+    bool restless;
+    int draws = 0;
+};
+
+TEST_F(ViewportTest, AStillSceneIsRecordedOnceAndAgainAfterEachChangeOfWhatItShows) {
+    const Viewport& viewport = *window.rootObject()->findChild<Viewport*>();
+    Camera& camera = Node::Create("Camera").AddComponent<Camera>();
+    camera.SetLayerMask(~Camera::LayerBit(3));
+    const TexturePtr texture = Texture::Create(Image(4, 4, {255, 0, 0, 255}));
+    Node& box = Node::Create("Box");
+    auto& sprite = box.AddComponent<CountedSprite>(Sprite::Create(texture, 1));
+    Node& label = Node::Create("Label");
+    auto& text = label.AddComponent<TextRenderer>("Hello");
+    Node& line = Node::Create("Line");
+    line.AddComponent<LineRenderer>().SetPoints({{-2, -2}, {2, 2}});
+    // Stays in view, and counts the pictures recorded.
+    const auto& witness = Node::Create("Witness").AddComponent<CountedSprite>(Sprite::Create(texture, 4));
+    Step();
+    ASSERT_EQ(witness.draws, 1);
+    Step(5);
+    EXPECT_EQ(witness.draws, 1) << "Nothing changed, yet the picture was recorded again";
+
+    const Color green{0, 1, 0}, blue{0, 0, 1}, halfSeen{1, 1, 1, 0.5f};
+    const Pixel bluePixel{0, 0, 255, 255};
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a move", [&] { box.SetPosition(Vec2(1, 1)); }},
+        {"a turn of the camera", [&] { camera.GetNode().SetAngle(10); }},
+        {"a colour", [&] { sprite.SetColor(green); }},
+        {"a tint through the material", [&] { sprite.GetMaterial().tint = halfSeen; }},
+        {"new pixels", [&] { texture->SetImage(Image(4, 4, bluePixel)); }},
+        {"another text", [&] { text.SetText("Goodbye"); }},
+        {"a line's style", [&] { line.GetComponent<LineRenderer>()->Style().startWidth = 0.5f; }},
+        {"a renderer switched off", [&] { text.SetEnabled(false); }},
+        {"a node switched off", [&] { line.SetActive(false); }},
+        {"a layer that the camera does not draw", [&] { box.SetLayer(3); }},
+        {"the camera's mask", [&] { camera.SetLayerMask(Camera::AllLayers); }},
+        {"the camera's colour", [&] { camera.SetClearColor(blue); }},
+        {"the camera's size", [&] { camera.SetOrthographicSize(3); }},
+        {"a new renderer", [&] { Node::Create("Dot").AddComponent<SpriteRenderer>().SetSize(Vec2(1)); }},
+        {"a destroyed node", [&] { Node::Find("Dot")->Destroy(); }},
+        {"the window's size",
+         [&] {
+             window.resize(300, 100);
+             ASSERT_TRUE(Application::PumpUntil([] { return Screen::Width() == 250; }));
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        const Picture before = viewport.Shown();
+        const int draws = witness.draws;
+        make();
+        Step(3);
+        EXPECT_NE(viewport.Shown(), before) << change;
+        EXPECT_EQ(witness.draws, draws + 1) << change;
+        Picture now;
+        RenderSystem::Current().Record(now, Screen::Width(), Screen::Height());
+        EXPECT_EQ(viewport.Shown(), now) << change;
+    }
+
+    // What may change by itself is recorded in every frame while it is switched on.
+    auto& clock = Node::Create("Clock").AddComponent<CountedSprite>(Sprite::Create(texture, 1), true);
+    Step(3);
+    EXPECT_EQ(clock.draws, 3);
+    const int draws = witness.draws;
+    clock.SetEnabled(false);
+    Step(3);
+    EXPECT_EQ(witness.draws, draws + 1);
 }
 
 TEST_F(ViewportTest, AHeldPictureStandsStillFromTheNextFrameUntilReleasedOrItsHolderGoes) {

@@ -45,6 +45,13 @@ EditorGrid::Layout EditorGrid::LayOut(Vec2 position, float halfHeight, float asp
     return {first, first + view + Overhang, glm::ivec2(view / Spacing) + SpareLines};
 }
 
+void EditorGrid::OnLateFrame() {
+    if (const bool now = isShown(); now != shown) {
+        shown = now;
+        Changed();
+    }
+}
+
 void EditorGrid::Draw(DrawList& list) {
     if (!isShown())
         return;

@@ -25,10 +25,14 @@ public:
 
     Rect Bounds() const override;
     void Draw(DrawList& list) override;
+    bool Restless() const override { return false; }
+    /// Tells when the grid comes or goes.
+    void OnLateFrame() override;
 
 private:
     Handle<Camera> camera;
     std::function<bool()> isShown;
+    bool shown = false;
 };
 
 } // namespace zavvo

@@ -19,6 +19,7 @@ std::span<Camera* const> Camera::OnScreen() {
 void Camera::SetOrthographicSize(float value) {
     if (std::isnormal(value))
         orthographicSize = value;
+    Changed();
 }
 
 void Camera::SetDrawOrder(int value) {
@@ -53,7 +54,12 @@ bool Camera::Sees(const Rect& bounds) const {
     return square.Mapped(view).Overlaps(bounds) && bounds.Mapped(toView).Overlaps(square);
 }
 
+void Camera::Changed() {
+    RenderSystem::Current().Changed();
+}
+
 void Camera::UpdateListing() {
+    Changed();
     std::vector<Camera*>& cameras = RenderSystem::Current().cameras;
     std::erase(cameras, this);
     if (IsActiveAndEnabled() && !targetSize)

@@ -30,7 +30,10 @@ public:
 
     /// A bit for each node layer that is drawn.
     std::uint32_t LayerMask() const { return layerMask; }
-    void SetLayerMask(std::uint32_t value) { layerMask = value; }
+    void SetLayerMask(std::uint32_t value) {
+        layerMask = value;
+        Changed();
+    }
     bool Draws(int layer) const { return (layerMask & LayerBit(layer)) != 0; }
 
     /// The renderers on the layers of `layers` draw only inside `world`, a rectangle of the world; with none,
@@ -38,6 +41,7 @@ public:
     void SetClip(std::optional<Rect> world, std::uint32_t layers = AllLayers) {
         clip = world;
         clippedLayers = layers;
+        Changed();
     }
     std::optional<Rect> ClipOf(int layer) const { return (clippedLayers & LayerBit(layer)) != 0 ? clip : std::nullopt; }
 
@@ -47,7 +51,10 @@ public:
 
     /// What the picture is filled with first. Without one, the default, earlier cameras show through.
     std::optional<Color> ClearColor() const { return clearColor; }
-    void SetClearColor(std::optional<Color> value) { clearColor = value; }
+    void SetClearColor(std::optional<Color> value) {
+        clearColor = value;
+        Changed();
+    }
 
     /// With a size of its own the camera leaves the screen alone, and is only drawn by `Screenshot`.
     void SetTargetSize(std::optional<glm::ivec2> pixels);
@@ -69,6 +76,8 @@ private:
     void OnEnable() override { UpdateListing(); }
     void OnDisable() override { UpdateListing(); }
     void UpdateListing();
+    /// Tells the render system that the screen's picture may have changed.
+    void Changed();
 
     float orthographicSize = 5;
     std::uint32_t layerMask = AllLayers;

@@ -11,23 +11,46 @@ public:
     enum class Space { World, Local };
 
     const std::vector<Vec2>& Points() const { return points; }
-    void SetPoints(std::span<const Vec2> value) { points.assign(value.begin(), value.end()); }
-    void SetPoints(std::initializer_list<Vec2> value) { points = value; }
+    void SetPoints(std::span<const Vec2> value) {
+        points.assign(value.begin(), value.end());
+        Changed();
+    }
+    void SetPoints(std::initializer_list<Vec2> value) {
+        points = value;
+        Changed();
+    }
 
     /// Where the points lie; in the world at first.
     Space GetSpace() const { return space; }
-    void SetSpace(Space value) { space = value; }
+    void SetSpace(Space value) {
+        space = value;
+        Changed();
+    }
 
-    /// Widths and colours at the two ends, and whether the line is closed.
-    Ribbon& Style() { return style; }
+    /// Widths and colours at the two ends, and whether the line is closed. Counts as a change, as the style may be
+    /// written through it.
+    Ribbon& Style() {
+        Changed();
+        return style;
+    }
     const Ribbon& Style() const { return style; }
     /// In world units, whatever the node's scale.
-    void SetWidth(float width) { style.startWidth = style.endWidth = width; }
-    void SetColor(Color color) { style.startColor = style.endColor = color; }
-    void SetLoop(bool loop) { style.loop = loop; }
+    void SetWidth(float width) {
+        style.startWidth = style.endWidth = width;
+        Changed();
+    }
+    void SetColor(Color color) {
+        style.startColor = style.endColor = color;
+        Changed();
+    }
+    void SetLoop(bool loop) {
+        style.loop = loop;
+        Changed();
+    }
 
     Rect Bounds() const override;
     void Draw(DrawList& list) override;
+    bool Restless() const override { return false; }
 
 private:
     std::span<const Vec2> WorldPoints() const;

@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "platform/graphics/Texture.h"
 
 namespace zavvo {
 
@@ -11,6 +12,27 @@ void RenderSystem::Record(Picture& picture, int width, int height) {
     picture.Clear();
     for (const Camera* camera : cameras)
         AddPass(picture, width, height, *camera);
+}
+
+bool RenderSystem::RecordIfChanged(Picture& picture, int width, int height, std::optional<Sources>& sources) {
+    const bool restless = std::ranges::any_of(
+        renderers, [](const Renderer* renderer) { return renderer->IsActiveAndEnabled() && renderer->Restless(); });
+    if (!restless && sources == Now(width, height))
+        return false;
+    Record(picture, width, height);
+    // What the renderers did while they drew is in the picture already.
+    sources = Now(width, height);
+    return true;
+}
+
+RenderSystem::Sources RenderSystem::Now(int width, int height) const {
+    return {.renderers = changes,
+            .poses = Node::ScenePoseVersion(),
+            .layers = Node::LayerChanges(),
+            .switches = Component::Switches(),
+            .textures = Texture::Changes(),
+            .width = width,
+            .height = height};
 }
 
 void RenderSystem::Record(Picture& picture, int width, int height, const Camera& camera) {

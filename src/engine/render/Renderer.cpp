@@ -17,6 +17,10 @@ Renderer::~Renderer() {
     renderers.pop_back();
 }
 
+void Renderer::Changed() {
+    RenderSystem::Current().Changed();
+}
+
 bool Renderer::IsVisible() const {
     if (!IsActiveAndEnabled())
         return false;

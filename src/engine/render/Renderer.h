@@ -20,24 +20,47 @@ public:
     ~Renderer() override;
 
     SortingLayer GetSortingLayer() const { return sortingLayer; }
-    void SetSortingLayer(SortingLayer value) { sortingLayer = value; }
+    void SetSortingLayer(SortingLayer value) {
+        sortingLayer = value;
+        Changed();
+    }
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int value) { sortingOrder = value; }
+    void SetSortingOrder(int value) {
+        sortingOrder = value;
+        Changed();
+    }
 
-    Material& GetMaterial() { return material; }
+    /// Counts as a change, as the material may be written through it.
+    Material& GetMaterial() {
+        Changed();
+        return material;
+    }
     const Material& GetMaterial() const { return material; }
-    void SetMaterial(Material value) { material = std::move(value); }
+    void SetMaterial(Material value) {
+        material = std::move(value);
+        Changed();
+    }
 
     /// The upright rectangle of the world that holds what is shown; a point at the node when there is nothing.
     virtual Rect Bounds() const = 0;
     /// Called for each picture whose view the bounds reach into. It must not change the scene.
     virtual void Draw(DrawList& list) = 0;
+    /// Whether what is drawn may change without the renderer's being told: with the clock, or with state that it reads
+    /// from others. The screen's picture is recorded again in every frame while a restless renderer is switched on;
+    /// otherwise only after a change of a renderer, pose, layer, camera, texture or switch, or of the screen's size. A
+    /// renderer comes and goes with its switch, since it is drawn only while it is switched on.
+    virtual bool Restless() const { return true; }
 
     /// Whether the bounds are in view of a camera on the screen right now. Needs no display.
     bool IsVisible() const;
     /// Raised after a frame's late calls when `IsVisible` has changed; it counts as false at first. Asking for the
     /// event costs a check in every frame from then on, so prefer `IsVisible` where that will do.
     Event<bool>& VisibilityChanged();
+
+protected:
+    /// Tells the render system that what this renderer draws may have changed. Each setter of a renderer that is not
+    /// restless calls it.
+    void Changed();
 
 private:
     friend class RenderSystem;

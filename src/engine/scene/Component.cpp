@@ -53,6 +53,7 @@ void Component::UpdateRunning() {
     if (now == running)
         return;
     running = now;
+    ++switches;
     Guarded(typeid(*this), [&] { now ? OnEnable() : OnDisable(); });
 }
 

@@ -26,6 +26,8 @@ public:
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const { return running; }
+    /// Grows each time that any component is switched on or off, by itself or by its node.
+    static std::uint64_t Switches() { return switches; }
 
     /// Runs `OnDisable` and `OnDestroy` now; from then on handles read as null.
     void Destroy();
@@ -68,6 +70,8 @@ private:
 
     void UpdateRunning();
     void RunDestroyHooks();
+
+    static inline std::uint64_t switches = 0;
 
     bool enabled = true;
     bool running = false;

@@ -34,7 +34,13 @@ public:
     void SetTag(Symbol value) { tag = value; }
     /// 0 to 31; decides which camera draws the node.
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value & 31; }
+    void SetLayer(int value) {
+        if (layer != (value & 31))
+            ++layerChanges;
+        layer = value & 31;
+    }
+    /// Grows each time that any node moves to another layer.
+    static std::uint64_t LayerChanges() { return layerChanges; }
     void SetLayerRecursively(int value);
 
     bool ActiveSelf() const { return activeSelf; }
@@ -148,6 +154,7 @@ private:
     void UpdatePose() const;
 
     static inline std::uint64_t scenePoseVersion = 0;
+    static inline std::uint64_t layerChanges = 0;
     static inline std::uint64_t activations = 0;
 
     Vec3 localPosition{0};

@@ -12,6 +12,7 @@ TextRenderer::TextRenderer(std::string text) : text(std::move(text)) {
 void TextRenderer::SetGradient(Color top, Color bottom) {
     topColor = top;
     bottomColor = bottom;
+    Changed();
 }
 
 void TextRenderer::SetBoxSize(Vec2 value) {
@@ -20,6 +21,7 @@ void TextRenderer::SetBoxSize(Vec2 value) {
     if (value.x != boxSize.x)
         wrapped.reset();
     boxSize = value;
+    Changed();
 }
 
 const TextLayout& TextRenderer::Unwrapped() const {

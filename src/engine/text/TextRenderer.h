@@ -31,7 +31,10 @@ public:
     /// Zero at first. Lines wrap at a width above zero, unless wrapping is off.
     Vec2 BoxSize() const { return boxSize; }
     void SetBoxSize(Vec2 value);
-    void SetWordWrap(bool value) { wordWrap = value; }
+    void SetWordWrap(bool value) {
+        wordWrap = value;
+        Changed();
+    }
 
     /// The width of the text without wrapping, and its height as it wraps in the box.
     float PreferredWidth() const { return Unwrapped().size.x; }
@@ -41,6 +44,7 @@ public:
 
     Rect Bounds() const override;
     void Draw(DrawList& list) override;
+    bool Restless() const override { return false; }
 
 private:
     template <class T> void Change(T& field, T value) {
@@ -49,6 +53,7 @@ private:
         field = std::move(value);
         unwrapped.reset();
         wrapped.reset();
+        Changed();
     }
 
     const TextLayout& Unwrapped() const;

@@ -46,6 +46,7 @@ void Texture::SetImage(Image value) {
     freed = false;
     decode = nullptr;
     rowVersions.assign(image.height, ++version);
+    ++changes;
 }
 
 void Texture::CopyImage(const Image& value) {
@@ -55,12 +56,14 @@ void Texture::CopyImage(const Image& value) {
     freed = false;
     decode = nullptr;
     rowVersions.assign(image.height, ++version);
+    ++changes;
 }
 
 void Texture::Write(int x, int y, const Image& patch) {
     GetImage();
     decode = nullptr;
     ++version;
+    ++changes;
     for (int row = std::max(y, 0); row < std::min(y + patch.height, image.height); ++row) {
         for (int column = std::max(x, 0); column < std::min(x + patch.width, image.width); ++column)
             image.At(column, row) = patch.At(column - x, row - y);

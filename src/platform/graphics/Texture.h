@@ -46,15 +46,22 @@ public:
     void Write(int x, int y, const Image& patch);
 
     Wrap GetWrap() const { return wrap; }
-    void SetWrap(Wrap value) { wrap = value; }
+    void SetWrap(Wrap value) {
+        wrap = value;
+        ++changes;
+    }
 
     /// Grows with every change of the pixels, and is never 0.
     std::uint32_t Version() const { return version; }
     /// The version that last changed a row.
     std::uint32_t RowVersion(int y) const { return rowVersions[y]; }
+    /// Grows with every change of any texture, so that whoever shows many can tell that none changed.
+    static std::uint64_t Changes() { return changes; }
 
 private:
     Texture() = default;
+
+    static inline std::uint64_t changes = 0;
 
     /// Keeps the width and height while the pixels are freed.
     mutable Image image;

@@ -32,6 +32,9 @@ public:
         : isLoopback(isLoopback), device(device), context(alcCreateContext(device, attributes)),
           canRest(!isLoopback && alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
         alcMakeContextCurrent(context);
+        // Nothing plays yet, and no frame may come to tell so before the first sound.
+        if (context)
+            Rest(true);
     }
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;

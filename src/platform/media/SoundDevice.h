@@ -33,7 +33,8 @@ bool IsPlaying(Voice voice);
 
 /// Call once a frame with unscaled time: frees the voices that ended and, without speakers, moves the others on.
 void Advance(float seconds);
-/// Whether the open speakers are left unfed, as they are from the first `Advance` at which no voice is left playing.
+/// Whether the open speakers are left unfed, as they are until the first voice plays, and from the first `Advance` at
+/// which no voice is left playing.
 bool SpeakersResting();
 /// Like `Advance`, and returns what would have been heard, in interleaved stereo. Empty when speakers are open.
 std::vector<float> Capture(float seconds);

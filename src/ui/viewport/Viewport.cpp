@@ -62,10 +62,12 @@ void Viewport::Present() {
         emit hasCameraChanged();
     if (RenderSystem::Current().PictureHeld())
         return;
-    if (isVisible())
-        RenderSystem::Current().Record(next, Screen::Width(), Screen::Height());
-    else
+    if (!isVisible()) {
         next.Clear();
+        recordedFrom.reset();
+    } else if (!RenderSystem::Current().RecordIfChanged(next, Screen::Width(), Screen::Height(), recordedFrom)) {
+        return;
+    }
     if (next != shown) {
         std::swap(next, shown);
         update();

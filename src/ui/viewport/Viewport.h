@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Object.h"
 #include "platform/graphics/Picture.h"
 
@@ -7,8 +8,9 @@
 
 namespace zavvo {
 
-/// Shows what the engine's cameras see, gives `Screen` its size, and passes the pointer on to `Input`. It is drawn
-/// again only when the picture has changed. Needs the engine, and there is one at a time.
+/// Shows what the engine's cameras see, gives `Screen` its size, and passes the pointer on to `Input`. The picture is
+/// recorded again only when what it shows may have changed, and drawn again only when it has. Needs the engine, and
+/// there is one at a time.
 class Viewport : public QQuickFramebufferObject {
     Q_OBJECT
     QML_ELEMENT
@@ -52,6 +54,8 @@ private:
 
     Picture shown;
     Picture next;
+    /// What `shown` was recorded from.
+    std::optional<RenderSystem::Sources> recordedFrom;
     bool hasCamera = false;
     Qt::MouseButtons heldButtons;
     std::vector<int> fingers;
