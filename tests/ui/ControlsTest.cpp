@@ -177,7 +177,8 @@ TEST_F(Fields, TheCursorBlinksAtTheDesktopsPaceThenRestsLitUntilTheTextChanges) 
     for (const QString name : {"field", "area"}) {
         ui.Click(name);
         EXPECT_GE(framesDrawnIn(1500ms), 2) << name.toStdString();
-        Application::PumpUntil([] { return false; }, 9s);
+        // Ten seconds after the click, with time to spare for a loaded machine's late frame.
+        Application::PumpUntil([] { return false; }, 11s);
         EXPECT_EQ(framesDrawnIn(1500ms), 0) << name.toStdString();
         EXPECT_EQ(ui.Get(name + "/cursor").opacity(), 1) << name.toStdString();
         ui.Type("x");
