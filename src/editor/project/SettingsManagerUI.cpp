@@ -162,20 +162,20 @@ bool SettingsManagerUI::CanExport() {
 void SettingsManagerUI::Show() {
     AudioManager::I().PlaySound(UiSound::Tap);
     // Deselecting would close this panel.
-    if (!WindowManager::I().IsOpen(Window))
+    if (!windows->IsOpen(Window))
         Editor().SetSelectedObject(nullptr);
     EditorPanels::HideInspector();
     isSaved = false;
     gridToggle->Set(Editor().EditorCamera().renderGrid, false);
     emit changed();
-    WindowManager::I().OpenWindow(Window);
+    windows->OpenWindow(Window);
 }
 
 void SettingsManagerUI::Close() {
-    if (!WindowManager::I().IsOpen(Window))
+    if (!windows->IsOpen(Window))
         return;
     AudioManager::I().PlaySound(UiSound::Tap);
-    WindowManager::I().CloseWindow(Window);
+    windows->CloseWindow(Window);
     cover->CloseCover();
 }
 
@@ -443,7 +443,7 @@ void SettingsManagerUI::ShowHome() {
     if (Editor().isLastAction && isSaved && Contents() == savedContents)
         ReturnToDSC();
     else
-        WindowManager::I().OpenWindow("HomePanel");
+        windows->OpenWindow("HomePanel");
 }
 
 void SettingsManagerUI::ReturnToDSC() {

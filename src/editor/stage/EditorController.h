@@ -10,10 +10,13 @@
 #include "services/api/UserData.h"
 #include "ui/ports/QuitPort.h"
 
+#include "runtime/infra/Singletons.h"
 #include <QObject>
 #include <QRectF>
 
 namespace zavvo {
+
+class WindowManager;
 
 class EditorCameraBehavior;
 class EnvironmentManager;
@@ -45,6 +48,7 @@ class EditorController final : public QObject,
 
     UserData& user = UserData::I();
     RequestQueue& queue = RequestQueue::I();
+    Service<WindowManager> windows;
 
 public:
     enum class EditorTool { None, Pan, Move, Rotate, Scale };

@@ -18,6 +18,8 @@
 
 namespace zavvo {
 
+class WindowManager;
+
 class ZavvoItem;
 
 /// What the two feeds share: a strip of tabs over pages of cards, with every request run behind the loading window.
@@ -41,6 +43,7 @@ class FeedSceneManager : public QObject, public LocalSingletonBehaviour<FeedScen
     Q_PROPERTY(zavvo::WorkshopTopPanel* topPanel MEMBER topPanel CONSTANT)
     Q_PROPERTY(zavvo::WorkshopTitlePanel* titlePanel MEMBER titlePanel CONSTANT)
     Q_PROPERTY(zavvo::UserInfoPanel* userInfoPanel MEMBER userInfoPanel CONSTANT)
+    Service<WindowManager> windows;
 
 protected:
     UserData& user = UserData::I();

@@ -81,7 +81,7 @@ void LibraryDrag::AssetItemSelected(LibraryAssetItem& item) {
     pointer.Capture();
     FollowPointer();
     EditorController::GetInstance()->carryingFromLibrary = true;
-    WindowManager::I().CloseWindow(LibraryPanel::WindowName);
+    windows->CloseWindow(LibraryPanel::WindowName);
 }
 
 void LibraryDrag::FollowPointer() {
@@ -157,7 +157,7 @@ void LibraryDrag::AssetItemDropped(const LibraryDataCommon& data) {
     } else if (type == "guielement") {
         if (data.name == "Arduino UNO") {
             if (HasBoard(scene))
-                return WindowManager::I().OpenWindow("ArduinoDropPanel");
+                return windows->OpenWindow("ArduinoDropPanel");
             AnalyticsProxy::ArduionoAdded();
         }
         editor.ObjectAddedComplete(&scene.AddObjectToWorldFromDef(dropped, position));

@@ -6,12 +6,16 @@
 
 namespace zavvo {
 
+class WindowManager;
+
 class LibraryAssetItem;
 class LibrarySelectedItem;
 class ZSceneObject;
 
 /// Carries an entry from the library into the scene. The library closes for as long as that takes.
 class LibraryDrag final : public LocalSingletonBehaviour<LibraryDrag> {
+    Service<WindowManager> windows;
+
 public:
     HeldPointer& Pointer() { return pointer; }
     bool IsDragging() const { return currData != nullptr; }
