@@ -50,7 +50,7 @@ void GlobalInspectorManager::ShowInspector() {
         return HideInspector();
     isShown = true;
     windows->OpenWindow(TabsWindow);
-    AudioManager::I().PlaySound(UiSound::Tap);
+    audio->PlaySound(UiSound::Tap);
     EditorPanels::HideInspector();
     static_cast<ToggleState*>(tabs->Items().at(Viewport))->Set(true);
     EditorController::GetInstance()->DeselectAll();
@@ -81,7 +81,7 @@ void GlobalInspectorManager::OnFrame() {
 void GlobalInspectorManager::ShowTab(bool show, Tab num) {
     ClearViews();
     if (show) {
-        AudioManager::I().PlaySound(UiSound::InspectorTab);
+        audio->PlaySound(UiSound::InspectorTab);
         windows->OpenWindow(ViewWindow);
         views[num]->GetNode().SetActive(true);
     } else {

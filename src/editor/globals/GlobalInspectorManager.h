@@ -8,6 +8,8 @@
 
 namespace zavvo {
 
+class AudioManager;
+
 class WindowManager;
 
 /// The World panel, for what belongs to the whole project: five tabs (the window "GlobalTabsPanel"), and under them the
@@ -19,6 +21,7 @@ class GlobalInspectorManager final : public QObject, public LocalSingletonBehavi
     Q_PROPERTY(int openTab MEMBER openTab NOTIFY viewChanged)
     Q_PROPERTY(QObject* view READ View NOTIFY viewChanged)
     Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     enum Tab { Viewport, Scenes, Global, Leaderboard, Hierarchy, TabCount };

@@ -71,7 +71,7 @@ void InspectorManager::ShowInspector(ZSceneObject& object) {
     obj = &object;
     FollowObject();
     windows->OpenWindow(TabsWindow);
-    AudioManager::I().PlaySound(UiSound::Tap);
+    audio->PlaySound(UiSound::Tap);
     EditorPanels::HideGlobalInspector();
 }
 
@@ -96,7 +96,7 @@ void InspectorManager::ShowTab(bool show, Tab num) {
         return SetTab(num, false);
 
     if (show) {
-        AudioManager::I().PlaySound(UiSound::InspectorTab);
+        audio->PlaySound(UiSound::InspectorTab);
         windows->OpenWindow(ViewWindow);
         views[num]->GetNode().SetActive(true);
         FillView(num);

@@ -12,6 +12,8 @@
 
 namespace zavvo {
 
+class AudioManager;
+
 class WindowManager;
 
 class AppearanceView;
@@ -29,6 +31,7 @@ class InspectorManager final : public QObject, public LocalSingletonBehaviour<In
     Q_PROPERTY(QString title READ Title NOTIFY headerChanged)
     Q_PROPERTY(QVariant picture READ Picture NOTIFY headerChanged)
     Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     enum Tab { Appearance, Physics, Behaviors, Effects, Classes, Sounds, TabCount };

@@ -160,7 +160,7 @@ bool SettingsManagerUI::CanExport() {
 }
 
 void SettingsManagerUI::Show() {
-    AudioManager::I().PlaySound(UiSound::Tap);
+    audio->PlaySound(UiSound::Tap);
     // Deselecting would close this panel.
     if (!windows->IsOpen(Window))
         Editor().SetSelectedObject(nullptr);
@@ -174,7 +174,7 @@ void SettingsManagerUI::Show() {
 void SettingsManagerUI::Close() {
     if (!windows->IsOpen(Window))
         return;
-    AudioManager::I().PlaySound(UiSound::Tap);
+    audio->PlaySound(UiSound::Tap);
     windows->CloseWindow(Window);
     cover->CloseCover();
 }
@@ -225,7 +225,7 @@ void SettingsManagerUI::Save() {
     emit changed();
     ApiDataZavvo project = MakeRecord();
     savedContents = Contents();
-    AudioManager::I().PlaySound(UiSound::Save);
+    audio->PlaySound(UiSound::Save);
     if (IsOnline())
         Upload(project, UploadTries);
     else
@@ -449,7 +449,7 @@ void SettingsManagerUI::ShowHome() {
 void SettingsManagerUI::ReturnToDSC() {
     if (!isSaved || Contents() != savedContents)
         AnalyticsProxy::SettingsHomeNoSave();
-    AudioManager::I().PlaySound(UiSound::Home);
+    audio->PlaySound(UiSound::Home);
     cover->CallLater(0, [] { TransitionManager::I().LoadWorkshop(); });
 }
 

@@ -8,6 +8,8 @@
 
 namespace zavvo {
 
+class AudioManager;
+
 class WindowManager;
 
 /// The window "SettingsPanel": the project's title, description and cover, and the one road by which a project leaves
@@ -26,6 +28,7 @@ class SettingsManagerUI final : public QObject, public LocalSingletonBehaviour<S
 
     UserData& user = UserData::I();
     Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     /// Runs once, when the save has ended or could not begin.

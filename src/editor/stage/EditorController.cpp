@@ -101,7 +101,7 @@ Task EditorController::StartUp() {
     if (online) {
         AnalyticsProxy::CanvasLoad();
         if (const auto& project = user.CurrentZavvo; project && !project->isRemix)
-            AudioManager::I().PlaySound(UiSound::EditorOpens);
+            audio->PlaySound(UiSound::EditorOpens);
     }
     LogEdit();
     co_await Wait::PhysicsStep();

@@ -16,6 +16,8 @@
 
 namespace zavvo {
 
+class AudioManager;
+
 class WindowManager;
 
 class EditorCameraBehavior;
@@ -49,6 +51,7 @@ class EditorController final : public QObject,
     UserData& user = UserData::I();
     RequestQueue& queue = RequestQueue::I();
     Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     enum class EditorTool { None, Pan, Move, Rotate, Scale };

@@ -103,7 +103,7 @@ void FeedSceneManager::RequireSignIn() {
 
 void FeedSceneManager::OnNewClick() {
     user.CurrentZavvo.reset();
-    AudioManager::I().PlaySound(UiSound::NewProject);
+    audio->PlaySound(UiSound::NewProject);
     TransitionManager::I().LoadEditor();
 }
 

@@ -18,6 +18,8 @@
 
 namespace zavvo {
 
+class AudioManager;
+
 class WindowManager;
 
 class ZavvoItem;
@@ -44,6 +46,7 @@ class FeedSceneManager : public QObject, public LocalSingletonBehaviour<FeedScen
     Q_PROPERTY(zavvo::WorkshopTitlePanel* titlePanel MEMBER titlePanel CONSTANT)
     Q_PROPERTY(zavvo::UserInfoPanel* userInfoPanel MEMBER userInfoPanel CONSTANT)
     Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 protected:
     UserData& user = UserData::I();

@@ -6,6 +6,8 @@
 
 namespace zavvo {
 
+class AudioManager;
+
 class WindowManager;
 
 class LibraryAssetItem;
@@ -15,6 +17,7 @@ class ZSceneObject;
 /// Carries an entry from the library into the scene. The library closes for as long as that takes.
 class LibraryDrag final : public LocalSingletonBehaviour<LibraryDrag> {
     Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     HeldPointer& Pointer() { return pointer; }

@@ -44,7 +44,7 @@ void LibraryPanel::OnDisable() {
 }
 
 void LibraryPanel::Open(bool dragToPanelMode, bool swapImageMode) {
-    AudioManager::I().PlaySound(UiSound::PanelOpens);
+    audio->PlaySound(UiSound::PanelOpens);
     windows->OpenWindow(WindowName);
     LibraryDrag::I().dragToPanelMode = dragToPanelMode;
     LibraryDrag::I().swapImageMode = swapImageMode;
@@ -82,7 +82,7 @@ void LibraryPanel::ReopenAfterDrag() {
 }
 
 void LibraryPanel::OnCloseClick() {
-    AudioManager::I().PlaySound(UiSound::LibraryCloses);
+    audio->PlaySound(UiSound::LibraryCloses);
     windows->CloseWindow(WindowName);
     LibraryDrag::I().swapImageMode = false;
 }

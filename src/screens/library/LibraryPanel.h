@@ -7,6 +7,8 @@
 
 namespace zavvo {
 
+class AudioManager;
+
 class WindowManager;
 
 /// The asset library's window: a column of types, a search field and a grid of entries, which `LibraryDrag` carries
@@ -18,6 +20,7 @@ class LibraryPanel final : public QObject, public LocalSingletonBehaviour<Librar
     Q_PROPERTY(QObject* backgroundColor MEMBER backgroundColor CONSTANT)
     Q_PROPERTY(QString filter MEMBER filter NOTIFY filterChanged)
     Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     static constexpr const char* WindowName = "LibraryPanel";
