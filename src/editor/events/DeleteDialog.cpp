@@ -8,7 +8,7 @@ void DeleteDialog::Ask(EventSentenceUI& card) {
     CurrSentence = &card;
     name = card.Name();
     emit changed();
-    WindowManager::I().OpenWindow(Window);
+    windows->OpenWindow(Window);
 }
 
 void DeleteDialog::Confirm() {
@@ -20,7 +20,7 @@ void DeleteDialog::Confirm() {
 
 void DeleteDialog::Close(bool force) {
     CurrSentence.clear();
-    WindowManager::I().CloseWindow(Window, {.force = force});
+    windows->CloseWindow(Window, {.force = force});
 }
 
 } // namespace zavvo

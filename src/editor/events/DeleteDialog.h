@@ -7,10 +7,13 @@
 
 namespace zavvo {
 
+class WindowManager;
+
 /// Asks before a sentence is deleted.
 class DeleteDialog final : public QObject, public LocalSingletonBehaviour<DeleteDialog> {
     Q_OBJECT
     Q_PROPERTY(QString name MEMBER name NOTIFY changed)
+    Service<WindowManager> windows;
 
 public:
     static constexpr const char* Window = "DeleteDialogPanel";

@@ -241,7 +241,7 @@ void EventEditorPanel::AddParameterItem() {
 }
 
 void EventEditorPanel::OpenDialogbox() {
-    WindowManager::I().OpenWindow(DialogboxPanel::Window);
+    windows->OpenWindow(DialogboxPanel::Window);
     SetPickerOpen(true);
     Play(UiSound::SoftTap);
 }
@@ -253,13 +253,13 @@ void EventEditorPanel::CloseDialogbox() {
             currBlock->SetOn(false);
         picker->Clear();
     };
-    WindowManager::I().CloseWindow(DialogboxPanel::Window, {.onFinish = closed});
+    windows->CloseWindow(DialogboxPanel::Window, {.onFinish = closed});
 }
 
 void EventEditorPanel::DropPicker() {
     if (litBlock)
         litBlock->SetOn(false);
-    WindowManager::I().CloseWindow(DialogboxPanel::Window, {.force = true});
+    windows->CloseWindow(DialogboxPanel::Window, {.force = true});
     SetPickerOpen(false);
     picker->Clear();
 }

@@ -9,6 +9,8 @@
 
 namespace zavvo {
 
+class WindowManager;
+
 class DialogboxPanel;
 class BlockUI;
 class EventSentenceUI;
@@ -22,6 +24,7 @@ class EventEditorPanel final : public QObject, public LocalSingletonBehaviour<Ev
     Q_PROPERTY(bool pickerOpen MEMBER pickerOpen NOTIFY pickerOpenChanged)
     /// For undo and redo.
     Q_PROPERTY(QObject* editor READ EditorManager CONSTANT)
+    Service<WindowManager> windows;
 
 public:
     /// Adds the panel and its two windows to the editor's scene.

@@ -151,7 +151,7 @@ void EventSentenceUI::RemoveSelf() {
 void EventSentenceUI::ConfirmRemove() {
     EventManager::GetInstance()->RemoveEventSentence(eventSentence.get());
     EventEditorPanel::I().Remove(*this);
-    AudioManager::I().PlaySound(UiSound::SentenceRemoved);
+    audio->PlaySound(UiSound::SentenceRemoved);
 }
 
 } // namespace zavvo

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "runtime/events/EventSentence.h"
+#include "runtime/infra/Singletons.h"
 #include "ui/stack/ObjectList.h"
 
 namespace zavvo {
+
+class AudioManager;
 
 class PhraseUI;
 class ActionUI;
@@ -16,6 +19,7 @@ class EventSentenceUI final : public QObject {
     Q_PROPERTY(bool hidden READ IsHidden NOTIFY changed)
     Q_PROPERTY(zavvo::ObjectList* conditions MEMBER conditions CONSTANT)
     Q_PROPERTY(zavvo::ObjectList* actions MEMBER actions CONSTANT)
+    Service<AudioManager> audio;
 
 public:
     EventSentenceUI(std::shared_ptr<EventSentence> sentence, QObject* parent);

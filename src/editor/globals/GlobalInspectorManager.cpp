@@ -35,7 +35,7 @@ template <class T> void GlobalInspectorManager::AddView(Tab tab, Node& window) {
 
 void GlobalInspectorManager::DoAwake() {
     CanvasWindow& window = CanvasWindow::Create(ViewWindow, nullptr, WindowClips::None());
-    WindowManager::I().Windows.emplace_back(&window);
+    windows->Windows.emplace_back(&window);
 
     tabGroup.allowSwitchOff = true;
     AddView<ViewportView>(Viewport, window.GetNode());
@@ -49,8 +49,8 @@ void GlobalInspectorManager::ShowInspector() {
     if (isShown)
         return HideInspector();
     isShown = true;
-    WindowManager::I().OpenWindow(TabsWindow);
-    AudioManager::I().PlaySound(UiSound::Tap);
+    windows->OpenWindow(TabsWindow);
+    audio->PlaySound(UiSound::Tap);
     EditorPanels::HideInspector();
     static_cast<ToggleState*>(tabs->Items().at(Viewport))->Set(true);
     EditorController::GetInstance()->DeselectAll();
@@ -66,7 +66,7 @@ void GlobalInspectorManager::HideInspector() {
     isShown = false;
     tabGroup.SetAllTogglesOff();
     for (const char* window : {ViewWindow, TabsWindow})
-        WindowManager::I().CloseWindow(window, {.force = true});
+        windows->CloseWindow(window, {.force = true});
 }
 
 void GlobalInspectorManager::OnFrame() {
@@ -81,8 +81,8 @@ void GlobalInspectorManager::OnFrame() {
 void GlobalInspectorManager::ShowTab(bool show, Tab num) {
     ClearViews();
     if (show) {
-        AudioManager::I().PlaySound(UiSound::InspectorTab);
-        WindowManager::I().OpenWindow(ViewWindow);
+        audio->PlaySound(UiSound::InspectorTab);
+        windows->OpenWindow(ViewWindow);
         views[num]->GetNode().SetActive(true);
     } else {
         CheckClosing();
@@ -98,7 +98,7 @@ void GlobalInspectorManager::ClearViews() {
 
 void GlobalInspectorManager::CheckClosing() {
     if (!tabGroup.AnyTogglesOn())
-        WindowManager::I().CloseWindow(ViewWindow);
+        windows->CloseWindow(ViewWindow);
 }
 
 QObject* GlobalInspectorManager::View() const {

@@ -8,6 +8,10 @@
 
 namespace zavvo {
 
+class AudioManager;
+
+class WindowManager;
+
 /// The World panel, for what belongs to the whole project: five tabs (the window "GlobalTabsPanel"), and under them the
 /// view of the tab that is on (the window "GlobalInspectorPanel"). A view fills itself whenever its node is activated.
 class GlobalInspectorManager final : public QObject, public LocalSingletonBehaviour<GlobalInspectorManager> {
@@ -16,6 +20,8 @@ class GlobalInspectorManager final : public QObject, public LocalSingletonBehavi
     /// Of the tab that is on: -1 and null while none is.
     Q_PROPERTY(int openTab MEMBER openTab NOTIFY viewChanged)
     Q_PROPERTY(QObject* view READ View NOTIFY viewChanged)
+    Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     enum Tab { Viewport, Scenes, Global, Leaderboard, Hierarchy, TabCount };

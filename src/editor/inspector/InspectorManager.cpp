@@ -51,7 +51,7 @@ template <class T> T& InspectorManager::AddView(Tab tab, Node& window) {
 
 void InspectorManager::DoAwake() {
     CanvasWindow& window = CanvasWindow::Create(ViewWindow, nullptr, WindowClips::None());
-    WindowManager::I().Windows.emplace_back(&window);
+    windows->Windows.emplace_back(&window);
 
     tabGroup.allowSwitchOff = true;
     appearance = &AddView<AppearanceView>(Appearance, window.GetNode());
@@ -64,22 +64,21 @@ void InspectorManager::DoAwake() {
 }
 
 void InspectorManager::ShowInspector(ZSceneObject& object) {
-    WindowManager& windows = WindowManager::I();
     // What is picked on the stage is inspected in the library's place; a library that the inspector opened stays.
-    if (!windows.IsOpen(TabsWindow))
-        windows.CloseWindow("LibraryPanel");
+    if (!windows->IsOpen(TabsWindow))
+        windows->CloseWindow("LibraryPanel");
     tabGroup.SetAllTogglesOff();
     obj = &object;
     FollowObject();
-    windows.OpenWindow(TabsWindow);
-    AudioManager::I().PlaySound(UiSound::Tap);
+    windows->OpenWindow(TabsWindow);
+    audio->PlaySound(UiSound::Tap);
     EditorPanels::HideGlobalInspector();
 }
 
 void InspectorManager::HideInspector() {
     tabGroup.SetAllTogglesOff();
     if (GetNode().IsActive())
-        WindowManager::I().CloseWindow(TabsWindow);
+        windows->CloseWindow(TabsWindow);
 }
 
 void InspectorManager::Close() {
@@ -97,14 +96,14 @@ void InspectorManager::ShowTab(bool show, Tab num) {
         return SetTab(num, false);
 
     if (show) {
-        AudioManager::I().PlaySound(UiSound::InspectorTab);
-        WindowManager::I().OpenWindow(ViewWindow);
+        audio->PlaySound(UiSound::InspectorTab);
+        windows->OpenWindow(ViewWindow);
         views[num]->GetNode().SetActive(true);
         FillView(num);
     } else {
         views[num]->GetNode().SetActive(false);
         if (!tabGroup.AnyTogglesOn())
-            WindowManager::I().CloseWindow(ViewWindow);
+            windows->CloseWindow(ViewWindow);
     }
     openTab = show ? num : -1;
     emit viewChanged();

@@ -12,6 +12,10 @@
 
 namespace zavvo {
 
+class AudioManager;
+
+class WindowManager;
+
 class AppearanceView;
 class DynamicPropertyManager;
 class Texture;
@@ -26,6 +30,8 @@ class InspectorManager final : public QObject, public LocalSingletonBehaviour<In
     Q_PROPERTY(QObject* view READ View NOTIFY viewChanged)
     Q_PROPERTY(QString title READ Title NOTIFY headerChanged)
     Q_PROPERTY(QVariant picture READ Picture NOTIFY headerChanged)
+    Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     enum Tab { Appearance, Physics, Behaviors, Effects, Classes, Sounds, TabCount };

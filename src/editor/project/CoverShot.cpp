@@ -112,7 +112,7 @@ void CoverShot::SaveCover() {
         return;
     SetCover(Shoot());
     CloseCover();
-    AudioManager::I().PlaySound(UiSound::Save);
+    audio->PlaySound(UiSound::Save);
 }
 
 void CoverShot::CloseCover() {

@@ -3,10 +3,13 @@
 #include "engine/scene/Component.h"
 #include "platform/graphics/Texture.h"
 
+#include "runtime/infra/Singletons.h"
 #include <QObject>
 #include <QVariant>
 
 namespace zavvo {
+
+class AudioManager;
 
 class Camera;
 class SpriteRenderer;
@@ -19,6 +22,7 @@ class CoverShot final : public QObject, public Component {
     Q_PROPERTY(QVariant picture READ Picture NOTIFY changed)
     Q_PROPERTY(bool isSettingCover MEMBER isSettingCover NOTIFY changed)
     Q_PROPERTY(float shotScale MEMBER shotScale NOTIFY shotScaleChanged)
+    Service<AudioManager> audio;
 
 public:
     /// The longest side of a cover from a file.

@@ -12,7 +12,7 @@ void LibraryNextScenePanel::OnCreate() {
 
 void LibraryNextScenePanel::Show(std::function<void()> goOn) {
     loadCallback = std::move(goOn);
-    WindowManager::I().OpenWindow(title);
+    windows->OpenWindow(title);
 }
 
 void LibraryNextScenePanel::OnLateFrame() {

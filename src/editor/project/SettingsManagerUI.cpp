@@ -160,22 +160,22 @@ bool SettingsManagerUI::CanExport() {
 }
 
 void SettingsManagerUI::Show() {
-    AudioManager::I().PlaySound(UiSound::Tap);
+    audio->PlaySound(UiSound::Tap);
     // Deselecting would close this panel.
-    if (!WindowManager::I().IsOpen(Window))
+    if (!windows->IsOpen(Window))
         Editor().SetSelectedObject(nullptr);
     EditorPanels::HideInspector();
     isSaved = false;
     gridToggle->Set(Editor().EditorCamera().renderGrid, false);
     emit changed();
-    WindowManager::I().OpenWindow(Window);
+    windows->OpenWindow(Window);
 }
 
 void SettingsManagerUI::Close() {
-    if (!WindowManager::I().IsOpen(Window))
+    if (!windows->IsOpen(Window))
         return;
-    AudioManager::I().PlaySound(UiSound::Tap);
-    WindowManager::I().CloseWindow(Window);
+    audio->PlaySound(UiSound::Tap);
+    windows->CloseWindow(Window);
     cover->CloseCover();
 }
 
@@ -225,7 +225,7 @@ void SettingsManagerUI::Save() {
     emit changed();
     ApiDataZavvo project = MakeRecord();
     savedContents = Contents();
-    AudioManager::I().PlaySound(UiSound::Save);
+    audio->PlaySound(UiSound::Save);
     if (IsOnline())
         Upload(project, UploadTries);
     else
@@ -443,13 +443,13 @@ void SettingsManagerUI::ShowHome() {
     if (Editor().isLastAction && isSaved && Contents() == savedContents)
         ReturnToDSC();
     else
-        WindowManager::I().OpenWindow("HomePanel");
+        windows->OpenWindow("HomePanel");
 }
 
 void SettingsManagerUI::ReturnToDSC() {
     if (!isSaved || Contents() != savedContents)
         AnalyticsProxy::SettingsHomeNoSave();
-    AudioManager::I().PlaySound(UiSound::Home);
+    audio->PlaySound(UiSound::Home);
     cover->CallLater(0, [] { TransitionManager::I().LoadWorkshop(); });
 }
 

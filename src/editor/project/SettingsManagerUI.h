@@ -8,6 +8,10 @@
 
 namespace zavvo {
 
+class AudioManager;
+
+class WindowManager;
+
 /// The window "SettingsPanel": the project's title, description and cover, and the one road by which a project leaves
 /// the editor, to the server or, without a connection, to this device. It works whether the window is open or not.
 class SettingsManagerUI final : public QObject, public LocalSingletonBehaviour<SettingsManagerUI> {
@@ -23,6 +27,8 @@ class SettingsManagerUI final : public QObject, public LocalSingletonBehaviour<S
     Q_PROPERTY(bool canExport READ CanExport CONSTANT)
 
     UserData& user = UserData::I();
+    Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     /// Runs once, when the save has ended or could not begin.

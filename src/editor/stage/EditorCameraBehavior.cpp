@@ -162,8 +162,7 @@ void EditorCameraBehavior::SetZoom(int percent) {
 }
 
 void EditorCameraBehavior::BeginPan(QPointF from) {
-    const WindowManager& windows = WindowManager::I();
-    if (Manager().blockPan || (windows.IsOpen("LibraryPanel") && windows.IsOpen("InspectorPanel")))
+    if (Manager().blockPan || (windows->IsOpen("LibraryPanel") && windows->IsOpen("InspectorPanel")))
         return;
     lastTouchPosition = {from.x(), from.y(), -Depth};
     Manager().toolOn = true;

@@ -2,15 +2,20 @@
 
 #include "runtime/behaviour/ZCameraBehavior.h"
 
+#include "runtime/infra/Singletons.h"
 #include <QRectF>
 
 namespace zavvo {
+
+class WindowManager;
 
 class Camera;
 
 /// The game's camera, with a view of its own for editing that zooms, pans and can show a grid. The view is kept apart
 /// from the "Position" and zoom that the game starts with. Until the user moves it, it keeps the whole stage in sight.
 class EditorCameraBehavior final : public ZCameraBehavior {
+    Service<WindowManager> windows;
+
 public:
     /// Of "editorOrtSize", which runs from 0, the nearest, to 1.
     static constexpr float DefaultLevel = 0.07f;

@@ -101,12 +101,12 @@ Task EditorController::StartUp() {
     if (online) {
         AnalyticsProxy::CanvasLoad();
         if (const auto& project = user.CurrentZavvo; project && !project->isRemix)
-            AudioManager::I().PlaySound(UiSound::EditorOpens);
+            audio->PlaySound(UiSound::EditorOpens);
     }
     LogEdit();
     co_await Wait::PhysicsStep();
     if (!CurrentHeader() && !loadFailed)
-        WindowManager::I().OpenWindow("OrientationPanel");
+        windows->OpenWindow("OrientationPanel");
 }
 
 void EditorController::OnFrame() {
@@ -121,8 +121,8 @@ void EditorController::OnLateFrame() {
         return;
     Show(title, EditorPanels::ProjectName());
     Show(viewPercent, editorCameraBehavior->ViewPercent());
-    Show(libraryOpen, carryingFromLibrary || WindowManager::I().IsOpen("LibraryPanel"));
-    Show(worldOpen, WindowManager::I().IsOpen("GlobalTabsPanel"));
+    Show(libraryOpen, carryingFromLibrary || windows->IsOpen("LibraryPanel"));
+    Show(worldOpen, windows->IsOpen("GlobalTabsPanel"));
 }
 
 void EditorController::SetSelectedObject(ZSceneObject* obj, bool longPressActivate) {
@@ -226,7 +226,7 @@ void EditorController::ToggleRunTime() {
             return;
         SetSelectedObject(nullptr);
         for (const char* window : {"LibraryPanel", "TabsPanel", "ArduinoOffPanel", "ArduinoOnPanel"})
-            WindowManager::I().CloseWindow(window, {.force = true});
+            windows->CloseWindow(window, {.force = true});
         environmentManager->View().UICamera()->SetEnabled(true);
     }
     environmentManager->Play().ToggleRunning();

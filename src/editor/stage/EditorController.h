@@ -10,10 +10,15 @@
 #include "services/api/UserData.h"
 #include "ui/ports/QuitPort.h"
 
+#include "runtime/infra/Singletons.h"
 #include <QObject>
 #include <QRectF>
 
 namespace zavvo {
+
+class AudioManager;
+
+class WindowManager;
 
 class EditorCameraBehavior;
 class EnvironmentManager;
@@ -45,6 +50,8 @@ class EditorController final : public QObject,
 
     UserData& user = UserData::I();
     RequestQueue& queue = RequestQueue::I();
+    Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     enum class EditorTool { None, Pan, Move, Rotate, Scale };

@@ -16,7 +16,7 @@ void ArduinoConnectPanel::Connect(const QString& port) {
 }
 
 void ArduinoConnectPanel::Close() {
-    WindowManager::I().CloseWindow(BoardWindows::Connect, {.force = true});
+    windows->CloseWindow(BoardWindows::Connect, {.force = true});
 }
 
 } // namespace zavvo

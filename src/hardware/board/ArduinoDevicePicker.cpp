@@ -14,11 +14,11 @@ void ArduinoDevicePicker::Pick(const QString& name) {
 
 void ArduinoDevicePicker::TypeName() {
     Close();
-    WindowManager::I().OpenWindow(BoardWindows::Connect, {.modal = true});
+    windows->OpenWindow(BoardWindows::Connect, {.modal = true});
 }
 
 void ArduinoDevicePicker::Close() {
-    WindowManager::I().CloseWindow(BoardWindows::Picker, {.force = true});
+    windows->CloseWindow(BoardWindows::Picker, {.force = true});
 }
 
 Task ArduinoDevicePicker::WatchDevices() {

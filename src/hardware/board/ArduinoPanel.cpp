@@ -15,7 +15,7 @@ void ArduinoPanel::OnEnable() {
 }
 
 void ArduinoPanel::Close() {
-    WindowManager::I().CloseWindow(window.toStdString(), {.force = true});
+    windows->CloseWindow(window.toStdString(), {.force = true});
 }
 
 void ArduinoPanel::Cancel() {

@@ -2,9 +2,12 @@
 
 #include "engine/scene/Component.h"
 
+#include "runtime/infra/Singletons.h"
 #include <QObject>
 
 namespace zavvo {
+
+class WindowManager;
 
 /// One of the panels that say how the board fares. Its face picks the words and the buttons by the window's name.
 class ArduinoPanel final : public QObject, public Component {
@@ -13,6 +16,7 @@ class ArduinoPanel final : public QObject, public Component {
     Q_PROPERTY(QString port MEMBER port NOTIFY changed)
     Q_PROPERTY(bool hasHelp MEMBER hasHelp NOTIFY changed)
     Q_PROPERTY(bool uploading MEMBER uploading NOTIFY changed)
+    Service<WindowManager> windows;
 
 public:
     explicit ArduinoPanel(const char* window) : window(window) {}

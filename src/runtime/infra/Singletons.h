@@ -110,4 +110,13 @@ private:
     }
 };
 
+/// A service that a controller names as a member without keeping it: each use asks `T::I()`, so the service is still
+/// made where it is first used and a new scene's instance is found afresh. For the components among the services,
+/// which only a `Handle` may keep.
+template <class T> class Service {
+public:
+    T& operator*() const { return T::I(); }
+    T* operator->() const { return &T::I(); }
+};
+
 } // namespace zavvo

@@ -69,7 +69,7 @@ void AccountPanel::OnFieldEdited(const QString& field) {
 }
 
 void AccountPanel::SwitchTo(std::string window) {
-    ClosePanels([this, window] { WindowManager::I().OpenWindow(window, {.force = isForce}); }, isForce);
+    ClosePanels([this, window] { windows->OpenWindow(window, {.force = isForce}); }, isForce);
 }
 
 bool AccountPanel::OffersGoogle() {

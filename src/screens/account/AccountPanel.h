@@ -1,8 +1,11 @@
 #pragma once
 
+#include "runtime/infra/Singletons.h"
 #include "screens/account/SignInPanel.h"
 
 namespace zavvo {
+
+class WindowManager;
 
 class FacebookClient;
 
@@ -17,6 +20,7 @@ class AccountPanel : public SignInPanel {
     Q_PROPERTY(bool offersGoogle READ OffersGoogle NOTIFY changed)
     Q_PROPERTY(bool offersFacebook READ OffersFacebook NOTIFY changed)
     Q_PROPERTY(QString facebookCode MEMBER facebookCode NOTIFY changed)
+    Service<WindowManager> windows;
 
 public:
     Q_INVOKABLE void OnCloseClick() { ClosePanels({}, isForce); }

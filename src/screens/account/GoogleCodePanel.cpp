@@ -36,7 +36,7 @@ void GoogleCodePanel::OnToken(const HttpResponse* response) {
 void GoogleCodePanel::OnSignedIn() {
     OnCloseClick();
     for (const char* window : {"LoginPanel", "SignupPanel"})
-        WindowManager::I().CloseWindow(window, {.force = true});
+        windows->CloseWindow(window, {.force = true});
     OpenAnotherPanel("HandlePanel");
 }
 

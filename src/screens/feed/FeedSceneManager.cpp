@@ -84,7 +84,7 @@ void FeedSceneManager::SetUpTitle() {
 // A window without a face of its own: the grid shows it beside the chosen card.
 void FeedSceneManager::AddAuthorWindow() {
     CanvasWindow& authorWindow = CanvasWindow::Create(UserInfoPanel::WindowName, nullptr, WindowClips::None());
-    WindowManager::I().Windows.emplace_back(&authorWindow);
+    windows->Windows.emplace_back(&authorWindow);
     userInfoPanel = &authorWindow.GetNode().AddComponent<UserInfoPanel>();
     userInfoPanel->closed.Subscribe(this, [this] { ZavvoDeselected(); });
 }
@@ -103,12 +103,12 @@ void FeedSceneManager::RequireSignIn() {
 
 void FeedSceneManager::OnNewClick() {
     user.CurrentZavvo.reset();
-    AudioManager::I().PlaySound(UiSound::NewProject);
+    audio->PlaySound(UiSound::NewProject);
     TransitionManager::I().LoadEditor();
 }
 
 void FeedSceneManager::OnSetLangClick() {
-    WindowManager::I().OpenWindow("LocalizationPanel");
+    windows->OpenWindow("LocalizationPanel");
 }
 
 void FeedSceneManager::OnOptionsClick() {
@@ -124,13 +124,13 @@ void FeedSceneManager::ShowAuthor(ZavvoItem& zavvoItem) {
     zavvoItemsHolder->SelectZavvo(zavvoItem);
     userInfoPanel->Init(zavvoItem.zavvoHeaderData);
     currPanel = UserInfoPanel::WindowName;
-    WindowManager::I().OpenWindow(currPanel);
+    windows->OpenWindow(currPanel);
 }
 
 void FeedSceneManager::ZavvoDeselected() {
     zavvoItemsHolder->DeselectZavvo();
     if (!currPanel.empty())
-        WindowManager::I().CloseWindow(std::exchange(currPanel, ""), {.force = true});
+        windows->CloseWindow(std::exchange(currPanel, ""), {.force = true});
 }
 
 void FeedSceneManager::SetTabs(std::vector<ApiDataTab> list) {
@@ -247,7 +247,7 @@ void FeedSceneManager::RequestForPage(const BuildRequest& build, ReadReply read)
 void FeedSceneManager::StartLoading() {
     if (!queue.IsHasRequests())
         return;
-    WindowManager::I().OpenWindow(LoadingWindow, {.force = true, .modal = true});
+    windows->OpenWindow(LoadingWindow, {.force = true, .modal = true});
     paginationPanel = false;
     emit changed();
     queue.Send();
@@ -265,7 +265,7 @@ Task FeedSceneManager::WatchRequest(std::vector<HttpRequestPtr> requests, float 
 }
 
 void FeedSceneManager::LoadingFinished(bool isSuccess) {
-    WindowManager::I().CloseWindow(LoadingWindow, {.force = true});
+    windows->CloseWindow(LoadingWindow, {.force = true});
     paginationPanel = isSuccess;
     emit changed();
     if (!isSuccess)

@@ -18,6 +18,10 @@
 
 namespace zavvo {
 
+class AudioManager;
+
+class WindowManager;
+
 class ZavvoItem;
 
 /// What the two feeds share: a strip of tabs over pages of cards, with every request run behind the loading window.
@@ -41,6 +45,8 @@ class FeedSceneManager : public QObject, public LocalSingletonBehaviour<FeedScen
     Q_PROPERTY(zavvo::WorkshopTopPanel* topPanel MEMBER topPanel CONSTANT)
     Q_PROPERTY(zavvo::WorkshopTitlePanel* titlePanel MEMBER titlePanel CONSTANT)
     Q_PROPERTY(zavvo::UserInfoPanel* userInfoPanel MEMBER userInfoPanel CONSTANT)
+    Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 protected:
     UserData& user = UserData::I();

@@ -49,7 +49,7 @@ void UserInfoPanel::OnEnable() {
 }
 
 void UserInfoPanel::OnCloseClick() {
-    WindowManager::I().CloseWindow(WindowName);
+    windows->CloseWindow(WindowName);
 }
 
 void UserInfoPanel::OnUserLoaded(const ApiDataUser& user) {

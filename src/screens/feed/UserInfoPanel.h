@@ -9,9 +9,12 @@
 #include "services/api/records/ApiDataUser.h"
 #include "services/assets/AssetData.h"
 
+#include "runtime/infra/Singletons.h"
 #include <QObject>
 
 namespace zavvo {
+
+class WindowManager;
 
 /// The window "UserInfoPanel": who made a project, with the year they joined. Someone else's profile comes from the
 /// server; one's own, and anything offline, from the copies that the top bar keeps.
@@ -31,6 +34,7 @@ class UserInfoPanel final : public QObject, public Component {
 
     UserData& user = UserData::I();
     RequestQueue& queue = RequestQueue::I();
+    Service<WindowManager> windows;
 
 public:
     static constexpr const char* WindowName = "UserInfoPanel";

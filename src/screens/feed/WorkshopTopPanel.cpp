@@ -45,7 +45,7 @@ void WorkshopTopPanel::OnEditProfileClick() {
     if (user.IsUserLoggedIn())
         Desktop::OpenUrl(ApiConsts::SettingsUrl());
     else if (ConnectionProxy::IsOnline())
-        WindowManager::I().OpenWindow("LoginPanel");
+        windows->OpenWindow("LoginPanel");
 }
 
 void WorkshopTopPanel::UpdateProfile() {

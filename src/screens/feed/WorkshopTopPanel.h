@@ -5,9 +5,12 @@
 #include "platform/graphics/Texture.h"
 #include "services/api/UserData.h"
 
+#include "runtime/infra/Singletons.h"
 #include <QObject>
 
 namespace zavvo {
+
+class WindowManager;
 
 /// Who is signed in, at the top of a feed. Online it keeps copies of the profile, which it shows when offline.
 class WorkshopTopPanel final : public QObject, public Component {
@@ -16,6 +19,7 @@ class WorkshopTopPanel final : public QObject, public Component {
     Q_PROPERTY(zavvo::TexturePtr userIcon MEMBER userIcon NOTIFY changed)
 
     UserData& user = UserData::I();
+    Service<WindowManager> windows;
 
 public:
     static constexpr const char* AVATAR = "avatar.png";

@@ -24,7 +24,7 @@ void AudioPreviewer::StartPlayback() {
 
     Guarded("Previewing a sound", [&] {
         const std::string name = QString::fromStdString(data->name).toLower().toStdString();
-        if (const AudioManager::Clip builtIn = AudioManager::I().GetSoundByName(name))
+        if (const AudioManager::Clip builtIn = audio->GetSoundByName(name))
             return OnClipLoaded(builtIn);
         AssetsManager::I().GetAssetData(data->id, AssetGroup::Audio,
                                         [this, wanted = std::weak_ptr(playback)](const AssetDataPtr& record) {
@@ -38,7 +38,7 @@ void AudioPreviewer::OnClipLoaded(const std::shared_ptr<AudioClip>& clip) {
     if (!clip)
         return StopPlayback();
     isLoading = false;
-    audioSource = &AudioManager::I().PlayAsAudioSource(clip);
+    audioSource = &audio->PlayAsAudioSource(clip);
     emit changed();
     AudioSourceExtensions::AddOnDoneCallback(*audioSource, [this, wanted = std::weak_ptr(playback)](AudioSource&) {
         if (wanted.expired())

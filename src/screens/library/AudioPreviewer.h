@@ -3,10 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "services/library/LibraryDataCommon.h"
 
+#include "runtime/infra/Singletons.h"
 #include <QObject>
 #include <QQmlEngine>
 
 namespace zavvo {
+
+class AudioManager;
 
 /// Lets a sound of the library be heard before it is used. Only one plays at a time.
 class AudioPreviewer : public QObject {
@@ -15,6 +18,7 @@ class AudioPreviewer : public QObject {
     Q_PROPERTY(bool enabledPreview MEMBER enabledPreview NOTIFY changed)
     Q_PROPERTY(bool loading MEMBER isLoading NOTIFY changed)
     Q_PROPERTY(bool playing READ IsPlaying NOTIFY changed)
+    Service<AudioManager> audio;
 
 public:
     using QObject::QObject;

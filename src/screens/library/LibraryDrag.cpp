@@ -69,7 +69,7 @@ void LibraryDrag::DoAwake() {
 void LibraryDrag::AssetItemSelected(LibraryAssetItem& item) {
     if (!pointer.IsHeld())
         return item.OnPointerUp();
-    AudioManager::I().PlaySound(UiSound::PickUp);
+    audio->PlaySound(UiSound::PickUp);
     currData = item.Data();
     currItem = &item;
     item.SetSelectState(true);
@@ -81,7 +81,7 @@ void LibraryDrag::AssetItemSelected(LibraryAssetItem& item) {
     pointer.Capture();
     FollowPointer();
     EditorController::GetInstance()->carryingFromLibrary = true;
-    WindowManager::I().CloseWindow(LibraryPanel::WindowName);
+    windows->CloseWindow(LibraryPanel::WindowName);
 }
 
 void LibraryDrag::FollowPointer() {
@@ -144,7 +144,7 @@ void LibraryDrag::AssetItemDropped(const LibraryDataCommon& data) {
     const std::string& type = data.assetType;
 
     if (KindOf(data)) {
-        AudioManager::I().PlaySound(UiSound::Added);
+        audio->PlaySound(UiSound::Added);
         ZSceneObject* selected = dragToPanelMode ? editor.GetSelectedObject() : nullptr;
         if (ZSceneObject* target = selected ? selected : PointerOverObject(); target && !HasSound(*target, data))
             scene.AddBehaviorToObject(dropped, target);
@@ -157,7 +157,7 @@ void LibraryDrag::AssetItemDropped(const LibraryDataCommon& data) {
     } else if (type == "guielement") {
         if (data.name == "Arduino UNO") {
             if (HasBoard(scene))
-                return WindowManager::I().OpenWindow("ArduinoDropPanel");
+                return windows->OpenWindow("ArduinoDropPanel");
             AnalyticsProxy::ArduionoAdded();
         }
         editor.ObjectAddedComplete(&scene.AddObjectToWorldFromDef(dropped, position));
@@ -168,7 +168,7 @@ void LibraryDrag::AssetItemDropped(const LibraryDataCommon& data) {
     } else {
         editor.ObjectAddedComplete(&scene.AddObjectToWorldWithUUIDAndPos(data.id, data.name, position, type));
     }
-    AudioManager::I().PlaySound(UiSound::Drop);
+    audio->PlaySound(UiSound::Drop);
 }
 
 } // namespace zavvo

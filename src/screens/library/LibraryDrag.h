@@ -6,12 +6,19 @@
 
 namespace zavvo {
 
+class AudioManager;
+
+class WindowManager;
+
 class LibraryAssetItem;
 class LibrarySelectedItem;
 class ZSceneObject;
 
 /// Carries an entry from the library into the scene. The library closes for as long as that takes.
 class LibraryDrag final : public LocalSingletonBehaviour<LibraryDrag> {
+    Service<WindowManager> windows;
+    Service<AudioManager> audio;
+
 public:
     HeldPointer& Pointer() { return pointer; }
     bool IsDragging() const { return currData != nullptr; }

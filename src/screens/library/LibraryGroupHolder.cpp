@@ -99,7 +99,7 @@ std::string LibraryGroupHolder::FirstType() const {
 }
 
 void LibraryGroupHolder::OnToggleClicked(const QString& type) {
-    AudioManager::I().PlaySound(UiSound::TypeChosen);
+    audio->PlaySound(UiSound::TypeChosen);
     isOpened = type != current || !isOpened;
     current = type;
     grid.UpdateItems(type.toStdString(), "");
@@ -107,7 +107,7 @@ void LibraryGroupHolder::OnToggleClicked(const QString& type) {
 }
 
 void LibraryGroupHolder::OnCategoryClicked(const QString& category) {
-    AudioManager::I().PlaySound(UiSound::CategoryToggled);
+    audio->PlaySound(UiSound::CategoryToggled);
     grid.UpdateItems(TypeOfCategory(current.toStdString(), category.toStdString()), category.toStdString());
 }
 

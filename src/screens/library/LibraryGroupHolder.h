@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "runtime/infra/Singletons.h"
 #include <QObject>
 #include <QVariantList>
 
 namespace zavvo {
+
+class AudioManager;
 
 class LibraryAssetHolder;
 
@@ -19,6 +22,7 @@ class LibraryGroupHolder final : public QObject {
     Q_PROPERTY(bool opened MEMBER isOpened NOTIFY changed)
     /// The only types that can be chosen; empty while all can.
     Q_PROPERTY(QStringList lock MEMBER lock NOTIFY changed)
+    Service<AudioManager> audio;
 
 public:
     LibraryGroupHolder(LibraryAssetHolder& grid, QObject* parent) : QObject(parent), grid(grid) {}

@@ -44,8 +44,8 @@ void LibraryPanel::OnDisable() {
 }
 
 void LibraryPanel::Open(bool dragToPanelMode, bool swapImageMode) {
-    AudioManager::I().PlaySound(UiSound::PanelOpens);
-    WindowManager::I().OpenWindow(WindowName);
+    audio->PlaySound(UiSound::PanelOpens);
+    windows->OpenWindow(WindowName);
     LibraryDrag::I().dragToPanelMode = dragToPanelMode;
     LibraryDrag::I().swapImageMode = swapImageMode;
 }
@@ -77,13 +77,13 @@ void LibraryPanel::OpenCategoryOnLibraryPanel(const std::string& type, const std
 }
 
 void LibraryPanel::ReopenAfterDrag() {
-    WindowManager::I().OpenWindow(WindowName);
+    windows->OpenWindow(WindowName);
     groupHolder->UnlockTypes();
 }
 
 void LibraryPanel::OnCloseClick() {
-    AudioManager::I().PlaySound(UiSound::LibraryCloses);
-    WindowManager::I().CloseWindow(WindowName);
+    audio->PlaySound(UiSound::LibraryCloses);
+    windows->CloseWindow(WindowName);
     LibraryDrag::I().swapImageMode = false;
 }
 

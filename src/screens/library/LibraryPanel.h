@@ -7,6 +7,10 @@
 
 namespace zavvo {
 
+class AudioManager;
+
+class WindowManager;
+
 /// The asset library's window: a column of types, a search field and a grid of entries, which `LibraryDrag` carries
 /// into the scene. The inspector opens it locked to the types that its button can use.
 class LibraryPanel final : public QObject, public LocalSingletonBehaviour<LibraryPanel>, public LibraryPort {
@@ -15,6 +19,8 @@ class LibraryPanel final : public QObject, public LocalSingletonBehaviour<Librar
     Q_PROPERTY(zavvo::LibraryGroupHolder* groupHolder MEMBER groupHolder CONSTANT)
     Q_PROPERTY(QObject* backgroundColor MEMBER backgroundColor CONSTANT)
     Q_PROPERTY(QString filter MEMBER filter NOTIFY filterChanged)
+    Service<WindowManager> windows;
+    Service<AudioManager> audio;
 
 public:
     static constexpr const char* WindowName = "LibraryPanel";

@@ -31,7 +31,7 @@ void LibraryGifPreviewPanel::Show(std::string_view gifBytes) {
     size = {WindowSide(first->Width()), WindowSide(first->Height())};
     emit sizeChanged();
     gifPlayer->FrameShown(first);
-    WindowManager::I().OpenWindow(WindowName, {.force = true});
+    windows->OpenWindow(WindowName, {.force = true});
     gifPlayer->LoadFromBytes(gifBytes);
 }
 

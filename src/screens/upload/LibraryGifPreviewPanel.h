@@ -3,10 +3,13 @@
 #include "platform/graphics/Texture.h"
 #include "ui/windows/DialogWindow.h"
 
+#include "runtime/infra/Singletons.h"
 #include <QSize>
 #include <QVariant>
 
 namespace zavvo {
+
+class WindowManager;
 
 class GifPlayer;
 
@@ -15,6 +18,7 @@ class LibraryGifPreviewPanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(QSize size MEMBER size NOTIFY sizeChanged)
     Q_PROPERTY(QVariant picture MEMBER picture NOTIFY frameShown)
+    Service<WindowManager> windows;
 
 public:
     static constexpr const char* WindowName = "LibraryGifPreviewPanel";

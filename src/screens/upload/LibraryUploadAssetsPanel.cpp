@@ -66,8 +66,8 @@ void LibraryUploadAssetsPanel::OpenGifTab(std::string rawGif, TexturePtr gifPrev
 }
 
 void LibraryUploadAssetsPanel::Reopen() {
-    WindowManager::I().OpenWindow(WindowName);
-    WindowManager::I().CloseWindow(LibraryPanel::WindowName);
+    windows->OpenWindow(WindowName);
+    windows->CloseWindow(LibraryPanel::WindowName);
 }
 
 void LibraryUploadAssetsPanel::ClosePanel() {

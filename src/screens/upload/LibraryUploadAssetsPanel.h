@@ -7,6 +7,8 @@
 
 namespace zavvo {
 
+class WindowManager;
+
 class LibraryUploadArtworkPanel;
 class LibraryUploadAudioPanel;
 class LibraryUploadBlocker;
@@ -18,6 +20,7 @@ class LibraryUploadAssetsPanel final : public DialogWindow {
     Q_OBJECT
     Q_PROPERTY(int index MEMBER index NOTIFY changed)
     Q_PROPERTY(QObject* tab READ Shown NOTIFY changed)
+    Service<WindowManager> windows;
 
 public:
     static constexpr const char* WindowName = "UploadPanel";

@@ -6,11 +6,11 @@ namespace zavvo {
 
 void LibraryUploadBlocker::Show() {
     SetPercent(0);
-    WindowManager::I().OpenWindow(WindowName, {.force = true});
+    windows->OpenWindow(WindowName, {.force = true});
 }
 
 void LibraryUploadBlocker::Hide() {
-    WindowManager::I().CloseWindow(WindowName, {.force = true});
+    windows->CloseWindow(WindowName, {.force = true});
 }
 
 void LibraryUploadBlocker::SetPercent(int value) {

@@ -2,14 +2,18 @@
 
 #include "engine/scene/Component.h"
 
+#include "runtime/infra/Singletons.h"
 #include <QObject>
 
 namespace zavvo {
+
+class WindowManager;
 
 /// Covers the editor while an asset is on its way to the server, and says how far it has come.
 class LibraryUploadBlocker final : public QObject, public Component {
     Q_OBJECT
     Q_PROPERTY(int percent MEMBER percent NOTIFY changed)
+    Service<WindowManager> windows;
 
 public:
     static constexpr const char* WindowName = "UploadBlocker";

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/scene/Scenes.h"
+#include "runtime/infra/Singletons.h"
 #include "services/api/RequestQueue.h"
 #include "services/api/UserData.h"
 #include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
+
+class WindowManager;
 
 struct HttpResponse;
 
@@ -18,6 +21,7 @@ class HandlePanel final : public DialogWindow {
     UserData& user = UserData::I();
     RequestQueue& queue = RequestQueue::I();
     Scenes& scenes = Scenes::I();
+    Service<WindowManager> windows;
 
 public:
     Q_INVOKABLE void ChangeHandle(const QString& handleInput);

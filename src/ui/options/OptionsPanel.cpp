@@ -50,7 +50,7 @@ void OptionsPanel::OnEnable() {
 
 void OptionsPanel::GoTo(std::string_view window) {
     ClosePanel();
-    WindowManager::I().OpenWindow(window, {.modal = true});
+    windows->OpenWindow(window, {.modal = true});
 }
 
 void OptionsPanel::OnSettingsClick() {

@@ -2,10 +2,13 @@
 
 #include "engine/scene/Scenes.h"
 #include "platform/graphics/Texture.h"
+#include "runtime/infra/Singletons.h"
 #include "services/api/UserData.h"
 #include "ui/windows/DialogWindow.h"
 
 namespace zavvo {
+
+class WindowManager;
 
 struct HttpResponse;
 
@@ -18,6 +21,7 @@ class OptionsPanel final : public DialogWindow {
 
     UserData& user = UserData::I();
     Scenes& scenes = Scenes::I();
+    Service<WindowManager> windows;
 
 public:
     /// Opens the scene's own.

@@ -263,7 +263,7 @@ void LoadingManager::Replay() {
 }
 
 void LoadingManager::ShowGame() {
-    AudioManager::I().PlaySound(UiSound::Tap);
+    audio->PlaySound(UiSound::Tap);
     loadingScreen = false;
     emit changed();
     Scene().UnpauseScene();
@@ -271,7 +271,7 @@ void LoadingManager::ShowGame() {
 
 void LoadingManager::Pause(bool reset) {
     Scene().View().ResizeCanvas(true);
-    AudioManager::I().PlaySound(UiSound::Tap);
+    audio->PlaySound(UiSound::Tap);
     Scene().PauseScene();
     loadingScreen = true;
     state = reset ? State::Ready : State::Pause;
@@ -284,7 +284,7 @@ void LoadingManager::Pause(bool reset) {
 }
 
 void LoadingManager::ReturnToMenu() {
-    AudioManager::I().PlaySound(UiSound::Home);
+    audio->PlaySound(UiSound::Home);
     // In this order, or the sentences would get one more frame.
     Scene().UnpauseScene();
     Scene().Play().Stop();

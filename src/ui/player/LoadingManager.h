@@ -14,6 +14,8 @@
 
 namespace zavvo {
 
+class AudioManager;
+
 /// The player's overlay, which covers the game before it starts and while it is paused. It also loads `UserData`'s
 /// current project into the scene: from the server, or else from the copy on the device.
 class LoadingManager final : public QObject,
@@ -45,6 +47,7 @@ class LoadingManager final : public QObject,
 
     UserData& user = UserData::I();
     RequestQueue& queue = RequestQueue::I();
+    Service<AudioManager> audio;
 
 public:
     Q_INVOKABLE void Play();

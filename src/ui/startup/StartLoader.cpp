@@ -67,7 +67,7 @@ void StartLoader::OnCreate() {
 }
 
 void StartLoader::OnStart() {
-    AudioManager::I().PlaySound(UiSound::Startup);
+    audio->PlaySound(UiSound::Startup);
     Time::SetTargetFrameRate(World::FramesPerSecond);
     LoadUser();
     AnalyticsProxy::AppLoadEvent();

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Texture.h"
 #include "platform/net/HttpRequest.h"
+#include "runtime/infra/Singletons.h"
 #include "services/api/RequestQueue.h"
 #include "services/api/UserData.h"
 #include "ui/player/LoaderDots.h"
@@ -9,6 +10,8 @@
 #include "ui/startup/TransitionManager.h"
 
 namespace zavvo {
+
+class AudioManager;
 
 /// The start scene: checks the stored sign-in, loads the library's catalogue and the project lists, and then opens the
 /// linked game, the autosave or the feed.
@@ -19,6 +22,7 @@ class StartLoader final : public QObject, public Component {
 
     UserData& user = UserData::I();
     RequestQueue& queue = RequestQueue::I();
+    Service<AudioManager> audio;
 
 public:
     /// Hears every link of the run, also after the start scene has gone.

@@ -8,15 +8,17 @@ namespace zavvo {
 
 /// For trying clips out on a window named "Red": keys 1 and 2 open and close it, 3 and 4 do so by force.
 class DemoWindowManager final : public Component {
+    Service<WindowManager> windows;
+
     void OnFrame() override {
         if (Input::WentDown(KeyCode::Alpha1))
-            WindowManager::I().OpenWindow("Red");
+            windows->OpenWindow("Red");
         if (Input::WentDown(KeyCode::Alpha2))
-            WindowManager::I().CloseWindow("Red");
+            windows->CloseWindow("Red");
         if (Input::WentDown(KeyCode::Alpha3))
-            WindowManager::I().OpenWindow("Red", {.force = true, .modal = true});
+            windows->OpenWindow("Red", {.force = true, .modal = true});
         if (Input::WentDown(KeyCode::Alpha4))
-            WindowManager::I().CloseWindow("Red", {.force = true});
+            windows->CloseWindow("Red", {.force = true});
     }
 };
 

@@ -24,7 +24,7 @@ void DialogWindow::ClosePanels(std::function<void()> then, bool force) {
     if (std::exchange(leaving, true) && windowPanel->IsShown())
         return;
     const auto finish = [this, then = std::move(then)] {
-        WindowManager::I().CloseWindow(title, {.force = true});
+        windows->CloseWindow(title, {.force = true});
         if (then)
             then();
     };
@@ -37,7 +37,7 @@ void DialogWindow::ClosePanels(std::function<void()> then, bool force) {
 }
 
 void DialogWindow::OpenAnotherPanel(const QString& panelTitle) {
-    WindowManager::I().OpenWindow(panelTitle.toStdString());
+    windows->OpenWindow(panelTitle.toStdString());
 }
 
 } // namespace zavvo

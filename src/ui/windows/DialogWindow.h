@@ -1,8 +1,11 @@
 #pragma once
 
+#include "runtime/infra/Singletons.h"
 #include "ui/windows/CanvasWindow.h"
 
 namespace zavvo {
+
+class WindowManager;
 
 /// A dialog, and the base of their controllers: a window made of a background that fades in and a body that pops up.
 /// Its face is a `DialogFrame`. A derived class that overrides `OnCreate` or `OnEnable` calls the one here.
@@ -10,6 +13,7 @@ class DialogWindow : public QObject, public Component {
     Q_OBJECT
     Q_PROPERTY(zavvo::CanvasWindow* backgroundPanel MEMBER backgroundPanel CONSTANT)
     Q_PROPERTY(zavvo::CanvasWindow* windowPanel MEMBER windowPanel CONSTANT)
+    Service<WindowManager> windows;
 
 public:
     Q_INVOKABLE void OnButtonCancelClick() { ClosePanels(); }

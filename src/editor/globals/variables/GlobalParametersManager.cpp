@@ -119,7 +119,7 @@ void GlobalParametersManager::SaveClick(const QString& typed) {
             editRow->Init(*editRow->GlobalBehavior());
         });
     }
-    AudioManager::I().PlaySound(UiSound::Added);
+    audio->PlaySound(UiSound::Added);
     CancelClick();
 }
 

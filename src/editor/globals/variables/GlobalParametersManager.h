@@ -7,6 +7,8 @@
 
 namespace zavvo {
 
+class AudioManager;
+
 class ParameterItem;
 class GlobalUserBehavior;
 
@@ -22,6 +24,7 @@ class GlobalParametersManager final : public QObject, public LocalSingletonBehav
     Q_PROPERTY(bool naming MEMBER naming NOTIFY changed)
     /// The name of the variable that the input renames; empty when it makes a new one.
     Q_PROPERTY(QString renamed READ Renamed NOTIFY changed)
+    Service<AudioManager> audio;
 
 public:
     Q_INVOKABLE void CreateNewClick() { OpenInput(nullptr); }

@@ -90,7 +90,7 @@ void ClassesManager::SaveClick(const QString& text) {
             AddRow(name);
             selectedObj->SetClass(name);
         }
-        AudioManager::I().PlaySound(UiSound::Added);
+        audio->PlaySound(UiSound::Added);
     });
     ShowClassOfObject();
     CancelClick();

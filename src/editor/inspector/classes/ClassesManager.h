@@ -10,6 +10,8 @@
 
 namespace zavvo {
 
+class AudioManager;
+
 /// The Classes tab: chooses the selected object's class, and creates, renames and deletes the scene's classes. Each
 /// command is one undo step.
 class ClassesManager final : public QObject, public LocalSingletonBehaviour<ClassesManager>, public InspectorView {
@@ -23,6 +25,7 @@ class ClassesManager final : public QObject, public LocalSingletonBehaviour<Clas
     Q_PROPERTY(QString renamed READ Renamed NOTIFY changed)
     /// A member of a linked group has no class.
     Q_PROPERTY(bool canJoin MEMBER canJoin NOTIFY changed)
+    Service<AudioManager> audio;
 
 public:
     /// Makes the rows anew, since undo, redo and loading replace the classes.

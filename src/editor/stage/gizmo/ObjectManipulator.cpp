@@ -283,7 +283,7 @@ void ObjectManipulator::OnJoinerReleased() {
 
 bool ObjectManipulator::TakeButtonPress() const {
     if (currentSelectedObject)
-        AudioManager::I().PlaySound(UiSound::Confirm);
+        audio->PlaySound(UiSound::Confirm);
     return currentSelectedObject;
 }
 

@@ -3,8 +3,11 @@
 #include "editor/stage/gizmo/GizmoShape.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
+#include "runtime/infra/Singletons.h"
 
 namespace zavvo {
+
+class AudioManager;
 
 class EditorController;
 class GroupManager;
@@ -29,6 +32,7 @@ class ObjectManipulator final : public QObject, public Component {
     Q_PROPERTY(zavvo::GizmoShape shape READ Shape NOTIFY moved)
     /// Around the object that releasing the join handle would link; empty without one.
     Q_PROPERTY(QRectF groupIndicator MEMBER groupIndicator NOTIFY moved)
+    Service<AudioManager> audio;
 
 public:
     void Init(EditorController& owner);
