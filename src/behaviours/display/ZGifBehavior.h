@@ -1,13 +1,14 @@
 #pragma once
 
 #include "behaviours/display/PictureBehavior.h"
+#include "runtime/behaviour/KnownClasses.h"
 
 namespace zavvo {
 
 /// Gives its object an animated picture from the library, which rests on its first frame until the game plays.
 class ZGifBehavior final : public PictureBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZGifBehavior", BehaviorKind::Own, "Behaviors/Gif.png"};
+    static constexpr BehaviorDeclaration Declaration{KnownClasses::Gif, BehaviorKind::Own, "Behaviors/Gif.png"};
 
     ZGifBehavior() : PictureBehavior("GifUUID", AssetRef::AssetType::Gif) {}
 

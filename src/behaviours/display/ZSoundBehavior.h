@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZBehavior.h"
 #include "runtime/scene/SceneListeners.h"
 #include "services/assets/AssetTargets.h"
@@ -12,7 +13,7 @@ class AudioSource;
 /// name, and has its volume and its actions only once "SoundName" has been set.
 class ZSoundBehavior final : public ZBehavior, public ISoundTarget, public IPausable {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZSoundBehavior", BehaviorKind::Sound, "Behaviors/b_sound.png"};
+    static constexpr BehaviorDeclaration Declaration{KnownClasses::Sound, BehaviorKind::Sound, "Behaviors/b_sound.png"};
 
     struct AudioData {
         enum class Types { Sfx, Music };

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "behaviours/display/PictureBehavior.h"
+#include "runtime/behaviour/KnownClasses.h"
 
 namespace zavvo {
 
 /// Gives its object a still picture from the library.
 class ZSpriteBehavior final : public PictureBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZSpriteBehavior", BehaviorKind::Appearance};
+    static constexpr BehaviorDeclaration Declaration{KnownClasses::Sprite, BehaviorKind::Appearance};
 
     ZSpriteBehavior() : PictureBehavior("SpriteUUID", AssetRef::AssetType::Sprite) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZBehavior.h"
 
 namespace zavvo {
@@ -16,7 +17,7 @@ std::string_view BoardMethodChip(std::string_view method);
 class ZArduinoBehavior final : public ZBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{
-        "ZArduinoBehavior", BehaviorKind::Own, {}, "GUIElements/B_ArduinoUNO", &BoardMethodChip};
+        KnownClasses::Board, BehaviorKind::Own, {}, "GUIElements/B_ArduinoUNO", &BoardMethodChip};
 
     void RuntimeToggledLogic() override;
     void OnDestroy() override;

@@ -6,6 +6,7 @@
 #include "engine/values/Numbers.h"
 #include "engine/values/Strings.h"
 #include "runtime/behaviour/ComponentHelper.h"
+#include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/SavedStateManager.h"
@@ -175,7 +176,7 @@ bool ZBaseBehavior::HasSpriteBehavior() {
     if (const std::uint32_t version = GetNode().ComponentsVersion();
         std::exchange(componentsSeen, version) != version) {
         hasSpriteBehavior = std::ranges::any_of(GetNode().GetComponents<ZBehavior>(), [](const ZBehavior* behavior) {
-            return behavior->BehaviorClassName() == "ZSpriteBehavior";
+            return behavior->BehaviorClassName() == KnownClasses::Sprite;
         });
     }
     return hasSpriteBehavior;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "platform/Log.h"
+#include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
@@ -219,7 +220,7 @@ void ZBehavior::PropertiesUpdated() {
 std::optional<bool> ZBehavior::InvokeMethod(Symbol name, const Value& argument) {
     const ActionInfo* method = methods ? methods->Find(name) : nullptr;
     if (!method) {
-        if (behaviorClassName != "ZArduinoBehavior" && !std::exchange(reportedUnknownMethod, true))
+        if (behaviorClassName != KnownClasses::Board && !std::exchange(reportedUnknownMethod, true))
             Log::Error("Only ZArduinoBehavior is allowed to used non optimized ZBehavior.InvokeMethod() code.");
         return std::nullopt;
     }

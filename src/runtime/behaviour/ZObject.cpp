@@ -2,6 +2,7 @@
 
 #include "runtime/behaviour/BehaviorCatalogue.h"
 #include "runtime/behaviour/ComponentHelper.h"
+#include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/events/EventManager.h"
@@ -11,8 +12,6 @@
 
 namespace zavvo {
 namespace {
-
-constexpr Symbol SoundClass = "ZSoundBehavior";
 
 bool IsVariableClass(Symbol className) {
     return std::ranges::count(ParameterTypes, className, &GlobalParamKind::className) > 0;
@@ -70,7 +69,7 @@ std::vector<ZBehavior*> ZObject::GetBehaviorsThatUseCategory(Symbol category) co
 
 bool ZObject::HasRoomFor(Symbol className) const {
     const ZBehavior* present = GetBehaviorByClassName(className);
-    return !present || className == SoundClass || IsVariableClass(className) ||
+    return !present || className == KnownClasses::Sound || IsVariableClass(className) ||
            (CatalogueAttributes(className).value_or(present->AttributeMask()) & ZBehavior::MultipleAllowed) != 0;
 }
 
@@ -89,7 +88,7 @@ ZBehavior* ZObject::AddBehavior(Symbol className, const std::string& name) {
     }
 
     ZBehavior* behavior = ComponentHelper::AddComponent(GetNode(), className);
-    if (behavior && className == SoundClass) {
+    if (behavior && className == KnownClasses::Sound) {
         behavior->SetProperty("SoundName", name);
         if (listed)
             behavior->SetProperty("AudioUUID", "");

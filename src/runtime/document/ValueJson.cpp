@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/values/Numbers.h"
 #include "engine/values/Strings.h"
+#include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/Document.h"
 #include "runtime/globals/GlobalUserBehavior.h"
@@ -61,7 +62,7 @@ struct ValueWriter {
         }
         const ZBehavior& behavior = *Cast<ZBehavior>(reference);
         const Symbol className = behavior.BehaviorClassName();
-        const bool hasOwnTag = className == "ZSliderBehavior" || className == "ZCounterBehavior";
+        const bool hasOwnTag = className == KnownClasses::Slider || className == KnownClasses::Counter;
         WriteBehavior(Type(hasOwnTag ? className.View() : "ILinkableBehavior"), behavior, References::Omitted);
     }
 
@@ -85,7 +86,7 @@ bool HasSavedForm(const Value& value, References references) {
 }
 
 bool IsLaterNamesake(const ZBehavior& behavior) {
-    if (behavior.BehaviorClassName() != "ZSliderBehavior")
+    if (behavior.BehaviorClassName() != KnownClasses::Slider)
         return false;
     const auto& sliders = BaseEnvironmentManager::GetInstance()->SliderObjects;
     const auto first = std::ranges::find_if(

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/values/Strings.h"
+#include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/behaviour/ZInputBehavior.h"
@@ -121,7 +122,7 @@ ZSceneObject& BaseEnvironmentManager::AddObjectToWorldWithUUIDAndPos(const std::
                                                                      std::string_view type) {
     const ScopedFlag adding(addingNewObject);
     ZSceneObject& object = CreatePlacedObject(UniqueName(std::string(Trim(objectName))), pos);
-    object.AddBehavior(type == "gif" ? Symbol("ZGifBehavior") : Symbol("ZSpriteBehavior"));
+    object.AddBehavior(type == "gif" ? KnownClasses::Gif : KnownClasses::Sprite);
     for (ZBehavior* behavior : object.Behaviors())
         behavior->ObjectAddedToScene(assetUuid, objectName);
     AddToObjectList(object);

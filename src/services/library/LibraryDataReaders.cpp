@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "platform/Json.h"
+#include "runtime/behaviour/KnownClasses.h"
 #include "services/api/ApiConsts.h"
 #include "services/assets/AssetTypeDeterminer.h"
 #include "services/library/LibraryManager.h"
@@ -21,11 +22,11 @@ LibraryEntry ReadServerEntry(const Json& record) {
 
     const AssetTypeDeterminer type(entry.assetType);
     if (type.IsImageOrBackground()) {
-        entry.className = "ZSpriteBehavior";
+        entry.className = KnownClasses::Sprite.View();
     } else if (type.IsGif()) {
-        entry.className = "ZGifBehavior";
+        entry.className = KnownClasses::Gif.View();
     } else if (type.IsAudio()) {
-        entry.className = "ZSoundBehavior";
+        entry.className = KnownClasses::Sound.View();
         entry.attributes = "AdditionalFunctionality,MultipleAllowed";
     }
     return std::make_shared<const LibraryDataCommon>(std::move(entry));

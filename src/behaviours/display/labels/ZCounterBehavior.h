@@ -1,6 +1,7 @@
 #pragma once
 
 #include "behaviours/display/labels/WithNumber.h"
+#include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/NamedBehavior.h"
 #include "runtime/scene/SceneListeners.h"
 
@@ -12,7 +13,7 @@ class TextRenderer;
 /// object as "Lives:3".
 class ZCounterBehavior final : public WithNumber<NamedBehavior>, public ILinkableBehavior, public ISceneLoadListener {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZCounterBehavior", BehaviorKind::Own, "Behaviors/b_count.png"};
+    static constexpr BehaviorDeclaration Declaration{KnownClasses::Counter, BehaviorKind::Own, "Behaviors/b_count.png"};
 
     static constexpr const char* LabelTemplatePath = "Editor Prefabs/Label";
     static void BuildLabelTemplate(Node& root);

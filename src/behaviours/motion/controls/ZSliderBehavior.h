@@ -2,6 +2,7 @@
 
 #include "behaviours/motion/controls/LabelledControlBehavior.h"
 #include "engine/widgets/SliderWidget.h"
+#include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 
 namespace zavvo {
@@ -10,7 +11,7 @@ namespace zavvo {
 /// named after its object, and keeps that name when the object is renamed or copied.
 class ZSliderBehavior final : public LabelledControlBehavior, public ILinkableBehavior, public IHasBackingImage {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZSliderBehavior", BehaviorKind::Interface,
+    static constexpr BehaviorDeclaration Declaration{KnownClasses::Slider, BehaviorKind::Interface,
                                                      "GUIElements/b_slider.png", "GUIElements/b_slider"};
 
     static constexpr const char* TemplatePath = "Editor Prefabs/Slider";

@@ -1,5 +1,6 @@
 #include "runtime/document/records/ApiLeaderboardHeader.h"
 
+#include "runtime/behaviour/KnownClasses.h"
 #include "runtime/document/records/ReplyObject.h"
 
 namespace zavvo {
@@ -12,7 +13,7 @@ std::optional<ApiLeaderboardHeader> ApiLeaderboardHeader::Create(const Json& pro
 
 ApiLeaderboardHeader ApiLeaderboardHeader::Create(std::string_view sourceClass, std::string_view order,
                                                   std::string prefix) {
-    const bool isTime = sourceClass == "ZTimerLabelBehavior" || sourceClass == "ZGlobalTimeBehavior";
+    const bool isTime = sourceClass == KnownClasses::TimerLabel.View() || sourceClass == "ZGlobalTimeBehavior";
     return {isTime ? TypeTime : TypeScore, order == "Higher first" ? SortDesc : SortAsc, std::move(prefix)};
 }
 
