@@ -19,5 +19,7 @@ inline constexpr double LongestFrame = 1.0 / 3;
 inline constexpr float PhysicsStep = 0.02f;
 /// `PhysicsStep` without the rounding of a float.
 inline constexpr double ExactPhysicsStep = 0.02;
+/// Units a second squared, downwards.
+inline constexpr float Gravity = -98.1f;
 
 } // namespace zavvo::World

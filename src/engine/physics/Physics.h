@@ -23,8 +23,6 @@ struct RayHit {
 /// active nodes, triggers too, and name each collider once.
 class Physics {
 public:
-    static constexpr float Gravity = -98.1f;
-
     /// Nearest first. A ray hits a collider at its outline, and at distance 0 one in which it starts. One that starts
     /// less than 0.1 units beyond a collider, where another body may rest on it, starts inside.
     static std::vector<RayHit> RaycastAll(Vec2 origin, Vec2 direction, float length);

@@ -10,8 +10,14 @@ class ZSystemBehavior : public ZBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration{"ZSystemBehavior", BehaviorKind::Own, {}, "Behaviors/System"};
 
+    // Saved games placed their objects and cameras against these numbers, so they stay as they are.
+    /// The frame's longer side over its shorter one, for a 4:3 game ("Aspect" on) and a 16:9 one; a portrait game's
+    /// camera shows that many times the height that a landscape one shows.
     static constexpr float LegacyOrthMult = 1.33f;
     static constexpr float WideOrthMult = 1.78f;
+    /// Where a camera's half-height starts, in metres and plus one: at the camera's zoom z it shows 40 z + size - 1
+    /// metres above and below its centre (`ZCameraBehavior::OrtSize`), so a wide game's camera shows 0.545 m more each
+    /// way than a 4:3 one's at the same zoom.
     static constexpr float LegacyOrthSize = 1.25f;
     static constexpr float WideOrthSize = 1.795f;
 

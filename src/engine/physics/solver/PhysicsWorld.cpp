@@ -16,7 +16,7 @@ int DepthOf(const Node& node) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() : world({0, Physics::Gravity / World::UnitsPerMetre}) {
+PhysicsWorld::PhysicsWorld() : world({0, World::Gravity / World::UnitsPerMetre}) {
     world.SetContactListener(&book);
     world.SetContactFilter(&filter);
 }
