@@ -67,17 +67,28 @@ function(zavvo_qml_layer name)
     target_link_options(${target} INTERFACE LINKER:--undefined=_Z${length}${registration}v)
 endfunction()
 
-# zavvo_tests(NAME LINK libraries... [PRECOMPILE headers...])
-# Makes the program NAME_tests of the current folder. CTest runs each test in a process of its own.
+# zavvo_tests(NAME [DRAWS] LINK libraries... [PRECOMPILE headers...])
+# Makes the program NAME_tests of the current folder. CTest runs each test in a process of its own. A program whose
+# tests DRAW needs a display, and without one says so and runs none.
 function(zavvo_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;PRECOMPILE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DRAWS" "" "LINK;PRECOMPILE")
     zavvo_sources_here(sources)
     add_executable(${name}_tests ${sources})
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/check)
-    target_link_libraries(${name}_tests PRIVATE ${arg_LINK} zavvo_test_support zavvo_test_main)
+    set(start zavvo_test_main)
+    if(arg_DRAWS)
+        set(start zavvo_test_main_drawing)
+    endif()
+    target_link_libraries(${name}_tests PRIVATE ${arg_LINK} zavvo_test_support ${start})
     target_precompile_headers(${name}_tests PRIVATE ${ZAVVO_STANDARD_HEADERS} <gmock/gmock.h> ${arg_PRECOMPILE})
     # Optimising test bodies costs minutes of building and saves nothing.
     target_compile_options(${name}_tests PRIVATE -O0)
+    if(arg_DRAWS)
+        add_test(NAME ${name}_tests.SaysThatItNeedsADisplay
+                 COMMAND env -u DISPLAY -u WAYLAND_DISPLAY $<TARGET_FILE:${name}_tests>)
+        set_tests_properties(${name}_tests.SaysThatItNeedsADisplay PROPERTIES
+                             PASS_REGULAR_EXPRESSION "run it with tools/with-display" LABELS ${name})
+    endif()
     add_dependencies(${name}_tests zavvo_resources)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${name})

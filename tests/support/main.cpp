@@ -6,7 +6,10 @@
 #include "platform/system/Device.h"
 #include "support/TemporaryFolder.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -45,6 +48,18 @@ extern "C" int dlclose(void*) noexcept {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+#ifdef ZAVVO_TESTS_DRAW
+    const auto isSet = [](const char* name) {
+        return std::string_view(std::getenv(name) ? std::getenv(name) : "") != "";
+    };
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !testing::GTEST_FLAG(list_tests)) {
+        std::fprintf(stderr,
+                     "%s: these tests draw on a display, and there is none: run it with tools/with-display, as in "
+                     "tools/with-display %s\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+#endif
     const zavvo::Application application(argc, argv);
     // GoogleTest owns its listeners.
     testing::UnitTest::GetInstance()->listeners().Append(new zavvo::FreshMachine);
