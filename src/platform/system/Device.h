@@ -7,7 +7,7 @@ namespace zavvo {
 
 /// Facts about the machine. The defaults are a plain desktop; change `Current()` to be a phone or a tablet.
 struct Device {
-    enum class Platform { Desktop, Android, IOS };
+    enum class Platform { Desktop, Android, Ios };
 
     Platform platform = Platform::Desktop;
     std::string name = "Computer";

@@ -287,7 +287,7 @@ void SavedStateManager::OnApplicationQuit() {
 
 void SavedStateManager::CheckWarning(Symbol bname) {
     const Device::Platform platform = Device::Current().platform;
-    const bool lacksBoard = platform == Device::Platform::IOS && bname == "Arduino";
+    const bool lacksBoard = platform == Device::Platform::Ios && bname == "Arduino";
     if (!lacksBoard && !(platform == Device::Platform::Desktop && bname == "Tilt To Move"))
         return;
     WarningPort& screen = WarningPort::Get();
