@@ -1,4 +1,5 @@
 #include "../Allocations.h"
+#include "platform/Json.h"
 #include "support/GameBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -37,7 +38,7 @@ void Swarm(benchmark::State& state) {
     Game::When(Every("Bee"), "IsAboveCoordinate", 2.f).Do(Selected("Bee"), "SetYPosition", -2.f);
     MeasureFrames(state);
 }
-BENCHMARK(Swarm)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Swarm)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void CollisionsBetweenTwoClassesOf100(benchmark::State& state) {
     Engine engine;
@@ -51,6 +52,43 @@ void CollisionsBetweenTwoClassesOf100(benchmark::State& state) {
     MeasureFrames(state);
 }
 BENCHMARK(CollisionsBetweenTwoClassesOf100)->Unit(benchmark::kMillisecond);
+
+/// A saved game of one class of that many objects, each a copy of one saved member under a name of its own, at a
+/// place of its own, without a collider.
+std::string GameOfOneClass(int count) {
+    Engine engine;
+    Game game;
+    Game::Set(Game::AddMember("Bee"), "Collider Active", false);
+    Json document = Json::parse(Game::Save());
+    Json& objects = document["Scenes"][0]["Scene Objects"];
+    const Json member = objects.at(0);
+    objects.clear();
+    for (int i = 0; i < count; ++i) {
+        Json& copy = objects.emplace_back(member);
+        const std::string name = "Bee " + std::to_string(i);
+        copy["Object Name"] = name;
+        for (Json& property : copy["Object Behaviors"][0]["Behavior Properties"]) {
+            Json& value = property["Property Info"]["value"];
+            if (property["Property Name"] == "Name")
+                value = name;
+            else if (property["Property Name"] == "Position")
+                value = {{"x", GridPlace(i, 200, 0.03f).x}, {"y", GridPlace(i, 200, 0.03f).y}, {"z", 0}};
+        }
+    }
+    return WriteJson(document);
+}
+
+/// Loads such a game into a new engine and plays its first frame, as the player does, and leaves it.
+void LoadAGameOfOneClass(benchmark::State& state) {
+    const std::string document = GameOfOneClass(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Engine engine;
+        Game game;
+        Game::Load(document);
+        Game::Play(1);
+    }
+}
+BENCHMARK(LoadAGameOfOneClass)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 /// The editor, with 300 objects and a sentence for every third.
 struct BigProject {

@@ -36,7 +36,7 @@ int SceneClasses::ObjectClassLength(Symbol groupName) const {
 bool SceneClasses::AddObjectClass(Symbol groupName) {
     if (groupName.Empty() || FindClass(groupName))
         return false;
-    objectClasses.push_back({groupName, {}});
+    objectClasses.push_back({groupName, {}, {}});
     return true;
 }
 
@@ -65,7 +65,7 @@ bool SceneClasses::RenameClass(Symbol oldName, Symbol newName) {
 void SceneClasses::AddToObjectClass(Symbol groupName, ZSceneObject& sceneObject) {
     AddObjectClass(groupName);
     ObjectClass* objectClass = FindClass(groupName);
-    if (objectClass && std::ranges::count(objectClass->members, &sceneObject, &Handle<ZSceneObject>::Get) == 0)
+    if (objectClass && objectClass->ids.insert(sceneObject.InstanceId()).second)
         objectClass->members.push_back(&sceneObject);
 }
 
@@ -73,7 +73,14 @@ void SceneClasses::RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneOb
     ObjectClass* objectClass = FindClass(groupName);
     if (!objectClass)
         return;
-    std::erase(objectClass->members, &sceneObject);
+    // Members most often leave from the end: the clones at Stop, and every member when its class goes.
+    if (objectClass->ids.erase(sceneObject.InstanceId()) != 0) {
+        auto& members = objectClass->members;
+        const auto entry = std::ranges::find_if(members.rbegin(), members.rend(),
+                                                [&](const auto& member) { return member.RefersTo(sceneObject); });
+        if (entry != members.rend())
+            members.erase(std::prev(entry.base()));
+    }
     if (objectClass->members.empty())
         EventManager::GetInstance()->DeleteGroupEventPhrases(groupName);
 }

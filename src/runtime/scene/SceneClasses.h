@@ -3,7 +3,9 @@
 #include "engine/scene/Object.h"
 #include "engine/values/Symbol.h"
 
+#include <cstdint>
 #include <list>
+#include <unordered_set>
 #include <vector>
 
 namespace zavvo {
@@ -19,6 +21,9 @@ public:
         Symbol name;
         /// In the order in which they joined. Pooled copies are among them, inactive while they wait.
         Members members;
+        /// The instance ids of the members, so that joining and leaving need not read the whole list: a class may have
+        /// tens of thousands, and every member joins again when the game starts.
+        std::unordered_set<std::uint64_t> ids;
     };
 
     /// In order of creation.

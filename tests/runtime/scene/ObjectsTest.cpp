@@ -140,6 +140,35 @@ TEST_F(Objects, ClassesKeepTheirPhrasesWhenRenamedAndLoseThemWithTheLastMember) 
     EXPECT_THAT(sentence->actions, IsEmpty());
 }
 
+TEST_F(Objects, AClassHoldsEachMemberOnceInTheOrderOfJoiningAsTheyComeAndGo) {
+    ZSceneObject& ant = Add("Ant");
+    ZSceneObject& bee = Add("Bee");
+    ZSceneObject& cat = Add("Cat");
+    for (ZSceneObject* member : {&ant, &bee, &cat})
+        member->SetClass("Pets");
+    const auto members = [] {
+        std::vector<std::string> names;
+        for (const ZSceneObject* member : *Scene().Classes().GetObjectClass("Pets"))
+            names.push_back(member ? member->Name() : "(gone)");
+        return names;
+    };
+
+    bee.SetClass("Pets");
+    bee.SetClass("Wild");
+    bee.SetClass("Pets");
+    EXPECT_THAT(members(), ElementsAre("Ant", "Cat", "Bee"));
+    // Every member joins again when the game starts.
+    Play(1);
+    Stop();
+    EXPECT_THAT(members(), ElementsAre("Ant", "Cat", "Bee"));
+    ant.SetClass("");
+    EXPECT_THAT(members(), ElementsAre("Cat", "Bee"));
+    Scene().RemoveObject(&bee, {.soft = true, .sort = true});
+    ant.SetClass("Pets");
+    EXPECT_THAT(members(), ElementsAre("Cat", "Ant"));
+    EXPECT_EQ(Scene().Classes().ObjectClassLength("Pets"), 2);
+}
+
 TEST_F(Objects, ADroppedBehaviorGoesToTheObjectUnderThePointerOrNowhere) {
     struct Editor : DropPort {
         ZSceneObject* ObjectUnderPointer() override { return under; }
