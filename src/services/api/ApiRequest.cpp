@@ -176,6 +176,11 @@ HttpRequestPtr UserLikesZavvos(Callback callback, Text userHref, Text sort, int 
                amount, skip, Sort(sort), Agent());
 }
 
+HttpRequestPtr UserLikesZavvo(Callback callback, Text userHref, const ApiDataZavvoHeader& header) {
+    return Get(std::move(callback), "likes?user.href={}&zavvo.href={}&_limit=1&_user_agent={}", Href(userHref),
+               Href(header.Url), Agent());
+}
+
 HttpRequestPtr ZavvoHeaders(Callback callback, const std::vector<ApiDataPlacement>& placements) {
     if (placements.empty())
         throw std::invalid_argument("There are no placements to fetch headers for");

@@ -26,6 +26,8 @@ HttpRequestPtr DiscoveryTabs(Callback callback, Text environment, int amount);
 /// Answered with `ApiDataPlacement`s, as is `UserLikesZavvos`.
 HttpRequestPtr TabPlacements(Callback callback, Text tabUrl, Text sort, int amount, int skip);
 HttpRequestPtr UserLikesZavvos(Callback callback, Text userHref, Text sort, int amount, int skip);
+/// Answered with one placement if that user likes the project, and none if not.
+HttpRequestPtr UserLikesZavvo(Callback callback, Text userHref, const ApiDataZavvoHeader& header);
 
 /// Throws std::invalid_argument for an empty list.
 HttpRequestPtr ZavvoHeaders(Callback callback, const std::vector<ApiDataPlacement>& placements);
