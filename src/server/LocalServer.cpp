@@ -1,5 +1,6 @@
 #include "server/LocalServer.h"
 
+#include "server/api/Access.h"
 #include "server/api/Api.h"
 #include "server/http/HttpServer.h"
 #include "server/seed/Seeder.h"
@@ -25,6 +26,10 @@ struct LocalServer::Running {
         request.tokenLifetime = options.tokenLifetime.count();
         try {
             return api.Answer(request);
+        } catch (const OlderClient& refusal) {
+            options.log(
+                fmt::format("{} {:?} from {} refused: {}", request.method, request.path, request.peer, refusal.what()));
+            throw;
         } catch (const Refusal&) {
             throw;
         } catch (const std::exception& error) {

@@ -172,6 +172,18 @@ TEST_F(Project, PublishingTakesACoverSavesKeepsCopiesAndCopiesALink) {
     EXPECT_THAT(clipboard, IsEmpty());
 }
 
+// That server reads the sign-in token only from the address or the form.
+TEST_F(Project, AGameIsSavedToTheServerOfTheVersionBefore) {
+    As("ada", [] {});
+    Server().network.AnswerAsTheVersionBefore();
+    Begin();
+    PlaceFox();
+    SaveAs("Fox");
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Fox"));
+    EXPECT_THAT(Server().network.Requests("signed_policies"),
+                AllOf(Not(IsEmpty()), Each(HasSubstr("&_access_token="))));
+}
+
 TEST_F(Project, ARemixOrADeletedProjectIsSavedAsANewOne) {
     const std::string original = Publish("mika", MakeGame("Maze")).Url;
     Launch({.user = "ada"});

@@ -10,8 +10,11 @@
 namespace zavvo {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(SignUpRules, ReportTheFirstMistake) {
     struct Case {
@@ -141,6 +144,54 @@ TEST_F(Account, AWrongPasswordMarksBothFieldsAndTheRightOneSignsIn) {
     Open("LoginPanel");
     EXPECT_EQ(ui->TextOf("usernameInput"), "ada");
     EXPECT_EQ(ui->TextOf("passwordInput"), "");
+}
+
+// A school may update its computers and its server at different times. The server of the version before reads a token
+// only from the address, where it is then sent to that server, and takes a sign-up only with the password there, where
+// it is never sent.
+TEST_F(Account, AServerOfTheVersionBeforeSignsInAndSaysThatItCannotMakeAccounts) {
+    As("ada", [] {});
+    FaultyNetwork& network = Server().network;
+    network.AnswerAsTheVersionBefore();
+    Launch();
+    Open("LoginPanel");
+    ui->Fill("usernameInput", "ada");
+    ui->Fill("passwordInput", "guess");
+    ui->Click("loginButton");
+    Acknowledge("dsc_login_error");
+    const auto checksBefore = std::ssize(network.Requests("test_authentication"));
+    ui->Fill("passwordInput", TestServer::Password);
+    ui->Click("loginButton");
+    WaitUntilClosed("LoginPanel");
+    EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
+    const std::string token = UserData::I().UserToken();
+    std::vector<std::string> checks = network.Requests("test_authentication");
+    checks.erase(checks.begin(), checks.begin() + checksBefore);
+    EXPECT_THAT(checks, ElementsAre("GET /meta/test_authentication HTTP/1.1 Authorization: Bearer " + token,
+                                    "GET /meta/test_authentication?_access_token=" + token + " HTTP/1.1"));
+
+    UserData::I().ResetUser();
+    Open("SignupPanel");
+    SignUp("mika");
+    ASSERT_TRUE(ui->WaitFor("MessagePanel/ok"));
+    ui->Settle();
+    EXPECT_EQ(ui->TextOf("MessagePanel/message"), "The class's server is older than Zavvo. Ask for it to be updated.");
+    ui->Shot("older-server");
+    Acknowledge("dsc_server_older");
+    EXPECT_THAT(network.Requests("sign-up"), Each(Eq("POST /tools/sign-up HTTP/1.1")));
+    for (const std::string& line : network.Requests())
+        EXPECT_THAT(line, Not(HasSubstr("cret1"))) << "A password never goes into an address";
+
+    // Once the server is updated, a token goes only in the header.
+    network.Mend();
+    const std::vector<std::string> inAddresses = network.Requests("_access_token=");
+    Launch();
+    Open("SignupPanel");
+    SignUp("mika");
+    WaitUntilClosed("SignupPanel");
+    EXPECT_EQ(UserData::I().CurrentUser.handle, "mika");
+    WaitForNetwork();
+    EXPECT_EQ(network.Requests("_access_token="), inAddresses);
 }
 
 TEST_F(Account, AfterManyWrongPasswordsTheWindowSaysHowLongToWait) {

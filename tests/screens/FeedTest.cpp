@@ -205,6 +205,37 @@ TEST_F(Feed, AFriendLikesFlagsAndRemixesAGame) {
     EXPECT_EQ(UserData::I().CurrentZavvo->remixSource, game.Url);
 }
 
+TEST_F(Feed, AGameOpenedAgainShowsTheLikeThatTheServerHolds) {
+    const ApiDataZavvoHeader game = Publish("mika", MakeGame("Fox"));
+    Launch({.link = LinkTo(game), .user = "ada"});
+    ASSERT_TRUE(ui->WaitFor("like"));
+    const auto shown = [&] {
+        Idle();
+        return ui->TextOf("likes") + " " + ui->Get("like").property("glyph").toString().toStdString();
+    };
+    EXPECT_EQ(AnswerTo("like"), "Thank you!");
+
+    Open("back");
+    Open("My Likes");
+    Open("card");
+    ASSERT_TRUE(ui->WaitFor("like"));
+    EXPECT_EQ(shown(), "1 favorite") << "opened again";
+
+    Quit();
+    Server().process.Stop();
+    Server().process.Start();
+    Launch({.link = LinkTo(game), .user = "ada"});
+    ASSERT_TRUE(ui->WaitFor("like"));
+    EXPECT_EQ(shown(), "1 favorite") << "after the server and the application have started again";
+
+    // The like is Ada's: another child sees the count, and an empty heart.
+    Launch({.link = LinkTo(game), .user = "bob", .computer = "second"});
+    ASSERT_TRUE(ui->WaitFor("like"));
+    EXPECT_EQ(shown(), "1 favorite_border");
+    EXPECT_EQ(AnswerTo("like"), "Thank you!");
+    EXPECT_EQ(shown(), "2 favorite");
+}
+
 TEST_F(Feed, OwnProjectsAreListedInTheChosenOrder) {
     for (const char* name : {"Bee", "Ant", "Cat"})
         Publish("ada", MakeGame(name));

@@ -132,6 +132,40 @@ TEST_F(ServerAccounts, PasswordsAndTokensTravelOutsideTheAddress) {
     EXPECT_EQ(Get("/meta/test_authentication", bearer).status, 401);
 }
 
+// A school may update its server before its computers. What the version before sent is answered as then, but for an
+// upload's policy, which now needs a sign-in that it never sent: the refusal says why, and so does the log.
+TEST_F(ServerAccounts, TheRequestsOfTheVersionBeforeAreAnsweredOrRefusedWithAReasonThatIsLogged) {
+    const std::string agent = "&_user_agent=Zavvo%2f002.005.034+(API-Client%2fNot+Set)";
+    const Answer signedUp = Get("/tools/sign-up?handle=bob&password=s3cret%26word&email=bob%40example.org"
+                                "&accepted_tos=true&accepted_privacy=true&_client=android");
+    ASSERT_EQ(signedUp.status, 200) << signedUp.body;
+    const Account bob{signedUp.Parsed()["user_href"], signedUp.Parsed()["access_token"]["token"]};
+    const std::string token = "_access_token=" + bob.token;
+    const std::string game = Save(bob, "Game");
+
+    const struct {
+        const char* what;
+        Answer answer;
+        int status;
+    } asked[] = {
+        {"sign in", Post("/meta/login", {{"handle", "bob"}, {"password", Password}}), 200},
+        {"check the sign-in", Get("/meta/test_authentication?" + token), 200},
+        {"list one's games", Get("/zavvos?user.href=" + bob.href + agent + "&" + token), 200},
+        {"note an edit", Post(game + "?" + token, {{"last_used_on", "android"}, {"build_version", "211"}}), 200},
+        {"ask for the newest version", Get("/client_version?client=android&" + token), 200},
+        {"like", Post("/likes", bob.Signs({{"zavvo", game}})), 201},
+        {"ask for an upload's policy", Get("/signed_policies?ext=png&count=1" + agent), 401},
+        {"delete the account", Delete(bob.href + "?" + token), 200},
+    };
+    for (const auto& [what, answer, status] : asked)
+        EXPECT_EQ(answer.status, status) << what << ": " << answer.body;
+    EXPECT_THAT(asked[6].answer.Error(), testing::HasSubstr("update Zavvo"));
+
+    const std::lock_guard lock(logging);
+    EXPECT_THAT(std::exchange(logged, {}),
+                testing::ElementsAre(R"(GET "/signed_policies" from 127.0.0.1 refused: )" + asked[6].answer.Error()));
+}
+
 // A device keeps its copies of a user's projects against the database that they were saved in.
 TEST_F(ServerAccounts, ASessionNamesItsEmailAndADatabaseThatOnlyANewDatabaseChanges) {
     struct Session {

@@ -109,6 +109,9 @@ TEST_F(ServerRefusals, Trespasses) {
         {"probe a hidden column", Get("/users?email$gte=a"), 400},
     });
     EXPECT_EQ(Get("/zavvo/mine.png").status, 404);
+    // Only the versions before this server's asked for a policy without a sign-in, and the log says so.
+    const std::lock_guard lock(logging);
+    EXPECT_THAT(std::exchange(logged, {}), testing::ElementsAre(testing::HasSubstr("GET \"/signed_policies\"")));
 }
 
 TEST_F(ServerRefusals, MalformedAndOversizedRequests) {

@@ -174,7 +174,8 @@ private:
             return;
         if (HasResponse(*reply, status)) {
             End(reply, State::Finished, "",
-                {status, reply->rawHeader("Content-Type").toStdString(), reply->readAll().toStdString()});
+                {status, reply->rawHeader("Content-Type").toStdString(), reply->readAll().toStdString(),
+                 reply->rawHeader("Zavvo-Api").trimmed().toInt()});
         } else {
             // Qt's own message may quote the address.
             const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());

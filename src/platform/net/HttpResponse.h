@@ -9,6 +9,9 @@ struct HttpResponse {
     std::string contentType;
     /// Present whatever the status.
     std::string body;
+    /// What the header "Zavvo-Api" names: the revision of the way in which the server speaks. 0 from a server of the
+    /// version before, which named none, and from any other.
+    int apiRevision = 0;
 
     bool IsSuccess() const { return (status >= 200 && status <= 299) || status == 304; }
 };

@@ -54,6 +54,9 @@ void SignUpPanel::OnSignUpClick() {
 }
 
 void SignUpPanel::OnSignup(const HttpResponse* response) {
+    // A server of the version before takes a sign-up only with the password in its address, where it is never sent.
+    if (response && response->status == 404 && response->apiRevision == 0)
+        return Fail("dsc_server_older");
     if (!response || !response->IsSuccess()) {
         const bool nameRefused = response && response->status == 400;
         return Fail(nameRefused ? "dsc_username_error" : "Unexpected error. Please try again later",

@@ -1,5 +1,7 @@
 #include "screens/feed/ZavvoActionPanel.h"
 
+#include "platform/Json.h"
+#include "platform/net/HttpClient.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
 #include "services/api/RequestQueue.h"
@@ -62,6 +64,30 @@ void ZavvoActionPanel::Refresh() {
     published = header && ConnectionProxy::IsOnline() && !DeviceProjects::IsTemporary(header->Url);
     own = !published || (user.IsUserLoggedIn() && header->UserHref == user.UserHref());
     emit changed();
+    AskWhetherLiked();
+}
+
+/// The heart shows what the server holds, for a like given before the project was opened as well.
+void ZavvoActionPanel::AskWhetherLiked() {
+    const ApiDataZavvoHeader* header = CurrentHeader();
+    if (own || !user.IsUserLoggedIn() || LikeOf(header->Url) == askedAbout)
+        return;
+    askedAbout = LikeOf(header->Url);
+    const auto read = [self = Handle<ZavvoActionPanel>(this), like = askedAbout](HttpRequest&,
+                                                                                 const HttpResponse* response) {
+        if (!self || !response || !response->IsSuccess())
+            return;
+        if (!JsonArray(ParseJson(response->body).value_or(Json()), "objects").empty()) {
+            self->liked = like;
+            emit self->changed();
+        }
+    };
+    // Not through the queue, which the player empties as it starts.
+    HttpClient::Send(ApiRequest::UserLikesZavvo(read, user.UserHref(), *header));
+}
+
+std::string ZavvoActionPanel::LikeOf(const std::string& url) const {
+    return user.UserHref() + ' ' + url;
 }
 
 void ZavvoActionPanel::OnRemixClick() {
@@ -76,7 +102,7 @@ void ZavvoActionPanel::OnEditClick() {
 
 bool ZavvoActionPanel::IsLiked() const {
     const ApiDataZavvoHeader* header = CurrentHeader();
-    return header && !likedUrl.empty() && header->Url == likedUrl;
+    return header && user.IsUserLoggedIn() && liked == LikeOf(header->Url);
 }
 
 void ZavvoActionPanel::OnLikeClick() {
@@ -93,7 +119,7 @@ void ZavvoActionPanel::OnLiked(const std::string& url, const HttpResponse& respo
         LoadingManager::I().ShowHeader();
     }
     if (response.IsSuccess() || response.status == AlreadyLiked) {
-        likedUrl = url;
+        liked = LikeOf(url);
         emit changed();
     }
 }

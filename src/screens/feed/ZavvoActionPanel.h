@@ -48,6 +48,9 @@ private:
 
     void OnCreate() override;
     void Refresh();
+    void AskWhetherLiked();
+    /// A like as `liked` and `askedAbout` hold it: of the signed-in user, for the project at `url`.
+    std::string LikeOf(const std::string& url) const;
     bool IsLiked() const;
     void Send(Verdict verdict, const char* acceptedKey, const char* refusedKey, Answered answered = nullptr);
     void OnLiked(const std::string& url, const HttpResponse& response);
@@ -58,7 +61,9 @@ private:
     ButtonState* remixButton = nullptr;
     bool own = false;
     bool published = false;
-    std::string likedUrl;
+    std::string liked;
+    /// The last like that the server was asked about, so that it is asked once for each project and user.
+    std::string askedAbout;
 };
 
 } // namespace zavvo

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "server/http/Reply.h"
+
 #include <string>
 
 namespace zavvo::server {
 
 class Connection;
 struct Request;
+
+/// A refusal of what only an application older than this server asks in that way. The server's log shows it, with the
+/// client's address, so that whoever keeps the server knows which computer to update.
+struct OlderClient : Refusal {
+    using Refusal::Refusal;
+};
 
 /// Makes a token for the user at `href`. Only its hash is kept.
 std::string IssueToken(Connection& db, const Request& request, const std::string& href);

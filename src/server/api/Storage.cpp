@@ -58,6 +58,10 @@ Storage::Storage(Database& database, const ShippedContent& shipped) : database(d
 }
 
 Reply Storage::IssuePolicy(const Request& request) const {
+    // Versions before this server's asked for a policy without a sign-in, which they cannot be made to send.
+    if (request.Token().empty())
+        throw OlderClient(401, "prohibited: an upload needs a sign-in, which a Zavvo older than this server does not "
+                               "send: update Zavvo on that computer");
     database.Read([&](Connection& db) { Caller(db, request); });
     const FileKind& kind = KindWithExtension(request.Required("ext"));
     const std::string key = fmt::format("{}.{}", Crypto::RandomText(24), kind.extension);

@@ -307,6 +307,7 @@ private:
         response.status = reply.status;
         response.body = std::move(reply.body);
         response.set_header("Content-Type", reply.contentType);
+        response.set_header("Zavvo-Api", ApiRevision);
         if (reply.status == 503)
             response.set_header("Retry-After", "5");
         if (outOfStep)

@@ -17,6 +17,9 @@ public:
     /// The bytes of the bodies that are read and answered at once. A save costs some three and a half times its size
     /// meanwhile, with its answer, and a body that would pass the bound is answered with 503 and a time to try again.
     static constexpr size_t BodyBytesAtOnce = 256'000'000;
+    /// Named in the header "Zavvo-Api" of every answer. The servers of the version before named none: they read the
+    /// sign-in token only from the address or the form, and took a sign-up only by GET.
+    static constexpr const char* ApiRevision = "2";
 
     /// Throws std::runtime_error if the address cannot be used. Port 0 picks a free one.
     HttpServer(const std::string& host, int port, Handler handler);

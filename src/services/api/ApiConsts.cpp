@@ -16,6 +16,8 @@ constexpr const char* DefaultRoot = "http://127.0.0.1:8642/";
 constexpr int Major = ApiVersionInt[0], Minor = ApiVersionInt[1], Patch = ApiVersionInt[2], Build = ApiVersionInt[3];
 
 std::string rootOfThisRun;
+/// The root of the server found to be of the version before, in this run.
+std::string olderServer;
 bool ownServerThisRun = false;
 
 std::string Key(const std::string& name) {
@@ -47,6 +49,7 @@ std::string ConfiguredServer() {
 void UseServer(std::string root) {
     rootOfThisRun = std::move(root);
     ownServerThisRun = false;
+    olderServer.clear();
 }
 
 void UseOwnServer(std::string root) {
@@ -61,6 +64,18 @@ std::string ServerRoot() {
 
 std::string ServerIdentity() {
     return ownServerThisRun ? "this computer" : ServerRoot();
+}
+
+bool IsOlderServer() {
+    return !olderServer.empty() && olderServer == ServerRoot();
+}
+
+void FoundOlderServer() {
+    olderServer = ServerRoot();
+}
+
+void FoundCurrentServer() {
+    olderServer.clear();
 }
 
 bool IsProduction() {

@@ -47,6 +47,14 @@ std::string ServerRoot();
 /// which may listen on another port in each run.
 std::string ServerIdentity();
 
+/// Whether the server in use is of the version before: it reads the sign-in token only from the address or the form,
+/// and takes a sign-up only with the password in its address. Known once it has taken a token only in the address,
+/// until the server changes.
+bool IsOlderServer();
+void FoundOlderServer();
+/// The server has named its revision: it has been updated, if it was older.
+void FoundCurrentServer();
+
 bool IsProduction();
 
 // Roots, ending in "/".

@@ -75,15 +75,18 @@ HttpRequest::Field UserField() {
     return {"user", UserData::I().UserHref()};
 }
 
-bool CarriesToken(const HttpRequest& request, Text token) {
-    return !token.empty() && (request.url.find("_access_token=" + Word(token)) != std::string::npos ||
-                              std::ranges::any_of(request.fields,
-                                                  [&](const HttpRequest::Field& field) {
-                                                      return field.name == "_access_token" && field.value == token;
-                                                  }) ||
-                              std::ranges::any_of(request.headers, [&](const auto& header) {
-                                  return header.first == "Authorization" && header.second == "Bearer " + token;
-                              }));
+/// Whether the server has read the token of the request, where `response` came from: a server of the version before,
+/// which names no revision, reads none from the header.
+bool CarriesToken(const HttpRequest& request, Text token, const HttpResponse& response) {
+    return !token.empty() &&
+           (request.url.find("_access_token=" + Word(token)) != std::string::npos ||
+            std::ranges::any_of(request.fields,
+                                [&](const HttpRequest::Field& field) {
+                                    return field.name == "_access_token" && field.value == token;
+                                }) ||
+            (response.apiRevision > 0 && std::ranges::any_of(request.headers, [&](const auto& header) {
+                 return header.first == "Authorization" && header.second == "Bearer " + token;
+             })));
 }
 
 HttpRequestPtr Build(Callback callback, HttpMethod method, std::string url, Fields fields = {}) {
@@ -96,7 +99,7 @@ HttpRequestPtr Build(Callback callback, HttpMethod method, std::string url, Fiel
     // field of some requests is added after this.
     request->callback = [token = std::string(Token()),
                          callback = std::move(request->callback)](HttpRequest& sent, const HttpResponse* response) {
-        if (response && response->status == 401 && CarriesToken(sent, token))
+        if (response && response->status == 401 && CarriesToken(sent, token, *response))
             UserData::I().TokenRefused(token);
         if (callback)
             callback(sent, response);
@@ -104,9 +107,15 @@ HttpRequestPtr Build(Callback callback, HttpMethod method, std::string url, Fiel
     return request;
 }
 
-/// Proxies and servers log addresses, so a token that a request without a form carries goes in a header.
-HttpRequestPtr Authorized(HttpRequestPtr request, Text token) {
-    if (!token.empty())
+/// Proxies and servers log addresses, so a token that a request without a form carries goes in a header. A server of
+/// the version before reads it only from the address, where that version sent it, and whose logging the README warns
+/// of.
+HttpRequestPtr Authorized(HttpRequestPtr request, Text token, bool olderServer = ApiConsts::IsOlderServer()) {
+    if (token.empty())
+        return request;
+    if (olderServer)
+        request->url += (request->url.find('?') == std::string::npos ? "?" : "&") + ("_access_token=" + Word(token));
+    else
         request->headers.emplace_back("Authorization", "Bearer " + token);
     return request;
 }
@@ -174,6 +183,11 @@ HttpRequestPtr TabPlacements(Callback callback, Text tabUrl, Text sort, int amou
 HttpRequestPtr UserLikesZavvos(Callback callback, Text userHref, Text sort, int amount, int skip) {
     return Get(std::move(callback), "likes?&user.href={}&_limit={}&_skip={}&_sort={}&_user_agent={}", Href(userHref),
                amount, skip, Sort(sort), Agent());
+}
+
+HttpRequestPtr UserLikesZavvo(Callback callback, Text userHref, const ApiDataZavvoHeader& header) {
+    return Get(std::move(callback), "likes?user.href={}&zavvo.href={}&_limit=1&_user_agent={}", Href(userHref),
+               Href(header.Url), Agent());
 }
 
 HttpRequestPtr ZavvoHeaders(Callback callback, const std::vector<ApiDataPlacement>& placements) {
@@ -376,6 +390,10 @@ HttpRequestPtr AppleSignup2(Callback callback, Text token) {
 
 HttpRequestPtr UserTestAuthentication(Callback callback, Text token) {
     return Authorized(Get(std::move(callback), "meta/test_authentication"), token);
+}
+
+HttpRequestPtr UserTestAuthenticationOfAnOlderServer(Callback callback, Text token) {
+    return Authorized(Get(std::move(callback), "meta/test_authentication"), token, true);
 }
 
 HttpRequestPtr ZavvoUser(Callback callback, Text userHref) {

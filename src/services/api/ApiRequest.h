@@ -26,6 +26,8 @@ HttpRequestPtr DiscoveryTabs(Callback callback, Text environment, int amount);
 /// Answered with `ApiDataPlacement`s, as is `UserLikesZavvos`.
 HttpRequestPtr TabPlacements(Callback callback, Text tabUrl, Text sort, int amount, int skip);
 HttpRequestPtr UserLikesZavvos(Callback callback, Text userHref, Text sort, int amount, int skip);
+/// Answered with one placement if that user likes the project, and none if not.
+HttpRequestPtr UserLikesZavvo(Callback callback, Text userHref, const ApiDataZavvoHeader& header);
 
 /// Throws std::invalid_argument for an empty list.
 HttpRequestPtr ZavvoHeaders(Callback callback, const std::vector<ApiDataPlacement>& placements);
@@ -82,6 +84,8 @@ HttpRequestPtr AppleSignup2(Callback callback, Text token);
 
 /// Answered with {"user_href": ...}.
 HttpRequestPtr UserTestAuthentication(Callback callback, Text token);
+/// The same with the token in the address, the only place where a server of the version before reads it.
+HttpRequestPtr UserTestAuthenticationOfAnOlderServer(Callback callback, Text token);
 /// Answered with an `ApiDataUser`.
 HttpRequestPtr ZavvoUser(Callback callback, Text userHref);
 HttpRequestPtr ChangeHandle(Callback callback, Text userName);

@@ -3,6 +3,7 @@
 #include "platform/files/Credentials.h"
 #include "platform/files/Settings.h"
 #include "platform/net/HttpClient.h"
+#include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/RequestQueue.h"
 
@@ -95,21 +96,35 @@ void UserData::CheckSession() {
     HttpClient::Send(ApiRequest::UserTestAuthentication(OnReply(&UserData::ReadSession), userToken));
 }
 
+void UserData::CheckSessionOfAnOlderServer() {
+    HttpClient::Send(
+        ApiRequest::UserTestAuthenticationOfAnOlderServer(OnReply(&UserData::ReadSessionOfAnOlderServer), userToken));
+}
+
 void UserData::DownloadProfile() {
     HttpClient::Send(ApiRequest::ZavvoUser(OnReply(&UserData::ReadProfile), userHref));
 }
 
 HttpRequest::Callback UserData::OnReply(ReplyReader read) {
     return [self = Handle<UserData>(this), read, token = userToken](HttpRequest&, const HttpResponse* response) {
+        // A server of the version before that has been updated since.
+        if (response && response->apiRevision > 0)
+            ApiConsts::FoundCurrentServer();
         if (!self)
             return;
         // The answer is about a session that has since ended, and says nothing about the present one, if there is one.
         // A refusal of the token may have ended it already, on its way here.
         if (self->userToken != token)
             return self->userToken.empty() ? void() : self->CheckSession();
+        const bool refused = response && (response->status == 401 || response->status == 403);
+        // A server that names no revision may be of the version before, which reads no token from the header.
+        const bool mayBeOlder = refused && response->apiRevision == 0 && read == &UserData::ReadSession &&
+                                !token.empty() && !ApiConsts::IsOlderServer();
         if (response && response->IsSuccess())
             std::invoke(read, *self, response->body);
-        else if (response && (response->status == 401 || response->status == 403))
+        else if (mayBeOlder)
+            self->CheckSessionOfAnOlderServer();
+        else if (refused)
             self->SignOutInMemory();
         else
             // A server that is down or out of reach says nothing about the session, which is tried again later.
@@ -124,6 +139,11 @@ void UserData::ReadSession(std::string_view reply) {
     userHref = JsonText(*checked, "user_href");
     session = {.email = JsonText(*checked, "email"), .database = JsonText(*checked, "database")};
     DownloadProfile();
+}
+
+void UserData::ReadSessionOfAnOlderServer(std::string_view reply) {
+    ApiConsts::FoundOlderServer();
+    ReadSession(reply);
 }
 
 void UserData::ReadProfile(std::string_view reply) {

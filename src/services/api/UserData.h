@@ -77,9 +77,13 @@ private:
     using ReplyReader = void (UserData::*)(std::string_view reply);
 
     void CheckSession();
+    /// After a refusal that did not name the server's revision, which a server of the version before gives to a token
+    /// in the header.
+    void CheckSessionOfAnOlderServer();
     void DownloadProfile();
     HttpRequest::Callback OnReply(ReplyReader read);
     void ReadSession(std::string_view reply);
+    void ReadSessionOfAnOlderServer(std::string_view reply);
     void ReadProfile(std::string_view reply);
     void SignOutInMemory();
 

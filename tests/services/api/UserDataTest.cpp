@@ -5,6 +5,8 @@
 #include "services/api/ApiRequest.h"
 #include "support/server/TestServer.h"
 
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 namespace zavvo {
@@ -89,6 +91,32 @@ TEST_F(Session, OnlyARefusalSignsOutAndThenInMemoryOnly) {
         server.network.Mend();
     }
     EXPECT_TRUE(SignedInAfterRestart());
+}
+
+// A school may update its computers before its server. Only to the server of the version before, which reads a token
+// only from the address and names no revision, does a token go there: from the one check that it has answered.
+TEST_F(Session, ATokenGoesInTheAddressOnlyToTheServerOfTheVersionBefore) {
+    const std::string ada = server.SignUp("ada");
+    for (const bool before : {false, true}) {
+        const char* name = before ? "the version before" : "this version";
+        if (before)
+            server.network.AnswerAsTheVersionBefore();
+        const size_t sent = server.network.Requests().size();
+        Settings::SetString("userToken", "forged");
+        EXPECT_FALSE(SignedInAfterRestart()) << name;
+        Settings::SetString("userToken", ada);
+        EXPECT_TRUE(SignedInAfterRestart()) << name;
+
+        std::vector<std::string> inAddresses;
+        std::ranges::copy_if(server.network.Requests() | std::views::drop(sent), std::back_inserter(inAddresses),
+                             [](const std::string& line) { return line.find("_access_token=") != line.npos; });
+        const std::vector<std::string> expected = {"GET /meta/test_authentication?_access_token=forged HTTP/1.1",
+                                                   "GET /meta/test_authentication?_access_token=" + ada + " HTTP/1.1"};
+        EXPECT_EQ(inAddresses, before ? expected : std::vector<std::string>()) << name;
+        const auto list = ApiRequest::UserZavvos({}, User().UserHref(), ada, "-created_at", 1, 0);
+        EXPECT_EQ(list->url.find("_access_token=" + ada) != std::string::npos, before) << name;
+        EXPECT_EQ(list->headers.empty(), before) << name;
+    }
 }
 
 // Every return to the window checks the session, and a server that is down or out of reach is no reason to sign out.

@@ -40,6 +40,14 @@ std::string ReceiveMessage(int socket) {
     return message.insert(message.find("\r\n"), "\r\nConnection: close");
 }
 
+/// The message without the header of that name, if it has one.
+std::string Without(std::string message, std::string_view name) {
+    const std::string header = fmt::format("\r\n{}: ", name);
+    if (const size_t start = message.find(header); start < message.find("\r\n\r\n"))
+        message.erase(start, message.find("\r\n", start + 2) - start);
+    return message;
+}
+
 void SendAll(int socket, const std::string& bytes) {
     send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
@@ -110,9 +118,16 @@ void FaultyNetwork::Pass(std::string pattern) {
     Add({Rule::Kind::Pass, std::move(pattern)});
 }
 
+void FaultyNetwork::AnswerAsTheVersionBefore() {
+    Answer("POST /tools/sign-up", 404, R"({"error":"there is nothing at this address"})");
+    const std::lock_guard lock(mutex);
+    versionBefore = true;
+}
+
 void FaultyNetwork::Mend() {
     const std::lock_guard lock(mutex);
     rules.clear();
+    versionBefore = false;
     ++timesMended;
     mended.notify_all();
 }
@@ -180,8 +195,11 @@ void FaultyNetwork::Serve(int client) {
     Rule rule = RuleFor(line);
     const int mendedBefore = timesMended;
     if (rule.kind == Rule::Kind::Pass || rule.kind == Rule::Kind::Lose || rule.kind == Rule::Kind::Delay) {
+        const bool asBefore = versionBefore;
         lock.unlock();
-        const std::string answer = Forward(request, serverPort);
+        std::string answer = Forward(asBefore ? Without(request, "Authorization") : request, serverPort);
+        if (asBefore)
+            answer = Without(std::move(answer), "Zavvo-Api");
         lock.lock();
         if (rule.kind != Rule::Kind::Lose)
             rule.answer = answer;

@@ -33,7 +33,11 @@ public:
     void Delay(std::string pattern = "");
     /// Lets the request through, as if no rule matched.
     void Pass(std::string pattern);
-    /// Ends every rule.
+    /// Answers from now on as the server of the version before did, whose routes and status codes were those of today's
+    /// but for these: it read no token from the Authorization header, named no "Zavvo-Api" revision, and had no route
+    /// for a sign-up by POST.
+    void AnswerAsTheVersionBefore();
+    /// Ends every rule, and the answers of the version before.
     void Mend();
 
     /// The lines of the matching requests so far. A delayed one counts once the server has answered it.
@@ -64,6 +68,7 @@ private:
     mutable std::mutex mutex;
     std::condition_variable mended;
     int timesMended = 0;
+    bool versionBefore = false;
     std::vector<Rule> rules;
     std::vector<std::string> requests;
     std::vector<std::string> messages;
