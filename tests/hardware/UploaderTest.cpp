@@ -147,6 +147,39 @@ TEST_F(UnoUpload, RefusesWhatItCannotDoAndLeavesThePortClosed) {
               "Unable to open serial port /dev/ttyACM0 - Device or resource busy.");
 }
 
+TEST(Upload, RefusesAnImageThatReachesTheBootloaderOrHoldsNothingBeforeSendingAByte) {
+    struct Case {
+        ArduinoModel model;
+        std::vector<std::string> file;
+        std::string message;
+    };
+    const auto reaching = [](int address) { return HexFile({{address - 2, {1, 2, 3}}}); };
+    const std::string empty = "The HEX file holds no bytes to write!";
+    const Case cases[] = {
+        {ArduinoModel::UnoR3, reaching(0x7E00), "The image reaches 0x7E00, where the bootloader starts!"},
+        {ArduinoModel::NanoR3, reaching(0x7800), "The image reaches 0x7800, where the bootloader starts!"},
+        {ArduinoModel::Micro, reaching(0x7000), "The image reaches 0x7000, where the bootloader starts!"},
+        {ArduinoModel::Mega2560, reaching(0x3E000), "The image reaches 0x3E000, where the bootloader starts!"},
+        {ArduinoModel::UnoR3, {HexEnd}, empty},
+        {ArduinoModel::Mega2560, {HexLine("0000 04 0001"), HexLine("0000 00"), HexEnd}, empty},
+    };
+    for (const Case& row : cases) {
+        SerialPeer board;
+        SimulatedSerialSystem system;
+        system.Plug(Port, board);
+        EXPECT_EQ(Upload(row.model, row.file), row.message) << row.file.front();
+        EXPECT_EQ(board.TakeHeard(), "") << row.file.front();
+        EXPECT_EQ(board.baudRate, 0);
+    }
+}
+
+TEST_F(UnoUpload, WritesUpToTheBootloaderAndLeavesItWorking) {
+    const HexRun last{0x7E00 - 128, RandomBytes(128, 6)};
+    EXPECT_EQ(Upload(ArduinoModel::UnoR3, HexFile({last})), "");
+    EXPECT_TRUE(Holds(board.Flash(), last));
+    EXPECT_EQ(Upload(ArduinoModel::UnoR3, HexFile({{0, {1}}})), "");
+}
+
 TEST(Stk500v1, RetriesOrNamesTheStepThatFailed) {
     struct Case {
         int command;
