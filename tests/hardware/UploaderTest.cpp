@@ -200,7 +200,7 @@ TEST(Stk500v1, RetriesOrNamesTheStepThatFailed) {
         {0x55, {"14"}, "LoadAddress failed with result -1!"},
         {0x55,
          {""},
-         "Unable to aqcuire sync in SendWithSyncRetry for request of type "
+         "Unable to acquire sync in SendWithSyncRetry for request of type "
          "Uploader.Protocols.STK500v1.Messages.LoadAddressRequest!"},
         {0x64, {"14 11"}, "Write at offset 128 failed!"},
         {0x74, {"14 00 10"}, "Execute read page failed!"},

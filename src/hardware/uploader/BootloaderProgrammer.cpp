@@ -13,12 +13,25 @@ void BootloaderProgrammer::ProgramDevice(const IntelHex::MemoryBlock& memoryBloc
     const int pageSize = mcu.Flash.PageSize;
     const int highest = memoryBlock.HighestModifiedOffset();
     int writtenUpTo = 0;
+    const auto pageCells = [&](int offset) {
+        return std::span(memoryBlock.Cells).subspan(offset, std::min(pageSize, memoryBlock.MemorySize() - offset));
+    };
+    const auto touches = [&](int offset) {
+        return std::ranges::any_of(pageCells(offset), &IntelHex::MemoryCell::Modified);
+    };
+    int pages = 0;
+    for (int offset = 0; offset <= highest; offset += pageSize)
+        pages += touches(offset) ? 1 : 0;
+    const auto report = [&](int done) {
+        if (onProgress)
+            onProgress(pages == 0 ? 1.f : static_cast<float>(done) / static_cast<float>(pages));
+    };
 
-    for (int offset = 0; offset <= highest; offset += pageSize) {
-        const auto cells =
-            std::span(memoryBlock.Cells).subspan(offset, std::min(pageSize, memoryBlock.MemorySize() - offset));
-        if (std::ranges::none_of(cells, &IntelHex::MemoryCell::Modified))
+    for (int offset = 0, done = 0; offset <= highest; offset += pageSize) {
+        if (!touches(offset))
             continue;
+        report(done++);
+        const auto cells = pageCells(offset);
         ByteArray content(pageSize, IntelHex::MemoryBlock::Erased);
         std::ranges::transform(cells, content.begin(), &IntelHex::MemoryCell::Value);
         if (ReadFlashPage(offset) == content)
@@ -29,6 +42,7 @@ void BootloaderProgrammer::ProgramDevice(const IntelHex::MemoryBlock& memoryBloc
         WriteFlashPage(offset, content);
         writtenUpTo = offset + pageSize;
     }
+    report(pages);
 }
 
 ByteArray BootloaderProgrammer::ReadFlashPage(int offset) {

@@ -4,6 +4,8 @@
 #include "hardware/uploader/MCU.h"
 #include "hardware/uploader/Messages.h"
 
+#include <functional>
+
 namespace zavvo::Uploader {
 
 /// The steps of an upload, in their order, and the page loop that all bootloader protocols share.
@@ -27,6 +29,9 @@ public:
     virtual void LoadAddress(const Memory& memory, int offset) = 0;
     virtual void ExecuteWritePage(const Memory& memory, int offset, std::span<const std::uint8_t> bytes) = 0;
     virtual ByteArray ExecuteReadPage(const Memory& memory) = 0;
+
+    /// Told the share of the block's pages that `ProgramDevice` has dealt with.
+    std::function<void(float)> onProgress;
 
 protected:
     /// Whether the bootloader's nth write erases the nth page, whatever the address. No page before a changed one can

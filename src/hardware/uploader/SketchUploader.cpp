@@ -90,6 +90,7 @@ void SketchUploader::UploadSketch(const std::vector<std::string>& hexFileContent
     // Before anything is sent, so that a file that the board cannot take leaves it as it is.
     const IntelHex::MemoryBlock image = ReadImage(hexFileContents, board);
     const auto programmer = board.makeProgrammer({.PortName = port, .BaudRate = board.baudRate}, board.mcu);
+    programmer->onProgress = options.OnProgress;
 
     try {
         programmer->Open();
