@@ -114,6 +114,23 @@ TEST_F(UnoUpload, WritesOnlyThePagesThatTheFileChanges) {
     EXPECT_TRUE(Holds(board.Flash(), {0x1F80, {0x42, 0xFF}}));
 }
 
+TEST_F(UnoUpload, ReadsEachWrittenPageOnceToVerifyIt) {
+    // The first page is read to see whether the board holds the file already; from the first that differs on, each
+    // page is written and then read back.
+    const HexRun image{0x200, RandomBytes(3 * 128, 7)};
+    EXPECT_EQ(Upload(ArduinoModel::UnoR3, HexFile({image})), "");
+    EXPECT_TRUE(Holds(board.Flash(), image));
+    const std::string heard = board.TakeHeard();
+    const auto count = [&](const std::string& request) {
+        int found = 0;
+        for (std::size_t at = heard.find(request); at != std::string::npos; at = heard.find(request, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("64 00 80 46"), 3);
+    EXPECT_EQ(count("74 00 80 46 20"), 4);
+}
+
 TEST_F(UnoUpload, IsNotMisledByWhatTheBoardSaidBeforeItsReset) {
     system.onTimePassed = [&] {
         if (system.Now() <= 250ms)
@@ -223,6 +240,32 @@ TEST(Stk500v1, RetriesOrNamesTheStepThatFailed) {
         EXPECT_EQ(Upload(ArduinoModel::UnoR3, HexFile({{128, {0}}})), row.message) << row.answers[0];
         EXPECT_FALSE(board.isOpen);
     }
+}
+
+TEST(Stk500v1, VerifyingOnceStillCatchesAPageThatWasWrittenWrong) {
+    // A bootloader whose flash keeps one bit of the third page stuck.
+    Bytes flash(0x7E00, 0xFF);
+    int address = 0;
+    SerialPeer board;
+    board.onReceive = [&](const Bytes& request) {
+        if (request[0] == 0x55)
+            address = 2 * (request[1] | request[2] << 8);
+        if (request[0] == 0x64) {
+            std::ranges::copy(std::span(request).subspan(4, 128), flash.begin() + address);
+            flash[address] |= address == 256 ? 1 : 0;
+        }
+        board.Say(request[0] == 0x75   ? "14 1E 95 0F 10"
+                  : request[0] == 0x74 ? "14" + ToHex(std::span(flash).subspan(address, 128)) + "10"
+                                       : "14 10");
+    };
+    SimulatedSerialSystem system;
+    system.Plug(Port, board);
+    HexRun image{0, RandomBytes(3 * 128, 8)};
+    image.bytes[256] &= 0xFE;
+
+    EXPECT_EQ(Upload(ArduinoModel::UnoR3, HexFile({image})),
+              "Difference encountered during verification, write failed!");
+    EXPECT_THAT(board.TakeHeard(), HasSubstr("55 80 00 20 64 00 80 46"));
 }
 
 TEST(MegaUpload, WritesAndVerifiesAnImageThatReachesPast128K) {

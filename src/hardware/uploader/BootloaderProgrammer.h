@@ -19,7 +19,8 @@ public:
     virtual void CheckDeviceSignature() = 0;
     virtual void InitializeDevice() = 0;
     virtual void EnableProgrammingMode() = 0;
-    /// Writes and verifies the flash pages that the block touches and that do not hold its bytes yet.
+    /// Writes and verifies the flash pages that the block touches. Those that hold its bytes already are left alone
+    /// while no page before them has differed.
     void ProgramDevice(const IntelHex::MemoryBlock& memoryBlock);
     virtual void LeaveProgrammingMode() = 0;
     /// May follow a failure of any step, Open included.
