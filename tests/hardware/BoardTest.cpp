@@ -55,6 +55,22 @@ struct Board : Bench, ScreenTest, GameBuilder {
         Run(1);
     }
 
+    /// Presses the panel's button that sets the board up, then runs frame by frame while the upload panel shows how far
+    /// the upload is, and returns the shares that it showed, one a frame.
+    std::vector<double> Upload(const QString& panel, const QString& shot) {
+        ui.Click(panel + "/upload");
+        for (int frame = 0; frame < 30 && !ui.Shows("ArduinoUploadPanel/progress"); ++frame)
+            Run(1 / 30.f);
+        std::vector<double> shown;
+        for (int frame = 0; frame < 30 * 60 && ui.Shows("ArduinoUploadPanel/progress"); ++frame) {
+            shown.push_back(ui.Get("ArduinoUploadPanel/progress").property("value").toDouble());
+            if (shown.size() == 40)
+                ui.Shot(shot);
+            Run(1 / 30.f);
+        }
+        return shown;
+    }
+
     /// Connects to a device that answers only the questions about its version and its pins.
     void ConnectToPeer(const std::string& version, int pins) {
         peer.onReceive = [=, this](const Bytes& message) {
@@ -69,11 +85,17 @@ struct Board : Bench, ScreenTest, GameBuilder {
     }
 };
 
-TEST_F(Board, ABlankBoardIsFlashedComesOnlineAndObeysSentences) {
+TEST_F(Board, ABlankBoardIsFlashedWhileTheWindowShowsHowFarThenComesOnlineAndObeysSentences) {
     Pick(chip);
     EXPECT_EQ(State(), Connecting);
     ui.Shot("board-wait");
-    ui.Click("ArduinoWaitPanel/upload");
+    // Some three seconds of the board's time, in which the window goes on drawing.
+    const std::vector<double> shown = Upload("ArduinoWaitPanel", "board-uploading");
+    EXPECT_GE(shown.size(), 60);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_TRUE(std::ranges::any_of(shown, [](double share) { return share > 0.3 && share < 0.7; }));
+    EXPECT_FALSE(IsOpen("MessagePanel"));
+    EXPECT_TRUE(IsOpen("ArduinoDevicePicker"));
     Pick(chip);
     Run(12);
     ASSERT_EQ(State(), Online);
@@ -227,13 +249,20 @@ TEST_F(Board, ShowsOnePictureHoweverOftenTheGameRuns) {
     EXPECT_EQ(pictures().size(), 1);
 }
 
-TEST_F(Board, AnOldFirmwareIsOfferedTheUploadAndAFailedOneSaysSo) {
+TEST_F(Board, AnOldFirmwareIsOfferedTheUploadAndAFailedOneSaysSoInTheChildsWords) {
     ConnectToPeer("0204", 20);
     ui.Shot("board-upload");
-    ui.Click("ArduinoUploadPanel/upload");
-    Run(1);
+    // No bootloader answers: twenty tries of a second each, in which the window goes on drawing.
+    const std::vector<double> shown = Upload("ArduinoUploadPanel", "board-upload-unanswered");
+    ASSERT_GE(shown.size(), 20 * 30);
+    EXPECT_EQ(shown.back(), 0);
+    ui.Settle();
     ui.Shot("board-upload-failed");
-    EXPECT_TRUE(IsOpen("MessagePanel"));
+    ASSERT_TRUE(IsOpen("MessagePanel"));
+    EXPECT_EQ(ui.TextOf("MessagePanel/title"), "The board is not set up yet");
+    EXPECT_EQ(ui.TextOf("MessagePanel/message"), "The board could not be set up. Check its USB cable and try again.");
+    EXPECT_FALSE(ui.Shows("MessagePanel/hint") && !ui.TextOf("MessagePanel/hint").empty());
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Unable to establish sync after 20 retries.")));
     EXPECT_FALSE(IsOpen("ArduinoDevicePicker"));
     EXPECT_EQ(State(), Offline);
 }

@@ -114,6 +114,23 @@ TEST_F(UnoUpload, WritesOnlyThePagesThatTheFileChanges) {
     EXPECT_TRUE(Holds(board.Flash(), {0x1F80, {0x42, 0xFF}}));
 }
 
+TEST_F(UnoUpload, ReadsEachWrittenPageOnceToVerifyIt) {
+    // The first page is read to see whether the board holds the file already; from the first that differs on, each
+    // page is written and then read back.
+    const HexRun image{0x200, RandomBytes(3 * 128, 7)};
+    EXPECT_EQ(Upload(ArduinoModel::UnoR3, HexFile({image})), "");
+    EXPECT_TRUE(Holds(board.Flash(), image));
+    const std::string heard = board.TakeHeard();
+    const auto count = [&](const std::string& request) {
+        int found = 0;
+        for (std::size_t at = heard.find(request); at != std::string::npos; at = heard.find(request, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("64 00 80 46"), 3);
+    EXPECT_EQ(count("74 00 80 46 20"), 4);
+}
+
 TEST_F(UnoUpload, IsNotMisledByWhatTheBoardSaidBeforeItsReset) {
     system.onTimePassed = [&] {
         if (system.Now() <= 250ms)
@@ -147,6 +164,39 @@ TEST_F(UnoUpload, RefusesWhatItCannotDoAndLeavesThePortClosed) {
               "Unable to open serial port /dev/ttyACM0 - Device or resource busy.");
 }
 
+TEST(Upload, RefusesAnImageThatReachesTheBootloaderOrHoldsNothingBeforeSendingAByte) {
+    struct Case {
+        ArduinoModel model;
+        std::vector<std::string> file;
+        std::string message;
+    };
+    const auto reaching = [](int address) { return HexFile({{address - 2, {1, 2, 3}}}); };
+    const std::string empty = "The HEX file holds no bytes to write!";
+    const Case cases[] = {
+        {ArduinoModel::UnoR3, reaching(0x7E00), "The image reaches 0x7E00, where the bootloader starts!"},
+        {ArduinoModel::NanoR3, reaching(0x7800), "The image reaches 0x7800, where the bootloader starts!"},
+        {ArduinoModel::Micro, reaching(0x7000), "The image reaches 0x7000, where the bootloader starts!"},
+        {ArduinoModel::Mega2560, reaching(0x3E000), "The image reaches 0x3E000, where the bootloader starts!"},
+        {ArduinoModel::UnoR3, {HexEnd}, empty},
+        {ArduinoModel::Mega2560, {HexLine("0000 04 0001"), HexLine("0000 00"), HexEnd}, empty},
+    };
+    for (const Case& row : cases) {
+        SerialPeer board;
+        SimulatedSerialSystem system;
+        system.Plug(Port, board);
+        EXPECT_EQ(Upload(row.model, row.file), row.message) << row.file.front();
+        EXPECT_EQ(board.TakeHeard(), "") << row.file.front();
+        EXPECT_EQ(board.baudRate, 0);
+    }
+}
+
+TEST_F(UnoUpload, WritesUpToTheBootloaderAndLeavesItWorking) {
+    const HexRun last{0x7E00 - 128, RandomBytes(128, 6)};
+    EXPECT_EQ(Upload(ArduinoModel::UnoR3, HexFile({last})), "");
+    EXPECT_TRUE(Holds(board.Flash(), last));
+    EXPECT_EQ(Upload(ArduinoModel::UnoR3, HexFile({{0, {1}}})), "");
+}
+
 TEST(Stk500v1, RetriesOrNamesTheStepThatFailed) {
     struct Case {
         int command;
@@ -167,7 +217,7 @@ TEST(Stk500v1, RetriesOrNamesTheStepThatFailed) {
         {0x55, {"14"}, "LoadAddress failed with result -1!"},
         {0x55,
          {""},
-         "Unable to aqcuire sync in SendWithSyncRetry for request of type "
+         "Unable to acquire sync in SendWithSyncRetry for request of type "
          "Uploader.Protocols.STK500v1.Messages.LoadAddressRequest!"},
         {0x64, {"14 11"}, "Write at offset 128 failed!"},
         {0x74, {"14 00 10"}, "Execute read page failed!"},
@@ -190,6 +240,32 @@ TEST(Stk500v1, RetriesOrNamesTheStepThatFailed) {
         EXPECT_EQ(Upload(ArduinoModel::UnoR3, HexFile({{128, {0}}})), row.message) << row.answers[0];
         EXPECT_FALSE(board.isOpen);
     }
+}
+
+TEST(Stk500v1, VerifyingOnceStillCatchesAPageThatWasWrittenWrong) {
+    // A bootloader whose flash keeps one bit of the third page stuck.
+    Bytes flash(0x7E00, 0xFF);
+    int address = 0;
+    SerialPeer board;
+    board.onReceive = [&](const Bytes& request) {
+        if (request[0] == 0x55)
+            address = 2 * (request[1] | request[2] << 8);
+        if (request[0] == 0x64) {
+            std::ranges::copy(std::span(request).subspan(4, 128), flash.begin() + address);
+            flash[address] |= address == 256 ? 1 : 0;
+        }
+        board.Say(request[0] == 0x75   ? "14 1E 95 0F 10"
+                  : request[0] == 0x74 ? "14" + ToHex(std::span(flash).subspan(address, 128)) + "10"
+                                       : "14 10");
+    };
+    SimulatedSerialSystem system;
+    system.Plug(Port, board);
+    HexRun image{0, RandomBytes(3 * 128, 8)};
+    image.bytes[256] &= 0xFE;
+
+    EXPECT_EQ(Upload(ArduinoModel::UnoR3, HexFile({image})),
+              "Difference encountered during verification, write failed!");
+    EXPECT_THAT(board.TakeHeard(), HasSubstr("55 80 00 20 64 00 80 46"));
 }
 
 TEST(MegaUpload, WritesAndVerifiesAnImageThatReachesPast128K) {

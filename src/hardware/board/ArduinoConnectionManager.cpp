@@ -1,7 +1,7 @@
 #include "hardware/board/ArduinoConnectionManager.h"
 
 #include "hardware/board/BoardWindows.h"
-#include "hardware/uploader/SketchUploader.h"
+#include "hardware/uploader/BackgroundUpload.h"
 #include "platform/Log.h"
 #include "platform/files/Paths.h"
 #include "platform/serial/BluetoothAdapter.h"
@@ -139,18 +139,32 @@ void ArduinoConnectionManager::OpenBrowser() {
 }
 
 void ArduinoConnectionManager::UploadSketch() {
-    if (!Arduino::instance)
+    if (!Arduino::instance || upload)
         return;
     StopWaiting();
     Arduino::instance->Disconnect();
-    try {
-        Uploader::SketchUploader({.FileName = Paths::Share() / "NubiSketch.hex",
-                                  .PortName = Arduino::instance->PortName,
-                                  .ArduinoModel = Uploader::ArduinoModel::UnoR3})
-            .UploadSketch();
-    } catch (const std::exception& error) {
-        Log::Warning("The firmware was not uploaded: {}", error.what());
-        return MessagePanel::Show("Arduino Error", "dsc_arduino_upload_failed", {.hint = error.what()});
+    upload = std::make_unique<Uploader::BackgroundUpload>(
+        Uploader::SketchUploaderOptions{.FileName = Paths::Share() / "NubiSketch.hex",
+                                        .PortName = Arduino::instance->PortName,
+                                        .ArduinoModel = Uploader::ArduinoModel::UnoR3});
+    Close(BoardWindows::Off);
+    Open(BoardWindows::Upload);
+    StartTask(FinishUpload());
+}
+
+float ArduinoConnectionManager::UploadProgress() const {
+    return upload ? upload->Progress() : 0;
+}
+
+Task ArduinoConnectionManager::FinishUpload() {
+    co_await Wait::Until([this] { return upload->IsDone(); });
+    const std::string error = upload->Error();
+    upload.reset();
+    Close(BoardWindows::Upload);
+    if (!error.empty()) {
+        // The child is told what to do; the bootloader's words are for whoever reads the log.
+        Log::Warning("The firmware was not uploaded: {}", error);
+        co_return MessagePanel::Show("lbl_arduino_upload_failed", "dsc_arduino_upload_failed");
     }
     Reinit();
 }

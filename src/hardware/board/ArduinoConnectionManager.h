@@ -9,6 +9,10 @@ namespace zavvo {
 
 class BluetoothAdapter;
 
+namespace Uploader {
+class BackgroundUpload;
+}
+
 /// The status button of a game that holds a board. It has the user pick a device, waits for the board to answer, checks
 /// that it is an Uno with our firmware, and opens a panel about whatever is wrong.
 class ArduinoConnectionManager final : public QObject, public LocalSingletonBehaviour<ArduinoConnectionManager> {
@@ -42,8 +46,12 @@ public:
     static void OpenBrowser();
     /// The port name that the panel for typing one starts from.
     static std::string GuessName() { return "COM3"; }
-    /// Flashes our firmware through the port that was picked last. Blocks for some seconds.
+    /// Flashes our firmware through the port that was picked last, on a thread of its own, while the upload panel
+    /// shows how far it is. Then asks for the board again, or says that the upload failed.
     void UploadSketch();
+    bool IsUploading() const { return upload != nullptr; }
+    /// From 0 to 1; 0 while the board has not answered yet.
+    float UploadProgress() const;
 
 signals:
     void changed();
@@ -66,9 +74,11 @@ private:
     void SketchVersionReceived(int majorVersion, int minorVersion);
     void StopBoardCheck();
     Task Rotate();
+    Task FinishUpload();
 
     Handle<Firmata::Arduino> arduinoController;
     std::unique_ptr<BluetoothAdapter> adapter;
+    std::unique_ptr<Uploader::BackgroundUpload> upload;
     ArduinoState state = ArduinoState::Offline;
     TaskHandle waiting;
     TaskHandle rotating;

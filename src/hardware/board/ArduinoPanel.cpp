@@ -10,7 +10,23 @@ void ArduinoPanel::OnEnable() {
     const Firmata::Arduino* client = Firmata::Arduino::instance;
     port = client ? QString::fromStdString(client->PortName) : QString();
     hasHelp = Help::Inited();
-    uploading = false;
+    ShowUpload();
+    emit changed();
+}
+
+void ArduinoPanel::OnFrame() {
+    ShowUpload();
+}
+
+void ArduinoPanel::ShowUpload() {
+    const ArduinoConnectionManager* manager =
+        ArduinoConnectionManager::Inited() ? ArduinoConnectionManager::Instance() : nullptr;
+    const bool now = manager && manager->IsUploading();
+    const double share = now ? manager->UploadProgress() : 0;
+    if (uploading == now && progress == share)
+        return;
+    uploading = now;
+    progress = share;
     emit changed();
 }
 
@@ -33,18 +49,9 @@ void ArduinoPanel::OpenBrowser() {
 }
 
 void ArduinoPanel::UploadSketch() {
-    if (std::exchange(uploading, true))
-        return;
-    emit changed();
-    // The upload closes this window, which would end a task of its own.
-    ArduinoConnectionManager::I().StartTask(UploadOnceDrawn());
-}
-
-Task ArduinoPanel::UploadOnceDrawn() {
-    // Nothing is drawn during the upload, so the panel has to say so first.
-    co_await Wait::RealSeconds(0.2f);
-    Close();
+    // This panel may close for the one that shows the upload.
     ArduinoConnectionManager::I().UploadSketch();
+    ShowUpload();
 }
 
 } // namespace zavvo

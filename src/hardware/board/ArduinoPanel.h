@@ -16,6 +16,7 @@ class ArduinoPanel final : public QObject, public Component {
     Q_PROPERTY(QString port MEMBER port NOTIFY changed)
     Q_PROPERTY(bool hasHelp MEMBER hasHelp NOTIFY changed)
     Q_PROPERTY(bool uploading MEMBER uploading NOTIFY changed)
+    Q_PROPERTY(double progress MEMBER progress NOTIFY changed)
     Service<WindowManager> windows;
 
 public:
@@ -32,12 +33,15 @@ signals:
 
 private:
     void OnEnable() override;
-    Task UploadOnceDrawn();
+    void OnFrame() override;
+    /// Follows the upload, which the connection manager runs.
+    void ShowUpload();
 
     QString window;
     QString port;
     bool hasHelp = false;
     bool uploading = false;
+    double progress = 0;
 };
 
 } // namespace zavvo

@@ -68,4 +68,9 @@ DialogFrame {
         Layout.alignment: Qt.AlignHCenter
         visible: root.topic === "wait"
     }
+    ProgressBar {
+        Layout.fillWidth: true
+        visible: root.topic === "uploading"
+        value: root.controller.progress
+    }
 }

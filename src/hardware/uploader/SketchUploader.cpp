@@ -22,13 +22,17 @@ struct Board {
     const MCU& mcu;
     std::unique_ptr<BootloaderProgrammer> (*makeProgrammer)(const SerialPortConfig&, const MCU&);
     int baudRate;
+    /// The first byte of the section that the board's bootloader occupies, up to the end of the flash. A write there
+    /// would replace the bootloader, and the board could take no further upload.
+    int bootloaderStart;
 };
 
 constexpr Board Boards[] = {
-    {ArduinoModel::Mega2560, ATMega2560, Make<WiringBootloaderProgrammer>, 115200},
-    {ArduinoModel::Micro, ATMega32U4, Make<ButterflyBootloaderProgrammer>, 57600},
-    {ArduinoModel::NanoR3, ATMega328P, Make<OptibootBootloaderProgrammer>, 57600},
-    {ArduinoModel::UnoR3, ATMega328P, Make<OptibootBootloaderProgrammer>, 115200},
+    {ArduinoModel::Mega2560, ATMega2560, Make<WiringBootloaderProgrammer>, 115200, 0x3E000},
+    {ArduinoModel::Micro, ATMega32U4, Make<ButterflyBootloaderProgrammer>, 57600, 0x7000},
+    // The Nano's older bootloader, which listens at 57600 baud, takes 2 KB.
+    {ArduinoModel::NanoR3, ATMega328P, Make<OptibootBootloaderProgrammer>, 57600, 0x7800},
+    {ArduinoModel::UnoR3, ATMega328P, Make<OptibootBootloaderProgrammer>, 115200, 0x7E00},
 };
 
 const Board& FindBoard(ArduinoModel model) {
@@ -51,6 +55,20 @@ std::string FindPort(const std::string& name) {
     LogErrorAndQuit("Specified COM port name '{}' is not valid.", name);
 }
 
+/// The image of the file, once it is known to hold something that the board can take.
+IntelHex::MemoryBlock ReadImage(const std::vector<std::string>& hexFileContents, const Board& board) {
+    IntelHex::MemoryBlock image = IntelHex::HexFileReader(hexFileContents, board.mcu.Flash.Size).Parse();
+    const int highest = image.HighestModifiedOffset();
+    if (highest < 0)
+        LogErrorAndQuit("The HEX file holds no bytes to write!");
+    if (highest >= board.bootloaderStart) {
+        const auto first = std::ranges::find_if(image.Cells.begin() + board.bootloaderStart, image.Cells.end(),
+                                                &IntelHex::MemoryCell::Modified);
+        LogErrorAndQuit("The image reaches 0x{:X}, where the bootloader starts!", first->Address);
+    }
+    return image;
+}
+
 void CloseAfterFailure(BootloaderProgrammer& programmer) {
     try {
         programmer.Close();
@@ -69,7 +87,10 @@ void SketchUploader::UploadSketch() const {
 void SketchUploader::UploadSketch(const std::vector<std::string>& hexFileContents) const {
     const std::string port = FindPort(options.PortName);
     const Board& board = FindBoard(options.ArduinoModel);
+    // Before anything is sent, so that a file that the board cannot take leaves it as it is.
+    const IntelHex::MemoryBlock image = ReadImage(hexFileContents, board);
     const auto programmer = board.makeProgrammer({.PortName = port, .BaudRate = board.baudRate}, board.mcu);
+    programmer->onProgress = options.OnProgress;
 
     try {
         programmer->Open();
@@ -77,7 +98,7 @@ void SketchUploader::UploadSketch(const std::vector<std::string>& hexFileContent
         programmer->CheckDeviceSignature();
         programmer->InitializeDevice();
         programmer->EnableProgrammingMode();
-        programmer->ProgramDevice(IntelHex::HexFileReader(hexFileContents, board.mcu.Flash.Size).Parse());
+        programmer->ProgramDevice(image);
         programmer->LeaveProgrammingMode();
     } catch (...) {
         CloseAfterFailure(*programmer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,14 @@ struct SketchUploaderOptions {
     std::filesystem::path FileName;
     std::string PortName;
     Uploader::ArduinoModel ArduinoModel = Uploader::ArduinoModel::UnoR3;
+    /// Told, on the thread of the upload, the share of the file's pages that are on the board, from 0 once the board
+    /// is in programming mode to 1.
+    std::function<void(float)> OnProgress;
 };
 
-/// Writes an Intel HEX file into a board's flash through its bootloader. An upload blocks until it has ended, and a
-/// failed one throws a std::exception whose message, in English, says why.
+/// Writes an Intel HEX file into a board's flash through its bootloader. An upload blocks until it has ended (some
+/// seconds, or some twenty when the bootloader does not answer: see `BackgroundUpload`), and a failed one throws a
+/// std::exception whose message, in English, says why.
 class SketchUploader {
 public:
     explicit SketchUploader(SketchUploaderOptions options) : options(std::move(options)) {}

@@ -44,7 +44,7 @@ void OptibootBootloaderProgrammer::SendWithSyncRetry(const NamedRequest& request
         if (reply == RespStkInsync)
             return;
         if (reply != RespStkNosync)
-            LogErrorAndQuit("Unable to aqcuire sync in SendWithSyncRetry for request of type "
+            LogErrorAndQuit("Unable to acquire sync in SendWithSyncRetry for request of type "
                             "Uploader.Protocols.STK500v1.Messages.{}!",
                             request.name);
         if (retries == MaxSyncRetries)
