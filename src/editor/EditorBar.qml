@@ -6,6 +6,7 @@ import Zavvo.Ui
 Card {
     default property alias content: row.data
 
+    objectName: "editorBar"
     x: EditorLayout.inset
     y: EditorLayout.inset
     width: parent.width - 2 * EditorLayout.inset

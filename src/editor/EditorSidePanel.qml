@@ -12,6 +12,7 @@ Card {
         EditorLayout.sidePanels = shown ? others.concat(panel) : others;
     }
 
+    objectName: "card"
     x: area.x
     y: area.y
     width: area.width

@@ -40,11 +40,12 @@ protected:
         return StageSpace::WorldToWindow(Vec2((x - 0.5f) * size.x, (y - 0.5f) * size.y)).toPoint();
     }
 
-    // The library, as the hand works it.
+    // The library, as the hand works it. Without a type, in the group that shows.
     void Search(const QString& type, const QString& text) {
         if (ui->Shows("clearFilter"))
             ui->Click("clearFilter");
-        ui->Click("type " + type);
+        if (!type.isEmpty())
+            ui->Click("type " + type);
         ui->Fill("LibraryPanel/filter", text);
     }
     /// To that point of the game's frame, where the stage is while the library shows.
@@ -578,9 +579,9 @@ protected:
         EXPECT_NEAR(after.y, before.y, before.y * 0.05f) << "and no taller";
     }
 
-    // 5. The hero, with physics that never turns, a Control Pad and a Jump.
+    // 5. The hero from the same group, with physics that never turns, a Control Pad and a Jump.
     void AHero() {
-        Carry("image", "Finn the Fox", 0.15f, 0.4f);
+        Carry("", "Finn the Fox", 0.15f, 0.4f);
         Inspect(0.15f, 0.4f, "physics");
         Press("usePhysics");
         Press("view/Lock Rotation");
@@ -592,7 +593,7 @@ protected:
         EXPECT_TRUE(Hero().GetBehaviorByClassName("ZJumpBehavior"));
     }
 
-    // 6. A coin in a new class "Coin", copied with "Make a copy".
+    // 6. A coin from "Artwork" again, in a new class "Coin", copied with "Make a copy".
     void Coins() {
         Carry("image", "Coin", 0.4f, 0.25f);
         Inspect(0.4f, 0.25f, "classes");

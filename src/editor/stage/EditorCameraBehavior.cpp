@@ -66,14 +66,24 @@ void EditorCameraBehavior::RuntimeToggledLogic() {
 
 void EditorCameraBehavior::OnFrame() {
     ZCameraBehavior::OnFrame();
-    // While it is made, the game shows only inside the stage's frame, its effects too, as it will when it is played.
-    const Renderer* stage = behaviorRunning ? nullptr : Scene().View().Background()->GetComponent<Renderer>();
-    cam->SetClip(stage ? std::optional(stage->Bounds()) : std::nullopt, Camera::LayerBit(Constants::SceneDefaultLayer));
+    ClipToViewArea();
     if (behaviorRunning)
         return;
     if (framed)
         KeepStageFramed();
     FitStageEdge();
+}
+
+void EditorCameraBehavior::ClipToViewArea() {
+    // While it is made, the whole world is drawn wherever the view looks, but nothing of it, not even its effects,
+    // over the toolbar and the panels. When it is played the covers frame it.
+    std::optional<Rect> clip;
+    if (!behaviorRunning && !viewArea.isEmpty()) {
+        const Vec2 pixels = cam->PixelSize();
+        clip = Rect::FromCorners(StageSpace::WindowToPixel(viewArea.bottomLeft()) / pixels,
+                                 StageSpace::WindowToPixel(viewArea.topRight()) / pixels);
+    }
+    cam->SetClip(clip, ~Camera::LayerBit(Constants::EditorLayer));
 }
 
 void EditorCameraBehavior::FitStageEdge() const {

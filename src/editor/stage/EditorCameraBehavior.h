@@ -40,6 +40,9 @@ public:
     void CenterOn(Vec2 worldPoint);
     /// The part of the window to frame the stage in.
     void SetStageArea(const QRectF& area) { stageArea = area; }
+    /// The part of the window that the game is drawn in while it is made, everywhere the view looks; a null one is the
+    /// whole window.
+    void SetViewArea(const QRectF& area) { viewArea = area; }
     /// The zoom level is part of the document, but undo should leave it alone.
     void KeepViewDuring(const std::function<void()>& restore);
 
@@ -59,6 +62,7 @@ private:
     QRectF StageArea() const;
     void SetLevelAround(QPointF point, float level);
     void KeepStageFramed();
+    void ClipToViewArea();
     void FitStageEdge() const;
     void PanBy(Vec2 worldUnits);
     void ApplyView();
@@ -71,6 +75,7 @@ private:
     /// A framed stage is shown at this level, or from farther away if it would not fit.
     float preferredLevel = DefaultLevel;
     QRectF stageArea;
+    QRectF viewArea;
 };
 
 } // namespace zavvo

@@ -313,6 +313,12 @@ void EditorController::SetStageArea(const QRectF& area) {
     editorCameraBehavior->SetStageArea(area);
 }
 
+void EditorController::SetViewArea(const QRectF& area) {
+    // The panels report that they close as the scene ends too.
+    if (EditorCameraBehavior* camera = editorCameraBehavior)
+        camera->SetViewArea(area);
+}
+
 void EditorController::ActivateEditor(bool active) {
     environmentManager->View().SceneCamera()->SetEnabled(active);
     environmentManager->View().UICamera()->SetEnabled(active && IsPlaying());

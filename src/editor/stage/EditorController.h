@@ -116,6 +116,8 @@ public:
     Q_INVOKABLE void FrameStage();
     /// The part of the window that the toolbar and a side panel leave.
     Q_INVOKABLE void SetStageArea(const QRectF& area);
+    /// The part of the window that the toolbar and the panels that show leave, where the game is drawn.
+    Q_INVOKABLE void SetViewArea(const QRectF& area);
     /// Switches the cameras and `editorDeactivateList` off while a full panel covers them, and on again.
     void ActivateEditor(bool active);
 

@@ -18,7 +18,19 @@ Item {
         return Qt.rect(free.x, free.y, free.width, free.height - Theme.bigTouch - EditorLayout.inset);
     }
 
+    // Where the game is drawn while it is made: what the bar and the panels that show leave.
+    readonly property rect viewArea: {
+        const free = EditorLayout.freeArea(width, height, EditorLayout.sidePanelShown);
+        if (!controller.libraryOpen)
+            return free;
+        const library = EditorLayout.libraryArea(width, height);
+        if (height > width)
+            return Qt.rect(free.x, free.y, free.width, Math.max(0, Math.min(free.bottom, library.y) - free.y));
+        return Qt.rect(library.right, free.y, Math.max(0, free.right - library.right), free.height);
+    }
+
     onStageAreaChanged: controller.SetStageArea(stageArea)
+    onViewAreaChanged: controller.SetViewArea(viewArea)
 
     Item {
         objectName: "editorContainer"

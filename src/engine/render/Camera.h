@@ -36,10 +36,12 @@ public:
     }
     bool Draws(int layer) const { return (layerMask & LayerBit(layer)) != 0; }
 
-    /// The renderers on the layers of `layers` draw only inside `world`, a rectangle of the world; with none,
+    /// The renderers on the layers of `layers` draw only inside `viewport`, a rectangle of viewport points; with none,
     /// everywhere.
-    void SetClip(std::optional<Rect> world, std::uint32_t layers = AllLayers) {
-        clip = world;
+    void SetClip(std::optional<Rect> viewport, std::uint32_t layers = AllLayers) {
+        if (clip == viewport && clippedLayers == layers)
+            return;
+        clip = viewport;
         clippedLayers = layers;
         Changed();
     }

@@ -1,7 +1,5 @@
 #include "engine/render/DrawList.h"
 
-#include <limits>
-
 #include "engine/render/Ribbon.h"
 
 namespace zavvo {
@@ -20,19 +18,10 @@ bool DrawList::IsSlanted(Vec2 direction) const {
     return std::min(turned.x, turned.y) > 1e-3f * std::max(turned.x, turned.y);
 }
 
-void DrawList::Clip(const std::optional<Rect>& world) {
+void DrawList::Clip(const std::optional<Rect>& part) {
     std::optional<glm::vec4> clip;
-    if (world) {
-        const glm::mat3& projection = picture.passes.back().projection;
-        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (const Vec2 corner :
-             {world->Min(), world->Max(), Vec2(world->x, world->Max().y), Vec2(world->Max().x, world->y)}) {
-            const Vec2 mapped(projection * Vec3(corner, 1));
-            low = glm::min(low, mapped);
-            high = glm::max(high, mapped);
-        }
-        clip = glm::vec4(low, high);
-    }
+    if (part)
+        clip = glm::vec4(part->Min() * 2.f - 1.f, part->Max() * 2.f - 1.f);
     Picture::Pass& pass = picture.passes.back();
     if (pass.clip == clip)
         return;

@@ -28,8 +28,9 @@ public:
     /// Whether a direction of the world runs across the picture's rows and columns, and not along them.
     bool IsSlanted(Vec2 direction) const;
 
-    /// Lets the quads that follow cover only this rectangle of the world, or, with none, the whole picture.
-    void Clip(const std::optional<Rect>& world);
+    /// Lets the quads that follow cover only this rectangle of the picture, from (0, 0) at its bottom left corner to
+    /// (1, 1) at its top right, or, with none, the whole picture.
+    void Clip(const std::optional<Rect>& part);
 
     /// Chooses the paint of the quads that follow. A null texture is plain white; `repeat` wraps even a clamped one.
     void Use(const TexturePtr& texture, Blend blend = Blend::Alpha, bool repeat = false);

@@ -53,8 +53,9 @@ void CreateBackground(Node& parent, bool editor) {
     node.SetTag("Background");
     node.SetLocalPosition({0, 0, EnvironmentManager::BackgroundDepth});
     node.AddComponent<SpriteRenderer>();
+    // The frame's outline, over whatever of the game lies across it.
     if (editor)
-        Node::Create("Edge", &node).AddComponent<SpriteRenderer>().SetSortingOrder(-1);
+        Node::Create("Edge", &node).AddComponent<SpriteRenderer>().SetSortingLayer(SortingLayer::Lines);
 }
 
 } // namespace

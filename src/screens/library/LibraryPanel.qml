@@ -19,6 +19,7 @@ Item {
         readonly property rect area: EditorLayout.libraryArea(library.width, library.height)
 
         // Like a side panel, it leaves the stage above it in an upright window, and else the stage is framed beside it.
+        objectName: "card"
         x: area.x
         y: area.y
         width: area.width

@@ -1,7 +1,8 @@
 #include "editor/stage/EditorCameraBehavior.h"
 #include "engine/World.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Camera.h"
 #include "platform/system/Device.h"
+#include "runtime/infra/Constants.h"
 #include "support/screen/EditorTest.h"
 
 #include <QTest>
@@ -49,34 +50,40 @@ TEST_F(EditorView, TheStageIsFramedClearOfTheBarAndASidePanelInAnyWindow) {
     }
 }
 
-TEST_F(EditorView, TheGameAndItsEffectsAreDrawnInsideTheStagesFrameOnly) {
-    ui.Step(2);
-    const QRectF stage = Stage();
-    const QImage before = ui.Grab();
-    // Half over the right edge, with stars circling round it.
-    ZSceneObject& fox =
-        PlacePicture("heroFox", "Fox", {Scene().View().GameFrameSize().x / 2 / World::UnitsPerMetre, 0});
-    std::optional<Rect> bounds;
-    for (const Renderer* picture : fox.GetNode().GetComponentsInTree<Renderer>())
-        bounds = bounds ? bounds->United(picture->Bounds()) : picture->Bounds();
-    ASSERT_TRUE(bounds);
-    const QRectF shown = StageSpace::WorldToWindow(*bounds);
-    Give(fox, "ZParticleShiningGroupBehavior");
+TEST_F(EditorView, TheGameAndItsEffectsAreDrawnBeyondTheFrameButNotOverTheBarOrAPanel) {
+    // One fox half over the frame's right edge, and one under the side panel, with stars circling round them.
+    const float edge = Scene().View().GameFrameSize().x / 2 / World::UnitsPerMetre;
+    for (const auto& [name, x] : {std::pair("Fox", edge), std::pair("Far Fox", edge * 1.5f)})
+        Give(PlacePicture("heroFox", name, {x, 0}), "ZParticleShiningGroupBehavior");
+    ui.Click("world");
     ui.Step(30);
-    const QImage after = ui.Grab();
-    ASSERT_GT(shown.right(), stage.right() + 10);
-    int inside = 0, outside = 0;
-    for (int y = static_cast<int>(shown.top()) - 40; y < shown.bottom() + 40; ++y) {
-        for (int x = static_cast<int>(shown.left()) - 40; x < shown.right() + 40; ++x) {
-            const bool changed = before.pixel(x, y) != after.pixel(x, y);
-            if (x < stage.right() - 1 && x > stage.left() + 1 && y > stage.top() + 1 && y < stage.bottom() - 1)
-                inside += changed;
-            else if (x > stage.right() + 4 || y < stage.top() - 4 || y > stage.bottom() + 4)
-                outside += changed;
+    const QRectF stage = Stage();
+    const auto area = [&](const QString& name) {
+        return ui.Get(name).mapRectToScene(ui.Get(name).boundingRect()).toRect();
+    };
+    const QRect bar = area("editorBar"), panel = area("GlobalTabsPanel/card");
+    ASSERT_LT(StageSpace::WorldToWindow(Vec2(edge * 1.5f, 0)).x(), panel.right());
+
+    const QImage with = ui.Grab();
+    Camera& camera = *Scene().View().SceneCamera();
+    const std::uint32_t layers = camera.LayerMask();
+    camera.SetLayerMask(Camera::LayerBit(Constants::EditorLayer));
+    ui.Step();
+    const QImage without = ui.Grab();
+    camera.SetLayerMask(layers);
+    ui.Step();
+    int beyond = 0, over = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const bool changed = with.pixel(x, y) != without.pixel(x, y);
+            if (y < bar.bottom() || x >= panel.left())
+                over += changed;
+            else if (x > stage.right() + 4)
+                beyond += changed;
         }
     }
-    EXPECT_GT(inside, 100) << "The fox shows on the stage";
-    EXPECT_EQ(outside, 0) << "and nothing of it or its stars on the desk";
+    EXPECT_GT(beyond, 300) << "The fox and its stars show beyond the frame";
+    EXPECT_EQ(over, 0) << "and nothing of the foxes or their stars over the bar or the panel";
     ui.Shot("stage-clips-the-game");
 }
 
