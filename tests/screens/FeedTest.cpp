@@ -572,6 +572,32 @@ TEST_F(Sync, AnUnreadableCopyAndListAreSkippedAndCostNoNewerCopy) {
     TakeErrors();
 }
 
+// A game made on another computer, a game whose copy here is damaged and every game of a second child who signs in
+// here get their copies at the next pass, so that each can be played offline.
+TEST_F(Sync, EveryPassBringsTheCopiesOfTheSignedInChildsGamesUpToTheServersList) {
+    Diverge();
+    Idle();
+    Files::Write(Paths::Data() / "zavvos" / DeviceProjects::IdOf(urls[0]), "not a record");
+    Quit();
+    const ApiDataZavvo atSchool = MakeGame("Made at school");
+    const std::string schoolUrl = Publish("ada", atSchool).Url;
+    const ApiDataZavvo ofBea = MakeGame("Bea's");
+    const std::string beaUrl = Publish("bea", ofBea).Url;
+
+    Launch({.user = "ada"});
+    Idle();
+    TakeErrors();
+    ASSERT_TRUE(DeviceProjects::Load(schoolUrl));
+    EXPECT_EQ(DeviceProjects::Load(schoolUrl)->data, atSchool.data);
+    ASSERT_TRUE(DeviceProjects::Load(urls[0]));
+    EXPECT_EQ(DeviceProjects::Load(urls[0])->header->Name, "A equal");
+
+    Launch({.user = "bea"});
+    Idle();
+    ASSERT_TRUE(DeviceProjects::Load(beaUrl));
+    EXPECT_EQ(DeviceProjects::Load(beaUrl)->data, ofBea.data);
+}
+
 // A server that answers a save with another project, or a download without its document, is heard as no answer.
 TEST_F(Sync, RepliesThatAreNotWhatWasSentChangeNoCopy) {
     Diverge();

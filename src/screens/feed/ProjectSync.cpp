@@ -48,7 +48,6 @@ bool HaveTheSameContent(const ApiDataZavvo& one, const ApiDataZavvo& other) {
 
 ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
     const std::string& user = UserData::I().UserHref();
-    const bool firstVisit = !CacheProxy::Exists(TransitionManager::OfflineListKey);
     // What this child kept here of an account that a new database has forgotten joins the projects made offline.
     if (const UserData::Session& session = UserData::I().CheckedSession(); !user.empty()) {
         Guarded("Handing over the copies of an earlier database", [&] {
@@ -71,7 +70,7 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
         return list;
 
     for (const ApiDataZavvoHeader& header : onServer)
-        list.push_back(Reconcile(header, firstVisit));
+        list.push_back(Reconcile(header));
     // What was changed here of a project that has been deleted elsewhere is saved as a new one.
     for (const std::string& url : DeviceProjects::ChangedUrls()) {
         std::optional<ApiDataZavvo> copy = DeviceProjects::Load(url);
@@ -86,13 +85,14 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
     return list;
 }
 
-// The copies themselves are compared, not the list, so that a lost or damaged list cannot cost a change.
-ApiDataZavvoHeader ProjectSync::Reconcile(const ApiDataZavvoHeader& onServer, bool firstVisit) {
+// The copies themselves are compared, not the list, so that a lost or damaged list cannot cost a change. A project
+// that has no copy here that can be read, made elsewhere since or damaged here, gets one, so that it plays offline.
+ApiDataZavvoHeader ProjectSync::Reconcile(const ApiDataZavvoHeader& onServer) {
     std::optional<ApiDataZavvo> copy = DeviceProjects::Load(onServer.Url);
-    if (!copy && firstVisit && !DeviceProjects::Has(onServer.Url))
+    if (!copy) {
         Download(onServer.Url);
-    if (!copy)
         return onServer;
+    }
 
     const ApiDataZavvoHeader onDevice = *copy->header;
     if (DeviceProjects::IsChanged(onServer.Url)) {

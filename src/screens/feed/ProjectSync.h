@@ -27,7 +27,7 @@ public:
 
 private:
     /// What the list holds for the project until its transfer, if it needs one, has succeeded.
-    ApiDataZavvoHeader Reconcile(const ApiDataZavvoHeader& onServer, bool firstVisit);
+    ApiDataZavvoHeader Reconcile(const ApiDataZavvoHeader& onServer);
     /// A change made here, or a project made here, goes to the server.
     void Save(ApiDataZavvo zavvo, bool isNew);
     /// Keeps what the server saved of the copy at `url`, and says whether the server's copy at `url` is wanted.
