@@ -33,6 +33,8 @@ private:
     /// Keeps what the server saved of the copy at `url`, and says whether the server's copy at `url` is wanted.
     bool Keep(const std::string& url, ApiDataZavvo saved);
     void Download(const std::string& url);
+    /// Asks the server for the project at `url`, and takes it off the list when the server has none there.
+    void Confirm(const std::string& url);
     void EndTransfer(const std::string& url, bool thenDownload = false);
 
     std::set<std::string> inTransfer;
