@@ -603,6 +603,71 @@ TEST_F(Sync, AnUnreadableCopyAndListAreSkippedAndCostNoNewerCopy) {
     TakeErrors();
 }
 
+// A game made on another computer, a game whose copy here is damaged and every game of a second child who signs in
+// here get their copies at the next pass, so that each can be played offline.
+TEST_F(Sync, EveryPassBringsTheCopiesOfTheSignedInChildsGamesUpToTheServersList) {
+    Diverge();
+    Idle();
+    Files::Write(Paths::Data() / "zavvos" / DeviceProjects::IdOf(urls[0]), "not a record");
+    Quit();
+    const ApiDataZavvo atSchool = MakeGame("Made at school");
+    const std::string schoolUrl = Publish("ada", atSchool).Url;
+    const ApiDataZavvo ofBea = MakeGame("Bea's");
+    const std::string beaUrl = Publish("bea", ofBea).Url;
+
+    Launch({.user = "ada"});
+    Idle();
+    TakeErrors();
+    ASSERT_TRUE(DeviceProjects::Load(schoolUrl));
+    EXPECT_EQ(DeviceProjects::Load(schoolUrl)->data, atSchool.data);
+    ASSERT_TRUE(DeviceProjects::Load(urls[0]));
+    EXPECT_EQ(DeviceProjects::Load(urls[0])->header->Name, "A equal");
+
+    Launch({.user = "bea"});
+    Idle();
+    ASSERT_TRUE(DeviceProjects::Load(beaUrl));
+    EXPECT_EQ(DeviceProjects::Load(beaUrl)->data, ofBea.data);
+}
+
+// An empty list of one's own games, where this computer has seen them on the server, may be the server's mistake: a
+// game leaves the list only once the server says that it has been deleted.
+TEST_F(Sync, AnEmptyListTakesOffTheListOnlyTheGamesThatTheServerSaysAreDeleted) {
+    Diverge();
+    Reopen();
+    Idle();
+    const auto listed = [] {
+        std::vector<std::string> names;
+        for (const ApiDataZavvoHeader& header : TransitionManager::ReadOfflineList())
+            names.push_back(header.Name);
+        std::ranges::sort(names);
+        return names;
+    };
+    const std::vector<std::string> all = {"A equal", "B newer here", "C newer there", "Made offline"};
+    ASSERT_EQ(listed(), all);
+    ApiDataZavvo changed = DeviceProjects::Load(urls[1]).value();
+    changed.header->Description = "changed again";
+    DeviceProjects::StoreChange(changed);
+
+    Server().network.Answer("GET /zavvos?_exclude", 200, R"({"objects": []})");
+    Reopen();
+    Idle();
+    EXPECT_EQ(listed(), all);
+    Open("My Projects");
+    EXPECT_EQ(ui->Get("cards").property("count").toInt(), 4);
+
+    ASSERT_TRUE(
+        TestServer::Fetch(ApiRequest::DeleteZavvo({}, DeviceProjects::Load(urls[0])->header.value())).IsSuccess());
+    Reopen();
+    Idle();
+    EXPECT_EQ(listed(), std::vector<std::string>(all.begin() + 1, all.end()));
+    EXPECT_EQ(DeviceProjects::Load(urls[1])->header->Description, "changed again");
+    Server().network.Mend();
+    Reopen();
+    Idle();
+    EXPECT_EQ(listed(), std::vector<std::string>(all.begin() + 1, all.end()));
+    EXPECT_EQ(OnServer().at(0).Description, "changed again");
+}
+
 // A server that answers a save with another project, or a download without its document, is heard as no answer.
 TEST_F(Sync, RepliesThatAreNotWhatWasSentChangeNoCopy) {
     Diverge();

@@ -40,16 +40,12 @@ std::set<std::string> SavesIn(const std::string& document) {
 /// keeps its own record of every save, and in the end, after a clean pass on both computers, every save is in a project
 /// on the server, whose copies on both computers are the same.
 ///
-/// ZAVVO_SYNC_ROUNDS and ZAVVO_SYNC_SEED repeat a run.
-class SyncRounds : public testing::Test {
-protected:
-    struct Computer {
-        std::filesystem::path data;
-        std::chrono::microseconds clockError{};
-        bool online = true;
-    };
-
-    SyncRounds() {
+/// Every choice, of the model, of the network's faults and of the server, is drawn from the seed, and the network
+/// carries one request at a time, so that a run is the same whenever it is made. ZAVVO_SYNC_ROUNDS and ZAVVO_SYNC_SEED
+/// repeat one, and ZAVVO_SYNC_TRACE tells what it does.
+class SyncRun {
+public:
+    explicit SyncRun(unsigned seed) : seed(seed), server(seed), random(seed) {
         for (int index = 0; index < 2; ++index)
             computers[index].data = folder.Path() / fmt::format("computer {}", index);
         engine.emplace();
@@ -57,20 +53,48 @@ protected:
         engine.reset();
     }
 
-    ~SyncRounds() override {
+    ~SyncRun() {
         engine.reset();
         DateTime::skew = {};
         server.network.Mend();
     }
 
-    static unsigned Setting(const char* name, unsigned otherwise) {
-        const char* value = std::getenv(name);
-        return value ? static_cast<unsigned>(std::stoul(value)) : otherwise;
+    /// Returns what it did, line by line.
+    const std::vector<std::string>& Run(unsigned rounds) {
+        Start(0);
+        for (unsigned round = 0; round < rounds && !testing::Test::HasFailure(); ++round) {
+            Round();
+            // What went over the network, so that two runs can be compared request by request.
+            for (const std::string& line : server.network.RequestsAfter(carried)) {
+                Trace("request {}", line.substr(0, line.find(" HTTP/")));
+                ++carried;
+            }
+            Trace("round {} done", round);
+            // Most games are deleted in the end, and what they held with them: a check now and then, after clean
+            // passes, finds what was lost before that.
+            if (Chance(0.005)) {
+                Finish();
+                ExpectNothingLost();
+            }
+        }
+        Finish();
+        ExpectNothingLost();
+        Trace("{} saves, {} of them deleted on purpose, {} found on the server by a check", made.size(), deleted.size(),
+              found.size());
+        return trace;
     }
 
+private:
+    struct Computer {
+        std::filesystem::path data;
+        std::chrono::microseconds clockError{};
+        bool online = true;
+    };
+
     template <class... Args> void Trace(fmt::format_string<Args...> text, Args&&... args) {
+        trace.push_back(fmt::format("[{}] {}", active, fmt::format(text, std::forward<Args>(args)...)));
         if (std::getenv("ZAVVO_SYNC_TRACE"))
-            fmt::print(stderr, "[{}] {}\n", active, fmt::format(text, std::forward<Args>(args)...));
+            fmt::print(stderr, "{}\n", trace.back());
     }
 
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }
@@ -101,8 +125,9 @@ protected:
             server.network.Drop();
     }
 
-    void Settle(std::chrono::milliseconds limit = 20s) {
-        Application::PumpUntil([] { return !HttpClient::IsBusy() && !ProjectSync::I().IsBusy(); }, limit);
+    /// Waits for the program to have nothing more to do. A run that does not wait for that is no longer its seed's.
+    static void Settle() {
+        EXPECT_TRUE(Application::PumpUntil([] { return !HttpClient::IsBusy() && !ProjectSync::I().IsBusy(); }, 60s));
     }
 
     bool SignedIn() {
@@ -120,15 +145,21 @@ protected:
         return reply.IsSuccess() ? ApiDataZavvoHeader::CreateList(reply.body) : std::nullopt;
     }
 
-    /// A pass of the feed; a program killed during it leaves it undone.
-    void Pass(std::chrono::milliseconds killAfter = 20s) {
+    /// A pass of the feed. When the program is killed during it, after the network has carried `killAfter` of its
+    /// requests, those under way have gone, or have reached the server and their answers have not come back.
+    void Pass(std::optional<int> killAfter = {}) {
         if (!This().online || !SignedIn())
             return;
-        if (const std::optional<Headers> list = ServerList()) {
-            Trace("pass over {} projects, kill after {} ms", list->size(), killAfter.count());
-            ProjectSync::I().SyncProjects(*list);
-        }
-        Settle(killAfter);
+        const std::optional<Headers> list = ServerList();
+        if (!list)
+            return;
+        Trace("pass over {} projects, kill after {} requests", list->size(), killAfter.value_or(-1));
+        if (killAfter)
+            Chance(0.5) ? server.network.Drop("", *killAfter) : server.network.Lose("", *killAfter);
+        ProjectSync::I().SyncProjects(*list);
+        Settle();
+        if (killAfter)
+            Start(active);
     }
 
     static std::string ACover() { return Image(4, 4, {120, 200, 255, 255}).EncodePng(); }
@@ -194,7 +225,9 @@ protected:
             header.Url = DeviceProjects::NewTemporaryUrl(header.Name);
             DeviceProjects::StoreCover(header.Url, ACover());
         }
-        Trace("device save {} of {} based on {}", project.data, header.Url, header.Timestamp);
+        // A game that the server has not named bears the time of this computer's clock, which counts for nothing.
+        Trace("device save {} of {} based on {}", project.data, header.Url,
+              DeviceProjects::IsOnServer(header.Url) ? header.Timestamp : 0);
         DeviceProjects::StoreChange(project);
         TransitionManager::I().SyncOffline(header);
     }
@@ -317,7 +350,7 @@ protected:
             else if (kind < 11)
                 Delete();
             else
-                Pass(Chance(0.3) ? std::chrono::milliseconds(std::uniform_int_distribution(0, 60)(random)) : 20s);
+                Pass(Chance(0.3) ? std::optional(std::uniform_int_distribution(0, 8)(random)) : std::nullopt);
         }
         if (spoiled)
             Connect();
@@ -336,7 +369,7 @@ protected:
         }
     }
 
-    void ExpectNothingLost(unsigned seed) {
+    void ExpectNothingLost() {
         const Headers list = ServerList().value();
         std::map<std::string, ApiDataZavvo> onServer;
         std::multiset<std::string> documents;
@@ -354,12 +387,8 @@ protected:
             if (kept.contains(save))
                 found.insert(save);
         }
-        if (std::getenv("ZAVVO_SYNC_TRACE")) {
-            for (const auto& [url, project] : onServer)
-                Trace("at last {} {}", url, project.data);
-            for (const std::string& line : server.network.Requests("zavvos"))
-                Trace("request {}", line.substr(0, 120));
-        }
+        for (const auto& [url, project] : onServer)
+            Trace("at last {} {}", url, project.data);
         for (const auto& [url, project] : onServer)
             EXPECT_EQ(documents.count(project.data), 1u)
                 << "twice: " << project.header->Name << " " << url << " " << project.data << " seed " << seed;
@@ -383,6 +412,7 @@ protected:
         }
     }
 
+    const unsigned seed;
     TestServer server;
     TemporaryFolder folder;
     std::optional<Engine> engine;
@@ -394,27 +424,29 @@ protected:
     std::set<std::string> made, deleted;
     /// The saves that a check found on the server, before or after their game was deleted.
     std::set<std::string> found;
+    std::vector<std::string> trace;
+    std::size_t carried = 0;
 };
 
-TEST_F(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
+unsigned Setting(const char* name, unsigned otherwise) {
+    const char* value = std::getenv(name);
+    return value ? static_cast<unsigned>(std::stoul(value)) : otherwise;
+}
+
+TEST(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
     const unsigned seed = Setting("ZAVVO_SYNC_SEED", std::random_device()());
     const unsigned rounds = Setting("ZAVVO_SYNC_ROUNDS", 200);
-    random.seed(seed);
     fmt::print("ZAVVO_SYNC_SEED={} ZAVVO_SYNC_ROUNDS={}\n", seed, rounds);
-    Start(0);
-    for (unsigned round = 0; round < rounds && !HasFailure(); ++round) {
-        Round();
-        // Most games are deleted in the end, and what they held with them: a check now and then, after clean passes,
-        // finds what was lost before that.
-        if (Chance(0.005)) {
-            Finish();
-            ExpectNothingLost(seed);
-        }
-    }
-    Finish();
-    ExpectNothingLost(seed);
-    fmt::print("{} saves, {} of them deleted on purpose, {} found on the server by a check\n", made.size(),
-               deleted.size(), found.size());
+    fmt::print("{}\n", SyncRun(seed).Run(rounds).back());
+}
+
+TEST(SyncRounds, TwoRunsOfOneSeedDoTheSame) {
+    const unsigned seed = std::random_device()();
+    const std::vector<std::string> first = SyncRun(seed).Run(40);
+    const std::vector<std::string> second = SyncRun(seed).Run(40);
+    ASSERT_EQ(first.size(), second.size()) << "seed " << seed;
+    for (std::size_t line = 0; line < first.size(); ++line)
+        ASSERT_EQ(first[line], second[line]) << "line " << line << " seed " << seed;
 }
 
 } // namespace

@@ -48,7 +48,6 @@ bool HaveTheSameContent(const ApiDataZavvo& one, const ApiDataZavvo& other) {
 
 ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
     const std::string& user = UserData::I().UserHref();
-    const bool firstVisit = !CacheProxy::Exists(TransitionManager::OfflineListKey);
     // What this child kept here of an account that a new database has forgotten joins the projects made offline.
     if (const UserData::Session& session = UserData::I().CheckedSession(); !user.empty()) {
         Guarded("Handing over the copies of an earlier database", [&] {
@@ -71,7 +70,18 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
         return list;
 
     for (const ApiDataZavvoHeader& header : onServer)
-        list.push_back(Reconcile(header, firstVisit));
+        list.push_back(Reconcile(header));
+    // An empty list where this device has seen the child's projects on the server may be the server's mistake: they
+    // stay listed until the server says, project by project, that it has deleted them.
+    if (onServer.empty()) {
+        for (const ApiDataZavvoHeader& header : TransitionManager::ReadOfflineList()) {
+            if (DeviceProjects::IsOnServer(header.Url) && header.UserHref == user &&
+                !DeviceProjects::IsChanged(header.Url)) {
+                list.push_back(header);
+                Confirm(header.Url);
+            }
+        }
+    }
     // What was changed here of a project that has been deleted elsewhere is saved as a new one.
     for (const std::string& url : DeviceProjects::ChangedUrls()) {
         std::optional<ApiDataZavvo> copy = DeviceProjects::Load(url);
@@ -86,13 +96,14 @@ ProjectSync::Headers ProjectSync::SyncProjects(const Headers& onServer) {
     return list;
 }
 
-// The copies themselves are compared, not the list, so that a lost or damaged list cannot cost a change.
-ApiDataZavvoHeader ProjectSync::Reconcile(const ApiDataZavvoHeader& onServer, bool firstVisit) {
+// The copies themselves are compared, not the list, so that a lost or damaged list cannot cost a change. A project
+// that has no copy here that can be read, made elsewhere since or damaged here, gets one, so that it plays offline.
+ApiDataZavvoHeader ProjectSync::Reconcile(const ApiDataZavvoHeader& onServer) {
     std::optional<ApiDataZavvo> copy = DeviceProjects::Load(onServer.Url);
-    if (!copy && firstVisit && !DeviceProjects::Has(onServer.Url))
+    if (!copy) {
         Download(onServer.Url);
-    if (!copy)
         return onServer;
+    }
 
     const ApiDataZavvoHeader onDevice = *copy->header;
     if (DeviceProjects::IsChanged(onServer.Url)) {
@@ -219,6 +230,27 @@ void ProjectSync::Download(const std::string& url) {
         self->EndTransfer(url);
     };
     HttpClient::Send(ApiRequest::ZavvoData(store, url));
+}
+
+void ProjectSync::Confirm(const std::string& url) {
+    if (!inTransfer.insert(url).second)
+        return;
+    const auto answer = [self = Handle<ProjectSync>(this), url](HttpRequest&, const HttpResponse* response) {
+        if (!self)
+            return;
+        const std::optional<Json> reply =
+            response && response->IsSuccess() ? ParseJson(response->body) : std::optional<Json>();
+        // Only a list of the projects at that address that holds none says that it has gone.
+        if (reply && reply->is_object() && reply->contains("objects") && JsonArray(*reply, "objects").empty()) {
+            Guarded(url, [&] {
+                ProjectSync::Headers list = TransitionManager::ReadOfflineList();
+                std::erase_if(list, [&](const ApiDataZavvoHeader& entry) { return entry.Url == url; });
+                StoreList(list);
+            });
+        }
+        self->EndTransfer(url);
+    };
+    HttpClient::Send(ApiRequest::ZavvoData(answer, url));
 }
 
 void ProjectSync::EndTransfer(const std::string& url, bool thenDownload) {

@@ -27,12 +27,14 @@ public:
 
 private:
     /// What the list holds for the project until its transfer, if it needs one, has succeeded.
-    ApiDataZavvoHeader Reconcile(const ApiDataZavvoHeader& onServer, bool firstVisit);
+    ApiDataZavvoHeader Reconcile(const ApiDataZavvoHeader& onServer);
     /// A change made here, or a project made here, goes to the server.
     void Save(ApiDataZavvo zavvo, bool isNew);
     /// Keeps what the server saved of the copy at `url`, and says whether the server's copy at `url` is wanted.
     bool Keep(const std::string& url, ApiDataZavvo saved);
     void Download(const std::string& url);
+    /// Asks the server for the project at `url`, and takes it off the list when the server has none there.
+    void Confirm(const std::string& url);
     void EndTransfer(const std::string& url, bool thenDownload = false);
 
     std::set<std::string> inTransfer;

@@ -80,14 +80,15 @@ FaultyNetwork::FaultyNetwork(int serverPort)
 
 FaultyNetwork::~FaultyNetwork() {
     shutdown(listener, SHUT_RDWR);
-    acceptor.join();
-    close(listener);
     Mend();
     {
+        // One served by the acceptor itself would keep it waiting.
         const std::lock_guard lock(mutex);
         for (const int client : clients)
             shutdown(client, SHUT_RDWR);
     }
+    acceptor.join();
+    close(listener);
     workers.clear();
 }
 
@@ -102,12 +103,12 @@ void FaultyNetwork::Answer(std::string pattern, int status, std::string body, in
          spared});
 }
 
-void FaultyNetwork::Drop(std::string pattern) {
-    Add({Rule::Kind::Drop, std::move(pattern)});
+void FaultyNetwork::Drop(std::string pattern, int spared) {
+    Add({Rule::Kind::Drop, std::move(pattern), {}, spared});
 }
 
-void FaultyNetwork::Lose(std::string pattern) {
-    Add({Rule::Kind::Lose, std::move(pattern)});
+void FaultyNetwork::Lose(std::string pattern, int spared) {
+    Add({Rule::Kind::Lose, std::move(pattern), {}, spared});
 }
 
 void FaultyNetwork::Delay(std::string pattern) {
@@ -132,12 +133,22 @@ void FaultyNetwork::Mend() {
     mended.notify_all();
 }
 
+void FaultyNetwork::OneAtATime() {
+    const std::lock_guard lock(mutex);
+    oneAtATime = true;
+}
+
 std::vector<std::string> FaultyNetwork::Requests(const std::string& pattern) const {
     const std::lock_guard lock(mutex);
     std::vector<std::string> matching;
     std::ranges::copy_if(requests, std::back_inserter(matching),
                          [&](const std::string& line) { return line.find(pattern) != line.npos; });
     return matching;
+}
+
+std::vector<std::string> FaultyNetwork::RequestsAfter(std::size_t count) const {
+    const std::lock_guard lock(mutex);
+    return {requests.begin() + static_cast<std::ptrdiff_t>(std::min(count, requests.size())), requests.end()};
 }
 
 std::vector<std::string> FaultyNetwork::Messages(const std::string& pattern) const {
@@ -155,28 +166,34 @@ void FaultyNetwork::Add(Rule rule) {
 }
 
 FaultyNetwork::Rule FaultyNetwork::RuleFor(const std::string& line) {
-    const auto rule = std::ranges::find_if(rules, [&](const Rule& r) { return line.find(r.pattern) != line.npos; });
-    if (rule == rules.end() || rule->spared-- > 0)
-        return Rule();
-    return *rule;
+    for (Rule& rule : rules)
+        if (line.find(rule.pattern) != line.npos && rule.spared-- <= 0)
+            return rule;
+    return Rule();
 }
 
 void FaultyNetwork::Accept() {
     for (int client = 0; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        const std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         // Those that have ended are joined, so that a long run does not keep the stack of every connection.
         std::erase_if(workers, [&](const std::jthread& worker) {
             return std::ranges::find(ended, worker.get_id()) != ended.end();
         });
         ended.clear();
         clients.push_back(client);
-        workers.emplace_back([this, client] {
+        const auto serve = [this, client] {
             Serve(client);
             const std::lock_guard lock(mutex);
             clients.remove(client);
             close(client);
             ended.push_back(std::this_thread::get_id());
-        });
+        };
+        if (!oneAtATime) {
+            workers.emplace_back(serve);
+            continue;
+        }
+        lock.unlock();
+        serve();
     }
 }
 
@@ -204,6 +221,10 @@ void FaultyNetwork::Serve(int client) {
         if (rule.kind != Rule::Kind::Lose)
             rule.answer = answer;
     }
+    // A client may send a request again when its connection closes, or not, depending on how far it has come by then;
+    // it never sends again after an answer that it cannot read.
+    if (oneAtATime && (rule.kind == Rule::Kind::Drop || rule.kind == Rule::Kind::Lose))
+        rule.answer = "BROKEN\r\n\r\n";
     requests.push_back(line);
     messages.push_back(request.substr(0, 4096));
     mended.wait(lock, [&] { return rule.kind != Rule::Kind::Delay || timesMended != mendedBefore; });

@@ -9,7 +9,12 @@
 #include "services/api/UserData.h"
 #include "services/api/records/ApiPolicyData.h"
 
+#include <atomic>
+#include <mutex>
+#include <random>
+
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 namespace zavvo {
 namespace {
@@ -19,10 +24,65 @@ int Start(server::LocalServer& process) {
     return process.Port();
 }
 
+/// The random numbers of the whole process, for libsodium, which draws the server's.
+std::mutex randomMutex;
+std::mt19937_64 randomBits;
+
+void RandomBytes(void* buffer, std::size_t size) {
+    const std::lock_guard lock(randomMutex);
+    auto* bytes = static_cast<unsigned char*>(buffer);
+    for (std::size_t index = 0; index < size; ++index)
+        bytes[index] = static_cast<unsigned char>(randomBits());
+}
+
+std::uint32_t RandomWord() {
+    std::uint32_t word = 0;
+    RandomBytes(&word, sizeof word);
+    return word;
+}
+
+randombytes_implementation seededRandom = {
+    .implementation_name = [] { return "seeded"; },
+    .random = RandomWord,
+    .stir = nullptr,
+    .uniform = nullptr,
+    .buf = RandomBytes,
+    .close = nullptr,
+};
+
 } // namespace
 
-TestServer::TestServer()
-    : process({.dataFolder = folder.Path(), .shareFolder = Paths::Share()}), network(Start(process)) {
+struct TestServer::Replay {
+    explicit Replay(std::uint64_t seed) {
+        // Its first call draws numbers of its own.
+        if (sodium_init() < 0)
+            throw std::runtime_error("libsodium cannot start");
+        const std::lock_guard lock(randomMutex);
+        randomBits.seed(seed);
+        randombytes_set_implementation(&seededRandom);
+    }
+    ~Replay() { randombytes_set_implementation(&randombytes_sysrandom_implementation); }
+
+    /// 2027-01-15, a time of no account.
+    std::atomic<std::int64_t> seconds = 1800000000;
+};
+
+TestServer::TestServer() : TestServer(std::shared_ptr<Replay>()) {}
+
+TestServer::TestServer(std::uint64_t seed) : TestServer(std::make_shared<Replay>(seed)) {
+    network.OneAtATime();
+}
+
+TestServer::TestServer(std::shared_ptr<Replay> given)
+    : replay(std::move(given)), process([this] {
+          server::LocalServer::Options options{.dataFolder = folder.Path(), .shareFolder = Paths::Share()};
+          if (replay)
+              options.clock = [replay = replay.get()] {
+                  return std::chrono::system_clock::time_point(std::chrono::seconds(replay->seconds++));
+              };
+          return options;
+      }()),
+      network(Start(process)) {
     ApiConsts::UseServer(network.BaseUrl());
 }
 

@@ -5,6 +5,9 @@
 #include "support/TemporaryFolder.h"
 #include "support/server/FaultyNetwork.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace zavvo {
 
 /// The real local server with fresh data and the shipped library. While it exists every root of `ApiConsts` leads to it
@@ -14,6 +17,10 @@ public:
     static constexpr const char* Password = "p&ss w0rd+%";
 
     TestServer();
+    /// A server whose every run from `seed` is the same: its clock starts at a fixed time and moves on a second at each
+    /// look, its random numbers (the addresses of projects, tokens, keys) are drawn from the seed, and the network
+    /// serves one request at a time. A client that acts in a fixed order then makes the same exchanges in every run.
+    explicit TestServer(std::uint64_t seed);
     ~TestServer();
 
     /// Sends a request, in place of running its callback, and waits. The status is 0 when there was no response.
@@ -36,6 +43,11 @@ public:
     void AgeTokens(int days);
 
 private:
+    struct Replay;
+
+    explicit TestServer(std::shared_ptr<Replay> replay);
+
+    std::shared_ptr<Replay> replay;
     TemporaryFolder folder;
 
 public:
