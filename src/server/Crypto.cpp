@@ -90,9 +90,13 @@ std::string Sha256(std::string_view bytes) {
     return Hex(digest);
 }
 
-std::string Md5(std::string_view bytes) {
+std::string Md5(std::string_view bytes, std::string_view more) {
     std::array<unsigned char, 16> digest;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr))
+    const Owned<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
+    if (!context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) ||
+        !EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) ||
+        !EVP_DigestUpdate(context.get(), more.data(), more.size()) ||
+        !EVP_DigestFinal_ex(context.get(), digest.data(), nullptr))
         throw std::runtime_error("OpenSSL offers no MD5");
     return Hex(digest);
 }

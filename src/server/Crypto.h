@@ -17,8 +17,9 @@ std::string HashPassword(std::string_view password);
 bool VerifyPassword(const std::string& hash, std::string_view password);
 
 std::string Sha256(std::string_view bytes);
-/// Only for the document signature, whose form the clients fix.
-std::string Md5(std::string_view bytes);
+/// Only for the document signature, whose form the clients fix: the digest of `bytes` followed by `more`, which are
+/// not copied to be joined.
+std::string Md5(std::string_view bytes, std::string_view more = {});
 /// HMAC-SHA-256.
 std::string Sign(std::string_view key, std::string_view message);
 /// RSASSA-PKCS1-v1_5 with SHA-256. The numbers and the signature are big-endian bytes.

@@ -8,6 +8,9 @@
 
 #include <cstdio>
 
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
 #include <fmt/format.h>
 
 namespace zavvo::server {
@@ -16,7 +19,7 @@ struct LocalServer::Running {
     explicit Running(const Options& options)
         : options(options), database(options.dataFolder / "server.db"),
           api(database, Seeder(options.shareFolder, Now(), options.log).Seed(database),
-              SocialProviders(options.dataFolder / "providers.json")),
+              SocialProviders(options.dataFolder / "providers.json"), options.signUpsPerAddress),
           http(options.host, options.port, [this](Request& request) { return Answer(request); }) {}
 
     int64_t Now() const { return std::chrono::system_clock::to_time_t(options.clock()); }
@@ -32,11 +35,21 @@ struct LocalServer::Running {
             throw;
         } catch (const Refusal&) {
             throw;
+        } catch (const SQLite::Exception& error) {
+            if ((error.getErrorCode() & 0xff) != SQLITE_FULL)
+                throw Failure(request, error);
+            // What is stored stays, and the clients keep what they sent: nothing is lost, but nothing more fits.
+            options.log(fmt::format("{} {:?} found the disk full", request.method, request.path));
+            throw Refusal(507, "the server's disk is full");
         } catch (const std::exception& error) {
-            // Never the query or the form: older clients send passwords and tokens in the query.
-            options.log(fmt::format("{} {:?} failed: {}", request.method, request.path, error.what()));
-            throw Refusal(500, "the server could not do that");
+            throw Failure(request, error);
         }
+    }
+
+    Refusal Failure(const Request& request, const std::exception& error) const {
+        // Never the query or the form: older clients send passwords and tokens in the query.
+        options.log(fmt::format("{} {:?} failed: {}", request.method, request.path, error.what()));
+        return {500, "the server could not do that"};
     }
 
     const Options options;

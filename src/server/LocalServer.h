@@ -35,6 +35,8 @@ public:
         std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
         /// A sign-in token that is not used for this long stops working, and its user has to sign in again.
         std::chrono::seconds tokenLifetime = std::chrono::days(90);
+        /// The accounts that one address may make at once, before each further one has to wait longer.
+        int signUpsPerAddress = 40;
     };
 
     explicit LocalServer(Options options);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 
 namespace {
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     std::string data = DefaultDataFolder();
     std::string address = "127.0.0.1:8642";
     int tokenDays = 90;
+    int signUps = LocalServer::Options().signUpsPerAddress;
     CLI::App commandLine("Keeps the accounts, games and artwork of everyone who starts Zavvo with --server.");
     commandLine.add_option("--data", data, "Where everything is kept")->type_name("DIR")->capture_default_str();
     commandLine.add_option("--listen", address, "0.0.0.0 lets other computers in; port 0 picks a free one")
@@ -47,7 +50,19 @@ int main(int argc, char** argv) {
         ->type_name("DAYS")
         ->check(CLI::Range(1, 36500))
         ->capture_default_str();
+    commandLine
+        .add_option("--signups-per-address", signUps,
+                    "Accounts that one computer may make at once, as a teacher does for a class; each further one "
+                    "waits longer")
+        ->type_name("N")
+        ->check(CLI::Range(1, 100'000))
+        ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
+
+    // Bodies and answers of many megabytes come and go on every thread. Mapped of their own, they go back to the system
+    // as soon as they are done with, where the heaps of the threads would keep them, and hundreds of megabytes with
+    // them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
     // Blocked before the server's threads exist, so that they inherit the mask and only sigwait sees these signals.
     sigset_t endSignals;
@@ -60,7 +75,8 @@ int main(int argc, char** argv) {
         const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         LocalServer::Options options{.dataFolder = data,
                                      .shareFolder = programs.parent_path() / "share/zavvo",
-                                     .tokenLifetime = std::chrono::days(tokenDays)};
+                                     .tokenLifetime = std::chrono::days(tokenDays),
+                                     .signUpsPerAddress = signUps};
         ReadAddress(address, options);
         LocalServer server(options);
         server.Start();

@@ -26,8 +26,8 @@ TEST_F(ServerAssets, AreCreatedEditedAndStillServedByIdOnceRemoved) {
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ("/assets/" + listed[0]["_id"].get<std::string>(), cat);
     EXPECT_EQ(listed[0]["categories_list"], List({}));
-    EXPECT_EQ(Get(listed[0]["image_url"]).body, "thumbnail");
-    EXPECT_EQ(Get(FileUrl(listed[0])).body, "full");
+    EXPECT_EQ(Get(listed[0]["image_url"]).body, FileOf("png", "thumbnail"));
+    EXPECT_EQ(Get(FileUrl(listed[0])).body, FileOf("png", "full"));
     EXPECT_FALSE(listed[1].contains("image_url"));
 
     const Json edited = Post(cat, ada.Signs(AssetForm("Sky", "background", Upload(ada, "png", "new")))).Parsed();
@@ -36,7 +36,7 @@ TEST_F(ServerAssets, AreCreatedEditedAndStillServedByIdOnceRemoved) {
 
     EXPECT_EQ(Post(cat, ada.Signs({{"state", "inactive"}})).status, 200);
     EXPECT_EQ(Each("/url", library), List({sound}));
-    EXPECT_EQ(Get(FileUrl(Objects("/assets?url$in=" + cat).at(0))).body, "new");
+    EXPECT_EQ(Get(FileUrl(Objects("/assets?url$in=" + cat).at(0))).body, FileOf("png", "new"));
 }
 
 TEST_F(ServerAssets, AddressesFollowTheServerToANewPort) {
@@ -55,24 +55,60 @@ TEST_F(ServerAssets, AddressesFollowTheServerToANewPort) {
 
 TEST_F(ServerAssets, UploadsKeepToTheirPolicy) {
     const Account ada = SignUp("ada");
-    Form form = UploadForm(ada, "WAV", "<html>");
+    Form form = UploadForm(ada, "WAV", "bells");
     EXPECT_THAT(form["key"], testing::MatchesRegex("[A-Za-z0-9]+\\.wav"));
     EXPECT_EQ(Post("/zavvo/", form).status, 201);
     EXPECT_EQ(Post("/zavvo/", form).status, 201);
-    form["file"] = "something else";
+    form["file"] = FileOf("wav", "something else");
     EXPECT_EQ(Post("/zavvo/", form).status, 409);
     const Answer file = Get("/zavvo/" + form["key"]);
-    EXPECT_EQ(file.body, "<html>");
+    EXPECT_EQ(file.body, FileOf("wav", "bells"));
     EXPECT_EQ(file.contentType, "audio/wav");
 
     EXPECT_EQ(Get("/signed_policies?ext=html&count=1", Bearer(ada.token)).status, 400);
-    EXPECT_EQ(Post("/zavvo/", UploadForm(ada, "ogg", std::string(9'999'999, 'x'))).status, 201);
+    EXPECT_EQ(Post("/zavvo/", UploadForm(ada, "ogg", std::string(9'999'996, 'x'))).status, 201);
     EXPECT_EQ(Post("/zavvo/", UploadForm(ada, "ogg", std::string(10'000'001, 'x'))).status, 413);
 
     const Form late = UploadForm(ada, "png", "picture");
     now += 3 * 60 * 60;
     EXPECT_EQ(Post("/zavvo/", late).status, 403);
     EXPECT_EQ(Get("/zavvo/" + late.at("key")).status, 404);
+}
+
+TEST_F(ServerAssets, AnUploadMustBeAFileOfItsKind) {
+    const Account ada = SignUp("ada");
+    const std::string page = "<html><script>alert(1)</script></html>";
+    const std::string png = FileOf("png", "picture");
+    const struct {
+        const char* extension;
+        std::string bytes;
+        int status;
+    } uploads[] = {
+        {"png", png, 201},
+        {"png", page, 415},
+        {"png", FileOf("jpg", "photo"), 415},
+        {"png", std::string("\x89PNG"), 415},
+        {"jpg", FileOf("jpg", "photo"), 201},
+        {"jpg", png, 415},
+        {"gif", "GIF87aframes", 201},
+        {"gif", FileOf("gif", "frames"), 201},
+        {"gif", png, 415},
+        {"wav", FileOf("wav", "bells"), 201},
+        {"wav", "RIFF\0\0\0\0AVI LIST", 415},
+        {"ogg", FileOf("ogg", "bells"), 201},
+        {"ogg", FileOf("wav", "bells"), 415},
+        {"mp3", FileOf("mp3", "bells"), 201},
+        {"mp3", "\xff\xfb\x90\x64bells", 201},
+        {"mp3", page, 415},
+        {"txt", page, 201},
+    };
+    for (const auto& [extension, bytes, status] : uploads) {
+        Form form = UploadForm(ada, extension, "");
+        form["file"] = bytes;
+        EXPECT_EQ(Post("/zavvo/", form).status, status) << extension << " " << bytes;
+        EXPECT_EQ(Get("/zavvo/" + form["key"]).status, status == 201 ? 200 : 404) << extension << " " << bytes;
+    }
+    EXPECT_EQ(Get(Upload(ada, "jpg", "photo")).contentType, "image/jpeg");
 }
 
 TEST_F(ServerAssets, AnUploadThatNothingAdoptsIsRemovedAfterADay) {
@@ -85,11 +121,12 @@ TEST_F(ServerAssets, AnUploadThatNothingAdoptsIsRemovedAfterADay) {
 
     now += 23 * 60 * 60;
     const std::string recent = Upload(ada, "png", "recent");
-    EXPECT_EQ(Get(stray).body, "stray");
+    EXPECT_EQ(Get(stray).body, FileOf("png", "stray"));
     now += 2 * 60 * 60;
     Upload(ada, "png", "next");
     EXPECT_EQ(Get(stray).status, 404);
-    EXPECT_EQ(List({Get(cover).body, Get(picture).body, Get(recent).body}), List({"cover", "picture", "recent"}));
+    EXPECT_EQ(List({Get(cover).body, Get(picture).body, Get(recent).body}),
+              List({FileOf("png", "cover"), FileOf("png", "picture"), FileOf("png", "recent")}));
 }
 
 TEST_F(ServerAssets, UploadsOfAnEarlierVersionStayUntilADayAfterTheUpgrade) {
@@ -105,11 +142,11 @@ TEST_F(ServerAssets, UploadsOfAnEarlierVersionStayUntilADayAfterTheUpgrade) {
 
     Restart();
     const auto address = [&](const std::string& url) { return url.substr(url.find("/zavvo/")); };
-    EXPECT_EQ(Get(address(stray)).body, "stray");
+    EXPECT_EQ(Get(address(stray)).body, FileOf("png", "stray"));
     now += 25 * 60 * 60;
     Upload(ada, "png", "next");
     EXPECT_EQ(Get(address(stray)).status, 404);
-    EXPECT_EQ(Get(address(cover)).body, "cover");
+    EXPECT_EQ(Get(address(cover)).body, FileOf("png", "cover"));
 }
 
 TEST_F(ServerAssets, ARemixKeepsItsPicturesWhenTheOriginalsAuthorLeaves) {
@@ -130,9 +167,10 @@ TEST_F(ServerAssets, ARemixKeepsItsPicturesWhenTheOriginalsAuthorLeaves) {
         Post("/zavvos", eve.SaveForm("Remix", document, {{"image_url", cover}, {"remix_source", game}})).Url();
 
     EXPECT_EQ(Delete(ada.href, Bearer(ada.token)).status, 200);
-    EXPECT_EQ(Get(Project(remix)["image_url"]).body, "cover");
+    EXPECT_EQ(Get(Project(remix)["image_url"]).body, FileOf("png", "cover"));
     const Json asset = Objects("/assets?url$in=" + cat).at(0);
-    EXPECT_EQ(List({Get(FileUrl(asset)).body, Get(asset["image_url"]).body}), List({"texture", "thumbnail"}));
+    EXPECT_EQ(List({Get(FileUrl(asset)).body, Get(asset["image_url"]).body}),
+              List({FileOf("png", "texture"), FileOf("png", "thumbnail")}));
     EXPECT_EQ(Objects("/assets?user.href=" + eve.href), List({}));
     EXPECT_EQ(Objects("/assets?url$in=" + dog), List({}));
     EXPECT_EQ(Get(dogFile).status, 404);
@@ -149,7 +187,7 @@ TEST_F(ServerAssets, DeletingAnAccountLeavesOtherPeoplesFiles) {
     Save(ada, "Game", {{"image_url", cover}});
     Save(eve, "Copy", {{"image_url", cover}});
     EXPECT_EQ(Delete(eve.href + "?_access_token=" + eve.token).status, 200);
-    EXPECT_EQ(Get(cover).body, "Ada's");
+    EXPECT_EQ(Get(cover).body, FileOf("png", "Ada's"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
 namespace zavvo::server {
@@ -13,15 +14,19 @@ namespace {
 /// The program zavvo-server, on a free port.
 class ServerProgram {
 public:
-    explicit ServerProgram(const std::filesystem::path& data) {
+    explicit ServerProgram(const std::filesystem::path& data, std::vector<std::string> options = {}) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../bin/zavvo-server";
-        const char* arguments[] = {program.c_str(), "--data", data.c_str(), "--listen", "127.0.0.1:0", nullptr};
+        options.insert(options.begin(), {program, "--data", data, "--listen", "127.0.0.1:0"});
+        std::vector<char*> arguments;
+        for (std::string& option : options)
+            arguments.push_back(option.data());
+        arguments.push_back(nullptr);
         int output[2];
         EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        EXPECT_EQ(posix_spawn(&process, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ), 0);
+        EXPECT_EQ(posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
 
@@ -86,6 +91,94 @@ TEST(ServerLifecycle, KilledDuringSavesItKeepsEveryAcknowledgedOne) {
             ASSERT_TRUE(client.Project(game)["app_data"] == document) << game;
     EXPECT_EQ(client.Post("/zavvos", ada.SaveForm("After")).status, 201);
     EXPECT_EQ(revived.End(SIGTERM), 0);
+}
+
+TEST(ServerLifecycle, AClassLargerThanTheAllowanceOfOneComputerIsMadeWithTheServersOption) {
+    const TemporaryFolder data;
+    ServerProgram program(data.Path(), {"--signups-per-address", "45"});
+    TestClient teacher;
+    teacher.Connect(program.port);
+    const auto signUp = [&](const std::string& handle) {
+        return teacher
+            .Post("/tools/sign-up", {{"handle", handle}, {"password", "s3cret&word"}, {"email", "t@school.org"}})
+            .status;
+    };
+    for (int pupil = 1; pupil <= 45; ++pupil)
+        ASSERT_EQ(signUp("pupil" + std::to_string(pupil)), 200) << pupil;
+    EXPECT_EQ(signUp("pupil46"), 429);
+    EXPECT_EQ(program.End(SIGTERM), 0);
+}
+
+TEST(ServerLifecycle, ABodyStillArrivingAtTheStopIsToldToComeBack) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const TemporaryFolder data;
+    LocalServer server({.dataFolder = data.Path()});
+    server.Start();
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, htons(server.Port()), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // The server says that it has begun on the body.
+    const std::string head = "POST /zavvos HTTP/1.1\r\nHost: school\r\nExpect: 100-continue\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 1000\r\n\r\n";
+    send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+    const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+    std::string reply(goOn.size(), '\0');
+    ASSERT_EQ(recv(connection, reply.data(), reply.size(), MSG_WAITALL), std::ssize(reply));
+    ASSERT_EQ(reply, goOn);
+    send(connection, "app_data=", 9, MSG_NOSIGNAL);
+
+    std::jthread stopping([&] { server.Stop(); });
+    reply.clear();
+    char buffer[4096];
+    for (ssize_t count; (count = recv(connection, buffer, sizeof buffer, 0)) > 0;)
+        reply.append(buffer, count);
+    close(connection);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503 "));
+    EXPECT_THAT(reply, testing::HasSubstr("\r\nRetry-After: "));
+}
+
+/// The data folder on a small disk of its own, which a test fills.
+class SmallDisk {
+public:
+    SmallDisk() { mounted = mount("zavvo-test", folder.Path().c_str(), "tmpfs", 0, "size=3m") == 0; }
+    ~SmallDisk() {
+        if (mounted)
+            umount2(folder.Path().c_str(), MNT_DETACH);
+    }
+
+    const TemporaryFolder folder;
+    bool mounted = false;
+};
+
+TEST(ServerLifecycle, AFullDiskIsSaidToBeFullAndWhatIsStoredStays) {
+    const SmallDisk disk;
+    if (!disk.mounted)
+        GTEST_SKIP() << "A small disk of one's own takes the right to mount one";
+    std::vector<std::string> logged;
+    std::mutex logging;
+    LocalServer server({.dataFolder = disk.folder / "data", .log = [&](std::string_view line) {
+                            const std::lock_guard lock(logging);
+                            logged.emplace_back(line);
+                        }});
+    server.Start();
+    TestClient client;
+    client.Connect(server.Port());
+    const Account ada = client.SignUp("ada");
+    const std::string kept = client.Save(ada, "Kept");
+
+    Answer answer;
+    std::vector<std::string> games;
+    for (int save = 0; save < 100 && (answer.status == 0 || answer.status == 201); ++save) {
+        answer = client.Post("/zavvos", ada.SaveForm("Game", std::string(400'000, 'x')));
+        if (answer.status == 201)
+            games.push_back(answer.Url());
+    }
+    EXPECT_EQ(answer.status, 507) << answer.body;
+    EXPECT_THAT(answer.Error(), testing::HasSubstr("full"));
+    EXPECT_EQ(client.Post("/zavvo/", client.UploadForm(ada, "png", std::string(3'000'000, 'x'))).status, 507);
+    EXPECT_EQ(client.Project(kept)["name"], "Kept");
+    EXPECT_EQ(client.Each("/url", "/zavvos?_exclude=app_data&user.href=" + ada.href).size(), games.size() + 1);
+    EXPECT_THAT(logged, testing::Each(testing::HasSubstr("full")));
 }
 
 /// A connection to the server from `source`, one of the loopback addresses, that waits at most 5 seconds for an answer.

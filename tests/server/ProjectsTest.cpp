@@ -12,16 +12,18 @@ TEST_F(ServerProjects, GoFromSignUpToDeletedAccount) {
     ada.token = Post("/meta/login", {{"handle", "ada"}, {"password", Password}}).Parsed()["access_token"]["token"];
     const Account bob = SignUp("bob");
 
-    const std::string picture("\x89PNG\r\n--\0\xff", 10);
-    const std::string cover = Upload(ada, "png", picture);
+    const std::string picture = FileOf("png", std::string("--\0\xff", 4));
+    const std::string cover = Upload(ada, "png", std::string("--\0\xff", 4));
     const std::string document = Json{{"text", std::string(20'000, 'x') + "\"é\\ 🚀\n"}}.dump(2);
     const Answer saved = Post(
         "/zavvos", ada.SaveForm("Cats & 1+1 🚀", document, {{"image_url", cover}, {"leaderboard_sorting", "desc"}}));
     ASSERT_EQ(saved.status, 201);
     const std::string game = saved.Url();
     EXPECT_THAT(game, MatchesRegex("/zavvos/[A-Za-z0-9]{12}"));
-    EXPECT_EQ(saved.Parsed(), Project(game));
-    EXPECT_EQ(saved.Parsed()["app_data"], document);
+    Json stored = Project(game);
+    EXPECT_EQ(stored["app_data"], document);
+    stored.erase("app_data");
+    EXPECT_EQ(saved.Parsed(), stored) << "The client has the document that it sent";
     EXPECT_EQ(saved.Parsed()["user"], (Json{{"href", ada.href}, {"text", "ada"}}));
     EXPECT_EQ(saved.Parsed()["updated_at"], "2030-01-01T00:00:00Z");
     EXPECT_EQ(Get(saved.Parsed()["image_url"]).body, picture);

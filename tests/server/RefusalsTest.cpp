@@ -122,6 +122,7 @@ TEST_F(ServerRefusals, MalformedAndOversizedRequests) {
         {"a length without a body", Raw(post + "Content-Length: 99999999999\r\n\r\n"), 413},
         {"a negative length", Raw(post + "Content-Length: -1\r\n\r\n"), 400},
         {"neither length nor body", Raw(post + "\r\n"), 401},
+        {"a coding that HTTP does not know", Raw(post + "Transfer-Encoding: gzip\r\n\r\nbody"), 501},
         {"a broken form", Raw(post + "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 3\r\n\r\n--b"),
          400},
         {"a broken escape", Get("/zavvos?url=%f"), 400},
@@ -174,6 +175,47 @@ TEST_F(ServerRefusals, LargeBodiesAtOnceAreBoundedAndTheOthersToldToComeBack) {
     for (int attempt = 0; attempt < 50 && large.status != 404; ++attempt, usleep(100'000))
         large = Post("/nowhere", {{"file", std::string(Size, 'x')}});
     EXPECT_EQ(large.status, 404) << "The bodies of connections that ended count no longer";
+}
+
+TEST_F(ServerRefusals, LargeAnswersHoldTheirShareUntilTheyAreTaken) {
+    constexpr size_t Size = 30'000'000;
+    const std::string document = R"({"text":")" + std::string(Size, 'x') + R"("})";
+    const Answer saved = Post(game, ada.SaveForm("Ada's game", document));
+    ASSERT_EQ(saved.status, 200);
+    EXPECT_FALSE(saved.Parsed().contains("app_data")) << "The client has the document it sent";
+    before = Everything();
+
+    // Clients that ask for the game and then take nothing of it, each with a small window.
+    const std::string request = "GET /zavvos?url$in=" + game + " HTTP/1.1\r\nHost: school\r\n\r\n";
+    std::vector<int> readers(HttpServer::BodyBytesAtOnce / Size + 3);
+    for (int& connection : readers) {
+        connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int window = 64 * 1024;
+        setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        const sockaddr_in address{AF_INET, htons(server->Port()), {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    const auto begun = std::chrono::steady_clock::now();
+    std::vector<std::string> heads;
+    for (const int connection : readers) {
+        pollfd watched{connection, POLLIN, 0};
+        char head[12] = {};
+        if (poll(&watched, 1, 20'000) == 1 && recv(connection, head, sizeof head, MSG_WAITALL) == sizeof head)
+            heads.emplace_back(head, sizeof head);
+    }
+    EXPECT_EQ(heads.size(), readers.size());
+    EXPECT_EQ(std::ranges::count(heads, "HTTP/1.1 503"), 3) << "Answers beyond the budget wait";
+    EXPECT_EQ(Get("/zavvos?url$in=" + game).status, 503);
+
+    // A reader that takes nothing for long is let go, and its answer's share with it.
+    Answer again;
+    while (again.status != 200 && std::chrono::steady_clock::now() - begun < std::chrono::seconds(120))
+        again = Get("/zavvos?url$in=" + game);
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.Parsed()["objects"][0]["app_data"], document);
+    for (const int connection : readers)
+        close(connection);
 }
 
 // A front proxy and this server must agree where a request ends, or what one of them takes for a body the other takes

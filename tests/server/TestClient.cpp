@@ -1,6 +1,7 @@
 #include "TestClient.h"
 
 #include "server/Crypto.h"
+#include "server/Text.h"
 
 #include <algorithm>
 
@@ -96,9 +97,25 @@ Form TestClient::UploadForm(const Account& uploader, const std::string& extensio
                     .Parsed()
                     .at("objects")
                     .at(0);
-    form.insert(
-        {{"AWSAccessKeyId", "unused"}, {"acl", "public-read"}, {"Content-Type", "text/html"}, {"file", content}});
+    form.insert({{"AWSAccessKeyId", "unused"},
+                 {"acl", "public-read"},
+                 {"Content-Type", "text/html"},
+                 {"file", FileOf(extension, content)}});
     return form;
+}
+
+std::string TestClient::FileOf(const std::string& extension, const std::string& content) {
+    using namespace std::string_literals;
+    const std::map<std::string, std::string> Signatures = {
+        {"png", "\x89PNG\r\n\x1a\n"},
+        {"jpg", "\xff\xd8\xff\xe0"},
+        {"gif", "GIF89a"},
+        {"wav", "RIFF\0\0\0\0WAVE"s},
+        {"ogg", "OggS"},
+        {"mp3", "ID3"},
+    };
+    const auto signature = Signatures.find(LowerCase(extension));
+    return (signature == Signatures.end() ? "" : signature->second) + content;
 }
 
 std::string TestClient::Upload(const Account& uploader, const std::string& extension, const std::string& content) {

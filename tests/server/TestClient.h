@@ -57,10 +57,13 @@ public:
     Account SignUp(const std::string& handle);
     /// The href of the new project.
     std::string Save(const Account& owner, const std::string& name, Form changes = {});
-    /// The fields of an upload under a fresh policy, which `uploader` asks for.
+    /// The fields of an upload under a fresh policy, which `uploader` asks for, of the file `FileOf(extension,
+    /// content)`.
     Form UploadForm(const Account& uploader, const std::string& extension, const std::string& content);
-    /// The public URL of the new file.
+    /// The same, uploaded. The public URL of the new file.
     std::string Upload(const Account& uploader, const std::string& extension, const std::string& content);
+    /// A file of that kind: the bytes that such files begin with, then `content`.
+    static std::string FileOf(const std::string& extension, const std::string& content);
 
     /// "http://127.0.0.1:PORT"
     std::string origin;

@@ -83,8 +83,8 @@ Reply SignedIn(Connection& db, const Request& request, const std::string& user) 
 
 } // namespace
 
-Accounts::Accounts(Database& database, SocialProviders providers)
-    : database(database), providers(std::move(providers)) {
+Accounts::Accounts(Database& database, SocialProviders providers, int signUpsPerAddress)
+    : database(database), providers(std::move(providers)), signUps(signUpsPerAddress, "too many new accounts") {
     // Made by the first server to open the database, older ones included, and kept in it; a new database has another.
     database.Write([](Connection& db) {
         db.Run("INSERT OR IGNORE INTO settings (name, value) VALUES ('identity', ?)", Crypto::RandomText(24));

@@ -13,7 +13,8 @@ class Database;
 /// Signing up and in, and the changes that users make to their own account.
 class Accounts {
 public:
-    Accounts(Database& database, SocialProviders providers);
+    /// One address may make `signUpsPerAddress` accounts at once, and then one more after a wait that grows each time.
+    Accounts(Database& database, SocialProviders providers, int signUpsPerAddress);
 
     /// Password accounts may share an e-mail address: brothers and sisters give their parent's.
     Reply SignUp(const Request& request);
@@ -33,7 +34,7 @@ private:
     const SocialProviders providers;
     SignInThrottle throttle;
     /// For each computer. A class behind one address makes its accounts in one lesson.
-    SignInThrottle signUps{40, "too many new accounts"};
+    SignInThrottle signUps;
 };
 
 } // namespace zavvo::server

@@ -21,8 +21,9 @@ bool Matches(std::string_view pattern, std::string_view path) {
 
 } // namespace
 
-Api::Api(Database& database, ShippedContent content, SocialProviders providers)
-    : shipped(std::move(content)), accounts(database, std::move(providers)), storage(database, shipped) {
+Api::Api(Database& database, ShippedContent content, SocialProviders providers, int signUpsPerAddress)
+    : shipped(std::move(content)), accounts(database, std::move(providers), signUpsPerAddress),
+      storage(database, shipped) {
     const auto reading = [&database](auto answer) {
         return [&database, answer](const Request& request) {
             return database.Read([&](Connection& db) { return answer(db, request); });

@@ -12,7 +12,7 @@ namespace zavvo::server {
 /// The table of everything that the server answers.
 class Api {
 public:
-    Api(Database& database, ShippedContent shipped, SocialProviders providers);
+    Api(Database& database, ShippedContent shipped, SocialProviders providers, int signUpsPerAddress);
     Api(const Api&) = delete;
     Api& operator=(const Api&) = delete;
 

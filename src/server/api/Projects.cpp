@@ -9,13 +9,19 @@
 namespace zavvo::server::Projects {
 namespace {
 
+/// The project as a save stored it, without the document that the client has just sent: large documents would
+/// otherwise double the memory that a save holds until its answer is taken.
+std::string Saved(Connection& db, const Request& request, const std::string& project) {
+    return Collections::Projects.Record(db, request, project, {"app_data"});
+}
+
 /// Fields that were not sent keep their values.
 void StoreContent(Connection& db, const Request& request, const std::string& project, const std::string& owner) {
-    const std::string document = request.Required("app_data", Request::LongestBody);
-    if (!Crypto::Equal(request.Required("_zavvo_app_data_signature"), Crypto::Md5(document + request.Token())))
+    const std::string& document = request.RequiredLarge("app_data");
+    if (!Crypto::Equal(request.Required("_zavvo_app_data_signature"), Crypto::Md5(document, request.Token())))
         throw Refusal(400, "the document does not match its signature");
 
-    db.Run("INSERT OR REPLACE INTO documents (project, text) VALUES (?, ?)", project, document);
+    db.Run("INSERT OR REPLACE INTO documents (project, text) VALUES (?, ?)", project, Connection::Unowned{document});
     for (const std::string field :
          {"name", "description", "client_version", "leaderboard_type", "leaderboard_sorting", "leaderboard_prefix"})
         if (const auto value = request.Optional(field))
@@ -30,7 +36,7 @@ bool Holds(Connection& db, const Request& request, const std::string& project) {
     return db
         .Find("SELECT 1 FROM projects p CROSS JOIN documents d ON d.project = p.url WHERE p.url = ?1 AND d.text = ?2 "
               "AND (?3 IS NULL OR p.name = ?3) AND (?4 IS NULL OR p.description = ?4)",
-              project, request.Required("app_data", Request::LongestBody), request.Optional("name"),
+              project, Connection::Unowned{request.RequiredLarge("app_data")}, request.Optional("name"),
               request.Optional("description"))
         .has_value();
 }
@@ -52,11 +58,11 @@ Reply Overwrite(Connection& db, const Request& request) {
     const std::string owner = Owner(db, project);
     RequireOwner(db, request, owner);
     if (IsSavedAlready(db, request, project))
-        return {Collections::Projects.Record(db, request, project)};
+        return {Saved(db, request, project)};
     StoreContent(db, request, project, owner);
     // Devices compare this, in whole seconds, to find the newer copy: every save moves it on, and nothing else does.
     db.Run("UPDATE projects SET updated_at = max(?, updated_at + 1) WHERE url = ?", request.time, project);
-    return {Collections::Projects.Record(db, request, project)};
+    return {Saved(db, request, project)};
 }
 
 /// Succeeds for a project that is archived already, since a client repeats the request until it does.
@@ -86,7 +92,7 @@ std::optional<std::string> MadeBefore(Connection& db, const Request& request, co
         return std::nullopt;
     return db.Find("SELECT p.url FROM projects p CROSS JOIN documents d ON d.project = p.url WHERE p.user = ? AND "
                    "p.image_url = ? AND p.name IS ? AND d.text = ? AND NOT p.archived",
-                   owner, path, request.Optional("name"), request.Required("app_data", Request::LongestBody));
+                   owner, path, request.Optional("name"), Connection::Unowned{request.RequiredLarge("app_data")});
 }
 
 } // namespace
@@ -94,7 +100,7 @@ std::optional<std::string> MadeBefore(Connection& db, const Request& request, co
 Reply Create(Connection& db, const Request& request) {
     const std::string owner = Caller(db, request);
     if (const auto earlier = MadeBefore(db, request, owner))
-        return {Collections::Projects.Record(db, request, *earlier), 201};
+        return {Saved(db, request, *earlier), 201};
     const std::string project = NewHref("/zavvos/");
     // A remix is saved even if its source has gone since.
     const auto source = db.Find("SELECT url FROM projects WHERE url = ?", request.Optional("remix_source"));
@@ -102,7 +108,7 @@ Reply Create(Connection& db, const Request& request) {
     db.Run("INSERT INTO projects (url, user, remix_source, created_at, updated_at) VALUES (?1, ?2, ?3, ?4, ?4)",
            project, owner, source, request.time);
     StoreContent(db, request, project, owner);
-    return {Collections::Projects.Record(db, request, project), 201};
+    return {Saved(db, request, project), 201};
 }
 
 Reply Change(Connection& db, const Request& request) {

@@ -21,16 +21,53 @@ constexpr int64_t PolicySeconds = 2 * 60 * 60;
 /// How long an upload waits for a project or an asset to name it. A client names it as soon as the upload is done.
 constexpr int64_t UnadoptedSeconds = 24 * 60 * 60;
 
+bool IsPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG\r\n\x1a\n");
+}
+
+bool IsJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xff\xd8\xff");
+}
+
+bool IsGif(std::string_view bytes) {
+    return bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a");
+}
+
+bool IsWav(std::string_view bytes) {
+    return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE";
+}
+
+bool IsOgg(std::string_view bytes) {
+    return bytes.starts_with("OggS");
+}
+
+/// A tag first, or the sync bits of a frame.
+bool IsMp3(std::string_view bytes) {
+    return bytes.starts_with("ID3") || (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xff &&
+                                        (static_cast<uint8_t>(bytes[1]) & 0xe0) == 0xe0);
+}
+
+/// The documents of games, which are text.
+bool IsAnything(std::string_view) {
+    return true;
+}
+
 struct FileKind {
     std::string_view extension;
     const char* contentType;
     size_t largest;
+    /// Whether the bytes begin as a file of this kind does, so that nothing else is served as one.
+    bool (*holds)(std::string_view bytes);
 };
 
 constexpr FileKind FileKinds[] = {
-    {"png", "image/png", 20'000'000},  {"gif", "image/gif", 20'000'000},
-    {"wav", "audio/wav", 10'000'000},  {"ogg", "audio/ogg", 10'000'000},
-    {"mp3", "audio/mpeg", 10'000'000}, {"txt", "text/plain; charset=utf-8", 20'000'000},
+    {"png", "image/png", 20'000'000, IsPng},
+    {"jpg", "image/jpeg", 20'000'000, IsJpeg},
+    {"gif", "image/gif", 20'000'000, IsGif},
+    {"wav", "audio/wav", 10'000'000, IsWav},
+    {"ogg", "audio/ogg", 10'000'000, IsOgg},
+    {"mp3", "audio/mpeg", 10'000'000, IsMp3},
+    {"txt", "text/plain; charset=utf-8", 20'000'000, IsAnything},
 };
 
 const FileKind& KindWithExtension(const std::string& extension) {
@@ -84,8 +121,11 @@ Reply Storage::Upload(const Request& request) {
     const std::string* content = request.Find("file");
     if (!content || content->empty())
         throw Refusal::Missing("file");
-    if (content->size() > KindOfFile(key).largest)
+    const FileKind& kind = KindOfFile(key);
+    if (content->size() > kind.largest)
         throw Refusal(413, "the file is too large");
+    if (!kind.holds(*content))
+        throw Refusal(415, fmt::format("the file is not of the kind that its name says: {}", kind.contentType));
 
     const std::string address = std::string(Root) + key;
     database.Write([&](Connection& db) {

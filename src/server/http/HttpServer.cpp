@@ -23,9 +23,14 @@ constexpr size_t MostConnections = 512;
 constexpr size_t MostFromOneAddress = MostConnections / 2;
 constexpr size_t MostParts = 100;
 constexpr size_t LongestHead = 64 * 1024;
+constexpr const char* Busy = "the server is busy: try again in a moment";
 
 /// Set while the request on this thread's connection has not been read to its end, so that no other can follow it.
 thread_local bool outOfStep = false;
+/// Set for a request whose body comes in a coding that HTTP does not define, which cannot be read to its end.
+thread_local bool unknownCoding = false;
+/// The connection that this thread serves.
+thread_local const SocketStream* connection = nullptr;
 
 std::string ErrorBody(const std::string& reason, int64_t retryAfter = 0) {
     nlohmann::json body{{"error", reason}};
@@ -59,10 +64,14 @@ void Prepare(httplib::Request& http) {
     // It compresses with Brotli at the slowest setting, which takes longer than sending the plain text.
     http.headers.erase("Accept-Encoding");
     http.ranges.clear();
-    // It would wait for the body of an empty POST until the connection closes.
+    // It would wait for the body of an empty POST until the connection closes, and so for a body of an unknown coding.
+    unknownCoding =
+        http.has_header("Transfer-Encoding") && LowerCase(http.get_header_value("Transfer-Encoding")) != "chunked";
+    if (unknownCoding)
+        http.headers.erase("Transfer-Encoding");
     if (!http.has_header("Content-Length") && !http.has_header("Transfer-Encoding"))
         http.set_header("Content-Length", "0");
-    outOfStep = HasBody(http);
+    outOfStep = unknownCoding || HasBody(http);
 }
 
 /// The memory that the bodies being read and answered may take, shared by all connections.
@@ -85,7 +94,8 @@ private:
     size_t taken = 0;
 };
 
-/// What one request has of the budget, until it is answered. Small bodies, which cannot add up to much, take none.
+/// What one request has of the budget, for its body and then its answer, until the answer is sent. Small ones, which
+/// cannot add up to much, take none.
 class BodyShare {
 public:
     explicit BodyShare(BodyBudget& budget) : budget(budget) {}
@@ -93,7 +103,7 @@ public:
     BodyShare(const BodyShare&) = delete;
     BodyShare& operator=(const BodyShare&) = delete;
 
-    /// Whether a body of `bytes` fits. A body of unknown length grows a megabyte at a time.
+    /// Whether a body or an answer of `bytes` fits. A body of unknown length grows a megabyte at a time.
     bool Cover(size_t bytes) {
         if (bytes <= taken || bytes <= SmallBody)
             return true;
@@ -114,7 +124,7 @@ private:
 Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& reader, BodyShare& share) {
     const Refusal tooLarge(413, "the request is too large");
     const Refusal malformed(400, "malformed request body");
-    const Refusal busy(503, "the server is busy: try again in a moment");
+    const Refusal busy(503, Busy);
     if (http.has_header("Content-Length")) {
         const int64_t length = ParseInteger(http.get_header_value("Content-Length")).value_or(-1);
         if (length < 0 || length > int64_t{Request::LongestBody})
@@ -139,13 +149,19 @@ Fields ReadForm(const httplib::Request& http, const httplib::ContentReader& read
         return parts.size() <= MostParts;
     };
     if (!(http.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive)))
-        throw total > Request::LongestBody ? tooLarge : covered ? malformed : busy;
+        throw total > Request::LongestBody ? tooLarge
+        : !covered                         ? busy
+        // What the client sends after a stop is not read.
+        : connection->Stopping() ? Refusal(503, "the server is stopping: try again in a moment")
+                                 : malformed;
     outOfStep = false;
     return http.is_multipart_form_data() ? std::move(parts) : ParseFields(body);
 }
 
 Request ReadRequest(const httplib::Request& http, const httplib::ContentReader* reader, BodyShare& share) {
     RefuseAmbiguousLength(http);
+    if (unknownCoding)
+        throw Refusal(501, "the body is sent in a coding that this server does not know");
     Request request{.method = http.method == "HEAD" ? "GET" : http.method, .peer = http.remote_addr};
     if (reader && HasBody(http))
         request.form = ReadForm(http, *reader, share);
@@ -279,6 +295,7 @@ private:
 
     void Serve(int client) {
         SocketStream stream(client, stopSignal);
+        connection = &stream;
         const auto afterHead = [&](httplib::Request& http) {
             stream.HeadRead();
             Prepare(http);
@@ -286,19 +303,29 @@ private:
         };
         for (bool closing = false; !closing && stream.AwaitRequest(LongestHead);) {
             outOfStep = true;
-            if (!process_request(stream, false, closing, afterHead))
+            if (!ServeOne(stream, closing, afterHead))
                 return;
             if (outOfStep)
                 return stream.Drain();
         }
     }
 
+    /// Reads one request and sends its answer, which holds its part of the budget until it is sent.
+    bool ServeOne(SocketStream& stream, bool& closing, const std::function<void(httplib::Request&)>& afterHead) {
+        BodyShare requestShare(bodyBudget);
+        share = &requestShare;
+        const bool served = process_request(stream, false, closing, afterHead);
+        share = nullptr;
+        return served;
+    }
+
     void Respond(const httplib::Request& http, const httplib::ContentReader* reader, httplib::Response& response) {
         Reply reply;
         try {
-            BodyShare share(bodyBudget);
-            Request request = ReadRequest(http, reader, share);
-            reply = handler(request);
+            reply = Answer(http, reader);
+            // The answer stays in memory until the client has taken it, however slowly it reads.
+            if (!share->Cover(reply.body.size()))
+                throw Refusal(503, Busy);
         } catch (const Refusal& refusal) {
             reply = {ErrorBody(refusal.what(), refusal.retryAfter), refusal.status};
             if (refusal.retryAfter > 0)
@@ -314,6 +341,12 @@ private:
             response.set_header("Connection", "close");
     }
 
+    /// The request is gone when this returns, and only the answer is left of it.
+    Reply Answer(const httplib::Request& http, const httplib::ContentReader* reader) {
+        Request request = ReadRequest(http, reader, *share);
+        return handler(request);
+    }
+
     /// Gives the requests that cpp-httplib refuses by itself the same kind of reply as ours.
     static HandlerResponse ExplainOwnError(const httplib::Request&, httplib::Response& response) {
         if (response.body.empty()) {
@@ -327,6 +360,8 @@ private:
 
     const HttpServer::Handler handler;
     BodyBudget bodyBudget;
+    /// The part of the budget of the request on this thread's connection.
+    static thread_local inline BodyShare* share = nullptr;
     /// The number of connections from each address. Only the acceptor uses it.
     std::map<std::string, size_t> fromAddress;
     int stopSignal = -1;

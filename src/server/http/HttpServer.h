@@ -14,8 +14,9 @@ public:
     /// May throw a Refusal.
     using Handler = std::function<Reply(Request&)>;
 
-    /// The bytes of the bodies that are read and answered at once. A save costs some three and a half times its size
-    /// meanwhile, with its answer, and a body that would pass the bound is answered with 503 and a time to try again.
+    /// The bytes of the bodies that are read at once and of the answers that wait to be taken. A save costs some two
+    /// to three times its size while it is stored; its answer is small. A body or an answer that would pass the bound
+    /// is answered with 503 and a time to try again.
     static constexpr size_t BodyBytesAtOnce = 256'000'000;
     /// Named in the header "Zavvo-Api" of every answer. The servers of the version before named none: they read the
     /// sign-in token only from the address or the form, and took a sign-up only by GET.

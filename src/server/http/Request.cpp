@@ -28,6 +28,13 @@ std::string Unescape(std::string_view text) {
     return plain;
 }
 
+void RequireText(const std::string& name, const std::string& value, size_t limit) {
+    if (value.size() > limit)
+        throw Refusal(413, name + " is too long");
+    if (!IsUtf8(value) || value.find('\0') != std::string::npos)
+        throw Refusal(400, name + " is not UTF-8 text");
+}
+
 } // namespace
 
 const std::string* Request::Find(const std::string& name) const {
@@ -41,10 +48,7 @@ std::optional<std::string> Request::Optional(const std::string& name, size_t lim
     const std::string* value = Find(name);
     if (!value)
         return std::nullopt;
-    if (value->size() > limit)
-        throw Refusal(413, name + " is too long");
-    if (!IsUtf8(*value) || value->find('\0') != std::string::npos)
-        throw Refusal(400, name + " is not UTF-8 text");
+    RequireText(name, *value, limit);
     return *value;
 }
 
@@ -53,6 +57,14 @@ std::string Request::Required(const std::string& name, size_t limit) const {
     if (!value || value->empty())
         throw Refusal::Missing(name);
     return std::move(*value);
+}
+
+const std::string& Request::RequiredLarge(const std::string& name) const {
+    const std::string* value = Find(name);
+    if (!value || value->empty())
+        throw Refusal::Missing(name);
+    RequireText(name, *value, LongestBody);
+    return *value;
 }
 
 std::optional<int64_t> Request::Count(const std::string& name) const {

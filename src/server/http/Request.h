@@ -22,6 +22,8 @@ struct Request {
     std::optional<std::string> Optional(const std::string& name, size_t limit = LongestText) const;
     /// The same, but neither absent nor empty.
     std::string Required(const std::string& name, size_t limit = LongestText) const;
+    /// As Required, but not copied, for a value that may be as large as a body.
+    const std::string& RequiredLarge(const std::string& name) const;
     /// A whole number that is not negative.
     std::optional<int64_t> Count(const std::string& name) const;
     /// The sign-in token of an "Authorization: Bearer" header, else of the field "_access_token", which older clients

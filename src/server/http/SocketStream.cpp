@@ -42,6 +42,11 @@ bool SocketStream::AwaitRequest(size_t limit) {
     return arrived;
 }
 
+bool SocketStream::Stopping() const {
+    pollfd watched{stopSignal, POLLIN, 0};
+    return poll(&watched, 1, 0) == 1;
+}
+
 void SocketStream::Drain() {
     shutdown(client, SHUT_WR);
     const auto deadline = std::chrono::steady_clock::now() + Patience;
@@ -64,7 +69,7 @@ ssize_t SocketStream::write(const char* data, size_t size) {
         const ssize_t count = send(client, data + written, size - written, MSG_NOSIGNAL);
         if (count >= 0)
             written += count;
-        else if (errno != EAGAIN || !Wait(POLLOUT))
+        else if (errno != EAGAIN || !Wait(POLLOUT, ReaderPatience))
             return -1;
     }
     return static_cast<ssize_t>(size);
@@ -78,11 +83,11 @@ void SocketStream::get_local_ip_and_port(std::string& ip, int& port) const {
     ReadAddress(getsockname, client, ip, port);
 }
 
-bool SocketStream::Wait(short event) const {
+bool SocketStream::Wait(short event, Clock::duration patience) const {
     pollfd watched[] = {{client, event, 0}, {stopSignal, POLLIN, 0}};
     int ready = 0;
     do {
-        const auto left = std::min<Clock::duration>(Patience, headDeadline - std::min(Clock::now(), headDeadline));
+        const auto left = std::min<Clock::duration>(patience, headDeadline - std::min(Clock::now(), headDeadline));
         if (left <= Clock::duration::zero())
             return false;
         ready = poll(watched, 2, std::chrono::ceil<std::chrono::milliseconds>(left).count());
@@ -91,7 +96,7 @@ bool SocketStream::Wait(short event) const {
 }
 
 bool SocketStream::Fill() {
-    const ssize_t count = Wait(POLLIN) ? recv(client, buffer.data(), buffer.size(), 0) : 0;
+    const ssize_t count = Wait(POLLIN, Patience) ? recv(client, buffer.data(), buffer.size(), 0) : 0;
     begin = 0;
     end = std::max<ssize_t>(count, 0);
     return end > 0;

@@ -14,6 +14,8 @@ public:
     static constexpr std::chrono::seconds Patience{30};
     /// How long the head of a request may take from its first byte, however often the client sends a little of it.
     static constexpr std::chrono::seconds HeadPatience{10};
+    /// How long a client may take nothing of an answer that waits for it. An answer holds memory until it is taken.
+    static constexpr std::chrono::seconds ReaderPatience = HeadPatience;
 
     /// Takes over the non-blocking socket `client`. `stopSignal` is a descriptor that becomes readable at the stop.
     SocketStream(int client, int stopSignal);
@@ -25,6 +27,8 @@ public:
     bool AwaitRequest(size_t limit);
     /// Ends the time of the head, once it is read.
     void HeadRead() { headDeadline = Clock::time_point::max(); }
+    /// Whether the server is stopping.
+    bool Stopping() const;
     /// Discards what the client is still sending. Closing on unread data would reset the connection and lose the reply.
     void Drain();
 
@@ -42,7 +46,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    bool Wait(short event) const;
+    bool Wait(short event, Clock::duration patience) const;
     bool Fill();
 
     const int client;

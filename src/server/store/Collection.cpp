@@ -51,8 +51,9 @@ std::string Order(const Collection& collection, std::string_view sort) {
 
 /// The records that `clauses` select, as JSON objects with commas between them.
 std::string Select(const Collection& collection, Connection& db, const Request& request, const std::string& clauses,
-                   const std::vector<std::string>& bound) {
-    const auto excluded = Split(request.Optional("_exclude").value_or(""), ',');
+                   const std::vector<std::string>& bound, const std::vector<std::string>& without = {}) {
+    auto excluded = Split(request.Optional("_exclude").value_or(""), ',');
+    excluded.insert(excluded.end(), without.begin(), without.end());
     std::vector<const Term*> members;
     // Naming ?1 first makes the plain parameters of the clauses count from 2.
     std::string sql = "SELECT ?1";
@@ -100,8 +101,9 @@ std::string Collection::List(Connection& db, const Request& request) const {
     return R"({"objects":[)" + Select(*this, db, request, clauses, bound) + "]}";
 }
 
-std::string Collection::Record(Connection& db, const Request& request, const std::string& url) const {
-    return Select(*this, db, request, "WHERE r.url = ?", {url});
+std::string Collection::Record(Connection& db, const Request& request, const std::string& url,
+                               const std::vector<std::string>& without) const {
+    return Select(*this, db, request, "WHERE r.url = ?", {url}, without);
 }
 
 } // namespace zavvo::server

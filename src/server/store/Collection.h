@@ -20,8 +20,9 @@ struct Collection {
     /// `{"objects": [...]}` for a query of `_limit`, `_skip`, `_sort`, `_exclude` and filters, each of which is `NAME`,
     /// `NAME$in`, `NAME$lte` or `NAME$gte`. An empty filter value matches nothing.
     std::string List(Connection& db, const Request& request) const;
-    /// The bare record at `url`, listed or not.
-    std::string Record(Connection& db, const Request& request, const std::string& url) const;
+    /// The bare record at `url`, listed or not, without the members named in `without`.
+    std::string Record(Connection& db, const Request& request, const std::string& url,
+                       const std::vector<std::string>& without = {}) const;
 
     /// The FROM clause, in which the record's own table is called `r`.
     std::string tables;

@@ -15,6 +15,11 @@ class Connection : public SQLite::Database {
 public:
     using SQLite::Database::Database;
 
+    /// Text that is bound where it lies, without a copy, for the large ones. It must outlast the statement.
+    struct Unowned {
+        const std::string& text;
+    };
+
     template <class... Values> SQLite::Statement Query(const std::string& sql, const Values&... values) {
         SQLite::Statement statement(*this, sql);
         [[maybe_unused]] int index = 0;
@@ -41,6 +46,9 @@ private:
     static void Bind(SQLite::Statement& statement, int index, int64_t value) { statement.bind(index, value); }
     static void Bind(SQLite::Statement& statement, int index, std::string_view value) {
         statement.bind(index, std::string(value));
+    }
+    static void Bind(SQLite::Statement& statement, int index, Unowned value) {
+        statement.bindNoCopy(index, value.text);
     }
     template <class T> static void Bind(SQLite::Statement& statement, int index, const std::optional<T>& value) {
         if (value)

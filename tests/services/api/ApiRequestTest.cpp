@@ -7,6 +7,7 @@
 #include "services/api/records/ApiLeaderboardScore.h"
 #include "services/api/records/ApiPolicyData.h"
 #include "support/EngineTest.h"
+#include "support/SampleAssets.h"
 #include "support/server/TestServer.h"
 
 namespace zavvo {
@@ -103,12 +104,13 @@ TEST_F(ApiBuilders, EachRootIsASettingOfTheSelectedSet) {
 }
 
 TEST_F(ApiOnServer, AProjectIsSavedListedRemixedAndArchived) {
-    ApiDataZavvo project{ApiDataZavvoHeader("1+1 100%", "%41 & я", "", "cover", "", ApiLeaderboardHeader()),
+    const std::string cover = SamplePng(2, 2);
+    ApiDataZavvo project{ApiDataZavvoHeader("1+1 100%", "%41 & я", "", cover, "", ApiLeaderboardHeader()),
                          std::string(1000, 'd')};
     const auto policy = ApiPolicyData::CreateFirst(Accepted(GetUploadPolicy({}, "png"))).value();
     Accepted(UploadScreenshot({}, project, policy));
     project = Save(project, policy.key);
-    EXPECT_EQ(Accepted(std::make_shared<HttpRequest>(HttpRequest{project.header->ImageUrl})), "cover");
+    EXPECT_EQ(Accepted(std::make_shared<HttpRequest>(HttpRequest{project.header->ImageUrl})), cover);
 
     project.data = "short";
     Save(project, "", true);
@@ -178,7 +180,7 @@ TEST_F(ApiOnServer, AnAssetIsUploadedEditedAndRemoved) {
     const std::string file = server.Upload("GIF89a", "gif");
     const std::string url = JsonText(ParseJson(Accepted(AssignAsset({}, file, {}, "Cat", "gif"))).value(), "url");
     const std::string id = url.substr(url.rfind('/') + 1);
-    Accepted(EditAsset({}, id, file, server.Upload("thumbnail", "png"), "Dog", "gif"));
+    Accepted(EditAsset({}, id, file, server.Upload(SamplePng(2, 2), "png"), "Dog", "gif"));
 
     const Json asset = Objects(ZavvoAsset({}, id)).at(0);
     EXPECT_EQ(asset["name"], "Dog");
