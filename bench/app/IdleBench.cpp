@@ -3,6 +3,8 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Application.h"
 #include "platform/media/SoundDevice.h"
+#include "runtime/document/records/ApiDataZavvo.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "screens/account/LoginPanel.h"
 #include "services/api/UserData.h"
 #include "support/TemporaryFolder.h"
@@ -78,8 +80,6 @@ void Idle(benchmark::State& state, const std::string& link, const std::function<
     SoundDevice::Close();
 }
 
-const std::string SampleGame = "zavvo://play?project=/zavvos/SampleFoxRun";
-
 void IdleSignIn(benchmark::State& state) {
     Idle(state, "", [] {});
 }
@@ -90,33 +90,53 @@ void IdleSignUp(benchmark::State& state) {
 }
 BENCHMARK(IdleSignUp)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The feed of games, reached from a game's link, which asks nobody to sign in first.
-void IdleFeed(benchmark::State& state) {
-    Idle(state, SampleGame, [] {
-        TransitionManager::I().LoadMenu();
-        Application::PumpUntil([] { return Shows(UserData::I().LastFeedSceneName); });
-    });
-}
-BENCHMARK(IdleFeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+/// The screens on which a child leaves a game that its link opened, after two seconds of play.
+enum class Screen { Feed, Editor, PausedGame };
 
-void IdleEditor(benchmark::State& state) {
-    Idle(state, SampleGame, [] {
-        TransitionManager::I().LoadEditor();
-        Application::PumpUntil([] { return Shows(SceneNames::Editor); });
-    });
+void PlayForTwoSeconds() {
+    Application::PumpUntil([] { return LoadingManager::I().property("loaded").toBool(); });
+    LoadingManager::I().Play();
+    Rest(2s);
 }
-BENCHMARK(IdleEditor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// A sample game played for two seconds, then paused.
-void IdlePausedGame(benchmark::State& state) {
-    Idle(state, SampleGame, [] {
-        Application::PumpUntil([] { return LoadingManager::I().property("loaded").toBool(); });
-        LoadingManager::I().Play();
-        Rest(2s);
-        LoadingManager::I().Pause(false);
+void IdleWithAGame(benchmark::State& state, const std::string& id, Screen screen) {
+    Idle(state, "zavvo://play?project=/zavvos/" + id, [screen] {
+        PlayForTwoSeconds();
+        switch (screen) {
+        case Screen::Feed:
+            LoadingManager::I().ReturnToMenu();
+            Application::PumpUntil([] { return Shows(UserData::I().LastFeedSceneName); });
+            break;
+        case Screen::Editor: {
+            // As the remix button does for a child who is signed in.
+            ApiDataZavvo& project = *UserData::I().CurrentZavvo;
+            project.isRemix = true;
+            project.remixSource = project.header->Url;
+            TransitionManager::I().LoadEditor();
+            Application::PumpUntil([] {
+                const EnvironmentManager* scene = EnvironmentManager::GetInstance();
+                return Shows(SceneNames::Editor) && scene && scene->SceneObjects().size() > 1;
+            });
+            break;
+        }
+        case Screen::PausedGame: LoadingManager::I().Pause(false); break;
+        }
     });
 }
-BENCHMARK(IdlePausedGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// In the order of the tabs' pages.
+[[maybe_unused]] const bool Registered = [] {
+    for (const auto& [name, screen] : {std::pair{"IdleFeed/", Screen::Feed}, std::pair{"IdleEditor/", Screen::Editor},
+                                       std::pair{"IdlePausedGame/", Screen::PausedGame}}) {
+        for (const char* id :
+             {"SampleFoxRun", "SampleRocket", "SampleBricks", "SampleRacing", "SampleFlying", "SampleDances"})
+            benchmark::RegisterBenchmark((std::string(name) + id).c_str(), IdleWithAGame, std::string(id), screen)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 } // namespace
 } // namespace zavvo
