@@ -78,10 +78,10 @@ Offers AffectedClasses(const EventSentence& sentence, const EventBlockPhrase& ph
 }
 
 void AddClasses(Offers& offers, ClassChoice::Kind kind) {
-    for (const auto& [name, members] : Scene().Classes().All()) {
-        if (!members.empty())
-            offers.push_back(
-                {name.Text() + " " + Localization::GetString("lbl_class"), ChipIcons::Class, ClassChoice{name, kind}});
+    for (const SceneClasses::ObjectClass& objectClass : Scene().Classes().All()) {
+        if (!objectClass.members.empty())
+            offers.push_back({objectClass.name.Text() + " " + Localization::GetString("lbl_class"), ChipIcons::Class,
+                              ClassChoice{objectClass.name, kind}});
     }
 }
 
