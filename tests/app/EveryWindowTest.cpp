@@ -167,15 +167,33 @@ protected:
     void CheckTheInspectorsRows() {
         EditorController::GetInstance()->SetSelectedObject(&GameBuilder::Find("Hero"));
         ui->Settle();
-        for (const char* tab : {"looks", "physics", "behaviors", "effects", "classes", "sounds"}) {
-            if (!ui->Shows(QString("TabsPanel/") + tab))
-                continue;
-            ui->Click(QString("TabsPanel/") + tab);
-            ui->Settle();
+        for (const char* tab : {"appearance", "physics", "behaviors", "effects", "classes", "sounds"}) {
+            OpenTab(QString("TabsPanel/") + tab);
             Check("TabsPanel", std::string("EditorScene-InspectorPanel-") + tab);
         }
         EditorController::GetInstance()->SetSelectedObject(nullptr);
         ui->Settle();
+    }
+
+    /// The World panel in each of its tabs, the leaderboard's both off and on.
+    void CheckTheWorldsTabs() {
+        ui->Click("world");
+        ui->Settle();
+        for (const char* tab : {"viewport", "scenes", "variables", "leaderboard", "hierarchy"}) {
+            OpenTab(QString("GlobalTabsPanel/") + tab);
+            Check("GlobalTabsPanel", std::string("EditorScene-World-") + tab);
+        }
+        OpenTab("GlobalTabsPanel/leaderboard");
+        ui->Click("useLeaderboard");
+        ui->Settle();
+        Check("GlobalTabsPanel", "EditorScene-World-leaderboard-on");
+    }
+    /// A tab that is on goes off when pressed.
+    void OpenTab(const QString& tab) {
+        if (!ui->Get(tab).property("selected").toBool())
+            ui->Click(tab);
+        ui->Settle();
+        ASSERT_TRUE(ui->Get(tab).property("selected").toBool()) << tab.toStdString();
     }
 
     /// The picker's tiles for that hero: its topics, and what each offers, for the first condition and action.
@@ -317,6 +335,10 @@ TEST_P(EveryEditorWindow, OfTheLibrarysControls) {
 
 TEST_P(EveryEditorWindow, OfTheInspectorsTabs) {
     CheckTheInspectorsRows();
+}
+
+TEST_P(EveryEditorWindow, OfTheWorldsTabs) {
+    CheckTheWorldsTabs();
 }
 
 TEST_P(EveryEditorWindow, OfThePickersTiles) {
