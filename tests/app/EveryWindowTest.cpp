@@ -100,20 +100,26 @@ std::vector<QQuickItem*> ListsIn(QQuickItem& item) {
     return lists;
 }
 
-/// Opens each window of each scene at each size, in a language, checks it and keeps a shot of it.
-class EveryWindow : public AppTest, public testing::WithParamInterface<const char*> {
+/// Opens each window of each scene in a language at a size, checks it and keeps a shot of it.
+class EveryWindow : public AppTest, public testing::WithParamInterface<std::tuple<const char*, QSize>> {
 protected:
+    static const char* Language() { return std::get<0>(GetParam()); }
+    static QSize Size() { return std::get<1>(GetParam()); }
+
+    void Start() {
+        // A new account, so that the handle can be chosen.
+        Launch({.user = "ada"});
+        Localization::I().LoadLocalization(Language());
+        ui->Resize(Size().width(), Size().height());
+    }
+
     void Check(const QString& name, const std::string& shot) {
-        for (const QSize size : Sizes) {
-            ui->Resize(size.width(), size.height());
-            ui->Step(30);
-            SCOPED_TRACE(fmt::format("{} at {}x{}", name.toStdString(), size.width(), size.height()));
-            QQuickItem* face = ui->Find(name);
-            ASSERT_TRUE(face) << "does not show";
-            EXPECT_THAT(FaultsAllThrough(*face, QSizeF(size)), testing::IsEmpty());
-            ui->Shot(QString::fromStdString(fmt::format("{}-{}-{}x{}", GetParam(), shot, size.width(), size.height())));
-        }
-        ui->Resize(1024, 768);
+        ui->Step(30);
+        SCOPED_TRACE(name.toStdString());
+        QQuickItem* face = ui->Find(name);
+        ASSERT_TRUE(face) << "does not show";
+        EXPECT_THAT(FaultsAllThrough(*face, QSizeF(Size())), testing::IsEmpty());
+        ui->Shot(QString::fromStdString(fmt::format("{}-{}-{}x{}", Language(), shot, Size().width(), Size().height())));
     }
 
     /// The faults of the face, with every row of its lists scrolled into view in turn: a list makes only the rows that
@@ -140,36 +146,54 @@ protected:
         return faults;
     }
 
-    /// Each kind of entry, with its categories listed beside the kinds.
-    void CheckTheLibrarysCategories() {
+    /// A kind of entry, with its categories listed beside the kinds.
+    void CheckTheLibrarys(const char* type) {
         ui->Click("library");
         ui->Settle();
-        for (const char* type : {"background", "image", "behavior", "effects", "sfx", "guielement"}) {
-            ui->Click(QString("type ") + type);
-            ui->Settle();
-            Check("LibraryPanel", std::string("EditorScene-LibraryPanel-") + type);
-        }
-        ui->Click("LibraryPanel/close");
+        ui->Click(QString("type ") + type);
         ui->Settle();
+        Check("LibraryPanel", std::string("EditorScene-LibraryPanel-") + type);
     }
 
-    /// A hero with the behaviours of a first game, in each tab of the inspector.
-    void CheckTheInspectorsRows() {
+    /// A hero with the behaviours of a first game.
+    static void AddTheHero() {
         ZSceneObject& hero = GameBuilder::Add("Hero", {0, 0}, {1, 1});
         for (const char* behavior :
              {"ZPhysicsBehavior", "Z8DirectionMoveBehavior", "ZJumpBehavior", "ZParticleBangBehavior"})
             GameBuilder::Give(hero, behavior);
-        EditorController::GetInstance()->SetSelectedObject(&hero);
+    }
+
+    /// The hero, in each tab of the inspector.
+    void CheckTheInspectorsRows() {
+        EditorController::GetInstance()->SetSelectedObject(&GameBuilder::Find("Hero"));
         ui->Settle();
-        for (const char* tab : {"looks", "physics", "behaviors", "effects", "classes", "sounds"}) {
-            if (!ui->Shows(QString("TabsPanel/") + tab))
-                continue;
-            ui->Click(QString("TabsPanel/") + tab);
-            ui->Settle();
+        for (const char* tab : {"appearance", "physics", "behaviors", "effects", "classes", "sounds"}) {
+            OpenTab(QString("TabsPanel/") + tab);
             Check("TabsPanel", std::string("EditorScene-InspectorPanel-") + tab);
         }
         EditorController::GetInstance()->SetSelectedObject(nullptr);
         ui->Settle();
+    }
+
+    /// The World panel in each of its tabs, the leaderboard's both off and on.
+    void CheckTheWorldsTabs() {
+        ui->Click("world");
+        ui->Settle();
+        for (const char* tab : {"viewport", "scenes", "variables", "leaderboard", "hierarchy"}) {
+            OpenTab(QString("GlobalTabsPanel/") + tab);
+            Check("GlobalTabsPanel", std::string("EditorScene-World-") + tab);
+        }
+        OpenTab("GlobalTabsPanel/leaderboard");
+        ui->Click("useLeaderboard");
+        ui->Settle();
+        Check("GlobalTabsPanel", "EditorScene-World-leaderboard-on");
+    }
+    /// A tab that is on goes off when pressed.
+    void OpenTab(const QString& tab) {
+        if (!ui->Get(tab).property("selected").toBool())
+            ui->Click(tab);
+        ui->Settle();
+        ASSERT_TRUE(ui->Get(tab).property("selected").toBool()) << tab.toStdString();
     }
 
     /// The picker's tiles for that hero: its topics, and what each offers, for the first condition and action.
@@ -205,6 +229,15 @@ protected:
         return *picker->property("items").value<ObjectList*>();
     }
 
+    void CloseEveryWindow() {
+        WindowManager& windows = WindowManager::I();
+        for (const auto& open : windows.Windows) {
+            if (open && windows.IsOpen(open->NameWindow))
+                windows.CloseWindow(open->NameWindow, {.force = true});
+        }
+        ui->Settle();
+    }
+
     /// Opens each window that the scene knows of, but those that others open in the course of their work.
     void CheckWindowsOf(const std::string& scene, const std::set<std::string>& skipped = {}) {
         WaitForScene(scene);
@@ -215,12 +248,8 @@ protected:
                 names.insert(window->NameWindow);
         }
         for (const std::string& name : names) {
+            CloseEveryWindow();
             WindowManager& windows = WindowManager::I();
-            for (const auto& open : windows.Windows) {
-                if (open && windows.IsOpen(open->NameWindow))
-                    windows.CloseWindow(open->NameWindow, {.force = true});
-            }
-            ui->Settle();
             // The author's card opens beside a card, and a feed without cards has none to show.
             if (name == "UserInfoPanel" && !ui->Shows("authorOf"))
                 continue;
@@ -241,12 +270,15 @@ protected:
     }
 };
 
-TEST_P(EveryWindow, LiesInsideTheScreenAtEverySizeAndShowsNoRawKey) {
-    // A new account, so that the handle can be chosen.
-    Launch({.user = "ada"});
-    Localization::I().LoadLocalization(GetParam());
-    CheckWindowsOf(SceneNames::Community);
+// Each scene in a test of its own, so that none takes long on a busy computer.
 
+TEST_P(EveryWindow, OfTheCommunity) {
+    Start();
+    CheckWindowsOf(SceneNames::Community);
+}
+
+TEST_P(EveryWindow, OfTheWorkshopAndItsHelp) {
+    Start();
     UserData::I().LastFeedSceneName = SceneNames::Discovery;
     TransitionManager::I().LoadMenu();
     CheckWindowsOf(SceneNames::Discovery);
@@ -257,15 +289,64 @@ TEST_P(EveryWindow, LiesInsideTheScreenAtEverySizeAndShowsNoRawKey) {
     ASSERT_TRUE(ui->WaitFor("helpContainer"));
     WaitForNetwork();
     Check("helpContainer", "help");
+}
 
-    // The inspectors show only for a selection, and the stage's own tests look at them.
-    const std::set<std::string> notHere{"InspectorPanel", "GlobalInspectorPanel"};
-    OpenEditor();
-    CheckWindowsOf(SceneNames::Editor, notHere);
-    CheckTheLibrarysCategories();
+/// The editor on a hero.
+class EveryEditorWindow : public EveryWindow {
+protected:
+    void SetUp() override {
+        Start();
+        OpenEditor();
+        // Such as the choice of the new project's shape.
+        CloseEveryWindow();
+        AddTheHero();
+        ui->Settle();
+    }
+};
+
+TEST_P(EveryEditorWindow, OfTheEditor) {
+    // The inspectors show only for a selection, and the tests below look at them.
+    CheckWindowsOf(SceneNames::Editor, {"InspectorPanel", "GlobalInspectorPanel"});
+}
+
+TEST_P(EveryEditorWindow, OfTheLibrarysBackgrounds) {
+    CheckTheLibrarys("background");
+}
+
+TEST_P(EveryEditorWindow, OfTheLibrarysPictures) {
+    CheckTheLibrarys("image");
+}
+
+TEST_P(EveryEditorWindow, OfTheLibrarysBehaviours) {
+    CheckTheLibrarys("behavior");
+}
+
+TEST_P(EveryEditorWindow, OfTheLibrarysEffects) {
+    CheckTheLibrarys("effects");
+}
+
+TEST_P(EveryEditorWindow, OfTheLibrarysSounds) {
+    CheckTheLibrarys("sfx");
+}
+
+TEST_P(EveryEditorWindow, OfTheLibrarysControls) {
+    CheckTheLibrarys("guielement");
+}
+
+TEST_P(EveryEditorWindow, OfTheInspectorsTabs) {
     CheckTheInspectorsRows();
-    CheckThePickersTiles();
+}
 
+TEST_P(EveryEditorWindow, OfTheWorldsTabs) {
+    CheckTheWorldsTabs();
+}
+
+TEST_P(EveryEditorWindow, OfThePickersTiles) {
+    CheckThePickersTiles();
+}
+
+TEST_P(EveryWindow, OfThePlayer) {
+    Start();
     OpenPlayer(ApiDataZavvo::Create(ApiDataZavvoHeader("Rocket Dodge", "/zavvos/SampleRocket")));
     ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
     WaitForNetwork();
@@ -276,7 +357,13 @@ TEST_P(EveryWindow, LiesInsideTheScreenAtEverySizeAndShowsNoRawKey) {
     Check("MessagePanel", "player-shared");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryWindow, testing::Values("en", "ru", "sp", "pr", "fr"));
+const auto Screens = testing::Combine(testing::Values("en", "ru", "sp", "pr", "fr"), testing::ValuesIn(Sizes));
+const auto NameOfScreen = [](const testing::TestParamInfo<std::tuple<const char*, QSize>>& info) {
+    const auto& [language, size] = info.param;
+    return fmt::format("{}_{}x{}", language, size.width(), size.height());
+};
+INSTANTIATE_TEST_SUITE_P(, EveryWindow, Screens, NameOfScreen);
+INSTANTIATE_TEST_SUITE_P(, EveryEditorWindow, Screens, NameOfScreen);
 
 } // namespace
 } // namespace zavvo

@@ -116,7 +116,27 @@ protected:
     std::mt19937 random;
 };
 
-TEST_F(Kills, AKillWhileTheEditorAutosavesLeavesTheWorkAsItWasOrAsItIs) {
+/// When the kills of a test come: at any moment of the work, or once a write has begun. Each is a test of its own, so
+/// that neither takes long.
+enum class Moment { Any, InAWrite };
+
+std::string NameOf(const testing::TestParamInfo<Moment>& info) {
+    return info.param == Moment::Any ? "AtAnyMoment" : "InsideAWrite";
+}
+
+/// The real program, killed at such moments.
+template <class Fixture> class KilledAt : public Fixture, public testing::WithParamInterface<Moment> {
+protected:
+    /// Whether this round's kill is to come at any moment of the work: for `Moment::Any`, or when no write shows in
+    /// the folders in time.
+    static bool AtAnyMoment(const std::vector<fs::path>& folders) {
+        return GetParam() == Moment::Any || !Kills::WaitForAWrite(folders);
+    }
+};
+
+using KilledAutosave = KilledAt<Kills>;
+
+TEST_P(KilledAutosave, LeavesTheWorkAsItWasOrAsItIs) {
     ApiDataZavvo game = LargeGame("Fox", "Unsaved");
     game.header = Publish("ada", game);
     CacheProxy::Save(game, "autosave");
@@ -138,8 +158,7 @@ TEST_F(Kills, AKillWhileTheEditorAutosavesLeavesTheWorkAsItWasOrAsItIs) {
     const milliseconds writing = Since(begun) + milliseconds(2), beginning = Since(asked) - Since(begun);
     ASSERT_TRUE(EndsWell(calibration));
 
-    // Half of the kills come at any moment of the quit, and half once a write has begun.
-    constexpr int Rounds = 12;
+    constexpr int Rounds = 6;
     int replaced = 0, interrupted = 0;
     for (int round = 0; round < Rounds; ++round) {
         const fs::file_time_type before = written();
@@ -147,7 +166,7 @@ TEST_F(Kills, AKillWhileTheEditorAutosavesLeavesTheWorkAsItWasOrAsItIs) {
         Start(program);
         ASSERT_TRUE(ServerSees(cover, round + 2));
         program.terminate();
-        if (round % 2 == 0 || !WaitForAWrite({Paths::Data()}))
+        if (AtAnyMoment({Paths::Data()}))
             KillSoon(program, beginning + writing);
         else
             KillSoon(program, writing);
@@ -190,7 +209,7 @@ TEST_F(Kills, OnAFullDiskTheAutosaveFailsAloudAndTheLastOneStays) {
 
 /// A published project open in the editor of the real program, which the test saves from the project panel by real
 /// clicks on the display, in every round with another "Round" object.
-class KilledSave : public Kills {
+class Saving : public Kills {
 protected:
     void SetUp() override {
         game = LargeGame("Fox", RoundName(0));
@@ -270,7 +289,9 @@ protected:
     QColor settingsLook, saveLook;
 };
 
-TEST_F(KilledSave, AKillWhileSavingLosesNeitherTheLastSaveNorTheWork) {
+using KilledSave = KilledAt<Saving>;
+
+TEST_P(KilledSave, LosesNeitherTheLastSaveNorTheWork) {
     // Unkilled, a save shows how long it takes until it has rewritten the autosave, its last write.
     Work(1);
     const auto written = [] { return fs::last_write_time(Paths::Data() / "autosave"); };
@@ -286,8 +307,7 @@ TEST_F(KilledSave, AKillWhileSavingLosesNeitherTheLastSaveNorTheWork) {
     ASSERT_EQ(OnServer(), 1);
     ASSERT_EQ(OnDevice(), 1);
 
-    // Half of the kills come at any moment of a save, and half once a write has begun.
-    constexpr int Rounds = 8;
+    constexpr int Rounds = 4;
     int saved = 0, interrupted = 0;
     for (int round = 2; round < Rounds + 2; ++round) {
         const int server = OnServer(), device = OnDevice();
@@ -295,7 +315,7 @@ TEST_F(KilledSave, AKillWhileSavingLosesNeitherTheLastSaveNorTheWork) {
         QProcess program;
         Open(program);
         ClickAt(saveButton);
-        if (round % 2 == 0 || !WaitForAWrite({Paths::Data(), Paths::Data() / "zavvos"}))
+        if (AtAnyMoment({Paths::Data(), Paths::Data() / "zavvos"}))
             KillSoon(program, saving);
         else
             KillSoon(program, milliseconds(10));
@@ -320,7 +340,7 @@ TEST_F(KilledSave, AKillWhileSavingLosesNeitherTheLastSaveNorTheWork) {
 
 /// Six published projects, three changed on this computer and three elsewhere in every round, and one made offline in
 /// every round, while the program that reconciles them is killed.
-class KilledSync : public Kills {
+class Syncing : public Kills {
 protected:
     static constexpr int Projects = 6, ChangedHere = 3;
 
@@ -424,7 +444,9 @@ protected:
     std::vector<std::string> urls, wanted, madeOffline;
 };
 
-TEST_F(KilledSync, EveryChangeIsOnOneSideAtLeastAndBothOnceTheSyncEnds) {
+using KilledSync = KilledAt<Syncing>;
+
+TEST_P(KilledSync, LeavesEveryChangeOnOneSideAtLeastAndOnBothOnceTheSyncEnds) {
     // Unkilled, a pass shows how long its transfers take: the uploads of the changes here and of the project made
     // offline, and the downloads of the changes there.
     const auto transfers = [&] {
@@ -442,8 +464,7 @@ TEST_F(KilledSync, EveryChangeIsOnOneSideAtLeastAndBothOnceTheSyncEnds) {
     calibration.terminate();
     ASSERT_TRUE(EndsWell(calibration));
 
-    // Half of the kills come at any moment of the pass, and half once a write has begun.
-    constexpr int Rounds = 6;
+    constexpr int Rounds = 3;
     const std::vector<fs::path> folders = {Paths::Data(), Paths::Data() / "zavvos", Paths::Data() / "temp"};
     int underWay = 0, interrupted = 0;
     for (int round = 1; round <= Rounds; ++round) {
@@ -452,7 +473,7 @@ TEST_F(KilledSync, EveryChangeIsOnOneSideAtLeastAndBothOnceTheSyncEnds) {
         QProcess program;
         Start(program);
         ASSERT_TRUE(ServerSees("/signed_policies", policies + 1));
-        if (round % 2 == 0 || !WaitForAWrite(folders))
+        if (AtAnyMoment(folders))
             KillSoon(program, syncing);
         else
             KillSoon(program, milliseconds(10));
@@ -472,7 +493,7 @@ TEST_F(KilledSync, EveryChangeIsOnOneSideAtLeastAndBothOnceTheSyncEnds) {
     EXPECT_EQ(ExpectEveryFileWhole(), 0);
 }
 
-TEST_F(KilledSync, OnAFullDiskTheCopiesStayAsTheyWereAndTheNextRoomyStartCatchesUp) {
+TEST_F(Syncing, OnAFullDiskTheCopiesStayAsTheyWereAndTheNextRoomyStartCatchesUp) {
     Change(1);
     const std::size_t downloads = Server().network.Requests("/zavvos?url").size();
     QProcess program;
@@ -500,6 +521,10 @@ TEST_F(KilledSync, OnAFullDiskTheCopiesStayAsTheyWereAndTheNextRoomyStartCatches
     roomy.terminate();
     EXPECT_TRUE(EndsWell(roomy));
 }
+
+INSTANTIATE_TEST_SUITE_P(, KilledAutosave, testing::Values(Moment::Any, Moment::InAWrite), NameOf);
+INSTANTIATE_TEST_SUITE_P(, KilledSave, testing::Values(Moment::Any, Moment::InAWrite), NameOf);
+INSTANTIATE_TEST_SUITE_P(, KilledSync, testing::Values(Moment::Any, Moment::InAWrite), NameOf);
 
 } // namespace
 } // namespace zavvo

@@ -47,6 +47,13 @@ extern "C" int dlclose(void*) noexcept {
 #endif
 
 int main(int argc, char** argv) {
+    // The software OpenGL driver starts a thread per core in every process, and the tests run a process a core: one
+    // thread each draws as fast in all, without a hundred threads fighting over the cores.
+    setenv("LP_NUM_THREADS", "1", 0);
+    // A window draws at most ten frames a second. The tests step the clock of the game themselves, many steps a frame,
+    // and a frame of the software driver costs more than all the rest of a test's work. A shot draws the window anew.
+    setenv("QT_QPA_UPDATE_IDLE_TIME", "100", 0);
+    // The programs that the tests start inherit both.
     testing::InitGoogleMock(&argc, argv);
 #ifdef ZAVVO_TESTS_DRAW
     const auto isSet = [](const char* name) {

@@ -177,8 +177,10 @@ TEST_F(Fields, TheCursorBlinksAtTheDesktopsPaceThenRestsLitUntilTheTextChanges) 
     for (const QString name : {"field", "area"}) {
         ui.Click(name);
         EXPECT_GE(framesDrawnIn(1500ms), 2) << name.toStdString();
-        // Ten seconds after the click, with time to spare for a loaded machine's late frame.
-        Application::PumpUntil([] { return false; }, 11s);
+        // Ten seconds of blinks after the click, which a loaded machine's late timer stretches.
+        const QQuickItem& cursor = ui.Get(name + "/cursor");
+        EXPECT_TRUE(Application::PumpUntil([&] { return cursor.property("resting").toBool(); }, 60s));
+        framesDrawnIn(200ms);
         EXPECT_EQ(framesDrawnIn(1500ms), 0) << name.toStdString();
         EXPECT_EQ(ui.Get(name + "/cursor").opacity(), 1) << name.toStdString();
         ui.Type("x");

@@ -8,10 +8,16 @@
 namespace zavvo {
 namespace {
 
-/// Every entry of one type of the catalogue, carried from the library by the pointer, each onto a fox of its own, or
-/// onto the stage for an interface element.
-class Catalogue : public Library, public testing::WithParamInterface<const char*> {
+/// A test takes every fourth entry of a type, so that none takes long.
+constexpr int Shares = 4;
+
+/// Every entry of a share of one type of the catalogue, carried from the library by the pointer, each onto a fox of its
+/// own, or onto the stage for an interface element.
+class Catalogue : public Library, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
+    static const char* Type() { return std::get<0>(GetParam()); }
+    static int Share() { return std::get<1>(GetParam()); }
+
     /// Works the row's control as a user would. False when there is nothing else to choose.
     bool Work(const QString& row, const ZProperty& property) {
         switch (property.PropertyGUI()) {
@@ -79,13 +85,13 @@ protected:
     /// Drops the entry where a fox stands, or on the empty stage, and returns what it landed on.
     ZSceneObject& Drop(const LibraryDataCommon& entry) {
         const std::size_t before = GameBuilder::Scene().SceneObjects().size();
-        if (GetParam() != std::string("guielement")) {
+        if (Type() != std::string("guielement")) {
             GameBuilder::Scene().AddObjectToWorldWithUUIDAndPos("emojiFox", "Fox",
                                                                 StageSpace::WindowToWorld(Left.Point()), "image");
             WaitForNetwork();
         }
         Press("library");
-        Carry(GetParam(), QString::fromStdString(entry.name), Left);
+        Carry(Type(), QString::fromStdString(entry.name), Left);
         EXPECT_EQ(GameBuilder::Scene().SceneObjects().size(), before + 1);
         return *GameBuilder::Scene().SceneObjects().back();
     }
@@ -95,9 +101,12 @@ protected:
 };
 
 TEST_P(Catalogue, EveryEntryDropsAndShowsAWorkingWidgetAndALabelForEachVisibleProperty) {
-    const std::string type = GetParam();
+    const std::string type = Type();
     ASSERT_TRUE(ui->StepUntil([&] { return LibraryManager::I().GetAssetCountForType(type) > 0; }));
-    const LibraryManager::Entries entries = LibraryManager::I().GetTypeDataList(type);
+    const LibraryManager::Entries all = LibraryManager::I().GetTypeDataList(type);
+    LibraryManager::Entries entries;
+    for (auto index = static_cast<std::size_t>(Share()); index < all.size(); index += Shares)
+        entries.push_back(all[index]);
     Press("LibraryPanel/close");
     // Joints and the like offer the other objects.
     GameBuilder::Add("Tree", {2, 0});
@@ -139,8 +148,12 @@ TEST_P(Catalogue, EveryEntryDropsAndShowsAWorkingWidgetAndALabelForEachVisiblePr
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Catalogue, testing::Values("behavior", "effects", "guielement"),
-                         [](const auto& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(, Catalogue,
+                         testing::Combine(testing::Values("behavior", "effects", "guielement"),
+                                          testing::Range(0, Shares)),
+                         [](const auto& row) {
+                             return fmt::format("{}{}of{}", std::get<0>(row.param), std::get<1>(row.param) + 1, Shares);
+                         });
 
 } // namespace
 } // namespace zavvo

@@ -134,12 +134,17 @@ void AppTest::As(const std::string& user, const std::function<void()>& act) {
 }
 
 std::string AppTest::TokenOf(const std::string& user) {
+    if (const auto known = tokens.find(user); server && known != tokens.end())
+        return known->second;
     const HttpResponse signUp =
         TestServer::Fetch(ApiRequest::UserSignup({}, user, user + "+zavvo@example.org", TestServer::Password));
     const HttpResponse session =
         signUp.IsSuccess() ? signUp : TestServer::Fetch(ApiRequest::UserLogin({}, user, TestServer::Password));
     Require(session.IsSuccess(), session.body);
-    return JsonText(JsonMember(ParseJson(session.body).value(), "access_token"), "token");
+    std::string token = JsonText(JsonMember(ParseJson(session.body).value(), "access_token"), "token");
+    if (server)
+        tokens[user] = token;
+    return token;
 }
 
 } // namespace zavvo

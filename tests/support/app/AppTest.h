@@ -6,6 +6,8 @@
 #include "support/screen/ScreenDriver.h"
 #include "support/server/TestServer.h"
 
+#include <map>
+
 #include <gmock/gmock.h>
 
 namespace zavvo {
@@ -62,11 +64,14 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
 private:
-    /// Needs an engine.
-    static std::string TokenOf(const std::string& user);
+    /// Needs an engine. On `Server` a user signs up or in only once, since it takes its time over a password on
+    /// purpose.
+    std::string TokenOf(const std::string& user);
 
     TemporaryFolder computers;
     std::optional<TestServer> server;
+    /// Those of `Server`, by user.
+    std::map<std::string, std::string> tokens;
 
 protected:
     std::optional<ZavvoApp> app;
