@@ -116,6 +116,15 @@ void SetUpWindow(QWindow& window) {
                       .boundedTo(screen));
 }
 
+/// The size that the window was left at is the one it opens at the next time, unless it filled the screen.
+void KeepWindowSize(const QWindow& window) {
+    Settings::SetInt(WindowResizeListener::FullscreenKey, 0);
+    if (window.windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized))
+        return;
+    Settings::SetInt(WindowResizeListener::WidthKey, window.width());
+    Settings::SetInt(WindowResizeListener::HeightKey, window.height());
+}
+
 } // namespace
 
 int ZavvoApp::Main(const LaunchOptions& options) {
@@ -182,7 +191,10 @@ int ZavvoApp::Run() {
     if (!Open())
         return 1;
     window.StartClock();
-    return QGuiApplication::exec();
+    // A quit by the window's close button and one by a signal, such as the end of the session's, both end here.
+    const int code = QGuiApplication::exec();
+    KeepWindowSize(window);
+    return code;
 }
 
 void ZavvoApp::OpenLink(std::string link) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include <sys/resource.h>
+#include <xcb/xcb.h>
 
 namespace zavvo {
 
@@ -60,6 +61,35 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", ToQt(name));
         return environment;
+    }
+    /// What a tool prints of this display.
+    QByteArray Run(const QString& tool, const QStringList& arguments) const {
+        QProcess process;
+        process.setProcessEnvironment(Environment());
+        process.start(tool, arguments);
+        process.waitForFinished();
+        return process.readAllStandardOutput();
+    }
+    /// Asks a window to close, as the close button of a window manager does.
+    void AskToClose(xcb_window_t window) const {
+        xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+        const auto atom = [&](std::string_view atomName) {
+            const xcb_intern_atom_cookie_t cookie =
+                xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(atomName.size()), atomName.data());
+            const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+                xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+            return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        };
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom("WM_PROTOCOLS");
+        message.data.data32[0] = atom("WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+        xcb_disconnect(connection);
     }
 
 private:

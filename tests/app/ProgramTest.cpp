@@ -78,5 +78,49 @@ TEST_F(Program, OnASmallScreenTheWindowOpensWithinTheScreenAndItsLeastSizeAndIsD
     }
 }
 
+TEST_F(Program, TheWindowOpensAtTheSizeItWasLeftAtWhetherClosedOrEndedByASignal) {
+    const PrivateDisplay screen({1024, 600});
+    // The window, and not the unmapped one that leads its group under the same name.
+    const QStringList find{"search", "--sync", "--onlyvisible", "--name", "^Zavvo$"};
+    std::size_t runs = 0;
+    const auto open = [&](QProcess& program, QSize size) {
+        Start(program, Run{.display = screen.Name()});
+        EXPECT_TRUE(ServerSees("/tabs", ++runs));
+        EXPECT_THAT(screen.Run("xdotool", find + QStringList{"getwindowgeometry"}).toStdString(),
+                    testing::HasSubstr(fmt::format("Geometry: {}x{}", size.width(), size.height())));
+    };
+    struct Case {
+        std::string end;
+        QSize size;
+    };
+    for (const auto& [end, size] : {Case{"closed", {1000, 600}}, Case{"SIGTERM", {820, 600}}}) {
+        SCOPED_TRACE(end);
+        Settings::SetInt(WindowResizeListener::WidthKey, 640);
+        Settings::SetInt(WindowResizeListener::HeightKey, 600);
+        QProcess program;
+        open(program, {640, 600});
+        const QString window = screen.Run("xdotool", find).trimmed();
+        screen.Run("xdotool", {"windowsize", window, QString::number(size.width()), QString::number(size.height())});
+        // Drawn to its new corner, it has taken the size in.
+        const auto drawn = [&] {
+            const QImage shot = QImage::fromData(screen.Run("import", {"-window", "root", "png:-"}), "PNG");
+            return !shot.isNull() && shot.pixelColor(size.width() - 5, size.height() - 5).lightness() > 20;
+        };
+        ASSERT_TRUE(Application::PumpUntil(drawn, std::chrono::seconds(20)));
+        if (end == "closed")
+            screen.AskToClose(window.toUInt());
+        else
+            program.terminate();
+        EXPECT_TRUE(EndsWell(program));
+        EXPECT_EQ(Settings::GetInt(WindowResizeListener::WidthKey), size.width());
+        EXPECT_EQ(Settings::GetInt(WindowResizeListener::HeightKey), size.height());
+        EXPECT_EQ(Settings::GetInt(WindowResizeListener::FullscreenKey), 0);
+    }
+    QProcess program;
+    open(program, {820, 600});
+    program.terminate();
+    EXPECT_TRUE(EndsWell(program));
+}
+
 } // namespace
 } // namespace zavvo

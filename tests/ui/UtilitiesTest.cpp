@@ -1,6 +1,5 @@
 #include "engine/render/Camera.h"
 #include "platform/files/Files.h"
-#include "platform/files/Settings.h"
 #include "platform/system/Desktop.h"
 #include "platform/system/Device.h"
 #include "support/TemporaryFolder.h"
@@ -63,8 +62,6 @@ TEST_F(Utilities, ResizingIsNoticedEvenWhileTheGameIsPaused) {
     Step(3);
     EXPECT_THAT(heard, ElementsAre(2, 0.5));
     EXPECT_EQ(scaler.referenceResolution, Vec2(800, 1200));
-    engine.NotifyQuit();
-    EXPECT_EQ(Settings::GetInt(WindowResizeListener::WidthKey), 1024);
 
     const Image shot = Image::Decode(node.AddComponent<ScreenshotHelper>().TakeScreenshot()).value();
     EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(320, 240));

@@ -40,7 +40,7 @@ public:
     void CenterOn(Vec2 worldPoint);
     /// The part of the window to frame the stage in.
     void SetStageArea(const QRectF& area) { stageArea = area; }
-    /// The part of the window that the game is drawn in while it is made, everywhere the view looks; a null one is the
+    /// The part of the window that the game is drawn in while it is made, wherever the view looks; an empty one is the
     /// whole window.
     void SetViewArea(const QRectF& area) { viewArea = area; }
     /// The zoom level is part of the document, but undo should leave it alone.

@@ -1,7 +1,6 @@
 #include "ui/utilities/WindowResizeListener.h"
 
 #include "engine/render/Camera.h"
-#include "platform/files/Settings.h"
 
 namespace zavvo {
 
@@ -17,12 +16,6 @@ Task WindowResizeListener::Watch() {
         // The window is also resized while a game stands paused.
         co_await Wait::RealSeconds(0.1f);
     }
-}
-
-void WindowResizeListener::OnApplicationQuit() {
-    Settings::SetInt(WidthKey, 1024);
-    Settings::SetInt(HeightKey, 768);
-    Settings::SetInt(FullscreenKey, 0);
 }
 
 } // namespace zavvo

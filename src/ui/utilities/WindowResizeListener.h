@@ -8,7 +8,7 @@ namespace zavvo {
 /// Reports the main camera's aspect ratio, once at the start and then within a tenth of a second of each change.
 class WindowResizeListener final : public LocalSingletonBehaviour<WindowResizeListener> {
 public:
-    /// The settings that say how the window opens at the next start.
+    /// The settings that say how the window opens at the next start: as it was left when the last run ended.
     static constexpr std::string_view WidthKey = "Screenmanager Resolution Width";
     static constexpr std::string_view HeightKey = "Screenmanager Resolution Height";
     static constexpr std::string_view FullscreenKey = "Screenmanager Is Fullscreen mode";
@@ -19,7 +19,6 @@ public:
 
 private:
     void OnStart() override { StartTask(Watch()); }
-    void OnApplicationQuit() override;
     Task Watch();
 
     float aspectRatio = 0;
