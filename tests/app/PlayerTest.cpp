@@ -68,9 +68,10 @@ TEST_F(Player, ALinkShowsTheCoverTheAuthorTheCountsAndTheScores) {
     EXPECT_EQ(ui->Grab().pixelColor(ui->PointOf("cover")), QColor(120, 200, 255));
     EXPECT_EQ(RowText("row1") + ", " + RowText("row2"), "1.mika 42, 2.ada 37");
     EXPECT_FALSE(ui->Shows("footer") || ui->Shows("warningPanel") || ui->Shows("loadingPanel"));
-    // The like button's heart is an outline: its middle has the colour of the button around it.
+    // Ada likes the game, so the like button's heart is filled: its middle is not of the colour of the button around
+    // it.
     const QImage shot = ui->Grab();
-    EXPECT_EQ(shot.pixelColor(ui->PointOf("like")), shot.pixelColor(ui->PointOf("like", {0.9, 0.5})));
+    EXPECT_NE(shot.pixelColor(ui->PointOf("like")), shot.pixelColor(ui->PointOf("like", {0.9, 0.5})));
     ui->ShotAtEverySize("player");
 
     ui->Resize(600, 960);
