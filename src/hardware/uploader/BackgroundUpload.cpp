@@ -20,9 +20,8 @@ BackgroundUpload::~BackgroundUpload() {
     thread.join();
 }
 
-const std::string& BackgroundUpload::Error() const {
-    static const std::string none;
-    return IsDone() ? error : none;
+std::string BackgroundUpload::Error() const {
+    return IsDone() ? error : std::string();
 }
 
 } // namespace zavvo::Uploader

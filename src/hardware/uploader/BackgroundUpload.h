@@ -21,7 +21,7 @@ public:
     /// From 0 to 1: see `SketchUploaderOptions::OnProgress`.
     float Progress() const { return progress.load(std::memory_order_relaxed); }
     /// Why the upload failed, in English; empty while it runs and after it has succeeded.
-    const std::string& Error() const;
+    std::string Error() const;
 
 private:
     std::atomic<float> progress = 0;

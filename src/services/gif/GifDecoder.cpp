@@ -24,6 +24,15 @@ constexpr int RestoreToPrevious = 3;
 /// Viewers show frames that have no delay at ten a second.
 constexpr float DelayOfUntimedFrames = 0.1f;
 
+/// For an image that has neither a colour table of its own nor the file's: black and white first, as GIF89a
+/// recommends for a decoder's own table, and black for the rest.
+constexpr auto DefaultColors = [] {
+    std::array<Pixel, 256> colors{};
+    colors.fill({0, 0, 0, 255});
+    colors[1] = {255, 255, 255, 255};
+    return colors;
+}();
+
 struct Pass {
     int firstLine;
     int step;
@@ -172,6 +181,8 @@ void GifDecoder::ReadImage() {
     const int flags = ReadByte();
     const bool hasLocalColors = flags & ColorTableFlag;
     std::optional<ColorTable> colors = hasLocalColors ? ReadColorTable(flags) : state.globalColorTable;
+    if (!hasLocalColors && !colors)
+        colors = DefaultColors;
 
     if (Error() || !colors || PixelCount(area.width, area.height) > MaxPixels) {
         status = Status::FormatError;
@@ -266,10 +277,9 @@ void GifDecoder::SetUpPixels(const Area& area, bool interlaced, const ColorTable
         for (int line = pass.firstLine; line < area.height; line += pass.step) {
             const std::span<Pixel> row = VisibleRow(area, line);
             const size_t decoded = std::min(row.size(), indices.size());
+            // Where the data ended early, the canvas stays as the images before left it, as browsers show it.
             for (size_t x = 0; x < decoded; ++x)
                 Draw(row[x], colors[indices[x]]);
-            for (Pixel& missing : row.subspan(decoded))
-                Draw(missing, colors[0]);
             indices = indices.subspan(std::min<size_t>(area.width, indices.size()));
         }
     }

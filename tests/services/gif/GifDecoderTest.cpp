@@ -234,25 +234,40 @@ TEST(GifDecoder, ReadsOneFrameAtATimeAndStartsEachFileOnACleanCanvas) {
     EXPECT_EQ(decoder.ResetGif(), Status::Error);
 }
 
-TEST(GifDecoder, ImageDataThatEndsEarlyEndsOnlyThatImage) {
+TEST(GifDecoder, ImageDataThatEndsEarlyEndsOnlyThatImageAndLeavesTheRestAsTheFrameBefore) {
     // Codes of three bits, written in octal from right to left: 4 clears, 5 ends, 6 is the first string.
     const struct {
         const char* fault;
         int codes;
         std::vector<int> expected;
     } cases[] = {
-        {"an early end code", 03524, {2, 0, 0, 0}},
-        {"data that runs out", 034444, {3, 0, 0, 0}},
+        {"an early end code", 03524, {2, 1, 1, Clear}},
+        {"data that runs out", 034444, {3, 1, 1, Clear}},
     };
     for (const auto& [fault, codes, expected] : cases) {
         const auto decoder = Decode(GifFile(4, 1, 2)
+                                        .Add({.width = 3, .indices = {1, 1, 1}})
                                         .Add({.width = 4}, 2, {uint8_t(codes), uint8_t(codes >> 8)})
                                         .Add({.indices = {1}})
                                         .Finish());
-        EXPECT_EQ(Indices(decoder, 0), expected) << fault;
-        EXPECT_EQ(decoder.GetAmountFrames(), 2) << fault;
+        EXPECT_EQ(Indices(decoder, 1), expected) << fault;
+        EXPECT_EQ(decoder.GetAmountFrames(), 3) << fault;
         EXPECT_TRUE(decoder.IsAllFramesRead()) << fault;
     }
+}
+
+TEST(GifDecoder, ShowsAFileWithoutColourTablesInBlackAndWhite) {
+    auto file = GifFile(4, 2, 1).Add({.width = 4, .height = 2, .indices = {0, 1, 1, 0, 1, 0, 0, 1}}).Finish();
+    // No global table, and the image has none of its own.
+    file[10] = 0;
+    file.erase(file.begin() + 13, file.begin() + 19);
+    const auto decoder = Decode(file);
+    EXPECT_EQ(decoder.GetStatus(), Status::Ok);
+    ASSERT_EQ(decoder.GetAmountFrames(), 1);
+    const Pixel black{0, 0, 0, 255};
+    const Pixel white{255, 255, 255, 255};
+    // The bottom row first.
+    EXPECT_THAT(decoder.Frames()[0].Image.pixels, ElementsAre(white, black, black, white, black, white, white, black));
 }
 
 TEST(GifDecoder, DamagedImageDataIsAFormatErrorAfterTheFramesBeforeIt) {
@@ -285,16 +300,13 @@ TEST(GifDecoder, AFileCutAnywhereIsAnErrorAndKeepsWhatCameBeforeTheCut) {
         ASSERT_EQ(decoder.GetStatus(), Status::FormatError);
         ASSERT_FALSE(decoder.IsAllFramesRead());
     }
-    EXPECT_THAT(Indices(Decode({file.begin(), file.end() - 5}), 1), ElementsAre(5, 6, 0, 0));
+    EXPECT_THAT(Indices(Decode({file.begin(), file.end() - 5}), 1), ElementsAre(5, 6, Clear, Clear));
 }
 
 TEST(GifDecoder, RefusesWhatIsMalformedOrWouldExhaustMemory) {
     auto otherFormat = GifFile(1, 1).Add({.indices = {1}}).Finish();
     otherFormat[2] = 'G';
-    auto noPalette = GifFile(1, 1, 1).Add({.indices = {1}}).Finish();
-    noPalette[10] = 0;
-    noPalette.erase(noPalette.begin() + 13, noPalette.begin() + 19);
-    for (const auto& file : {otherFormat, noPalette, GifFile(1, 1).Put({0x55}).Add({.indices = {1}}).Finish(),
+    for (const auto& file : {otherFormat, GifFile(1, 1).Put({0x55}).Add({.indices = {1}}).Finish(),
                              GifFile(65535, 65535).Add({.indices = {1}}).Finish(),
                              GifFile(1, 1).Add({.width = 65535, .height = 65535}).Finish()}) {
         const auto decoder = Decode(file);
