@@ -378,6 +378,10 @@ HttpRequestPtr UserTestAuthentication(Callback callback, Text token) {
     return Authorized(Get(std::move(callback), "meta/test_authentication"), token);
 }
 
+HttpRequestPtr UserLogout(Callback callback, Text token) {
+    return Authorized(Post(std::move(callback), "meta/logout"), token);
+}
+
 HttpRequestPtr ZavvoUser(Callback callback, Text userHref) {
     return Get(std::move(callback), "users?url$in={}", Href(userHref));
 }

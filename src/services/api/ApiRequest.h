@@ -82,6 +82,8 @@ HttpRequestPtr AppleSignup2(Callback callback, Text token);
 
 /// Answered with {"user_href": ...}.
 HttpRequestPtr UserTestAuthentication(Callback callback, Text token);
+/// Asks the server to end the token. Screens go through `UserData::SignOut`.
+HttpRequestPtr UserLogout(Callback callback, Text token);
 /// Answered with an `ApiDataUser`.
 HttpRequestPtr ZavvoUser(Callback callback, Text userHref);
 HttpRequestPtr ChangeHandle(Callback callback, Text userName);
