@@ -668,6 +668,29 @@ TEST_F(Sync, AnEmptyListTakesOffTheListOnlyTheGamesThatTheServerSaysAreDeleted) 
     EXPECT_EQ(OnServer().at(0).Description, "changed again");
 }
 
+// A change that the server refuses, as its game has been saved elsewhere since, becomes a game of its own, which is
+// made once however often the answer to its first save is lost.
+TEST_F(Sync, AChangeKeptApartIsMadeOnceThoughTheAnswersToItsSavesAreLost) {
+    Diverge();
+    DeviceProjects::StoreCover(urls[1], madeOffline.header->Bitmap);
+    ApiDataZavvo there = ApiDataZavvo::CreateFirst(TestServer::Fetch(ApiRequest::ZavvoData({}, urls[1])).body).value();
+    there.header->Description = "changed there";
+    ASSERT_TRUE(TestServer::Fetch(ApiRequest::SaveZavvo({}, there, "", true)).IsSuccess());
+    Server().network.Lose("POST /zavvos HTTP");
+    for (int pass = 0; pass < 2; ++pass)
+        Reopen();
+    Server().network.Mend();
+    for (int pass = 0; pass < 2; ++pass)
+        Reopen();
+    std::multiset<std::string> descriptions;
+    for (const ApiDataZavvoHeader& header : OnServer())
+        if (header.Name == "B newer here")
+            descriptions.insert(header.Description);
+    EXPECT_THAT(descriptions, testing::UnorderedElementsAre("changed there", "changed here"));
+    EXPECT_THAT(DeviceProjects::ChangedUrls(), testing::IsEmpty());
+    EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty());
+}
+
 // A server that answers a save with another project, or a download without its document, is heard as no answer.
 TEST_F(Sync, RepliesThatAreNotWhatWasSentChangeNoCopy) {
     Diverge();

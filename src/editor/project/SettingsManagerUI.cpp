@@ -281,8 +281,8 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
             Failed("dsc_save_failed");
     };
     const bool overwrite = DeviceProjects::IsOnServer(project.header->Url);
-    const auto apart = [this, alive = cover] {
-        if (alive)
+    const auto apart = [this, alive = cover](bool savedElsewhere, const std::string&) {
+        if (alive && savedElsewhere)
             keptApart = true;
     };
     if (overwrite)

@@ -139,26 +139,51 @@ void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew) {
             }
         });
     };
-    const auto done = [self = Handle<ProjectSync>(this), url](std::optional<ApiDataZavvo> saved) {
+    // Where the copy lies: one that becomes a new project is made one of this device first.
+    const auto copyAt = std::make_shared<std::string>(url);
+    const auto done = [self = Handle<ProjectSync>(this), url, copyAt,
+                       name = zavvo.header->Name](std::optional<ApiDataZavvo> saved) {
         if (!self)
             return;
-        bool fetch = false;
         if (saved)
-            Guarded(url, [&] { fetch = self->Keep(url, std::move(*saved)); });
-        self->keptApart.erase(url);
-        self->EndTransfer(url, fetch);
+            Guarded(url, [&] { self->Keep(*copyAt, std::move(*saved)); });
+        if (self->keptApart.erase(url) > 0 && saved)
+            self->toTell.push_back(name);
+        // The copy at the old address is to become the server's again.
+        self->EndTransfer(url, *copyAt != url);
     };
-    const auto keptApart = [self = Handle<ProjectSync>(this), name = zavvo.header->Name, url] {
-        if (self)
-            self->keptApart[url] = name;
+    const auto madeNew = [self = Handle<ProjectSync>(this), url, copyAt](bool savedElsewhere,
+                                                                         const std::string& coverUrl) {
+        if (!self)
+            return;
+        if (savedElsewhere)
+            self->keptApart.insert(url);
+        Guarded(url, [&] { *copyAt = KeepAsNew(url, coverUrl); });
     };
     if (isNew)
         UploadProject(std::move(zavvo), false, done, remember);
     else
-        UploadProject(std::move(zavvo), true, done, {}, keptApart);
+        UploadProject(std::move(zavvo), true, done, {}, madeNew);
 }
 
-bool ProjectSync::Keep(const std::string& url, ApiDataZavvo saved) {
+// As a project made here, whose first save goes again with the same cover until it is answered, so that the server
+// makes it once. The mark of the change goes last.
+std::string ProjectSync::KeepAsNew(const std::string& url, const std::string& coverUrl) {
+    std::optional<ApiDataZavvo> change = DeviceProjects::Load(url);
+    if (!change)
+        return url;
+    ApiDataZavvoHeader& header = *change->header;
+    header.Url = DeviceProjects::NewTemporaryUrl(header.Name);
+    header.Timestamp = 0;
+    header.ImageUrl = coverUrl;
+    DeviceProjects::StoreCover(header.Url, DeviceProjects::Cover(url));
+    DeviceProjects::Store(*change);
+    ReplaceInList(header.Url, header);
+    DeviceProjects::ForgetChange(url);
+    return header.Url;
+}
+
+void ProjectSync::Keep(const std::string& url, ApiDataZavvo saved) {
     const std::string savedUrl = saved.header->Url;
     std::optional<ApiDataZavvo> now = DeviceProjects::Load(url);
     const bool changed = now && !HaveTheSameContent(*now, saved);
@@ -182,30 +207,20 @@ bool ProjectSync::Keep(const std::string& url, ApiDataZavvo saved) {
             DeviceProjects::Store(saved);
         });
     }
-    if (savedUrl == url) {
-        ReplaceInList(url, *saved.header);
-        return false;
-    }
+    if (savedUrl == url)
+        return ReplaceInList(url, *saved.header);
 
-    const auto conflict = keptApart.find(url);
     if (DeviceProjects::IsTemporary(url)) {
         DeviceProjects::DeleteTemporary(url);
         ReplaceInList(url, *saved.header);
         // As when an unanswered first save has made the project, and what was saved here since follows it.
         if (changed)
             Save(std::move(*now), false);
-        return false;
+        return;
     }
+    // The project had been deleted elsewhere.
     DeviceProjects::ForgetChange(url);
-    if (conflict == keptApart.end()) {
-        ReplaceInList(url, *saved.header);
-        return false;
-    }
-    // The copy at the old address becomes the server's again.
-    ReplaceInList(savedUrl, *saved.header);
-    toTell.push_back(conflict->second);
-    keptApart.erase(conflict);
-    return true;
+    ReplaceInList(url, *saved.header);
 }
 
 void ProjectSync::Download(const std::string& url) {

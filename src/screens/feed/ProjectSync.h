@@ -4,7 +4,6 @@
 #include "engine/scene/Event.h"
 #include "runtime/document/records/ApiDataZavvo.h"
 
-#include <map>
 #include <set>
 
 namespace zavvo {
@@ -30,8 +29,11 @@ private:
     ApiDataZavvoHeader Reconcile(const ApiDataZavvoHeader& onServer);
     /// A change made here, or a project made here, goes to the server.
     void Save(ApiDataZavvo zavvo, bool isNew);
-    /// Keeps what the server saved of the copy at `url`, and says whether the server's copy at `url` is wanted.
-    bool Keep(const std::string& url, ApiDataZavvo saved);
+    /// Keeps what the server saved of the copy at `url`.
+    void Keep(const std::string& url, ApiDataZavvo saved);
+    /// Makes the change at `url`, which the server will not take, a project made here, whose first save names that
+    /// cover. Returns its address.
+    static std::string KeepAsNew(const std::string& url, const std::string& coverUrl);
     void Download(const std::string& url);
     /// Asks the server for the project at `url`, and takes it off the list when the server has none there.
     void Confirm(const std::string& url);
@@ -39,8 +41,8 @@ private:
 
     std::set<std::string> inTransfer;
     int uploadCounter = 0;
-    /// The names of the projects changed elsewhere too, by the address of the copy whose change is being kept apart.
-    std::map<std::string, std::string> keptApart;
+    /// The addresses of the copies whose changes are being kept apart, as their projects were saved elsewhere too.
+    std::set<std::string> keptApart;
     /// Those whose changes have become projects of their own, which the child is told of when the pass ends.
     std::vector<std::string> toTell;
 };

@@ -171,6 +171,12 @@ Reply Accounts::Rename(Connection& db, const Request& request) {
     return {Collections::Users.Record(db, request, user)};
 }
 
+// A token that is not known, or has ended already, has nothing left to end: the sign-out succeeds all the same.
+Reply Accounts::SignOut(Connection& db, const Request& request) {
+    db.Run("DELETE FROM tokens WHERE hash = ?", Crypto::Sha256(request.Token()));
+    return {};
+}
+
 Reply Accounts::Delete(Connection& db, const Request& request) {
     RequireOwner(db, request, request.path);
     HandOverWhatOthersUse(db, request.path);

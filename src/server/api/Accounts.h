@@ -26,6 +26,8 @@ public:
     /// which a device tells a database that has replaced another.
     static Reply TestToken(Connection& db, const Request& request);
     static Reply Rename(Connection& db, const Request& request);
+    /// Ends the caller's token, whoever holds a copy of it. Any other token of the account, on another computer, stays.
+    static Reply SignOut(Connection& db, const Request& request);
     /// Takes the user's projects, assets, files, likes and scores with it, except what the projects of others use.
     static Reply Delete(Connection& db, const Request& request);
 

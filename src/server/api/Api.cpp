@@ -47,6 +47,7 @@ Api::Api(Database& database, ShippedContent content, SocialProviders providers, 
         {"POST", "/meta/login/oauth", std::bind_front(&Accounts::SignInSocially, &accounts)},
         // The application checks its token at start-up, which counts as a use of it.
         {"GET", "/meta/test_authentication", writing(Accounts::TestToken)},
+        {"POST", "/meta/logout", writing(Accounts::SignOut)},
         {"GET", "/users", listing(Collections::Users)},
         {"POST", "/users/*", writing(Accounts::Rename)},
         {"DELETE", "/users/*", writing(Accounts::Delete)},

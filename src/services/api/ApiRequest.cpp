@@ -396,6 +396,10 @@ HttpRequestPtr UserTestAuthenticationOfAnOlderServer(Callback callback, Text tok
     return Authorized(Get(std::move(callback), "meta/test_authentication"), token, true);
 }
 
+HttpRequestPtr UserLogout(Callback callback, Text token) {
+    return Authorized(Post(std::move(callback), "meta/logout"), token);
+}
+
 HttpRequestPtr ZavvoUser(Callback callback, Text userHref) {
     return Get(std::move(callback), "users?url$in={}", Href(userHref));
 }

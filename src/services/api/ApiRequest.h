@@ -86,6 +86,8 @@ HttpRequestPtr AppleSignup2(Callback callback, Text token);
 HttpRequestPtr UserTestAuthentication(Callback callback, Text token);
 /// The same with the token in the address, the only place where a server of the version before reads it.
 HttpRequestPtr UserTestAuthenticationOfAnOlderServer(Callback callback, Text token);
+/// Asks the server to end the token. Screens go through `UserData::SignOut`.
+HttpRequestPtr UserLogout(Callback callback, Text token);
 /// Answered with an `ApiDataUser`.
 HttpRequestPtr ZavvoUser(Callback callback, Text userHref);
 HttpRequestPtr ChangeHandle(Callback callback, Text userName);

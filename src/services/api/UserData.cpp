@@ -61,6 +61,13 @@ void UserData::ResetUser() {
     OnUserAuthenticationStatusChanged(false);
 }
 
+// A server that has no sign-out, or cannot be reached, keeps the token until it runs out, as before.
+void UserData::SignOut() {
+    if (!userToken.empty())
+        HttpClient::Send(ApiRequest::UserLogout({}, userToken));
+    ResetUser();
+}
+
 void UserData::TokenRefused(const std::string& token) {
     if (!token.empty() && token == userToken)
         SignOutInMemory();

@@ -39,8 +39,11 @@ public:
     void Save() const;
     /// Downloads the profile again, if someone is signed in, or checks a token that could not be checked before.
     void ReloadUser();
-    /// Signs out.
+    /// Signs out on this device.
     void ResetUser();
+    /// Asks the server to end the token, so that no copy of it works any more, and signs out at once, whether the
+    /// server answers or not.
+    void SignOut();
     /// The server has answered a request that carried `token` with 401: if it is still the one in use, the user is
     /// signed out in memory, and the screens ask for the password again.
     void TokenRefused(const std::string& token);

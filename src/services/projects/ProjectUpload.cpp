@@ -17,7 +17,7 @@ struct Upload {
     bool overwrite;
     std::function<void(std::optional<ApiDataZavvo>)> done;
     std::function<void(const std::string&)> coverStored;
-    std::function<void()> keptApart;
+    std::function<void(bool, const std::string&)> madeNew;
 };
 using UploadPtr = std::shared_ptr<Upload>;
 
@@ -56,8 +56,10 @@ void SaveZavvoInternal(const UploadPtr& upload, const std::string& key) {
         // one that was saved elsewhere meanwhile keeps that save, and this one becomes a project of its own.
         const int status = response ? response->status : 0;
         if ((status == 404 || status == 409) && std::exchange(upload->overwrite, false)) {
-            if (status == 409 && upload->keptApart)
-                upload->keptApart();
+            if (upload->madeNew) {
+                const std::string& cover = upload->project.header->ImageUrl;
+                upload->madeNew(status == 409, cover.empty() ? ApiConsts::AwsUrl() + key : cover);
+            }
             return SaveZavvoInternal(upload, key);
         }
         usual(request, response);
@@ -82,9 +84,10 @@ void UploadScreenshot(const UploadPtr& upload, const std::string& policyReply) {
 
 // The requests go round the queue, which forgets what is under way when a screen changes.
 void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done,
-                   std::function<void(const std::string& coverUrl)> coverStored, std::function<void()> keptApart) {
+                   std::function<void(const std::string& coverUrl)> coverStored,
+                   std::function<void(bool savedElsewhere, const std::string& coverUrl)> madeNew) {
     const auto upload = std::make_shared<Upload>(std::move(project), overwrite, std::move(done), std::move(coverStored),
-                                                 std::move(keptApart));
+                                                 std::move(madeNew));
     if (upload->project.header.value().Bitmap.empty())
         return SaveZavvoInternal(upload, {});
     const auto next = [upload](const std::string& reply) { UploadScreenshot(upload, reply); };

@@ -69,7 +69,7 @@ void OptionsPanel::OnLearnClick() {
 void OptionsPanel::OnSignOutClick() {
     ClosePanel();
     YesNoPanel::Ask("btn_sign_out", "dsc_sure", [] {
-        UserData::I().ResetUser();
+        UserData::I().SignOut();
         LibraryManager::I().DeleteUserSpritesData();
         TransitionManager::I().userProjects.clear();
         Scenes::I().Load(SceneNames::Community);

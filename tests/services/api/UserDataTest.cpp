@@ -160,6 +160,34 @@ TEST_F(Session, SigningOutErasesTheTokenAndKeepsTheName) {
     EXPECT_EQ(User().LastUserName, "ada");
 }
 
+// A copy of the token stops working at the sign-out, while another computer's stays signed in. A server that has no
+// sign-out keeps the token, and the sign-out happens all the same.
+TEST_F(Session, SigningOutEndsTheTokenOnAServerThatCan) {
+    const auto works = [](const std::string& token) {
+        return TestServer::Fetch(ApiRequest::UserTestAuthentication({}, token)).IsSuccess();
+    };
+    for (const bool serverCanEndIt : {true, false}) {
+        server.network.Mend();
+        if (!serverCanEndIt)
+            server.network.Answer("POST /meta/logout", 404, R"({"error": "there is no such page"})");
+        const std::string handle = serverCanEndIt ? "ada" : "bob";
+        server.SignIn(handle);
+        const std::string token = User().UserToken();
+        const HttpResponse otherComputer = TestServer::Fetch(ApiRequest::UserLogin({}, handle, TestServer::Password));
+        const std::string other =
+            JsonText(JsonMember(ParseJson(otherComputer.body).value_or(Json()), "access_token"), "token");
+        ASSERT_FALSE(other.empty()) << otherComputer.body;
+
+        User().SignOut();
+        EXPECT_FALSE(User().IsUserLoggedIn());
+        EXPECT_TRUE(User().UserToken().empty());
+        server.Settle();
+        EXPECT_EQ(server.network.Requests("POST /meta/logout").size(), serverCanEndIt ? 1u : 2u);
+        EXPECT_EQ(works(token), !serverCanEndIt) << handle;
+        EXPECT_TRUE(works(other)) << handle;
+    }
+}
+
 TEST_F(Session, ALateAnswerDoesNotUndoASignIn) {
     // Only the check of no token at all is held back.
     server.network.Delay("test_authentication");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,17 +80,17 @@ FaultyNetwork::FaultyNetwork(int serverPort)
 }
 
 FaultyNetwork::~FaultyNetwork() {
+    stopping = true;
     shutdown(listener, SHUT_RDWR);
     Mend();
+    acceptor.join();
     {
-        // One served by the acceptor itself would keep it waiting.
         const std::lock_guard lock(mutex);
         for (const int client : clients)
             shutdown(client, SHUT_RDWR);
     }
-    acceptor.join();
-    close(listener);
     workers.clear();
+    close(listener);
 }
 
 std::string FaultyNetwork::BaseUrl() const {
@@ -174,26 +175,60 @@ FaultyNetwork::Rule FaultyNetwork::RuleFor(const std::string& line) {
 
 void FaultyNetwork::Accept() {
     for (int client = 0; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        std::unique_lock lock(mutex);
+        const std::lock_guard lock(mutex);
         // Those that have ended are joined, so that a long run does not keep the stack of every connection.
         std::erase_if(workers, [&](const std::jthread& worker) {
             return std::ranges::find(ended, worker.get_id()) != ended.end();
         });
         ended.clear();
         clients.push_back(client);
-        const auto serve = [this, client] {
+        if (oneAtATime) {
+            workers.emplace_back([this, client] { ServeInTurn(client); });
+            return;
+        }
+        workers.emplace_back([this, client] {
             Serve(client);
             const std::lock_guard lock(mutex);
             clients.remove(client);
             close(client);
             ended.push_back(std::this_thread::get_id());
-        };
-        if (!oneAtATime) {
-            workers.emplace_back(serve);
+        });
+    }
+}
+
+// A client may open a connection that it sends nothing on until later, or never, so the oldest connection that has
+// something to read is served next.
+void FaultyNetwork::ServeInTurn(int first) {
+    std::vector<int> open = {first};
+    while (!stopping) {
+        std::vector<pollfd> polled{{.fd = listener, .events = POLLIN, .revents = 0}};
+        for (const int client : open)
+            polled.push_back({.fd = client, .events = POLLIN, .revents = 0});
+        if (poll(polled.data(), polled.size(), 100) <= 0)
             continue;
+        if (polled[0].revents != 0) {
+            const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                break;
+            const std::lock_guard lock(mutex);
+            clients.push_back(client);
+            open.push_back(client);
         }
-        lock.unlock();
-        serve();
+        const auto ready = std::ranges::find_if(polled.begin() + 1, polled.end(),
+                                                [](const pollfd& entry) { return entry.revents != 0; });
+        if (ready == polled.end())
+            continue;
+        const int client = ready->fd;
+        std::erase(open, client);
+        Serve(client);
+        const std::lock_guard lock(mutex);
+        clients.remove(client);
+        close(client);
+    }
+    const std::lock_guard lock(mutex);
+    for (const int client : open) {
+        clients.remove(client);
+        close(client);
     }
 }
 

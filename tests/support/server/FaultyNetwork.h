@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -40,9 +41,9 @@ public:
     void AnswerAsTheVersionBefore();
     /// Ends every rule, and the answers of the version before.
     void Mend();
-    /// From now on serves one connection at a time, in the order in which they were opened. A client that sends its
-    /// requests in a fixed order then has them reach the server and answered in that order, whatever the timing, and a
-    /// rule that spares some counts the same ones in every run. A delayed answer holds back every later request, and a
+    /// From now on serves one request at a time, the oldest connection's that has one first. A client that sends its
+    /// requests in a fixed order then has them reach the server and answered in that order, and a rule that spares some
+    /// counts the same ones in every run. A delayed answer holds back every later request, and a
     /// dropped or lost one is an answer that cannot be read, which the client does not send again.
     void OneAtATime();
 
@@ -67,6 +68,7 @@ private:
     /// Counts the request against a rule that spares some.
     Rule RuleFor(const std::string& line);
     void Accept();
+    void ServeInTurn(int first);
     void Serve(int client);
 
     int serverPort;
@@ -78,6 +80,7 @@ private:
     int timesMended = 0;
     bool versionBefore = false;
     bool oneAtATime = false;
+    std::atomic<bool> stopping = false;
     std::vector<Rule> rules;
     std::vector<std::string> requests;
     std::vector<std::string> messages;

@@ -9,7 +9,6 @@
 #include "services/api/UserData.h"
 #include "services/api/records/ApiPolicyData.h"
 
-#include <atomic>
 #include <mutex>
 #include <random>
 
@@ -63,8 +62,8 @@ struct TestServer::Replay {
     }
     ~Replay() { randombytes_set_implementation(&randombytes_sysrandom_implementation); }
 
-    /// 2027-01-15, a time of no account.
-    std::atomic<std::int64_t> seconds = 1800000000;
+    /// 2027-01-15, a time of no account. The versions of a project still count its saves.
+    static constexpr std::chrono::seconds Time{1800000000};
 };
 
 TestServer::TestServer() : TestServer(std::shared_ptr<Replay>()) {}
@@ -77,9 +76,7 @@ TestServer::TestServer(std::shared_ptr<Replay> given)
     : replay(std::move(given)), process([this] {
           server::LocalServer::Options options{.dataFolder = folder.Path(), .shareFolder = Paths::Share()};
           if (replay)
-              options.clock = [replay = replay.get()] {
-                  return std::chrono::system_clock::time_point(std::chrono::seconds(replay->seconds++));
-              };
+              options.clock = [] { return std::chrono::system_clock::time_point(Replay::Time); };
           return options;
       }()),
       network(Start(process)) {

@@ -17,9 +17,9 @@ public:
     static constexpr const char* Password = "p&ss w0rd+%";
 
     TestServer();
-    /// A server whose every run from `seed` is the same: its clock starts at a fixed time and moves on a second at each
-    /// look, its random numbers (the addresses of projects, tokens, keys) are drawn from the seed, and the network
-    /// serves one request at a time. A client that acts in a fixed order then makes the same exchanges in every run.
+    /// A server whose every run from `seed` is the same: its clock stands still at a fixed time, its random numbers
+    /// (the addresses of projects, tokens, keys) are drawn from the seed, and the network serves one request at a time.
+    /// A client that acts in a fixed order then makes the same exchanges in every run.
     explicit TestServer(std::uint64_t seed);
     ~TestServer();
 
