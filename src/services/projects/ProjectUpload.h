@@ -15,9 +15,10 @@ namespace zavvo {
 ///
 /// An overwrite names the version in the header's `Timestamp`. When the project has been saved elsewhere since, or has
 /// been deleted, the upload makes a new project of the user's instead, which `done` gets; `keptApart` is told before
-/// that new save when the reason was a save from elsewhere.
+/// that new save when the reason was a save from elsewhere. `serverFull` is told before `done` gets nothing when the
+/// server's disk is full, which trying again soon will not change.
 void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done,
                    std::function<void(const std::string& coverUrl)> coverStored = {},
-                   std::function<void()> keptApart = {});
+                   std::function<void()> keptApart = {}, std::function<void()> serverFull = {});
 
 } // namespace zavvo
