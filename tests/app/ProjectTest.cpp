@@ -338,6 +338,9 @@ TEST_F(Project, ASaveThatAFullServerRefusesIsKeptOnThisComputerAndSaysSo) {
     Press("settings");
     ui->Fill("titleInput", "Kept");
     ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+    ui->Settle();
+    ui->ShotAtEverySize("project-server-full");
     ExpectMessage("dsc_server_full");
     EXPECT_EQ(Server().network.Requests("POST /zavvos").size(), 1u) << "A full server is not asked again and again";
     EXPECT_THAT(NamesOnServer(), IsEmpty());
