@@ -148,6 +148,65 @@ BENCHMARK(ThirtyClientsPageThroughTenThousandProjects)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
+/// A server with `games` games of 30 pupils, at a fresh address.
+class ClassOfGames {
+public:
+    explicit ClassOfGames(int games) {
+        Database(options.dataFolder / "server.db").Write([games](Connection& db) {
+            for (int i = 0; i < Clients; ++i)
+                db.Run("INSERT INTO users (url, handle, created_at) VALUES (?, ?, 0)", UserHref(i), i);
+            for (int i = 0; i < games; ++i) {
+                db.Run("INSERT INTO projects (url, user, name, description, image_url, client_version, play_count, "
+                       "archived, created_at, updated_at) VALUES (?, ?, ?, '', '/zavvo/cover.png', '002.005.034', ?, "
+                       "?, 0, 0)",
+                       ProjectHref(i), UserHref(i % Clients), Crypto::RandomText(12), i % 97, int64_t{i % 50 == 0});
+                db.Run("INSERT INTO documents (project, text) VALUES (?, '{}')", ProjectHref(i));
+            }
+        });
+        server.Start();
+    }
+    ~ClassOfGames() {
+        server.Stop();
+        std::filesystem::remove_all(folder);
+    }
+
+    int Port() const { return server.Port(); }
+
+private:
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zavvo-" + Crypto::RandomText(8));
+    const LocalServer::Options options{.dataFolder = folder / "data", .shareFolder = folder / "share"};
+    LocalServer server{options};
+};
+
+/// A page of the "New" tab as the community's feed asks for it: the tabs with their counts, a page of the tab's
+/// placements, and the headers of their games.
+void NewTabPage(benchmark::State& state) {
+    const ClassOfGames games(static_cast<int>(state.range(0)));
+    httplib::Client http("127.0.0.1", games.Port());
+    http.set_keep_alive(true);
+    http.set_tcp_nodelay(true);
+    http.set_url_encode(false);
+    const auto objects = [&](const std::string& target) {
+        const auto result = http.Get(target);
+        if (!result || result->status != 200)
+            throw std::runtime_error("no answer to " + target);
+        return Json::parse(result->body).at("objects");
+    };
+    for (auto _ : state) {
+        const Json tabs = objects("/tabs?_limit=50&_sort=-weight&environments_list=app:planet_zavvo");
+        const auto tab = std::ranges::find(tabs, "New", [](const Json& tab) { return tab.at("name"); });
+        const Json page =
+            objects("/placements?_limit=20&tab.href=" + tab->at("url").get<std::string>() + "&_skip=0&_sort=-weight");
+        std::string hrefs;
+        for (const Json& placement : page)
+            hrefs += (hrefs.empty() ? "" : ",") + placement.at("zavvo").at("href").get<std::string>();
+        if (objects("/zavvos?_exclude=app_data,remix_source&url$in=" + hrefs).size() != 20)
+            throw std::runtime_error("the page is not full");
+        benchmark::DoNotOptimize(tab->at("placement_count").get<int>());
+    }
+}
+BENCHMARK(NewTabPage)->Arg(1500)->Arg(15'000)->Unit(benchmark::kMillisecond)->MinTime(2);
+
 void StartAndStopWithASeededDataFolder(benchmark::State& state) {
     const auto& options = Classroom::Options();
     for (auto _ : state)

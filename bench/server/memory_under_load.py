@@ -5,7 +5,8 @@
 
 Starts the server on a fresh data folder, signs a user up, then sends that many saves of a document of that size, at
 once or some time apart, each on its own connection, and reads each answer only that many seconds after its save was
-sent. Prints the peak and the final resident memory of the server, and how the saves were answered.
+sent; or, with --sign-ins N, signs that user in N times at once. Prints the peak and the final resident memory of the
+server, and how the requests were answered.
 """
 
 import argparse
@@ -56,6 +57,7 @@ def main():
     parser.add_argument("--late", type=float, default=25)
     parser.add_argument("--size", type=int, default=31_000_000)
     parser.add_argument("--apart", type=float, default=0, help="seconds between the starts of two saves")
+    parser.add_argument("--sign-ins", type=int, default=0, help="sign in this many times at once, in place of saving")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as data:
@@ -99,7 +101,13 @@ def main():
                     status = "reset"
                 statuses[status] = statuses.get(status, 0) + 1
 
-            threads = [threading.Thread(target=save) for _ in range(options.saves)]
+            def sign_in():
+                form = urllib.parse.urlencode({"handle": "ada", "password": "s3cret&word"}).encode()
+                status = read_all(request(port, "POST", "/meta/login", form))[9:12].decode() or "none"
+                statuses[status] = statuses.get(status, 0) + 1
+
+            threads = [threading.Thread(target=sign_in) for _ in range(options.sign_ins)] if options.sign_ins else [
+                threading.Thread(target=save) for _ in range(options.saves)]
             for thread in threads:
                 thread.start()
                 time.sleep(options.apart)
@@ -109,7 +117,7 @@ def main():
             sending = False
             watcher.join()
             after, highest = resident(server.pid)
-            print(json.dumps({"saves": options.saves, "late_s": options.late, "size": options.size,
+            print(json.dumps({"saves": 0 if options.sign_ins else options.saves, "sign_ins": options.sign_ins, "late_s": options.late, "size": options.size,
                               "resident_before_mb": before, "peak_mb": max(peak[0], highest), "after_mb": after,
                               "apart_s": options.apart, "answers": statuses}))
         finally:

@@ -343,6 +343,32 @@ TEST_F(Project, AFailedSaveSaysSoKeepsTheWorkAndGoesNowhere) {
     EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
 }
 
+TEST_F(Project, ASaveThatAFullServerRefusesIsKeptOnThisComputerAndSaysSo) {
+    Begin();
+    Game::Add("Precious");
+    Server().network.Answer("POST /zavvos", 507, R"({"error":"the server's disk is full"})");
+    Press("settings");
+    ui->Fill("titleInput", "Kept");
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("MessagePanel/message"));
+    ui->Settle();
+    ui->ShotAtEverySize("project-server-full");
+    ExpectMessage("dsc_server_full");
+    EXPECT_EQ(Server().network.Requests("POST /zavvos").size(), 1u) << "A full server is not asked again and again";
+    EXPECT_THAT(NamesOnServer(), IsEmpty());
+    const std::string url = Current().Url;
+    EXPECT_TRUE(DeviceProjects::IsTemporary(url)) << url;
+    EXPECT_THAT(DeviceProjects::Load(url).value().data, HasSubstr("Precious"));
+    EXPECT_EQ(TransitionManager::ReadOfflineList().at(0).Url, url);
+
+    // Once there is room, the next save takes the game there, once.
+    Server().network.Mend();
+    Game::Add("More");
+    SaveAs("Kept again");
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Kept again"));
+    EXPECT_THAT(OnServer(Current().Url).data, AllOf(HasSubstr("Precious"), HasSubstr("More")));
+}
+
 TEST_F(Project, AFirstSaveWhoseAnswersAreLostMakesTheGameOnlyOnce) {
     Begin();
     Game::Add("Precious");

@@ -273,6 +273,8 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
             return;
         if (saved)
             Uploaded(*saved, *project.header);
+        else if (std::exchange(serverFull, false))
+            KeepWhileServerIsFull(project);
         else if (!user.IsUserLoggedIn())
             SignInToSave();
         else if (triesLeft > 1)
@@ -285,6 +287,10 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
         if (alive && savedElsewhere)
             keptApart = true;
     };
+    const auto full = [this, alive = cover] {
+        if (alive)
+            serverFull = true;
+    };
     if (overwrite)
         firstSave.reset();
     else if (!firstSave)
@@ -295,12 +301,12 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
                 KeepFirstSave(std::move(first), url);
         };
         if (overwrite)
-            return UploadProject(project, true, done, {}, apart);
-        return UploadProject(project, false, done, stored, apart);
+            return UploadProject(project, true, done, {}, apart, full);
+        return UploadProject(project, false, done, stored, apart, full);
     }
     // The first save may have made the game although its answer was lost. It goes again as it was, which the server
     // knows, and the game is then brought up to date: so it is made once, whatever has changed since.
-    const auto resent = [this, alive = cover, project, done, apart](const std::optional<ApiDataZavvo>& made) {
+    const auto resent = [this, alive = cover, project, done, apart, full](const std::optional<ApiDataZavvo>& made) {
         if (!alive)
             return;
         if (!made)
@@ -312,9 +318,21 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
         ApiDataZavvo next = project;
         next.header->Url = header.Url;
         next.header->Timestamp = header.Timestamp;
-        UploadProject(std::move(next), true, done, {}, apart);
+        UploadProject(std::move(next), true, done, {}, apart, full);
     };
-    UploadProject(*firstSave, false, resent);
+    UploadProject(*firstSave, false, resent, {}, {}, full);
+}
+
+void SettingsManagerUI::KeepWhileServerIsFull(ApiDataZavvo project) {
+    // At the address that the project has now: a first save whose cover went up has one of its own.
+    project.header->Url = OwnUrl();
+    try {
+        SaveOnDevice(std::move(project));
+    } catch (const std::exception& error) {
+        Log::Error("The project could not be kept on this computer: {}", error.what());
+        return Failed("dsc_save_failed_here");
+    }
+    MessagePanel::Show("lbl_oops", "dsc_server_full");
 }
 
 void SettingsManagerUI::KeepFirstSave(ApiDataZavvo first, const std::string& coverUrl) {

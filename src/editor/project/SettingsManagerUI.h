@@ -82,6 +82,8 @@ private:
     void Upload(const ApiDataZavvo& project, int triesLeft);
     /// The first save of a new project has stored its cover, and may make the project although no answer comes.
     void KeepFirstSave(ApiDataZavvo first, const std::string& coverUrl);
+    /// Keeps on this computer what a server with a full disk refused, as a save made offline, and says so.
+    void KeepWhileServerIsFull(ApiDataZavvo project);
     void Uploaded(const ApiDataZavvo& project, const ApiDataZavvoHeader& sent);
     void Saved(const ApiDataZavvo& project);
     void Failed(const char* messageKey);
@@ -106,6 +108,8 @@ private:
     std::optional<ApiDataZavvo> firstSave;
     /// The project was saved elsewhere since it was opened, and this save has become a new project.
     bool keptApart = false;
+    /// Set when the server has said that its disk is full, for the save under way.
+    bool serverFull = false;
     /// `saveCallback` came during a save that lacks the latest changes, and waits for another.
     bool joinedLate = false;
     /// The title and description have been read from the current project, and stand for it.

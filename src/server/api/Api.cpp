@@ -56,7 +56,11 @@ Api::Api(Database& database, ShippedContent content, SocialProviders providers, 
         {"POST", "/zavvos", writing(Projects::Create)},
         {"POST", "/zavvos/*", writing(Projects::Change)},
         {"GET", "/tabs", listing(Collections::Tabs)},
-        {"GET", "/placements", listing(Collections::Placements)},
+        {"GET", "/placements", reading([](Connection& db, const Request& request) {
+             const auto tab = request.query.find("tab.href");
+             const bool news = tab != request.query.end() && tab->second == Collections::NewTab;
+             return Reply{(news ? Collections::NewGames : Collections::Placements).List(db, request)};
+         })},
 
         {"GET", "/likes", listing(Collections::Likes)},
         {"POST", "/likes", writing(Activity::Like)},

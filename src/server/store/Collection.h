@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zavvo::server {
@@ -39,7 +40,11 @@ struct Collection {
 };
 
 namespace Collections {
-extern const Collection Assets, ClientVersions, Likes, Placements, Projects, Scores, Tabs, Users;
+/// The tab that holds every user's games, newest first.
+inline constexpr std::string_view NewTab = "/tabs/new";
+
+/// `NewGames` are the placements of `NewTab` alone.
+extern const Collection Assets, ClientVersions, Likes, NewGames, Placements, Projects, Scores, Tabs, Users;
 } // namespace Collections
 
 } // namespace zavvo::server

@@ -34,16 +34,18 @@ std::vector<Collection::Term> ProjectSortKeys(const std::string& project) {
             {"weight", project + ".weight"}};
 }
 
+/// Every game of a user, in the order of publishing.
+const std::string PublishedProjects = fmt::format("user <> '{}'", LibraryAccountHref);
+
 /// The seeded placements, and every game of a user in the tab of new games, where the order of publishing is its
 /// weight. Serials stay apart: the seeded ones count up from 1 and the new games' down from -1.
-const std::string PlacedProjects =
-    fmt::format("(SELECT serial, project, tab, NULL AS weight FROM placements UNION ALL "
-                "SELECT -serial, url, '/tabs/new', serial FROM projects WHERE user <> '{}')",
-                LibraryAccountHref);
+const std::string PlacedProjects = fmt::format("(SELECT serial, project, tab, NULL AS weight FROM placements UNION ALL "
+                                               "SELECT -serial, url, '{}', serial FROM projects WHERE {})",
+                                               NewTab, PublishedProjects);
 
-std::vector<Collection::Term> PlacementSortKeys() {
+std::vector<Collection::Term> PlacementSortKeys(const std::string& weight = "coalesce(r.weight, p.weight)") {
     std::vector<Collection::Term> keys = ProjectSortKeys("p");
-    std::ranges::find(keys, "weight", &Collection::Term::name)->sql = "coalesce(r.weight, p.weight)";
+    std::ranges::find(keys, "weight", &Collection::Term::name)->sql = weight;
     return keys;
 }
 
@@ -117,10 +119,12 @@ const Collection Tabs{
     .members = {Column("url"),
                 Column("name"),
                 Column("weight"),
+                // The tab of new games counts the games themselves: the seeder places none there.
                 {"placement_count",
-                 fmt::format("(SELECT count(*) FROM {} pp CROSS JOIN projects p ON p.url = pp.project "
-                             "WHERE pp.tab = r.url AND NOT p.archived)",
-                             PlacedProjects)}},
+                 fmt::format("iif(r.url = '{}', (SELECT count(*) FROM projects WHERE {} AND NOT archived), "
+                             "(SELECT count(*) FROM placements pp CROSS JOIN projects p ON p.url = pp.project "
+                             "WHERE pp.tab = r.url AND NOT p.archived))",
+                             NewTab, PublishedProjects)}},
     .filters = {{"environments_list", "r.environment"}},
     .sortKeys = {Column("weight")},
 };
@@ -130,6 +134,17 @@ const Collection Placements{
     .members = {{"tab", Reference("r.tab", "(SELECT name FROM tabs WHERE url = r.tab)")}, Project},
     .filters = {{"tab.href", "r.tab"}},
     .sortKeys = PlacementSortKeys(),
+    .listed = "NOT p.archived",
+};
+
+// A table of its own, which a page reads in the order of publishing, from the newest, without sorting them all.
+const Collection NewGames{
+    .tables = fmt::format("(SELECT serial, url AS project, '{}' AS tab, serial AS weight FROM projects WHERE {}) r "
+                          "CROSS JOIN projects p ON p.url = r.project",
+                          NewTab, PublishedProjects),
+    .members = Placements.members,
+    .filters = Placements.filters,
+    .sortKeys = PlacementSortKeys("r.weight"),
     .listed = "NOT p.archived",
 };
 

@@ -18,12 +18,17 @@ struct Upload {
     std::function<void(std::optional<ApiDataZavvo>)> done;
     std::function<void(const std::string&)> coverStored;
     std::function<void(bool, const std::string&)> madeNew;
+    std::function<void()> serverFull;
 };
 using UploadPtr = std::shared_ptr<Upload>;
 
 HttpRequest::Callback OnSuccess(const UploadPtr& upload, std::function<void(const std::string& reply)> next) {
     return [upload, next = std::move(next)](HttpRequest&, const HttpResponse* response) {
-        response && response->IsSuccess() ? next(response->body) : upload->done(std::nullopt);
+        if (response && response->IsSuccess())
+            return next(response->body);
+        if (response && response->status == 507 && upload->serverFull)
+            upload->serverFull();
+        upload->done(std::nullopt);
     };
 }
 
@@ -85,9 +90,10 @@ void UploadScreenshot(const UploadPtr& upload, const std::string& policyReply) {
 // The requests go round the queue, which forgets what is under way when a screen changes.
 void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done,
                    std::function<void(const std::string& coverUrl)> coverStored,
-                   std::function<void(bool savedElsewhere, const std::string& coverUrl)> madeNew) {
+                   std::function<void(bool savedElsewhere, const std::string& coverUrl)> madeNew,
+                   std::function<void()> serverFull) {
     const auto upload = std::make_shared<Upload>(std::move(project), overwrite, std::move(done), std::move(coverStored),
-                                                 std::move(madeNew));
+                                                 std::move(madeNew), std::move(serverFull));
     if (upload->project.header.value().Bitmap.empty())
         return SaveZavvoInternal(upload, {});
     const auto next = [upload](const std::string& reply) { UploadScreenshot(upload, reply); };

@@ -16,9 +16,11 @@ namespace zavvo {
 /// An overwrite names the version in the header's `Timestamp`. When the project has been saved elsewhere since, or has
 /// been deleted, the upload makes a new project of the user's instead, which `done` gets; `madeNew` is told just before
 /// that new save, whether the reason was a save from elsewhere, and the address of the cover that the save names, by
-/// which the server knows the save when it comes again.
+/// which the server knows the save when it comes again. `serverFull` is told before `done` gets nothing when the
+/// server's disk is full, which trying again soon will not change.
 void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std::optional<ApiDataZavvo>)> done,
                    std::function<void(const std::string& coverUrl)> coverStored = {},
-                   std::function<void(bool savedElsewhere, const std::string& coverUrl)> madeNew = {});
+                   std::function<void(bool savedElsewhere, const std::string& coverUrl)> madeNew = {},
+                   std::function<void()> serverFull = {});
 
 } // namespace zavvo
