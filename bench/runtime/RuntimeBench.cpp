@@ -24,18 +24,40 @@ void MeasureFrames(benchmark::State& state) {
     state.counters["allocations"] = {static_cast<double>(allocated), benchmark::Counter::kAvgIterations};
 }
 
+/// The game as it stands, with its first object copied until there are `count`, each under a name of its own, on a
+/// grid of `columns`, and turned a degree more than the one before. Large games are made so, since adding objects one
+/// by one looks for each new name among all the others.
+std::string WithCopies(int count, int columns, float spacing) {
+    Json document = Json::parse(Game::Save());
+    Json& objects = document["Scenes"][0]["Scene Objects"];
+    const Json first = objects.at(0);
+    objects.clear();
+    for (int i = 0; i < count; ++i) {
+        Json& copy = objects.emplace_back(first);
+        const std::string name = "Bee " + std::to_string(i);
+        const Vec2 place = GridPlace(i, columns, spacing);
+        copy["Object Name"] = name;
+        for (Json& property : copy["Object Behaviors"][0]["Behavior Properties"]) {
+            Json& value = property["Property Info"]["value"];
+            if (property["Property Name"] == "Name")
+                value = name;
+            else if (property["Property Name"] == "Position")
+                value = {{"x", place.x}, {"y", place.y}, {"z", 0}};
+            else if (property["Property Name"] == "Rotation")
+                value = i;
+        }
+    }
+    return WriteJson(document);
+}
+
 void Swarm(benchmark::State& state) {
     Engine engine;
     Game game;
-    for (int i = 0; i < state.range(0); ++i) {
-        ZSceneObject& bee = Game::Add("Bee " + std::to_string(i), GridPlace(i, 70, 0.05f));
-        bee.SetClass("Bee");
-        Game::Set(bee, "Collider Active", false);
-        Game::Set(bee, "Rotation", static_cast<float>(i));
-    }
+    Game::Set(Game::AddMember("Bee"), "Collider Active", false);
     Game::Always().Do(Every("Bee"), "TranslateRight", 0.05f).Do(Every("Bee"), "RotateCounterClockwise", 1.f);
     Game::When(Every("Bee"), "IsRightOfCoordinate", 3.f).Do(Selected("Bee"), "SetXPosition", -3.f);
     Game::When(Every("Bee"), "IsAboveCoordinate", 2.f).Do(Selected("Bee"), "SetYPosition", -2.f);
+    Game::Load(WithCopies(static_cast<int>(state.range(0)), 70, 0.05f));
     MeasureFrames(state);
 }
 BENCHMARK(Swarm)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
@@ -53,34 +75,15 @@ void CollisionsBetweenTwoClassesOf100(benchmark::State& state) {
 }
 BENCHMARK(CollisionsBetweenTwoClassesOf100)->Unit(benchmark::kMillisecond);
 
-/// A saved game of one class of that many objects, each a copy of one saved member under a name of its own, at a
-/// place of its own, without a collider.
-std::string GameOfOneClass(int count) {
-    Engine engine;
-    Game game;
-    Game::Set(Game::AddMember("Bee"), "Collider Active", false);
-    Json document = Json::parse(Game::Save());
-    Json& objects = document["Scenes"][0]["Scene Objects"];
-    const Json member = objects.at(0);
-    objects.clear();
-    for (int i = 0; i < count; ++i) {
-        Json& copy = objects.emplace_back(member);
-        const std::string name = "Bee " + std::to_string(i);
-        copy["Object Name"] = name;
-        for (Json& property : copy["Object Behaviors"][0]["Behavior Properties"]) {
-            Json& value = property["Property Info"]["value"];
-            if (property["Property Name"] == "Name")
-                value = name;
-            else if (property["Property Name"] == "Position")
-                value = {{"x", GridPlace(i, 200, 0.03f).x}, {"y", GridPlace(i, 200, 0.03f).y}, {"z", 0}};
-        }
-    }
-    return WriteJson(document);
-}
-
-/// Loads such a game into a new engine and plays its first frame, as the player does, and leaves it.
+/// Loads a game of one class of that many objects without colliders into a new engine, plays its first frame, as the
+/// player does, and leaves it.
 void LoadAGameOfOneClass(benchmark::State& state) {
-    const std::string document = GameOfOneClass(static_cast<int>(state.range(0)));
+    const std::string document = [&] {
+        Engine engine;
+        Game game;
+        Game::Set(Game::AddMember("Bee"), "Collider Active", false);
+        return WithCopies(static_cast<int>(state.range(0)), 200, 0.03f);
+    }();
     for (auto _ : state) {
         Engine engine;
         Game game;
