@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace zavvo {
 
@@ -31,14 +32,16 @@ public:
     /// A bit for each node layer that is drawn.
     std::uint32_t LayerMask() const { return layerMask; }
     void SetLayerMask(std::uint32_t value) {
-        layerMask = value;
-        Changed();
+        if (std::exchange(layerMask, value) != value)
+            Changed();
     }
     bool Draws(int layer) const { return (layerMask & LayerBit(layer)) != 0; }
 
     /// The renderers on the layers of `layers` draw only inside `world`, a rectangle of the world; with none,
     /// everywhere.
     void SetClip(std::optional<Rect> world, std::uint32_t layers = AllLayers) {
+        if (clip == world && clippedLayers == layers)
+            return;
         clip = world;
         clippedLayers = layers;
         Changed();
@@ -52,8 +55,8 @@ public:
     /// What the picture is filled with first. Without one, the default, earlier cameras show through.
     std::optional<Color> ClearColor() const { return clearColor; }
     void SetClearColor(std::optional<Color> value) {
-        clearColor = value;
-        Changed();
+        if (std::exchange(clearColor, value) != value)
+            Changed();
     }
 
     /// With a size of its own the camera leaves the screen alone, and is only drawn by `Screenshot`.
