@@ -1,6 +1,8 @@
 #include "ui/viewport/Viewport.h"
 
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -8,6 +10,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
+#include "engine/widgets/ImageWidget.h"
 #include "platform/Application.h"
 #include "platform/files/Files.h"
 #include "support/EngineTest.h"
@@ -90,6 +93,15 @@ struct CountedSprite final : SpriteRenderer {
     int draws = 0;
 };
 
+/// Sets the clip of a camera in every frame, as a stage that frames the game does.
+struct Framer final : Component {
+    explicit Framer(Camera& camera) : camera(&camera) {}
+    void OnFrame() override { camera->SetClip(clip); }
+
+    Camera* camera;
+    Rect clip{-50, -50, 100, 100};
+};
+
 TEST_F(ViewportTest, AStillSceneIsRecordedOnceAndAgainAfterEachChangeOfWhatItShows) {
     const Viewport& viewport = *window.rootObject()->findChild<Viewport*>();
     Camera& camera = Node::Create("Camera").AddComponent<Camera>();
@@ -101,6 +113,13 @@ TEST_F(ViewportTest, AStillSceneIsRecordedOnceAndAgainAfterEachChangeOfWhatItSho
     auto& text = label.AddComponent<TextRenderer>("Hello");
     Node& line = Node::Create("Line");
     line.AddComponent<LineRenderer>().SetPoints({{-2, -2}, {2, 2}});
+    // Neither an image nor particles yet to be born change by themselves, nor a clip that is set again as it was.
+    auto& image = Node::Create("Panel").AddComponent<ImageWidget>(nullptr, Vec2(2));
+    Node& effect = Node::Create("Effect");
+    auto& particles = effect.AddComponent<ParticleSystem>(
+        ParticleSettings{.emission = {.loop = false, .burst = 3}, .start = {.lifetime = 0.25f}});
+    effect.AddComponent<ParticleRenderer>(particles);
+    auto& framer = Node::Create("Framer").AddComponent<Framer>(camera);
     // Stays in view, and counts the pictures recorded.
     const auto& witness = Node::Create("Witness").AddComponent<CountedSprite>(Sprite::Create(texture, 4));
     Step();
@@ -118,6 +137,12 @@ TEST_F(ViewportTest, AStillSceneIsRecordedOnceAndAgainAfterEachChangeOfWhatItSho
         {"new pixels", [&] { texture->SetImage(Image(4, 4, bluePixel)); }},
         {"another text", [&] { text.SetText("Goodbye"); }},
         {"a line's style", [&] { line.GetComponent<LineRenderer>()->Style().startWidth = 0.5f; }},
+        {"an image's colour", [&] { image.SetColor(green); }},
+        {"an image's fill", [&] { image.SetFill(0.5f); }},
+        {"a clip",
+         [&] {
+             framer.clip = {-5, -5, 10, 10};
+         }},
         {"a renderer switched off", [&] { text.SetEnabled(false); }},
         {"a node switched off", [&] { line.SetActive(false); }},
         {"a layer that the camera does not draw", [&] { box.SetLayer(3); }},
@@ -144,11 +169,27 @@ TEST_F(ViewportTest, AStillSceneIsRecordedOnceAndAgainAfterEachChangeOfWhatItSho
         EXPECT_EQ(viewport.Shown(), now) << change;
     }
 
+    // Particles are recorded in every frame while they live, and once more when the last has gone.
+    particles.Play();
+    Step();
+    ASSERT_THAT(particles.Particles(), testing::SizeIs(3));
+    int draws = witness.draws;
+    Step(2);
+    EXPECT_EQ(witness.draws, draws + 2);
+    Step(30);
+    ASSERT_THAT(particles.Particles(), testing::IsEmpty());
+    draws = witness.draws;
+    Step(3);
+    EXPECT_EQ(witness.draws, draws);
+    Picture now;
+    RenderSystem::Current().Record(now, Screen::Width(), Screen::Height());
+    EXPECT_EQ(viewport.Shown(), now);
+
     // What may change by itself is recorded in every frame while it is switched on.
     auto& clock = Node::Create("Clock").AddComponent<CountedSprite>(Sprite::Create(texture, 1), true);
     Step(3);
     EXPECT_EQ(clock.draws, 3);
-    const int draws = witness.draws;
+    draws = witness.draws;
     clock.SetEnabled(false);
     Step(3);
     EXPECT_EQ(witness.draws, draws + 1);

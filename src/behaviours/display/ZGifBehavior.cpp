@@ -63,6 +63,8 @@ void ZGifBehavior::PropertyUpdated(Symbol name) {
 
 void ZGifBehavior::RuntimeToggledLogic() {
     StopAllTasks();
+    // A game stopped while paused plays again from the start.
+    gamePaused = false;
     if (behaviorRunning)
         StartTask(FollowActive());
     else
@@ -76,9 +78,15 @@ void ZGifBehavior::PrepareForOutOfPool(ZBehavior&) {
         RuntimeToggledLogic();
 }
 
+void ZGifBehavior::SetPlayState(bool playing) {
+    gamePaused = !playing;
+    if (gamePaused && player)
+        player->Pause();
+}
+
 Task ZGifBehavior::FollowActive() {
     while (true) {
-        if (Get("Active").ToBool(true))
+        if (Get("Active").ToBool(true) && !gamePaused)
             player->Play();
         else
             player->Pause();

@@ -2,11 +2,13 @@
 
 #include "behaviours/display/PictureBehavior.h"
 #include "runtime/behaviour/KnownClasses.h"
+#include "runtime/scene/SceneListeners.h"
 
 namespace zavvo {
 
-/// Gives its object an animated picture from the library, which rests on its first frame until the game plays.
-class ZGifBehavior final : public PictureBehavior {
+/// Gives its object an animated picture from the library, which rests on its first frame until the game plays, and
+/// holds its frame while the game is paused.
+class ZGifBehavior final : public PictureBehavior, public IPausable {
 public:
     static constexpr BehaviorDeclaration Declaration{KnownClasses::Gif, BehaviorKind::Own, "Behaviors/Gif.png"};
 
@@ -15,6 +17,7 @@ public:
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;
     void PrepareForOutOfPool(ZBehavior&) override;
+    void SetPlayState(bool playing) override;
 
     Handle<GifPlayer> player;
 
@@ -22,13 +25,15 @@ private:
     void BehaviorSetup() override;
     void RequestPicture(const std::string& id, bool scaleIn, bool recreateCollider) override;
 
-    /// Keeps the player playing or paused, as "Active" says.
+    /// Keeps the player playing or paused, as "Active" and the game say.
     Task FollowActive();
     void Rewind();
     void SetSpeed(float factor);
     void ChangeSpeed(float change) { SetSpeed(Get("MultiplierAnimationSpeed").ToFloat() + change); }
     void SetFrame(float percent);
     bool IsPlaying(bool expected) const;
+
+    bool gamePaused = false;
 };
 
 } // namespace zavvo

@@ -32,6 +32,11 @@ Rect ParticleRenderer::Bounds() const {
     return system ? system->Bounds() : Rect::Around(GetNode().Position(), {0, 0});
 }
 
+bool ParticleRenderer::Restless() const {
+    const bool has = system && !system->Particles().empty();
+    return std::exchange(hadParticles, has) || has;
+}
+
 void ParticleRenderer::Draw(DrawList& list) {
     if (!system || system->Particles().empty())
         return;

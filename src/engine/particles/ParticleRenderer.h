@@ -13,9 +13,13 @@ public:
 
     Rect Bounds() const override;
     void Draw(DrawList& list) override;
+    /// While there are particles, and once more after the last has gone, to clear it away.
+    bool Restless() const override;
 
 private:
     Handle<ParticleSystem> system;
+    /// Whether there were particles when the render system last asked.
+    mutable bool hadParticles = false;
 };
 
 } // namespace zavvo

@@ -17,9 +17,8 @@ std::span<Camera* const> Camera::OnScreen() {
 }
 
 void Camera::SetOrthographicSize(float value) {
-    if (std::isnormal(value))
-        orthographicSize = value;
-    Changed();
+    if (std::isnormal(value) && std::exchange(orthographicSize, value) != value)
+        Changed();
 }
 
 void Camera::SetDrawOrder(int value) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace zavvo {
 
@@ -31,8 +32,8 @@ public:
     /// A bit for each node layer that is drawn.
     std::uint32_t LayerMask() const { return layerMask; }
     void SetLayerMask(std::uint32_t value) {
-        layerMask = value;
-        Changed();
+        if (std::exchange(layerMask, value) != value)
+            Changed();
     }
     bool Draws(int layer) const { return (layerMask & LayerBit(layer)) != 0; }
 
@@ -54,8 +55,8 @@ public:
     /// What the picture is filled with first. Without one, the default, earlier cameras show through.
     std::optional<Color> ClearColor() const { return clearColor; }
     void SetClearColor(std::optional<Color> value) {
-        clearColor = value;
-        Changed();
+        if (std::exchange(clearColor, value) != value)
+            Changed();
     }
 
     /// With a size of its own the camera leaves the screen alone, and is only drawn by `Screenshot`.

@@ -15,8 +15,10 @@ void RenderSystem::Record(Picture& picture, int width, int height) {
 }
 
 bool RenderSystem::RecordIfChanged(Picture& picture, int width, int height, std::optional<Sources>& sources) {
-    const bool restless = std::ranges::any_of(
-        renderers, [](const Renderer* renderer) { return renderer->IsActiveAndEnabled() && renderer->Restless(); });
+    // Each is asked in every frame, since a renderer may learn from the asking that it has settled.
+    bool restless = false;
+    for (const Renderer* renderer : renderers)
+        restless = (renderer->IsActiveAndEnabled() && renderer->Restless()) || restless;
     if (!restless && sources == Now(width, height))
         return false;
     Record(picture, width, height);

@@ -48,7 +48,8 @@ public:
     /// Whether what is drawn may change without the renderer's being told: with the clock, or with state that it reads
     /// from others. The screen's picture is recorded again in every frame while a restless renderer is switched on;
     /// otherwise only after a change of a renderer, pose, layer, camera, texture or switch, or of the screen's size. A
-    /// renderer comes and goes with its switch, since it is drawn only while it is switched on.
+    /// renderer comes and goes with its switch, since it is drawn only while it is switched on. The render system asks
+    /// each switched-on renderer once a frame.
     virtual bool Restless() const { return true; }
 
     /// Whether the bounds are in view of a camera on the screen right now. Needs no display.

@@ -5,7 +5,13 @@ namespace zavvo {
 void ButtonWidget::SetInteractable(bool value) {
     ImageWidget::SetInteractable(value);
     if (!value)
-        pointers.clear();
+        Release();
+}
+
+void ButtonWidget::Release() {
+    if (!pointers.empty())
+        Changed();
+    pointers.clear();
 }
 
 void ButtonWidget::Draw(DrawList& list) {
@@ -13,8 +19,16 @@ void ButtonWidget::Draw(DrawList& list) {
 }
 
 void ButtonWidget::OnPointerDown(const PointerEvent& event) {
-    if (IsInteractable())
-        pointers.push_back(event.pointerId);
+    if (!IsInteractable())
+        return;
+    if (pointers.empty())
+        Changed();
+    pointers.push_back(event.pointerId);
+}
+
+void ButtonWidget::OnPointerUp(const PointerEvent& event) {
+    if (std::erase(pointers, event.pointerId) > 0 && pointers.empty())
+        Changed();
 }
 
 void ButtonWidget::OnPointerClick(const PointerEvent&) {

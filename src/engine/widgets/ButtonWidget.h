@@ -20,10 +20,13 @@ public:
 
 private:
     void OnCreate() override { SetInteractable(true); }
-    void OnDisable() override { pointers.clear(); }
+    void OnDisable() override { Release(); }
     void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override { std::erase(pointers, event.pointerId); }
+    void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+
+    /// Lets go of every pointer that holds the button down.
+    void Release();
 
     /// Those that hold the button down.
     std::vector<int> pointers;

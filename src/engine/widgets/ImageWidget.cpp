@@ -15,6 +15,7 @@ void ImageWidget::Place(Vec2 newSize, Vec2 newPivot) {
     const Vec2 oldMiddle = LocalRect().Center();
     size = glm::max(newSize, 0.f);
     pivot = newPivot;
+    Changed();
     const Vec3 shift(LocalRect().Center() - oldMiddle, 0);
     for (Node* child : GetNode().Children())
         child->SetLocalPosition(child->LocalPosition() + shift);

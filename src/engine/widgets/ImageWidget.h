@@ -4,6 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <utility>
+
 namespace zavvo {
 
 /// A rectangle of a node, filled with a colour or with a sprite that is stretched, all but its border. It is drawn on
@@ -15,9 +17,15 @@ public:
     explicit ImageWidget(SpritePtr sprite = nullptr, Vec2 size = {100, 100});
 
     const SpritePtr& GetSprite() const { return sprite; }
-    void SetSprite(SpritePtr value) { sprite = std::move(value); }
+    void SetSprite(SpritePtr value) {
+        sprite = std::move(value);
+        Changed();
+    }
     Color GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
+    void SetColor(Color value) {
+        if (std::exchange(color, value) != value)
+            Changed();
+    }
 
     /// In the node's units, and never negative.
     Vec2 Size() const { return size; }
@@ -29,7 +37,10 @@ public:
 
     /// How much of the width is shown, from the left: 0 to 1, and 0 for what is no number.
     float Fill() const { return fill; }
-    void SetFill(float value) { fill = Clamp01(value); }
+    void SetFill(float value) {
+        if (const float clamped = Clamp01(value); std::exchange(fill, clamped) != clamped)
+            Changed();
+    }
 
     /// Whether presses land on the rectangle, or pass through it. Off at first in a plain image.
     bool IsInteractable() const { return interactable; }
@@ -37,6 +48,7 @@ public:
 
     Rect Bounds() const override;
     void Draw(DrawList& list) override;
+    bool Restless() const override { return false; }
     bool CatchesPointerAt(Vec2 worldPoint) const override;
 
 protected:

@@ -35,6 +35,8 @@ public:
 
     void SetInteractable(bool value) override;
     void Draw(DrawList& list) override;
+    /// The caret blinks, and the text and its scrolling change with the keys.
+    bool Restless() const override { return true; }
 
     /// Raised whenever the text changes, by the player's doing or the program's.
     Event<const std::string&> textChanged;

@@ -132,6 +132,11 @@ TEST_F(Pictures, AGifPlaysOnlyWithTheGameAndObeysItsActions) {
     Play();
     EXPECT_TRUE(Ask(loaded, "IsPlaying", true));
     Step(7);
+    const int shown = Frame(loaded);
+    Scene().PauseScene();
+    Step(10);
+    EXPECT_EQ(Frame(loaded), shown) << "A paused game's GIF went on";
+    Scene().UnpauseScene();
     Do(loaded, "SetActive", false);
     Step(10);
     EXPECT_EQ(Frame(loaded), 2);

@@ -125,9 +125,9 @@ void Open(std::string_view scene) {
         Engine::Current().Step();
 }
 
-/// A child's session: thirty different games, each chosen in the feed, played for two seconds in a 1280x800 window and
-/// left for the feed again, in one run of the program. The memory that it holds on the feed after each, and while the
-/// last one plays.
+/// An afternoon of play: thirty different games, each chosen in the feed, played for two seconds in a 1280x800 window
+/// and left for the feed again, in one run of the program. The memory that it holds on the feed after each, and while
+/// the last one plays.
 void ThirtyGamesOneAfterTheOther(benchmark::State& state) {
     TestServer server;
     const auto [games, player] = Publish(DifferentGames());
