@@ -16,6 +16,24 @@ void MoveMembers(SceneClasses::Members members, Symbol toClass) {
     }
 }
 
+/// Adds the id unless it is there; false when it was.
+bool Insert(std::vector<std::uint64_t>& ids, std::uint64_t id) {
+    const auto place = ids.empty() || ids.back() < id ? ids.end() : std::ranges::lower_bound(ids, id);
+    if (place != ids.end() && *place == id)
+        return false;
+    ids.insert(place, id);
+    return true;
+}
+
+/// False when the id was not there.
+bool Erase(std::vector<std::uint64_t>& ids, std::uint64_t id) {
+    const auto place = !ids.empty() && ids.back() == id ? std::prev(ids.end()) : std::ranges::lower_bound(ids, id);
+    if (place == ids.end() || *place != id)
+        return false;
+    ids.erase(place);
+    return true;
+}
+
 } // namespace
 
 SceneClasses::ObjectClass* SceneClasses::FindClass(Symbol name) {
@@ -65,7 +83,7 @@ bool SceneClasses::RenameClass(Symbol oldName, Symbol newName) {
 void SceneClasses::AddToObjectClass(Symbol groupName, ZSceneObject& sceneObject) {
     AddObjectClass(groupName);
     ObjectClass* objectClass = FindClass(groupName);
-    if (objectClass && objectClass->ids.insert(sceneObject.InstanceId()).second)
+    if (objectClass && Insert(objectClass->sortedIds, sceneObject.InstanceId()))
         objectClass->members.push_back(&sceneObject);
 }
 
@@ -74,7 +92,7 @@ void SceneClasses::RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneOb
     if (!objectClass)
         return;
     // Members most often leave from the end: the clones at Stop, and every member when its class goes.
-    if (objectClass->ids.erase(sceneObject.InstanceId()) != 0) {
+    if (Erase(objectClass->sortedIds, sceneObject.InstanceId())) {
         auto& members = objectClass->members;
         const auto entry = std::ranges::find_if(members.rbegin(), members.rend(),
                                                 [&](const auto& member) { return member.RefersTo(sceneObject); });

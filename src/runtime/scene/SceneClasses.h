@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <list>
-#include <unordered_set>
 #include <vector>
 
 namespace zavvo {
@@ -21,9 +20,10 @@ public:
         Symbol name;
         /// In the order in which they joined. Pooled copies are among them, inactive while they wait.
         Members members;
-        /// The instance ids of the members, so that joining and leaving need not read the whole list: a class may have
-        /// tens of thousands, and every member joins again when the game starts.
-        std::unordered_set<std::uint64_t> ids;
+        /// The instance ids of the members in order, so that joining and leaving need not read the whole list: a class
+        /// may have tens of thousands, and every member joins again when the game starts. Members most often join in
+        /// order of creation, which appends.
+        std::vector<std::uint64_t> sortedIds;
     };
 
     /// In order of creation.
