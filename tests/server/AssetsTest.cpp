@@ -98,7 +98,7 @@ TEST_F(ServerAssets, AnUploadMustBeAFileOfItsKind) {
         {"ogg", FileOf("ogg", "bells"), 201},
         {"ogg", FileOf("wav", "bells"), 415},
         {"mp3", FileOf("mp3", "bells"), 201},
-        {"mp3", "\xff\xfb\x90\x64" "bells", 201},
+        {"mp3", std::string("\xff\xfb\x90\x64") + "bells", 201},
         {"mp3", page, 415},
         {"txt", page, 201},
     };

@@ -106,7 +106,7 @@ Form TestClient::UploadForm(const Account& uploader, const std::string& extensio
 
 std::string TestClient::FileOf(const std::string& extension, const std::string& content) {
     using namespace std::string_literals;
-    const std::map<std::string, std::string> Signatures = {
+    const std::map<std::string, std::string> signatures = {
         {"png", "\x89PNG\r\n\x1a\n"},
         {"jpg", "\xff\xd8\xff\xe0"},
         {"gif", "GIF89a"},
@@ -114,8 +114,8 @@ std::string TestClient::FileOf(const std::string& extension, const std::string& 
         {"ogg", "OggS"},
         {"mp3", "ID3"},
     };
-    const auto signature = Signatures.find(LowerCase(extension));
-    return (signature == Signatures.end() ? "" : signature->second) + content;
+    const auto signature = signatures.find(LowerCase(extension));
+    return (signature == signatures.end() ? "" : signature->second) + content;
 }
 
 std::string TestClient::Upload(const Account& uploader, const std::string& extension, const std::string& content) {
