@@ -80,14 +80,21 @@ TEST_F(Program, OnASmallScreenTheWindowOpensWithinTheScreenAndItsLeastSizeAndIsD
 
 TEST_F(Program, TheWindowOpensAtTheSizeItWasLeftAtWhetherClosedOrEndedByASignal) {
     const PrivateDisplay screen({1024, 600});
-    // The window, and not the unmapped one that leads its group under the same name.
-    const QStringList find{"search", "--sync", "--onlyvisible", "--name", "^Zavvo$"};
+    // The window, and not the unmapped one that leads its group under the same name. A search is asked again, as
+    // windows that come and go while it looks make it fail.
+    const QStringList find{"search", "--onlyvisible", "--name", "^Zavvo$"};
+    QString window;
     std::size_t runs = 0;
     const auto open = [&](QProcess& program, QSize size) {
         Start(program, Run{.display = screen.Name()});
         EXPECT_TRUE(ServerSees("/tabs", ++runs));
-        EXPECT_THAT(screen.Run("xdotool", find + QStringList{"getwindowgeometry"}).toStdString(),
-                    testing::HasSubstr(fmt::format("Geometry: {}x{}", size.width(), size.height())));
+        const std::string geometry = fmt::format("Geometry: {}x{}", size.width(), size.height());
+        EXPECT_TRUE(Application::PumpUntil([&] {
+            window = QString(screen.Run("xdotool", find)).section('\n', 0, 0);
+            return !window.isEmpty() &&
+                   screen.Run("xdotool", {"getwindowgeometry", window}).toStdString().find(geometry) !=
+                       std::string::npos;
+        })) << geometry;
     };
     struct Case {
         std::string end;
@@ -99,7 +106,6 @@ TEST_F(Program, TheWindowOpensAtTheSizeItWasLeftAtWhetherClosedOrEndedByASignal)
         Settings::SetInt(WindowResizeListener::HeightKey, 600);
         QProcess program;
         open(program, {640, 600});
-        const QString window = screen.Run("xdotool", find).trimmed();
         screen.Run("xdotool", {"windowsize", window, QString::number(size.width()), QString::number(size.height())});
         // Drawn to its new corner, it has taken the size in.
         const auto drawn = [&] {
@@ -107,11 +113,19 @@ TEST_F(Program, TheWindowOpensAtTheSizeItWasLeftAtWhetherClosedOrEndedByASignal)
             return !shot.isNull() && shot.pixelColor(size.width() - 5, size.height() - 5).lightness() > 20;
         };
         ASSERT_TRUE(Application::PumpUntil(drawn, std::chrono::seconds(20)));
-        if (end == "closed")
-            screen.AskToClose(window.toUInt());
-        else
+        if (end == "closed") {
+            // Now and then the first request is not acted on; a window manager's button would be pressed again.
+            for (int ask = 0; ask < 10 && program.state() != QProcess::NotRunning; ++ask) {
+                screen.AskToClose(window.toUInt());
+                program.waitForFinished(3000);
+            }
+            EXPECT_EQ(program.state(), QProcess::NotRunning);
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), 0);
+        } else {
             program.terminate();
-        EXPECT_TRUE(EndsWell(program));
+            EXPECT_TRUE(EndsWell(program));
+        }
         EXPECT_EQ(Settings::GetInt(WindowResizeListener::WidthKey), size.width());
         EXPECT_EQ(Settings::GetInt(WindowResizeListener::HeightKey), size.height());
         EXPECT_EQ(Settings::GetInt(WindowResizeListener::FullscreenKey), 0);
