@@ -105,6 +105,17 @@ protected:
         return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
     }
 
+    /// Asks every 100 ms, for a minute at most.
+    static bool Eventually(const std::function<bool()>& done) {
+        Clock::time_point next = Clock::now();
+        return Application::PumpUntil([&] {
+            if (Clock::now() < next)
+                return false;
+            next = Clock::now() + milliseconds(100);
+            return done();
+        });
+    }
+
     int LeftoversNow() {
         int leftovers = 0;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Paths::Data()))
@@ -261,9 +272,10 @@ protected:
         const std::size_t before = Server().network.Requests(opened).size();
         Start(program, Run{.display = screen.Name()});
         ASSERT_TRUE(ServerSees(opened, before + 1));
-        ASSERT_TRUE(Application::PumpUntil([&] { return ScreenShows(settingsButton, settingsLook); }));
+        // A look at the screen takes the whole of it.
+        ASSERT_TRUE(Eventually([&] { return ScreenShows(settingsButton, settingsLook); }));
         ClickAt(settingsButton);
-        ASSERT_TRUE(Application::PumpUntil([&] { return ScreenShows(saveButton, saveLook); }));
+        ASSERT_TRUE(Eventually([&] { return ScreenShows(saveButton, saveLook); }));
     }
     void ClickAt(QPoint point) const {
         QProcess click;
@@ -428,17 +440,6 @@ protected:
         const std::size_t lists = Server().network.Requests("GET /zavvos?_exclude").size();
         Start(program);
         ASSERT_TRUE(ServerSees("GET /zavvos?_exclude", lists + 1));
-    }
-
-    /// Asks every 100 ms, for a minute at most.
-    static bool Eventually(const std::function<bool()>& done) {
-        Clock::time_point next = Clock::now();
-        return Application::PumpUntil([&] {
-            if (Clock::now() < next)
-                return false;
-            next = Clock::now() + milliseconds(100);
-            return done();
-        });
     }
 
     std::vector<std::string> urls, wanted, madeOffline;

@@ -453,32 +453,46 @@ TEST_F(FirmataBytes, SetsOneDigitalPinAndLeavesTheRestOfItsPort) {
     }
 }
 
-TEST_F(FirmataBytes, ReportsAnalogInputsAtEachSamplingInterval) {
-    board.SetVoltage(0, 1);
-    board.SetVoltage(3, 4);
-    // The channels' reports, counted by their bytes.
-    const auto reports = [&](const std::string& commands, std::chrono::microseconds time) {
+/// Two channels at different voltages, and their reports.
+struct AnalogReports : FirmataBytes {
+    AnalogReports() {
+        board.SetVoltage(0, 1);
+        board.SetVoltage(3, 4);
+    }
+    /// The channels' reports, counted by their bytes.
+    std::map<std::string, int> Reports(const std::string& commands, std::chrono::microseconds time) {
         const std::string said = Ask(commands, time);
         std::map<std::string, int> counts;
         for (std::size_t at = 0; at < said.size(); at += 9)
             ++counts[said.substr(at, 8)];
         return counts;
-    };
-    const auto firstChannelsReports = [&](const std::string& commands, std::chrono::microseconds time) {
-        const auto counts = reports(commands, time);
-        return counts.empty() ? 0 : counts.begin()->second;
-    };
+    }
+};
 
+TEST_F(AnalogReports, ComeAtTheUsualIntervalUntilTheyAreTurnedOff) {
     // The usual interval is 19 ms. The values do not change, and are sent all the same.
-    const auto second = reports("C0 01 C3 01", 1s);
+    const auto second = Reports("C0 01 C3 01", 1s);
     ASSERT_EQ(second.size(), 2u);
     for (const auto& [report, count] : second) {
         EXPECT_THAT(report, testing::MatchesRegex("E[03] .. 0[0-7]"));
         EXPECT_NEAR(count, 52, 1) << report; // whole reports in a second at 19 ms
     }
-    EXPECT_NEAR(firstChannelsReports("F0 7A 64 00 F7", 1s), 10, 1);
-    EXPECT_NEAR(firstChannelsReports("F0 7A 74 03 F7", 3s), 6, 1);
-    EXPECT_THAT(reports("C0 00 C3 00", 1s), IsEmpty());
+    EXPECT_THAT(Reports("C0 00 C3 00", 1s), IsEmpty());
+}
+
+// A test each, since the simulated chip takes its time.
+TEST_F(AnalogReports, ComeEveryHundredMillisecondsWhenAskedTo) {
+    Ask("C0 01 C3 01");
+    const auto counts = Reports("F0 7A 64 00 F7", 1s);
+    ASSERT_FALSE(counts.empty());
+    EXPECT_NEAR(counts.begin()->second, 10, 1);
+}
+
+TEST_F(AnalogReports, ComeEveryHalfSecondWhenAskedTo) {
+    Ask("C0 01 C3 01");
+    const auto counts = Reports("F0 7A 74 03 F7", 3s);
+    ASSERT_FALSE(counts.empty());
+    EXPECT_NEAR(counts.begin()->second, 6, 1);
 }
 
 TEST_F(FirmataBytes, TurnsServosWithinTheirConfiguredRange) {
