@@ -691,6 +691,32 @@ TEST_F(Sync, AChangeKeptApartIsMadeOnceThoughTheAnswersToItsSavesAreLost) {
     EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty());
 }
 
+// The game that an unanswered first save has made may get a copy here, and be changed in it, before the first save is
+// answered: the change stays and is saved.
+TEST_F(Sync, AChangeOfTheGameThatAFirstSaveMadeOutlivesTheAnswerToThatSave) {
+    Diverge();
+    Server().network.Lose("POST /zavvos HTTP");
+    Reopen();
+    Server().network.Mend();
+    Server().network.Drop("POST /zavvos HTTP");
+    Reopen();
+    const auto onServer = OnServer();
+    const auto made = std::ranges::find(onServer, "Made offline", &ApiDataZavvoHeader::Name);
+    ASSERT_NE(made, onServer.end());
+    const std::string url = made->Url;
+    ApiDataZavvo copy = DeviceProjects::Load(url).value();
+    copy.data += " ";
+    DeviceProjects::StoreChange(copy);
+
+    Server().network.Mend();
+    for (int pass = 0; pass < 2; ++pass)
+        Reopen();
+    EXPECT_EQ(DeviceProjects::Load(url)->data, copy.data);
+    EXPECT_EQ(ApiDataZavvo::CreateFirst(TestServer::Fetch(ApiRequest::ZavvoData({}, url)).body).value().data,
+              copy.data);
+    EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty());
+}
+
 // A server that answers a save with another project, or a download without its document, is heard as no answer.
 TEST_F(Sync, RepliesThatAreNotWhatWasSentChangeNoCopy) {
     Diverge();

@@ -187,6 +187,19 @@ void ProjectSync::Keep(const std::string& url, ApiDataZavvo saved) {
     const std::string savedUrl = saved.header->Url;
     std::optional<ApiDataZavvo> now = DeviceProjects::Load(url);
     const bool changed = now && !HaveTheSameContent(*now, saved);
+    // The project that an unanswered first save made may have had a copy here, and a change in it, before the answer
+    // came. That change is newer than the save and stays; what was changed since in the copy that was sent becomes a
+    // project of its own.
+    if (savedUrl != url && DeviceProjects::IsTemporary(url) && DeviceProjects::IsChanged(savedUrl)) {
+        if (changed) {
+            KeepAsNew(url, "");
+            toTell.push_back(now->header->Name);
+        }
+        DeviceProjects::DeleteTemporary(url);
+        if (std::optional<ApiDataZavvo> change = DeviceProjects::Load(savedUrl))
+            ReplaceInList(url, *change->header);
+        return;
+    }
     if (changed) {
         // What has been changed here meanwhile was changed from what has just been saved, and is kept before the
         // copy that it was made in goes.

@@ -31,8 +31,8 @@ private:
     void Save(ApiDataZavvo zavvo, bool isNew);
     /// Keeps what the server saved of the copy at `url`.
     void Keep(const std::string& url, ApiDataZavvo saved);
-    /// Makes the change at `url`, which the server will not take, a project made here, whose first save names that
-    /// cover. Returns its address.
+    /// Makes the change at `url` a project made here, whose first save names that cover, or a cover of its own when
+    /// there is none. Returns its address.
     static std::string KeepAsNew(const std::string& url, const std::string& coverUrl);
     void Download(const std::string& url);
     /// Asks the server for the project at `url`, and takes it off the list when the server has none there.
