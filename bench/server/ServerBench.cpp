@@ -57,7 +57,9 @@ public:
         Database(options.dataFolder / "server.db").Write([](Connection& db) {
             for (int i = 0; i < Clients; ++i) {
                 db.Run("INSERT INTO users (url, handle, created_at) VALUES (?, ?, 0)", UserHref(i), i);
-                db.Run("INSERT INTO tokens (hash, user) VALUES (?, ?)", Crypto::Sha256(UserHref(i)), UserHref(i));
+                // Used just now, or the server would take the sign-in for one that has run out.
+                db.Run("INSERT INTO tokens (hash, user, used_at) VALUES (?, ?, CAST(strftime('%s', 'now') AS INTEGER))",
+                       Crypto::Sha256(UserHref(i)), UserHref(i));
             }
             for (int i = 0; i < ProjectCount; ++i) {
                 db.Run("INSERT INTO projects (url, user, name, description, image_url, client_version, play_count, "
@@ -97,11 +99,10 @@ std::string PageOfHeaders(std::mt19937& random) {
 }
 
 bool Save(httplib::Client& http, int user) {
-    const auto result = http.Post(
-        ProjectHref(user),
-        httplib::MultipartFormDataItems{{"app_data", Document},
-                                        {"_access_token", UserHref(user)},
-                                        {"_zavvo_app_data_signature", Crypto::Md5(Document + UserHref(user))}});
+    const auto result =
+        http.Post(ProjectHref(user), httplib::Headers{{"Authorization", "Bearer " + UserHref(user)}},
+                  httplib::MultipartFormDataItems{
+                      {"app_data", Document}, {"_zavvo_app_data_signature", Crypto::Md5(Document + UserHref(user))}});
     return result && result->status == 200;
 }
 
