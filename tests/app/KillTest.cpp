@@ -135,13 +135,6 @@ std::string NameOf(const testing::TestParamInfo<Moment>& info) {
     return info.param == Moment::Any ? "AtAnyMoment" : "InsideAWrite";
 }
 
-// Off for now: with most seeds, after kills at any moment of a save, the program that starts next opens a new game
-// made from the change instead of the game that it was saving (the edit's note never reaches that game), which this
-// test rightly takes for a fault. It is open, and ends with this name.
-std::string NameOfAKillWhileSaving(const testing::TestParamInfo<Moment>& info) {
-    return info.param == Moment::Any ? "DISABLED_AtAnyMoment" : "InsideAWrite";
-}
-
 /// The real program, killed at such moments.
 template <class Fixture> class KilledAt : public Fixture, public testing::WithParamInterface<Moment> {
 protected:
@@ -311,6 +304,11 @@ protected:
 using KilledSave = KilledAt<Saving>;
 
 TEST_P(KilledSave, LosesNeitherTheLastSaveNorTheWork) {
+    // Off for now: with most seeds, after kills at any moment of a save, the program that starts next opens a new game
+    // made from the change instead of the game that it was saving (the edit's note never reaches that game), which
+    // this test rightly takes for a fault. It is open.
+    if (GetParam() == Moment::Any)
+        GTEST_SKIP() << "open: a kill at any moment of a save makes the next start open a new game";
     // Unkilled, a save shows how long it takes until it has rewritten the autosave, its last write.
     Work(1);
     const auto written = [] { return fs::last_write_time(Paths::Data() / "autosave"); };
@@ -531,7 +529,7 @@ TEST_F(Syncing, OnAFullDiskTheCopiesStayAsTheyWereAndTheNextRoomyStartCatchesUp)
 }
 
 INSTANTIATE_TEST_SUITE_P(, KilledAutosave, testing::Values(Moment::Any, Moment::InAWrite), NameOf);
-INSTANTIATE_TEST_SUITE_P(, KilledSave, testing::Values(Moment::Any, Moment::InAWrite), NameOfAKillWhileSaving);
+INSTANTIATE_TEST_SUITE_P(, KilledSave, testing::Values(Moment::Any, Moment::InAWrite), NameOf);
 INSTANTIATE_TEST_SUITE_P(, KilledSync, testing::Values(Moment::Any, Moment::InAWrite), NameOf);
 
 } // namespace
