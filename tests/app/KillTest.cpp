@@ -240,9 +240,11 @@ protected:
 
     static std::string RoundName(int round) { return fmt::format("Round {:02}", round); }
 
-    /// Leaves the autosave that a run of the editor would, with the work of that round.
+    /// Leaves the autosave that a run of the editor would, with the work of that round: the project as the last run
+    /// left it, whose header names the version that its last answered save made.
     void Work(int round) {
-        ApiDataZavvo work = game;
+        ApiDataZavvo work = CacheProxy::Exists("autosave") ? CacheProxy::Load<ApiDataZavvo>("autosave") : game;
+        work.data = game.data;
         for (std::size_t at = 0; (at = work.data.find(RoundName(0), at)) != std::string::npos;)
             work.data.replace(at, RoundName(0).size(), RoundName(round));
         CacheProxy::Save(work, "autosave");
@@ -304,11 +306,6 @@ protected:
 using KilledSave = KilledAt<Saving>;
 
 TEST_P(KilledSave, LosesNeitherTheLastSaveNorTheWork) {
-    // Off for now: with most seeds, after kills at any moment of a save, the program that starts next opens a new game
-    // made from the change instead of the game that it was saving (the edit's note never reaches that game), which
-    // this test rightly takes for a fault. It is open.
-    if (GetParam() == Moment::Any)
-        GTEST_SKIP() << "open: a kill at any moment of a save makes the next start open a new game";
     // Unkilled, a save shows how long it takes until it has rewritten the autosave, its last write.
     Work(1);
     const auto written = [] { return fs::last_write_time(Paths::Data() / "autosave"); };
@@ -353,6 +350,12 @@ TEST_P(KilledSave, LosesNeitherTheLastSaveNorTheWork) {
     last.terminate();
     EXPECT_TRUE(EndsWell(last));
     EXPECT_EQ(LeftoversNow(), 0);
+    As("ada", [&] {
+        const UserData& user = UserData::I();
+        const auto request = ApiRequest::UserZavvos({}, user.UserHref(), user.UserToken(), "%2bname", 100, 0);
+        EXPECT_EQ(ApiDataZavvoHeader::CreateList(TestServer::Fetch(request).body).value().size(), 1u)
+            << "no save is kept apart as a game of its own";
+    });
 }
 
 /// Six published projects, three changed on this computer and three elsewhere in every round, and one made offline in

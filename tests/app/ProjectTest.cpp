@@ -589,6 +589,44 @@ TEST_F(Project, AGameSavedAgainAfterTheConnectionWentWithTheAnswersToItsFirstSav
     }
 }
 
+// The answers to two saves of a game that the server has are lost, so that this computer never hears of the versions
+// that they made. The next save, in the same run or after a start that the program made again, goes on from there: it
+// is taken for neither a save from another computer nor a new game.
+TEST_F(Project, ASaveWhoseAnswersWereLostIsNotTakenForASaveFromElsewhere) {
+    for (const bool startedAgain : {false, true}) {
+        SCOPED_TRACE(startedAgain ? "saved again after a new start" : "saved again in the same run");
+        Begin(startedAgain ? "ada" : "bea");
+        Game::Add("First");
+        SaveAs("Kept");
+        const std::string url = Current().Url;
+        Server().network.Lose("POST " + url + " ");
+        for (const char* object : {"Second", "Second again"}) {
+            Game::Add(object);
+            Press("settings");
+            ui->Click("SettingsPanel/save");
+            ExpectMessage("dsc_save_failed");
+            ASSERT_THAT(OnServer(url).data, HasSubstr(object));
+        }
+
+        Server().network.Mend();
+        if (startedAgain) {
+            Quit();
+            Launch({.user = "ada"});
+            ASSERT_EQ(Scenes::I().ActiveName(), SceneNames::Editor);
+            ui->Step(3);
+        }
+        Game::Add("Third");
+        SaveAs("Kept");
+        EXPECT_FALSE(ui->Shows("MessagePanel/message")) << "no game is kept apart";
+        const std::vector<ApiDataZavvoHeader> onServer = HeadersOnServer();
+        ASSERT_EQ(onServer.size(), 1u);
+        EXPECT_EQ(onServer[0].Url, url);
+        EXPECT_THAT(OnServer(url).data, AllOf(HasSubstr("Second again"), HasSubstr("Third")));
+        EXPECT_EQ(DeviceProjects::Load(url).value().data, OnServer(url).data);
+        Quit();
+    }
+}
+
 TEST_F(Project, HomeAsksUnlessEverythingIsSaved) {
     Begin();
     SaveAs("Trip");

@@ -1,6 +1,7 @@
 #include "services/projects/DeviceProjects.h"
 
 #include "engine/scene/Guarded.h"
+#include "platform/Md5.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
 #include "runtime/infra/CacheProxy.h"
@@ -11,6 +12,17 @@
 
 #include <fmt/format.h>
 
+namespace zavvo {
+template <> struct StoredRecordType<DeviceProjects::UnansweredSaves> {
+    static void Write(const DeviceProjects::UnansweredSaves& saves, RecordWriter& writer) {
+        writer.Write(saves.madeTo, saves.digests);
+    }
+    static void Read(RecordReader& reader, DeviceProjects::UnansweredSaves& saves) {
+        reader.Read(saves.madeTo, saves.digests);
+    }
+};
+} // namespace zavvo
+
 namespace zavvo::DeviceProjects {
 namespace {
 
@@ -18,6 +30,7 @@ constexpr std::string_view TempFolder = "temp";
 constexpr std::string_view ChangedFolder = "changed";
 constexpr std::string_view ServerFolder = "zavvos";
 constexpr std::string_view FirstSaveFolder = "temp_sent";
+constexpr std::string_view SentFolder = "zavvos_sent";
 
 /// Whatever a server calls a project, its record lies in one of our two folders. The store checks the name.
 std::string KeyOf(std::string_view url) {
@@ -30,6 +43,10 @@ std::string ChangeKeyOf(std::string_view url) {
 
 std::string FirstSaveKeyOf(std::string_view url) {
     return fmt::format("{}/{}", FirstSaveFolder, IdOf(url));
+}
+
+std::string SentKeyOf(std::string_view url) {
+    return fmt::format("{}/{}", SentFolder, IdOf(url));
 }
 
 std::vector<std::string> NamesIn(std::string_view folder) {
@@ -139,6 +156,38 @@ void StoreUnansweredFirstSave(const ApiDataZavvo& project) {
     CacheProxy::Save(project, FirstSaveKeyOf(url));
 }
 
+bool UnansweredSaves::Sent(std::string_view document) const {
+    return std::ranges::find(digests, Md5::Digest(document)) != digests.end();
+}
+
+std::optional<UnansweredSaves> UnansweredSavesOf(std::string_view url) {
+    std::optional<UnansweredSaves> saves;
+    if (IsOnServer(url) && CacheProxy::Exists(SentKeyOf(url)))
+        Guarded(url, [&] { saves = CacheProxy::Load<UnansweredSaves>(SentKeyOf(url)); });
+    return saves;
+}
+
+void StoreUnansweredSave(std::string_view url, std::int64_t madeTo, std::string_view document) {
+    if (!IsOnServer(url))
+        throw FileError("Only a save of a project that the server has can wait for its answer here");
+    UnansweredSaves saves = UnansweredSavesOf(url).value_or(UnansweredSaves{.madeTo = madeTo});
+    if (saves.madeTo != madeTo)
+        saves = {.madeTo = madeTo};
+    if (saves.Sent(document))
+        return;
+    // Each one was sent after the last had gone unanswered: the server can have taken only the last few.
+    constexpr std::size_t Kept = 16;
+    if (saves.digests.size() >= Kept)
+        saves.digests.erase(saves.digests.begin());
+    saves.digests.push_back(Md5::Digest(document));
+    CacheProxy::Save(saves, SentKeyOf(url));
+}
+
+void ForgetUnansweredSaves(std::string_view url) {
+    if (IsOnServer(url) && CacheProxy::Exists(SentKeyOf(url)))
+        CacheProxy::Delete(SentKeyOf(url));
+}
+
 std::vector<std::string> TemporaryUrls() {
     std::vector<std::string> urls;
     for (const std::string& name : NamesIn(TempFolder))
@@ -193,6 +242,7 @@ std::size_t HandOver(std::string_view from, std::string_view to) {
             StoreCover(header.Url, cover);
         CacheProxy::Save(*project, KeyOf(header.Url));
         ForgetChange(url);
+        ForgetUnansweredSaves(url);
         CacheProxy::Delete(KeyOf(url));
         ++handedOver;
     }

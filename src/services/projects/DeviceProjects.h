@@ -45,6 +45,22 @@ void StoreCover(std::string_view url, std::string_view png);
 std::optional<ApiDataZavvo> UnansweredFirstSave(std::string_view url);
 void StoreUnansweredFirstSave(const ApiDataZavvo& project);
 
+/// The saves of a project on the server that were sent from this device without an answer, all made to one version of
+/// it: the digests of their documents. When no answer came, the server may have taken one all the same, and then holds
+/// a version that this device has never heard of, made from its own work. A save made to another version, as the next
+/// one is once an answer has been kept, begins the record again.
+struct UnansweredSaves {
+    std::int64_t madeTo = 0;
+    std::vector<std::string> digests;
+
+    bool Sent(std::string_view document) const;
+};
+/// Nothing for a project that has none, or none that can be read.
+std::optional<UnansweredSaves> UnansweredSavesOf(std::string_view url);
+/// Adds the save about to be sent, of that document made to that version.
+void StoreUnansweredSave(std::string_view url, std::int64_t madeTo, std::string_view document);
+void ForgetUnansweredSaves(std::string_view url);
+
 /// In order of name.
 std::vector<std::string> TemporaryUrls();
 /// A url for a new project of that title, which no other has.

@@ -1,5 +1,7 @@
 #include "services/projects/ProjectUpload.h"
 
+#include "engine/scene/Guarded.h"
+#include "platform/Md5.h"
 #include "platform/net/HttpClient.h"
 #include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
@@ -19,6 +21,8 @@ struct Upload {
     std::function<void(const std::string&)> coverStored;
     std::function<void(bool, const std::string&)> madeNew;
     std::function<void()> serverFull;
+    /// The version that the work was made to here, which the version sent may be later than.
+    std::int64_t madeTo = 0;
 };
 using UploadPtr = std::shared_ptr<Upload>;
 
@@ -55,12 +59,21 @@ void SaveZavvoInternal(const UploadPtr& upload, const std::string& key) {
         saved->data = upload->project.data;
         upload->done(std::move(saved));
     };
+    // So that a save whose answer is lost is known for this device's own when the server holds it. The record stays
+    // after the answer: until the version that the answer gives has been kept where the work is, a kill would take
+    // the next save for one from elsewhere, and a save made to that version passes the record by.
+    if (upload->overwrite)
+        Guarded("Keeping the save that is under way", [&] {
+            DeviceProjects::StoreUnansweredSave(upload->project.header->Url, upload->madeTo, upload->project.data);
+        });
     const auto reply = [upload, key, usual = OnSuccess(upload, finish)](HttpRequest& request,
                                                                         const HttpResponse* response) {
         // A project that was deleted elsewhere while it was being edited here could otherwise never be saved again;
         // one that was saved elsewhere meanwhile keeps that save, and this one becomes a project of its own.
         const int status = response ? response->status : 0;
         if ((status == 404 || status == 409) && std::exchange(upload->overwrite, false)) {
+            Guarded("Forgetting a save that is refused",
+                    [&] { DeviceProjects::ForgetUnansweredSaves(upload->project.header->Url); });
             if (upload->madeNew) {
                 const std::string& cover = upload->project.header->ImageUrl;
                 upload->madeNew(status == 409, cover.empty() ? ApiConsts::AwsUrl() + key : cover);
@@ -85,6 +98,34 @@ void UploadScreenshot(const UploadPtr& upload, const std::string& policyReply) {
     HttpClient::Send(ApiRequest::UploadScreenshot(OnSuccess(upload, save), upload->project, *policy));
 }
 
+/// Sends the upload. A save of a project on the server whose answer never came may have reached it all the same, and
+/// the server then holds a version that this one was not made to: when that version holds just what such a save sent,
+/// this one was made from it, as the work went on here.
+void Send(const UploadPtr& upload) {
+    const auto send = [upload] {
+        if (upload->project.header.value().Bitmap.empty())
+            return SaveZavvoInternal(upload, {});
+        const auto next = [upload](const std::string& reply) { UploadScreenshot(upload, reply); };
+        HttpClient::Send(ApiRequest::GetUploadPolicy(OnSuccess(upload, next), "png"));
+    };
+    const ApiDataZavvoHeader& header = upload->project.header.value();
+    upload->madeTo = header.Timestamp;
+    std::optional<DeviceProjects::UnansweredSaves> unanswered;
+    if (upload->overwrite)
+        unanswered = DeviceProjects::UnansweredSavesOf(header.Url);
+    if (!unanswered || unanswered->madeTo != header.Timestamp)
+        return send();
+    const auto compare = [upload, unanswered, send](HttpRequest&, const HttpResponse* response) {
+        std::optional<ApiDataZavvo> onServer;
+        if (response && response->IsSuccess())
+            onServer = ApiDataZavvo::CreateFirst(response->body);
+        if (onServer && onServer->header && unanswered->Sent(onServer->data))
+            upload->project.header->Timestamp = onServer->header->Timestamp;
+        send();
+    };
+    HttpClient::Send(ApiRequest::ZavvoData(compare, header.Url));
+}
+
 } // namespace
 
 // The requests go round the queue, which forgets what is under way when a screen changes.
@@ -92,12 +133,8 @@ void UploadProject(ApiDataZavvo project, bool overwrite, std::function<void(std:
                    std::function<void(const std::string& coverUrl)> coverStored,
                    std::function<void(bool savedElsewhere, const std::string& coverUrl)> madeNew,
                    std::function<void()> serverFull) {
-    const auto upload = std::make_shared<Upload>(std::move(project), overwrite, std::move(done), std::move(coverStored),
-                                                 std::move(madeNew), std::move(serverFull));
-    if (upload->project.header.value().Bitmap.empty())
-        return SaveZavvoInternal(upload, {});
-    const auto next = [upload](const std::string& reply) { UploadScreenshot(upload, reply); };
-    HttpClient::Send(ApiRequest::GetUploadPolicy(OnSuccess(upload, next), "png"));
+    Send(std::make_shared<Upload>(std::move(project), overwrite, std::move(done), std::move(coverStored),
+                                  std::move(madeNew), std::move(serverFull)));
 }
 
 } // namespace zavvo
