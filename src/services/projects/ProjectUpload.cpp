@@ -113,7 +113,9 @@ void Send(const UploadPtr& upload) {
     std::optional<DeviceProjects::UnansweredSaves> unanswered;
     if (upload->overwrite)
         unanswered = DeviceProjects::UnansweredSavesOf(header.Url);
-    if (!unanswered || unanswered->madeTo != header.Timestamp)
+    // The same save once more needs no look: the server holds it already, or still the version that it was made to.
+    if (!unanswered || unanswered->madeTo != header.Timestamp ||
+        unanswered->digests == std::vector{Md5::Digest(upload->project.data)})
         return send();
     const auto compare = [upload, unanswered, send](HttpRequest&, const HttpResponse* response) {
         std::optional<ApiDataZavvo> onServer;
