@@ -90,8 +90,14 @@ void Engine::RunPhysicsSteps() {
 
 template <void (Component::*Hook)()> void Engine::Call(OrderedCalls& calls) {
     for (CallList& list : calls) {
-        // A hook may lengthen the list; the newcomers wait for the next round.
+        // A hook may lengthen the list; the newcomers wait for the next round. A scene may have thousands of
+        // components, far apart in memory: ask for those ahead, and for their nodes when they are at hand.
+        constexpr std::size_t Ahead = 4;
         for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+            if (i + 2 * Ahead < count)
+                Prefetch(list[i + 2 * Ahead]);
+            if (i + Ahead < count)
+                Prefetch(list[i + Ahead]->node);
             Component& component = *list[i];
             if (component.running && component.started)
                 Guarded(typeid(component), [&] { (component.*Hook)(); });

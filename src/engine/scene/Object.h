@@ -72,6 +72,12 @@ public:
     operator T*() const { return Get(); }
     /// Whether it refers to `object`, which is alive. Cheaper than `Get`, as no slot is read: ids are never reused.
     bool RefersTo(const Object& object) const { return id == object.InstanceId(); }
+    /// Asks for the memory that `Get` reads and for the start of the object, without reading either, so that a walk
+    /// over a list of handles can ask for those ahead before it reaches them.
+    void Prefetch() const {
+        zavvo::Prefetch(pointer);
+        zavvo::Prefetch(Object::occupants->data() + slot);
+    }
 
     /// Following a null handle throws, which ends the current callback or task and is logged.
     T* operator->() const {

@@ -50,10 +50,10 @@ public:
     void SetRuntime(bool running);
     void EventManagerTick();
     void EventManagerLateTick();
-    /// Asks for the memory that a sentence reads first: the node and the first behaviour.
+    /// Asks for the memory that a sentence reads first: the node and the first behaviour with its handle's slot.
     void Prefetch() const {
         zavvo::Prefetch(&GetNode());
-        zavvo::Prefetch(firstEntry.behavior.Get());
+        firstEntry.behavior.Prefetch();
     }
     /// The `ZBehavior::TickHook`s of its behaviours together.
     unsigned TickHooks() const { return Entries(), tickHooks; }

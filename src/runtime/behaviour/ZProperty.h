@@ -18,8 +18,9 @@ class ZBehavior;
 ///
 ///     Slider("lbl_dsp_swing", 15.f).Range(0, 90).Units("degrees")
 ///
-/// A record starts a line of memory, so that finding a property and reading its value touch only that line.
-class ZProperty {
+/// A record starts a line of memory, so that finding a property and reading its value touch only that line. At 128
+/// bytes it takes no more room so.
+class alignas(64) ZProperty {
 public:
     enum class ZPropertyGUI {
         Text,

@@ -18,10 +18,13 @@ bool Restarts(const std::shared_ptr<EventSentence>& sentence) {
 template <void (ZObject::*Tick)()> void TickObjects(const BaseEnvironmentManager& scene) {
     // A tick may add and remove objects.
     for (std::size_t i = 0; i < scene.ObjectList().size(); ++i) {
-        // A scene may have thousands of objects, far apart in memory.
+        // A scene may have thousands of objects, far apart in memory: ask for those ahead, in two stages, as the class
+        // walk of a sentence does.
         constexpr std::size_t Ahead = 4;
-        if (i + Ahead < scene.ObjectList().size())
-            Prefetch(scene.ObjectList()[i + Ahead].Get());
+        if (i + 2 * Ahead < scene.ObjectList().size())
+            scene.ObjectList()[i + 2 * Ahead].Prefetch();
+        if (const ZObject* next = i + Ahead < scene.ObjectList().size() ? scene.ObjectList()[i + Ahead].Get() : nullptr)
+            next->Prefetch();
         if (ZObject* object = scene.ObjectList()[i])
             Guarded("An object's tick", [&] { (object->*Tick)(); });
     }

@@ -181,10 +181,12 @@ void SentenceEvaluator::RunOnClass(EventBlockPhrase& phrase) {
     MethodLookup method(phrase.methodName);
 
     for (std::size_t i = 0; i < members.size(); ++i) {
-        // The members lie far apart, and each would wait for its memory in turn: ask for that of those ahead.
+        // The members lie far apart, and each would wait for its memory in turn: ask for that of those ahead, in two
+        // stages, so that no request waits on another. Far ahead, the handle's slot and the object, which the list
+        // itself locates; nearer, the node and the behaviour, which the object, by then at hand, locates.
         constexpr std::size_t Ahead = 4;
         if (i + 2 * Ahead < members.size())
-            Prefetch(members[i + 2 * Ahead].Get());
+            members[i + 2 * Ahead].Prefetch();
         if (const ZSceneObject* next = i + Ahead < members.size() ? members[i + Ahead].Get() : nullptr)
             next->Prefetch();
 

@@ -52,6 +52,14 @@ public:
 
     void Notify(void (ContactListener::*hook)(const Contact&), const Contact& contact);
 
+    /// Asks for the memory that a step reads of the node, the body and its rigid body, which lie far apart, ahead of
+    /// its use.
+    void Prefetch() const {
+        zavvo::Prefetch(node);
+        zavvo::Prefetch(body);
+        zavvo::Prefetch(parts.body);
+    }
+
     std::uint32_t Serial() const { return serial; }
     std::uint64_t NodeId() const { return nodeId; }
     /// Null once the node is destroyed.

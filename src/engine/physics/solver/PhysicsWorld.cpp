@@ -14,6 +14,28 @@ int DepthOf(const Node& node) {
     return node.Parent() ? DepthOf(*node.Parent()) + 1 : 0;
 }
 
+Actor& ActorIn(const std::unique_ptr<Actor>& actor) {
+    return *actor;
+}
+
+Actor& ActorIn(const PhysicsWorld::Mover& mover) {
+    return *mover.actor;
+}
+
+/// Runs `visit` on each actor of the list. A world may have thousands, each with its node and bodies far apart in
+/// memory: it asks for those ahead in two stages, so that no request waits on another, first the actor itself and
+/// then, when it is at hand, what it points to.
+template <class List, class Visit> void ForEachActor(const List& list, Visit&& visit) {
+    constexpr std::size_t Ahead = 4;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i + 2 * Ahead < list.size())
+            Prefetch(&ActorIn(list[i + 2 * Ahead]));
+        if (i + Ahead < list.size())
+            ActorIn(list[i + Ahead]).Prefetch();
+        visit(ActorIn(list[i]));
+    }
+}
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : world({0, World::Gravity / World::UnitsPerMetre}) {
@@ -112,8 +134,7 @@ void PhysicsWorld::ApplyChanges() {
 void PhysicsWorld::FollowNodes() {
     if (followedPoseVersion == Node::ScenePoseVersion())
         return;
-    for (const auto& actor : actors)
-        actor->FollowNode();
+    ForEachActor(actors, [](Actor& actor) { actor.FollowNode(); });
     followedPoseVersion = Node::ScenePoseVersion();
 }
 
@@ -138,18 +159,17 @@ void PhysicsWorld::MoveBodies() {
     const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
 
     movers.clear();
-    for (const auto& actor : actors) {
-        if (actor->BeginStep())
-            movers.push_back({DepthOf(*actor->LiveNode()), actor.get()});
-    }
+    ForEachActor(actors, [&](Actor& actor) {
+        if (actor.BeginStep())
+            movers.push_back({DepthOf(*actor.LiveNode()), &actor});
+    });
     if (movers.empty())
         return;
     world.Step(World::PhysicsStep, VelocityIterations, PositionIterations);
 
     if (!std::ranges::is_sorted(movers, {}, &Mover::depth))
         std::ranges::sort(movers, {}, [](const Mover& mover) { return std::pair(mover.depth, mover.actor->Serial()); });
-    for (const Mover& mover : movers)
-        mover.actor->EndStep();
+    ForEachActor(movers, [](Actor& actor) { actor.EndStep(); });
 }
 
 void PhysicsWorld::ReportContacts() {

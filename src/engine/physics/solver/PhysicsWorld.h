@@ -26,15 +26,15 @@ public:
 
     const b2World& UpToDate();
 
+    struct Mover {
+        int depth;
+        Actor* actor;
+    };
+
 private:
     struct Change {
         std::uint64_t nodeId;
         Handle<Node> node;
-    };
-
-    struct Mover {
-        int depth;
-        Actor* actor;
     };
 
     void SolvePhysics() override;
