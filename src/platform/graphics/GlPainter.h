@@ -15,6 +15,9 @@ public:
 
     /// Fills that many pixels of the bound framebuffer, opaquely, with the picture's bottom in its first row.
     void Paint(const Picture& picture, int width, int height);
+    /// The same into a framebuffer that still holds the picture that this painter painted last, at the same size:
+    /// only the pixels that may differ are painted again.
+    void PaintChanges(const Picture& picture, int width, int height);
 
 private:
     class State;

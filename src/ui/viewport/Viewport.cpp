@@ -25,13 +25,26 @@ class ViewportRenderer final : public QQuickFramebufferObject::Renderer {
     void synchronize(QQuickFramebufferObject* item) override { viewport = static_cast<Viewport*>(item); }
 
     void render() override {
-        if (viewport)
-            painter.Paint(viewport->Shown(), framebufferObject()->width(), framebufferObject()->height());
+        const QOpenGLFramebufferObject& target = *framebufferObject();
+        if (viewport) {
+            // The framebuffer keeps what was painted into it, so a frame that changes a little paints only that.
+            if (!std::exchange(fresh, false))
+                painter.PaintChanges(viewport->Shown(), target.width(), target.height());
+            else
+                painter.Paint(viewport->Shown(), target.width(), target.height());
+        }
         QQuickOpenGLUtils::resetOpenGLState();
+    }
+
+    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
+        fresh = true;
+        return QQuickFramebufferObject::Renderer::createFramebufferObject(size);
     }
 
     QPointer<Viewport> viewport;
     GlPainter painter;
+    /// Whether the framebuffer is new, and holds nothing yet.
+    bool fresh = true;
 };
 
 KeyCode KeyOf(Qt::MouseButton button) {
