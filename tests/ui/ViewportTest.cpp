@@ -79,6 +79,30 @@ TEST_F(ViewportTest, ShowsTheSceneUprightAndRedrawsOnlyWhenItChanges) {
     EXPECT_EQ(viewport.Shown().vertices.data(), shown);
 }
 
+TEST_F(ViewportTest, EachChangeOfThePictureDrawsOneFrameOfTheWindow) {
+    Node::Create("Camera").AddComponent<Camera>().SetClearColor(Color{0, 0, 1});
+    Node& box = Node::Create("Box");
+    box.AddComponent<SpriteRenderer>(Sprite::Create(Texture::Create(Image(4, 4, {255, 0, 0, 255})), 1));
+    Step();
+    QTest::qWait(300);
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    constexpr int Changes = 10;
+    for (int step = 1; step <= Changes; ++step) {
+        box.SetPosition(Vec2(step, 0));
+        Step();
+        QTest::qWait(150);
+    }
+    QObject::disconnect(counting);
+    // The window may draw once for reasons of its own.
+    EXPECT_GE(frames, Changes);
+    EXPECT_LE(frames, Changes + 1);
+    // The box, 40 pixels wide, has moved 100 pixels to the right, and none of it is left where it started.
+    EXPECT_EQ(window.grabWindow().pixelColor(240, 50), Qt::red);
+    EXPECT_EQ(window.grabWindow().pixelColor(140, 50), Qt::blue);
+}
+
 /// A sprite that counts the times that it is drawn.
 struct CountedSprite final : SpriteRenderer {
     explicit CountedSprite(SpritePtr sprite, bool restless = false)

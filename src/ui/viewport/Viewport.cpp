@@ -11,6 +11,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QQuickOpenGLUtils>
 #include <QQuickWindow>
+#include <QSGSimpleTextureNode>
+#include <QSGTexture>
 
 namespace zavvo {
 namespace {
@@ -21,28 +23,51 @@ void ChooseGraphics() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 
-class ViewportRenderer final : public QQuickFramebufferObject::Renderer {
-    void synchronize(QQuickFramebufferObject* item) override { viewport = static_cast<Viewport*>(item); }
+/// The game's picture, painted into a framebuffer of its own, which the window shows as an opaque texture. It paints
+/// as the window begins to draw the frame in which the picture changed, and only then.
+class ViewportNode final : public QObject, public QSGSimpleTextureNode {
+public:
+    explicit ViewportNode(QQuickWindow& window) : window(&window) {
+        setTextureCoordinatesTransform(MirrorVertically);
+        connect(&window, &QQuickWindow::beforeRendering, this, &ViewportNode::Paint, Qt::DirectConnection);
+    }
 
-    void render() override {
-        const QOpenGLFramebufferObject& target = *framebufferObject();
-        if (viewport) {
-            // The framebuffer keeps what was painted into it, so a frame that changes a little paints only that.
-            if (!std::exchange(fresh, false))
-                painter.PaintChanges(viewport->Shown(), target.width(), target.height());
-            else
-                painter.Paint(viewport->Shown(), target.width(), target.height());
+    /// Paints what the viewport shows as the next frame begins, at that size.
+    void Schedule(Viewport& viewport, QSize pixels) {
+        source = &viewport;
+        if (!target || target->size() != pixels) {
+            target = std::make_unique<QOpenGLFramebufferObject>(pixels);
+            texture.reset(QNativeInterface::QSGOpenGLTexture::fromNative(target->texture(), window, pixels));
+            setTexture(texture.get());
+            fresh = true;
         }
+        pending = true;
+    }
+
+private:
+    void Paint() {
+        if (!std::exchange(pending, false) || !source)
+            return;
+        const Picture& shown = source->Shown();
+        window->beginExternalCommands();
+        target->bind();
+        if (!std::exchange(fresh, false))
+            // The framebuffer keeps what was painted into it, so a frame that changes a little paints only that.
+            painter.PaintChanges(shown, target->width(), target->height());
+        else
+            painter.Paint(shown, target->width(), target->height());
+        target->bindDefault();
         QQuickOpenGLUtils::resetOpenGLState();
+        window->endExternalCommands();
+        markDirty(DirtyMaterial);
     }
 
-    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
-        fresh = true;
-        return QQuickFramebufferObject::Renderer::createFramebufferObject(size);
-    }
-
-    QPointer<Viewport> viewport;
+    QQuickWindow* window;
     GlPainter painter;
+    std::unique_ptr<QOpenGLFramebufferObject> target;
+    std::unique_ptr<QSGTexture> texture;
+    QPointer<Viewport> source;
+    bool pending = false;
     /// Whether the framebuffer is new, and holds nothing yet.
     bool fresh = true;
 };
@@ -55,8 +80,8 @@ KeyCode KeyOf(Qt::MouseButton button) {
 
 Q_COREAPP_STARTUP_FUNCTION(ChooseGraphics)
 
-Viewport::Viewport(QQuickItem* parent) : QQuickFramebufferObject(parent) {
-    setMirrorVertically(true);
+Viewport::Viewport(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     setAcceptHoverEvents(true);
     setAcceptTouchEvents(true);
@@ -66,8 +91,18 @@ Viewport::Viewport(QQuickItem* parent) : QQuickFramebufferObject(parent) {
     });
 }
 
-QQuickFramebufferObject::Renderer* Viewport::createRenderer() const {
-    return new ViewportRenderer;
+QSGNode* Viewport::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
+    const QSize pixels = (size() * PixelRatio()).toSize();
+    if (pixels.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    auto* shows = static_cast<ViewportNode*>(node);
+    if (!shows)
+        shows = new ViewportNode(*window());
+    shows->Schedule(*this, pixels);
+    shows->setRect(boundingRect());
+    return shows;
 }
 
 void Viewport::Present() {
@@ -97,14 +132,17 @@ void Viewport::FollowTextField() {
 }
 
 void Viewport::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickFramebufferObject::geometryChange(now, before);
+    QQuickItem::geometryChange(now, before);
     ReportSize();
+    update();
 }
 
 void Viewport::itemChange(ItemChange change, const ItemChangeData& data) {
-    QQuickFramebufferObject::itemChange(change, data);
-    if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && data.window))
+    QQuickItem::itemChange(change, data);
+    if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && data.window)) {
         ReportSize();
+        update();
+    }
 }
 
 void Viewport::ReportSize() {

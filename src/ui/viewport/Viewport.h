@@ -4,14 +4,14 @@
 #include "engine/scene/Object.h"
 #include "platform/graphics/Picture.h"
 
-#include <QQuickFramebufferObject>
+#include <QQuickItem>
 
 namespace zavvo {
 
 /// Shows what the engine's cameras see, gives `Screen` its size, and passes the pointer on to `Input`. The picture is
 /// recorded again only when what it shows may have changed, and drawn again only when it has. Needs the engine, and
 /// there is one at a time.
-class Viewport : public QQuickFramebufferObject {
+class Viewport : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     /// Without a camera there is only black to show.
@@ -26,12 +26,11 @@ public:
     /// From this item's coordinates to the engine's screen, whose pixels are the display's own, with y up.
     Q_INVOKABLE QPointF ToScreen(QPointF point) const;
 
-    Renderer* createRenderer() const override;
-
 signals:
     void hasCameraChanged();
 
 protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void mousePressEvent(QMouseEvent* event) override;
