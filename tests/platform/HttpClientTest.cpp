@@ -21,6 +21,7 @@ protected:
         const auto record = [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(mutex);
             received = request;
+            targets.push_back(request.target);
             response.status = request.has_param("status") ? std::stoi(request.get_param_value("status")) : 200;
             response.set_content("answer", "text/plain");
         };
@@ -56,6 +57,7 @@ protected:
         released = true;
         released.notify_all();
         HttpClient::Reset();
+        HttpClient::LimitRequestsAtOnce(0);
         server.stop();
     }
 
@@ -79,6 +81,7 @@ protected:
 
     std::mutex mutex;
     httplib::Request received;
+    std::vector<std::string> targets;
     std::atomic<bool> hanging, released;
     int busyAnswers = 0;
     std::optional<HttpResponse> response;
@@ -179,6 +182,30 @@ TEST_F(Http, TellsATimeOutFromAnAbort) {
     request->timeout = std::chrono::milliseconds(20);
     EXPECT_EQ(Exchange(request), State::TimedOut);
     EXPECT_FALSE(response);
+}
+
+TEST_F(Http, ALimitKeepsRequestsWaitingTheirTurnInTheOrderSent) {
+    HttpClient::LimitRequestsAtOnce(1);
+    const HttpRequestPtr first = Request("hang");
+    HttpClient::Send(first);
+    std::vector<HttpRequestPtr> next;
+    for (int index = 0; index < 8; ++index) {
+        next.push_back(Request(fmt::format("x?n={}", index)));
+        HttpClient::Send(next.back());
+    }
+    ASSERT_TRUE(Application::PumpUntil([&] { return hanging.load(); }));
+    Application::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_THAT(targets, testing::IsEmpty());
+    }
+    // One that waits its turn can be ended too, and is never sent.
+    HttpClient::Abort(*next[3]);
+    HttpClient::Abort(*first);
+    ASSERT_TRUE(Application::PumpUntil([] { return !HttpClient::IsBusy(); }));
+    EXPECT_EQ(next[3]->state, State::Aborted);
+    const std::lock_guard lock(mutex);
+    EXPECT_THAT(targets, testing::ElementsAre("/x?n=0", "/x?n=1", "/x?n=2", "/x?n=4", "/x?n=5", "/x?n=6", "/x?n=7"));
 }
 
 TEST_F(Http, GivesNoResponseForCutOrOversizedAnswersAndOtherSchemes) {

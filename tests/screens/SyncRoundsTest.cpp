@@ -441,11 +441,6 @@ TEST(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
 }
 
 TEST(SyncRounds, TwoRunsOfOneSeedDoTheSame) {
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitizers' pace lets more requests queue in the HTTP client's pool than the test network serves in a fixed
-    // order, and the runs then part; until that order is fixed too, the replay is held only in the optimised build.
-    GTEST_SKIP() << "replay is not yet exact at the sanitizers' pace";
-#endif
     const unsigned seed = std::random_device()();
     const std::vector<std::string> first = SyncRun(seed).Run(40);
     const std::vector<std::string> second = SyncRun(seed).Run(40);

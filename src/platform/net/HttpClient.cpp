@@ -61,6 +61,9 @@ bool HasResponse(const QNetworkReply& reply, int status) {
     return status >= 400 && reply.error() > QNetworkReply::UnknownNetworkError;
 }
 
+/// 0 for no limit.
+int mostAtOnce = 0;
+
 template <class Call> void Guarded(const HttpRequest& request, Call call) {
     try {
         call();
@@ -84,8 +87,8 @@ public:
         request->error.clear();
         if (!Url::IsWeb(request->url))
             return Deliver(request, State::Error, "Not an http or https address");
-        transfers.push_back({request, nullptr, Clock::now() + request->timeout});
-        Transmit(transfers.back());
+        transfers.push_back({request, nullptr, Clock::now() + request->timeout, true});
+        SendNext();
     }
 
     void Abort(const HttpRequest& request) {
@@ -96,6 +99,7 @@ public:
             return End(transfer->reply, State::Aborted, "Aborted");
         Deliver(transfer->request, State::Aborted, "Aborted");
         transfers.erase(transfer);
+        SendNext();
     }
 
     bool IsBusy() const { return !transfers.empty() || undelivered > 0; }
@@ -105,11 +109,25 @@ private:
 
     struct Transfer {
         HttpRequestPtr request;
-        /// Null while the request waits to be sent again.
+        /// Null while the request waits to be sent, or to be sent again.
         QNetworkReply* reply;
-        /// When its timeout ends, however often it is sent.
+        /// When its timeout ends, however often it is sent, and however long it waits for its turn.
         Clock::time_point deadline;
+        /// Waits for its turn; once sent it keeps its turn until it has ended, if it has to go again too.
+        bool waiting;
     };
+
+    /// Sends the requests that wait, oldest first, as far as the limit allows.
+    void SendNext() {
+        auto sent = std::ranges::count(transfers, false, &Transfer::waiting);
+        for (auto next = transfers.begin(); next != transfers.end() && (mostAtOnce <= 0 || sent < mostAtOnce); ++next) {
+            if (next->waiting) {
+                next->waiting = false;
+                Transmit(*next);
+                ++sent;
+            }
+        }
+    }
 
     void Transmit(Transfer& transfer) {
         const HttpRequestPtr& request = transfer.request;
@@ -144,7 +162,7 @@ private:
         reply->deleteLater();
         QTimer::singleShot(wait, this, [this, request = transfer->request] {
             const auto waiting = std::ranges::find_if(
-                transfers, [&](const Transfer& t) { return t.request == request && t.reply == nullptr; });
+                transfers, [&](const Transfer& t) { return t.request == request && t.reply == nullptr && !t.waiting; });
             if (waiting != transfers.end())
                 Transmit(*waiting);
         });
@@ -192,6 +210,7 @@ private:
         reply->disconnect(this);
         // Deleting a reply that still runs closes its connection; aborting it from its own signal is not safe.
         reply->deleteLater();
+        SendNext();
     }
 
     void Deliver(const HttpRequestPtr& request, State state, std::string error, HttpResponse response = {}) {
@@ -231,6 +250,10 @@ HttpRequestPtr Get(std::string url, HttpRequest::Callback callback) {
 void Abort(const HttpRequest& request) {
     if (client)
         client->Abort(request);
+}
+
+void LimitRequestsAtOnce(int count) {
+    mostAtOnce = count;
 }
 
 bool IsBusy() {

@@ -16,6 +16,11 @@ HttpRequestPtr Get(std::string url, HttpRequest::Callback callback);
 /// Ends a request that is under way; its callback then finds the state Aborted.
 void Abort(const HttpRequest& request);
 
+/// Sends at most `count` requests at once, the others waiting their turn in the order in which they were sent, or
+/// any number when 0. With one, what reaches a server follows the order of the calls alone, whatever the timing of
+/// the connections. It holds until it is set again, across `Reset`.
+void LimitRequestsAtOnce(int count);
+
 /// Whether any callback is still to come.
 bool IsBusy();
 /// Drops every request and connection. No callback runs.

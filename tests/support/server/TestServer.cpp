@@ -70,6 +70,8 @@ TestServer::TestServer() : TestServer(std::shared_ptr<Replay>()) {}
 
 TestServer::TestServer(std::uint64_t seed) : TestServer(std::make_shared<Replay>(seed)) {
     network.OneAtATime();
+    // Requests sent at once would reach the network in the order of their connections' timing.
+    HttpClient::LimitRequestsAtOnce(1);
 }
 
 TestServer::TestServer(std::shared_ptr<Replay> given)
@@ -85,6 +87,8 @@ TestServer::TestServer(std::shared_ptr<Replay> given)
 
 TestServer::~TestServer() {
     HttpClient::Reset();
+    if (replay)
+        HttpClient::LimitRequestsAtOnce(0);
     ApiConsts::UseServer("");
 }
 

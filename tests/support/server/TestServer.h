@@ -18,8 +18,9 @@ public:
 
     TestServer();
     /// A server whose every run from `seed` is the same: its clock stands still at a fixed time, its random numbers
-    /// (the addresses of projects, tokens, keys) are drawn from the seed, and the network serves one request at a time.
-    /// A client that acts in a fixed order then makes the same exchanges in every run.
+    /// (the addresses of projects, tokens, keys) are drawn from the seed, the network serves one request at a time, and
+    /// the HTTP client sends one at a time, in the order in which they were sent. A client that acts in a fixed order
+    /// then makes the same exchanges in every run.
     explicit TestServer(std::uint64_t seed);
     ~TestServer();
 
