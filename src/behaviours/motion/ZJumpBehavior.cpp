@@ -35,7 +35,7 @@ std::array<Vec2, 2> ProbeOrigins(const Rect& bounds, float end) {
 } // namespace
 
 void ZJumpBehavior::BehaviorSetup() {
-    IdentifyMotion("Jump");
+    IdentifyMotion();
     physicsEnabled = true;
 
     AddProperty("SetHeight", Slider("lbl_dsp_height", 50.f));
