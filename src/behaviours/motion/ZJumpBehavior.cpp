@@ -88,6 +88,16 @@ void ZJumpBehavior::ResetButtonColor() {
         button->SetColor(Get("Color").ToColor());
 }
 
+void ZJumpBehavior::PrepareForOutOfPool(ZBehavior&) {
+    // The set-up gives the body its gravity and fixes its rotation a moment after play starts, and a clone that comes
+    // back waits that moment as a fresh one does.
+    if (!GetNode().GetComponent<ZPhysicsBehavior>()) {
+        rigidbody->SetGravityScale(0);
+        rigidbody->SetFreezeRotation(false);
+    }
+    RuntimeToggledLogic();
+}
+
 void ZJumpBehavior::RuntimeToggledLogic() {
     setupTask.Stop();
     jumpKey.reset();

@@ -22,7 +22,7 @@ public:
 
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;
-    void PrepareForOutOfPool(ZBehavior&) override { RuntimeToggledLogic(); }
+    void PrepareForOutOfPool(ZBehavior&) override;
 
 private:
     void BehaviorSetup() override;
