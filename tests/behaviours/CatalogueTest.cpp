@@ -1,8 +1,8 @@
-// The library offers the behaviours of behaviors.json by class name, and the program makes them from the classes that
-// it registers. The two are written apart, so these tests hold them together.
+// The library offers the behaviours and effects whose declarations name a shelf, and makes them by class name.
 
 #include "behaviours/Behaviors.h"
 #include "engine/values/Strings.h"
+#include "runtime/behaviour/BehaviorCatalogue.h"
 #include "runtime/behaviour/ComponentHelper.h"
 #include "runtime/behaviour/RuntimeBehaviors.h"
 #include "services/library/LibraryDataReaders.h"
@@ -40,10 +40,15 @@ protected:
 
 TEST_F(BehaviorCatalogue, ListsRegisteredClassesOnceEachWithTheFlagsThatTheyDeclare) {
     std::set<std::string> listed;
+    std::set<std::string> ids;
     for (const LibraryFiling& filing : LibraryDataBehaviour::LoadBuiltIn()) {
         const LibraryDataCommon& entry = *filing.entry;
         SCOPED_TRACE(entry.className);
         EXPECT_TRUE(listed.insert(entry.className).second) << "listed twice";
+        EXPECT_TRUE(ids.insert(entry.id).second) << entry.id << " is the id of another entry";
+        EXPECT_FALSE(entry.name.empty());
+        EXPECT_EQ(CatalogueAttributes(entry.className),
+                  filing.type == "behavior" ? std::optional(FlagsNamed(entry.attributes)) : std::nullopt);
         const ZBehavior* behavior = Add(entry.className).AddBehavior(entry.className);
         if (!behavior) {
             ADD_FAILURE() << "not a registered class";

@@ -31,13 +31,13 @@ void RegisterDisplayBehaviors() {
     ComponentHelper::Register<ZScoreLabelBehavior>();
     ComponentHelper::Register<ZTimerLabelBehavior>();
     ComponentHelper::Register<ZScoreBarBehavior>();
-    ComponentHelper::Register<ZScrollableTexture>();
     ComponentHelper::Register<ZFadeBehavior>();
     ComponentHelper::Register<ZTransitionBehavior>();
     ComponentHelper::Register<ZTweenPositionBehavior>();
     ComponentHelper::Register<ZTweenSizeBehavior>();
     ComponentHelper::Register<ZTweenAngleBehavior>();
     ComponentHelper::Register<ZRecorderBehavior>();
+    ComponentHelper::Register<ZScrollableTexture>();
     ComponentHelper::Register<ZLeaderboardBehavior>();
 
     Templates::Register(ZCounterBehavior::LabelTemplatePath, ZCounterBehavior::BuildLabelTemplate);

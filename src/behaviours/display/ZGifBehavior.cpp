@@ -21,9 +21,9 @@ void ZGifBehavior::BehaviorSetup() {
     player->OverrideTimeScale = true;
     player->ResetFrameAfterPlay = false;
 
-    Identify("Gif", {2, 1, 0}, ObjectBase);
+    Identify();
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon("Gif", Declaration.icon);
+    AddCategoryIcon(behaviorName, Declaration.icon);
 
     UseCategory("Appearance");
     AddProperty("GifUUID", TextField("GifUUID").Hidden());

@@ -10,7 +10,11 @@ namespace zavvo {
 /// holds its frame while the game is paused.
 class ZGifBehavior final : public PictureBehavior, public IPausable {
 public:
-    static constexpr BehaviorDeclaration Declaration{KnownClasses::Gif, BehaviorKind::Own, "Behaviors/Gif.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = KnownClasses::Gif,
+                                                     .name = "Gif",
+                                                     .version = {2, 1, 0},
+                                                     .attributes = ObjectBase,
+                                                     .icon = "Behaviors/Gif.png"};
 
     ZGifBehavior() : PictureBehavior("GifUUID", AssetRef::AssetType::Gif) {}
 

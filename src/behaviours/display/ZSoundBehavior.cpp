@@ -16,8 +16,8 @@ ZProperty VolumeGroupChoice(Symbol label) {
 } // namespace
 
 void ZSoundBehavior::BehaviorSetup() {
-    Identify("Sound Behavior", {2, 0, 0}, Sounds);
-    AddCategoryIcon("Sound Behavior", Declaration.icon);
+    Identify();
+    AddCategoryIcon(behaviorName, Declaration.icon);
 
     AddProperty("AudioUUID", TextField("AudioUUID").Category("Appearance").Hidden());
     AddProperty("SoundName", TextField("SoundName", "").Category("Appearance").Hidden());

@@ -13,7 +13,12 @@ class AudioSource;
 /// name, and has its volume and its actions only once "SoundName" has been set.
 class ZSoundBehavior final : public ZBehavior, public ISoundTarget, public IPausable {
 public:
-    static constexpr BehaviorDeclaration Declaration{KnownClasses::Sound, BehaviorKind::Sound, "Behaviors/b_sound.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = KnownClasses::Sound,
+                                                     .name = "Sound Behavior",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = Sounds,
+                                                     .kind = BehaviorKind::Sound,
+                                                     .icon = "Behaviors/b_sound.png"};
 
     struct AudioData {
         enum class Types { Sfx, Music };

@@ -6,7 +6,7 @@ namespace zavvo {
 
 void ZSpriteBehavior::BehaviorSetup() {
     BuildPictureNodes();
-    Identify("Sprite", {2, 1, 0}, ObjectBase);
+    Identify();
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
     UseCategory("Appearance");
 

@@ -8,7 +8,11 @@ namespace zavvo {
 /// Gives its object a still picture from the library.
 class ZSpriteBehavior final : public PictureBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{KnownClasses::Sprite, BehaviorKind::Appearance};
+    static constexpr BehaviorDeclaration Declaration{.className = KnownClasses::Sprite,
+                                                     .name = "Sprite",
+                                                     .version = {2, 1, 0},
+                                                     .attributes = ObjectBase,
+                                                     .kind = BehaviorKind::Appearance};
 
     ZSpriteBehavior() : PictureBehavior("SpriteUUID", AssetRef::AssetType::Sprite) {}
 

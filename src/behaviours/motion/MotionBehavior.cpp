@@ -13,9 +13,9 @@ float MotionBehavior::ApplyMathFunc(Symbol name, float value, bool inverse) cons
     return name == "SpeedMathFunc" ? SpeedMathFunc(value, inverse) : value;
 }
 
-void MotionBehavior::IdentifyMotion(Symbol name, unsigned attributes) {
-    Identify(name, {2, 0, 0}, attributes);
-    AddCategoryIcon(name, Declared().icon);
+void MotionBehavior::IdentifyMotion() {
+    Identify();
+    AddCategoryIcon(behaviorName, Declared().icon);
 }
 
 void MotionBehavior::AddActive() {
@@ -40,11 +40,6 @@ MotionBehavior::SharedTable MotionBehavior::SliderHints(float lowerBound, float 
     if (units)
         more.units = units;
     return SharedHints(std::move(more));
-}
-
-std::string_view MotionBehavior::Chosen(Symbol property) const {
-    const std::string* text = Get(property).As<std::string>();
-    return text ? std::string_view(*text) : std::string_view();
 }
 
 const Camera* MotionBehavior::CameraOf(const Node& node) const {

@@ -18,7 +18,7 @@ protected:
     using SharedTable = std::shared_ptr<const EditorHints>;
 
     /// Also gives the behaviour's category its icon.
-    void IdentifyMotion(Symbol name, unsigned attributes = AdditionalFunctionality);
+    void IdentifyMotion();
     /// "Active", with its action and condition.
     void AddActive();
     /// "Speed" in metres a second, with its action and comparisons.
@@ -35,10 +35,6 @@ protected:
         return [property](const MotionBehavior& self, float limit) { return self.Number(property) < limit; };
     }
 
-    float Number(Symbol property) const { return Get(property).ToFloat(); }
-    bool IsOn(Symbol property) const { return Get(property).ToBool(); }
-    /// Empty for what is no text. Valid until the property changes.
-    std::string_view Chosen(Symbol property) const;
     /// The game plays and "Active" is on.
     bool IsAtWork() const { return behaviorRunning && IsOn("Active"); }
 

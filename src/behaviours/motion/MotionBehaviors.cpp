@@ -20,15 +20,15 @@ namespace zavvo {
 
 void RegisterMotionBehaviors() {
     ComponentHelper::Register<ZPhysicsBehavior>();
+    ComponentHelper::Register<ZJumpThroughBehavior>();
     ComponentHelper::Register<ZExplosionForceBehavior>();
     ComponentHelper::Register<Z8DirectionMoveBehavior>();
-    ComponentHelper::Register<ZTiltToMoveBehavior>();
-    ComponentHelper::Register<ZDragBehavior>();
-    ComponentHelper::Register<ZMoveBehavior>();
     ComponentHelper::Register<ZJumpBehavior>();
-    ComponentHelper::Register<ZJumpThroughBehavior>();
+    ComponentHelper::Register<ZMoveBehavior>();
     ComponentHelper::Register<ZBulletMovementBehavior>();
     ComponentHelper::Register<ZRotateBehavior>();
+    ComponentHelper::Register<ZDragBehavior>();
+    ComponentHelper::Register<ZTiltToMoveBehavior>();
     ComponentHelper::Register<ZStayInFrameBehavior>();
 
     Templates::Register(VirtualJoystick::TemplatePath, VirtualJoystick::BuildTemplate);

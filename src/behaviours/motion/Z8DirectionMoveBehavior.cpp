@@ -32,7 +32,7 @@ constexpr const char* RightControl = VirtualJoystick::RightName;
 } // namespace
 
 void Z8DirectionMoveBehavior::BehaviorSetup() {
-    IdentifyMotion("Control Pad");
+    IdentifyMotion();
     environmentManager->JoystickObjects.push_back(this);
 
     AddSpeed(2.5f);

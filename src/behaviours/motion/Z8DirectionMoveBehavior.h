@@ -9,8 +9,12 @@ class VirtualJoystick;
 /// The Control Pad: the player steers its object with four keys or an on-screen joystick.
 class Z8DirectionMoveBehavior final : public MotionBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"Z8DirectionMoveBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_8direction.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "Z8DirectionMoveBehavior",
+                                                     .name = "Control Pad",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_8direction.png",
+                                                     .shelf = {.category = "Movement"}};
 
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;

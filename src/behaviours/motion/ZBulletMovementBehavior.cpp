@@ -10,7 +10,7 @@ void ZBulletMovementBehavior::BehaviorSetup() {
     static const SharedTable Speeds = SliderHints(0, 7.072f, 0.01f, "m/s", {.mathFunction = "SpeedMathFunc"});
     static const SharedTable Degrees = SharedHints({.units = "degrees"});
 
-    IdentifyMotion("Bullet Movement");
+    IdentifyMotion();
     physicsEnabled = true;
 
     AddActive();

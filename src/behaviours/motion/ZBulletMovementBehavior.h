@@ -8,8 +8,12 @@ namespace zavvo {
 /// Moves its object in a straight line. It keeps the velocity itself, so that neither gravity nor a blow changes it.
 class ZBulletMovementBehavior final : public MotionBehavior, public ContactListener {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZBulletMovementBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_bullet.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZBulletMovementBehavior",
+                                                     .name = "Bullet Movement",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_bullet.png",
+                                                     .shelf = {.category = "Movement"}};
 
     bool IsActive() const { return IsOn("Active"); }
 

@@ -6,7 +6,7 @@
 namespace zavvo {
 
 void ZDragBehavior::BehaviorSetup() {
-    IdentifyMotion("Drag");
+    IdentifyMotion();
 
     AddActive();
     AddProperty("Physics", Toggle("lbl_dsp_physics", false));

@@ -9,7 +9,12 @@ namespace zavvo {
 /// Lets the player pick up its object and move it. With "Physics" the object is pulled along, and glides to a stop.
 class ZDragBehavior final : public MotionBehavior, public DragHandler {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZDragBehavior", BehaviorKind::Own, "Behaviors/b_drag.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZDragBehavior",
+                                                     .name = "Drag",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_drag.png",
+                                                     .shelf = {.category = "Movement"}};
 
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;

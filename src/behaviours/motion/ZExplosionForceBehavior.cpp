@@ -19,7 +19,7 @@ void ZExplosionForceBehavior::BehaviorSetup() {
     static const SharedTable Powers = SliderHints(1, 1000, 1, "N");
     static const SharedTable Radii = SliderHints(0.5f, 50, 0.5f, "m");
 
-    IdentifyMotion("Explosion Force");
+    IdentifyMotion();
 
     AddProperty("Power", Slider("lbl_dsp_power", 500.f).With(Powers));
     AddAction("SetPower", Slider("lbl_dsp_set_power", 500.f).With(Powers), Sets("Power"));

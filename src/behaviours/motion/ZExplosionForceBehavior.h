@@ -7,8 +7,13 @@ namespace zavvo {
 /// Blasts the bodies around its object away from it.
 class ZExplosionForceBehavior final : public MotionBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZExplosionForceBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_physics.png"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "ZExplosionForceBehavior",
+        .name = "Explosion Force",
+        .version = {2, 0, 0},
+        .attributes = AdditionalFunctionality,
+        .icon = "Behaviors/b_physics.png",
+        .shelf = {.category = "Physics", .icon = "Behaviors/b_explosion.png"}};
 
 private:
     void BehaviorSetup() override;

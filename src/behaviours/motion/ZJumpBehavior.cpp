@@ -35,7 +35,7 @@ std::array<Vec2, 2> ProbeOrigins(const Rect& bounds, float end) {
 } // namespace
 
 void ZJumpBehavior::BehaviorSetup() {
-    IdentifyMotion("Jump");
+    IdentifyMotion();
     physicsEnabled = true;
 
     AddProperty("SetHeight", Slider("lbl_dsp_height", 50.f));
@@ -86,6 +86,16 @@ void ZJumpBehavior::ChooseButton() {
 void ZJumpBehavior::ResetButtonColor() {
     if (button)
         button->SetColor(Get("Color").ToColor());
+}
+
+void ZJumpBehavior::PrepareForOutOfPool(ZBehavior&) {
+    // The set-up gives the body its gravity and fixes its rotation a moment after play starts, and a clone that comes
+    // back waits that moment as a fresh one does.
+    if (!GetNode().GetComponent<ZPhysicsBehavior>()) {
+        rigidbody->SetGravityScale(0);
+        rigidbody->SetFreezeRotation(false);
+    }
+    RuntimeToggledLogic();
 }
 
 void ZJumpBehavior::RuntimeToggledLogic() {

@@ -10,14 +10,19 @@ class JumpButton;
 /// Lets the player make its object jump, with a key or an on-screen button, while it stands on something.
 class ZJumpBehavior final : public MotionBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZJumpBehavior", BehaviorKind::Own, "Behaviors/b_jump.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZJumpBehavior",
+                                                     .name = "Jump",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_jump.png",
+                                                     .shelf = {.category = "Movement"}};
 
     /// An object is on this layer from entering a jump-through platform from below until it next finds ground.
     static constexpr int PassingThroughLayer = 11;
 
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;
-    void PrepareForOutOfPool(ZBehavior&) override { RuntimeToggledLogic(); }
+    void PrepareForOutOfPool(ZBehavior&) override;
 
 private:
     void BehaviorSetup() override;

@@ -3,7 +3,7 @@
 namespace zavvo {
 
 void ZJumpThroughBehavior::BehaviorSetup() {
-    IdentifyMotion("Jump Through");
+    IdentifyMotion();
 }
 
 void ZJumpThroughBehavior::RuntimeToggledLogic() {

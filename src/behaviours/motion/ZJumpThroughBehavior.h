@@ -7,8 +7,12 @@ namespace zavvo {
 /// Makes its object a platform that others pass through from below and land on from above.
 class ZJumpThroughBehavior final : public MotionBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZJumpThroughBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_jumpPlat.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZJumpThroughBehavior",
+                                                     .name = "Jump Through",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_jumpPlat.png",
+                                                     .shelf = {.category = "Physics"}};
 
     void RuntimeToggledLogic() override;
     void PrepareForOutOfPool(ZBehavior&) override { RuntimeToggledLogic(); }

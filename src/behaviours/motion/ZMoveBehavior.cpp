@@ -19,7 +19,7 @@ float ApproachFactor(Vec2 velocity, Vec2 offset) {
 } // namespace
 
 void ZMoveBehavior::BehaviorSetup() {
-    IdentifyMotion("Move Towards");
+    IdentifyMotion();
     physicsEnabled = true;
 
     AddActive();

@@ -9,8 +9,12 @@ namespace zavvo {
 /// inactive zone. The zones are squares.
 class ZMoveBehavior final : public MotionBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZMoveBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_move_towards.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZMoveBehavior",
+                                                     .name = "Move Towards",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_move_towards.png",
+                                                     .shelf = {.category = "Movement"}};
 
     void PropertyUpdated(Symbol name) override;
     void RuntimeToggledLogic() override;

@@ -41,7 +41,7 @@ void ZPhysicsBehavior::BehaviorSetup() {
     static const SharedTable Newtons = SharedHints({.units = "N"});
     static const SharedTable Speeds = SharedHints({.units = "m/s"});
 
-    IdentifyMotion("Physics", Physics | AdditionalFunctionality);
+    IdentifyMotion();
     physicsEnabled = true;
 
     AddProperty("Mass", Slider("lbl_dsp_mass", 1.f).With(Masses));

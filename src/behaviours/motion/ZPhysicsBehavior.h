@@ -8,8 +8,13 @@ namespace zavvo {
 /// Lets its object fall, collide and be pushed while the game plays.
 class ZPhysicsBehavior final : public MotionBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZPhysicsBehavior", BehaviorKind::Physics,
-                                                     "Behaviors/b_physics.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZPhysicsBehavior",
+                                                     .name = "Physics",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = Physics | AdditionalFunctionality,
+                                                     .kind = BehaviorKind::Physics,
+                                                     .icon = "Behaviors/b_physics.png",
+                                                     .shelf = {.category = "Physics"}};
 
     /// What a body weighs for a "Mass" in kilograms. Saved games are tuned to the square root.
     static float BodyMass(float kilograms) { return std::sqrt(kilograms * 0.1f); }

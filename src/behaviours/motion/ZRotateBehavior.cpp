@@ -15,7 +15,7 @@ constexpr float Fastest = 500;
 void ZRotateBehavior::BehaviorSetup() {
     static const SharedTable Rpm = SliderHints(1, 22.36f, 0.01f, "rpm", {.mathFunction = "SpeedMathFunc"});
 
-    IdentifyMotion("Rotate");
+    IdentifyMotion();
 
     AddActive();
 

@@ -11,7 +11,7 @@
 namespace zavvo {
 
 void ZStayInFrameBehavior::BehaviorSetup() {
-    IdentifyMotion("Stay In Frame");
+    IdentifyMotion();
 
     AddActive();
 

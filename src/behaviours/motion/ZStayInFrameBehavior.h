@@ -7,8 +7,12 @@ namespace zavvo {
 /// Keeps the middle of its object within the game's frame: it is held at the edge, or comes back in at the other side.
 class ZStayInFrameBehavior final : public MotionBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZStayInFrameBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_bound.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZStayInFrameBehavior",
+                                                     .name = "Stay In Frame",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_bound.png",
+                                                     .shelf = {.category = "Movement"}};
 
     void RuntimeToggledLogic() override;
 

@@ -7,7 +7,7 @@
 namespace zavvo {
 
 void ZTiltToMoveBehavior::BehaviorSetup() {
-    IdentifyMotion("Tilt To Move");
+    IdentifyMotion();
     physicsEnabled = true;
 
     AddActive();

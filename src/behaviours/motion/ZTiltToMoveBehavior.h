@@ -7,7 +7,12 @@ namespace zavvo {
 /// Moves its object the way that the device is tilted.
 class ZTiltToMoveBehavior final : public MotionBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZTiltToMoveBehavior", BehaviorKind::Own, "Behaviors/b_tilt.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZTiltToMoveBehavior",
+                                                     .name = "Tilt To Move",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_tilt.png",
+                                                     .shelf = {.category = "Movement"}};
 
     void RuntimeToggledLogic() override;
 

@@ -6,7 +6,7 @@ using enum ParticlePreset::Setting;
 
 void ParticlePresetBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect(preset.name);
+    IdentifyEffect();
     sizeScale = preset.sizeScale;
 
     AddActive();

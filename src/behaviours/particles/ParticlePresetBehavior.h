@@ -23,7 +23,6 @@ struct ParticlePreset {
 
     /// Its kind is `BehaviorKind::Effect`.
     BehaviorDeclaration declaration;
-    Symbol name;
     std::string_view templatePath;
     unsigned settings;
     float sizeScale = 0.1f;

@@ -17,7 +17,7 @@ ZParticleBangBehavior::ZParticleBangBehavior() : ParticleChoiceBehavior(Impacts)
 
 void ZParticleBangBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("IMPACT Particle Effect");
+    IdentifyEffect();
 
     AddProperty("Active On Start", Toggle("lbl_dsp_active_start", false));
     AddRunEffect();

@@ -7,8 +7,13 @@ namespace zavvo {
 /// An impact: a short burst that is fired at play start or by an action, and never loops.
 class ZParticleBangBehavior final : public ParticleChoiceBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZParticleBangBehavior", BehaviorKind::Effect,
-                                                     "Behaviors/b_impact.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZParticleBangBehavior",
+                                                     .name = "IMPACT Particle Effect",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = Effects | AdditionalFunctionality,
+                                                     .kind = BehaviorKind::Effect,
+                                                     .icon = "Behaviors/b_impact.png",
+                                                     .shelf = {.category = "Bangs and Hits", .name = "Impact"}};
 
     ZParticleBangBehavior();
 

@@ -19,16 +19,17 @@ ZProperty ActionFor(ZProperty property, Symbol label) {
 } // namespace
 
 void ZParticleBaseBehavior::BehaviorSetup() {
-    Identify("Base Particle Effect", {2, 0, 0}, Effects | AdditionalFunctionality);
+    // The entries of every effect come under this category, whichever class it is.
+    Identify("Base Particle Effect");
     if (IsOnGroupOwner())
         AddProperty("Apply To Members", Toggle("lbl_dsp_apply_to_members", false));
     AddProperty("AddedByGroupOwner", Toggle("AddedByGroupOwner", false).Category("Hidden Flags").Hidden());
     sprite = GetNode().GetComponentInTree<SpriteRenderer>();
 }
 
-void ZParticleBaseBehavior::IdentifyEffect(Symbol name) {
-    Identify(name, {2, 0, 0}, Effects | AdditionalFunctionality);
-    AddCategoryIcon(name, Declared().icon);
+void ZParticleBaseBehavior::IdentifyEffect() {
+    Identify();
+    AddCategoryIcon(behaviorName, Declared().icon);
 }
 
 void ZParticleBaseBehavior::AddSetting(Symbol name, ZProperty property, Symbol action, Symbol actionLabel) {
@@ -98,7 +99,7 @@ void ZParticleBaseBehavior::CreateEffectObject(std::string_view templatePath) {
         return;
     effectObject->SetName(behaviorName.Text());
     effectObject->SetParent(&GetNode());
-    effectObject->SetLocalPosition(Get("Offset").ToVec3());
+    effectObject->SetLocalPosition(GetOptional("Offset").ToVec3());
     effectObject->SetLayerRecursively(GetNode().Layer());
     effectObject->SetActive(Enabled());
     UpdateSortOrder();
@@ -117,7 +118,7 @@ void ZParticleBaseBehavior::PropertyUpdated(Symbol name) {
     }
     if (name == "AddedByGroupOwner") {
         if (Get(name).ToBool())
-            Identify(behaviorName, Version(), AttributeMask() | Unserializable);
+            AddAttributes(Unserializable);
         return;
     }
     if (GetProperty(name))
@@ -151,7 +152,7 @@ void ZParticleBaseBehavior::OnMessage(Symbol message, const Value&) {
 void ZParticleBaseBehavior::OnObjectSelected() {
     SetRootEmission(true);
     if (IsEffectActive())
-        Get("Looping").ToBool(true) ? RunParticleSystemRecursively() : PlayParticleSystemRecursivelyOnce();
+        GetOptional("Looping").ToBool(true) ? RunParticleSystemRecursively() : PlayParticleSystemRecursivelyOnce();
 }
 
 void ZParticleBaseBehavior::OnObjectDeselected() {
@@ -241,7 +242,7 @@ void ZParticleBaseBehavior::UpdateDuration() {
 
 void ZParticleBaseBehavior::UpdateOffset() {
     if (effectObject)
-        effectObject->SetLocalPosition(Get("Offset").ToVec3());
+        effectObject->SetLocalPosition(GetOptional("Offset").ToVec3());
 }
 
 void ZParticleBaseBehavior::ResetFlowDirection() {

@@ -43,7 +43,7 @@ protected:
     virtual void OnObjectSelected();
     virtual void OnObjectDeselected();
 
-    void IdentifyEffect(Symbol name);
+    void IdentifyEffect();
     /// A property, and after it the action that sets it to a value from the same editor.
     void AddSetting(Symbol name, ZProperty property, Symbol action, Symbol actionLabel);
     void AddActive();
@@ -86,7 +86,7 @@ protected:
 
     /// On a group owner that applies to its members, calls `operation` on their copies and answers true.
     bool HandToMembers(void (ZParticleBaseBehavior::*operation)());
-    bool AppliesToMembers() const { return Get("Apply To Members").ToBool() && IsOnGroupOwner(); }
+    bool AppliesToMembers() const { return GetOptional("Apply To Members").ToBool() && IsOnGroupOwner(); }
 
     Handle<Node> effectObject;
     bool isLooping = false;

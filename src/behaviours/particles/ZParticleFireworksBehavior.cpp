@@ -4,7 +4,7 @@ namespace zavvo {
 
 void ZParticleFireworksBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("Fireworks Effect");
+    IdentifyEffect();
 
     AddActive();
     AddSize();

@@ -4,7 +4,7 @@ namespace zavvo {
 
 void ZParticleParameterizableBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("Particles");
+    IdentifyEffect();
 
     AddActive();
     AddOffset(VectorField("lbl_dsp_offset", Vec3(0)));
@@ -37,7 +37,8 @@ void ZParticleParameterizableBehavior::PropertyUpdated(Symbol name) {
     if (!RootSystem())
         return;
     ParticleSettings& settings = RootSystem()->settings;
-    const Value& value = Get(name);
+    // A change of the object's layer passes "Depth Index" to every behaviour, which has it or not.
+    const Value& value = GetOptional(name);
     const auto share = [&] { return value.ToFloat() / 100; };
     const auto opaque = [&] { return value.ToColor(DefaultColor).WithAlpha(1); };
 

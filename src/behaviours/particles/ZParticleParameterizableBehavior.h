@@ -7,8 +7,13 @@ namespace zavvo {
 /// "Particles": an emitter whose rate, speed, sizes and colours the user sets, each in percent of a fixed maximum.
 class ZParticleParameterizableBehavior final : public ZParticleBaseBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZParticleParameterizableBehavior", BehaviorKind::Effect,
-                                                     "Behaviors/b_particles.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZParticleParameterizableBehavior",
+                                                     .name = "Particles",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = Effects | AdditionalFunctionality,
+                                                     .kind = BehaviorKind::Effect,
+                                                     .icon = "Behaviors/b_particles.png",
+                                                     .shelf = {.category = "Sparkles and Trails"}};
 
     /// What the inspector compares "Ending Color" with.
     Color GetStartingColor() const;

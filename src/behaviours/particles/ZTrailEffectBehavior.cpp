@@ -18,8 +18,8 @@ void ZTrailEffectBehavior::BuildTrail(Node& node) {
 }
 
 void ZTrailEffectBehavior::BehaviorSetup() {
-    Identify("Trail Effect", {2, 0, 0}, Effects | AdditionalFunctionality);
-    AddCategoryIcon("Trail Effect", Declaration.icon);
+    Identify();
+    AddCategoryIcon(behaviorName, Declaration.icon);
 
     constexpr Color Red{1, 0, 0, 1};
     AddProperty("Color", ColorPicker("lbl_dsp_color", Red));
@@ -49,7 +49,8 @@ void ZTrailEffectBehavior::OnDestroy() {
 void ZTrailEffectBehavior::PropertyUpdated(Symbol name) {
     if (!trailRenderer)
         return;
-    const Value& value = Get(name);
+    // A change of the object's layer passes "Depth Index" to every behaviour, which has it or not.
+    const Value& value = GetOptional(name);
     Material& material = trailRenderer->GetMaterial();
     if (name == "Color") {
         material.tint = value.ToColor();

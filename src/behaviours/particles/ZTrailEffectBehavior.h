@@ -9,8 +9,13 @@ class TrailRenderer;
 /// Draws a fading ribbon behind its object as it moves, in the editor too.
 class ZTrailEffectBehavior final : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZTrailEffectBehavior", BehaviorKind::Effect,
-                                                     "Behaviors/b_trail.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZTrailEffectBehavior",
+                                                     .name = "Trail Effect",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = Effects | AdditionalFunctionality,
+                                                     .kind = BehaviorKind::Effect,
+                                                     .icon = "Behaviors/b_trail.png",
+                                                     .shelf = {.category = "Sparkles and Trails", .name = "Trail"}};
 
     /// Fills a node of the template "Materials/Trail".
     static void BuildTrail(Node& node);

@@ -274,7 +274,7 @@ Offers LoadMethods(const EventBlockPhrase& phrase) {
                 offers.push_back(Item(method.displayName.View(), method.EventUiIcon(*behavior),
                                       MethodChoice{method.propertyName, behavior->BehaviorName()}));
         }
-        if (!behavior->Get("sortOff").ToBool())
+        if (!behavior->GetOptional("sortOff").ToBool())
             SortByLabel(offers, first);
     }
     return offers;

@@ -106,7 +106,7 @@ void RegisterBoardBehavior() {
 }
 
 void ZArduinoBehavior::BehaviorSetup() {
-    Identify("Arduino", {1, 0, 0}, Hidden);
+    Identify();
     for (int pin = 1; pin <= LastDigitalPin; ++pin)
         AddCategoryIcon(Numbered("PIN ", pin), "GUIElements/Pin.png");
     for (int port = 0; port <= LastAnalogPort; ++port)

@@ -16,8 +16,12 @@ std::string_view BoardMethodChip(std::string_view method);
 /// An Arduino Uno: its pins as conditions and actions. The board's picture shows only while editing.
 class ZArduinoBehavior final : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{
-        KnownClasses::Board, BehaviorKind::Own, {}, "GUIElements/B_ArduinoUNO", &BoardMethodChip};
+    static constexpr BehaviorDeclaration Declaration{.className = KnownClasses::Board,
+                                                     .name = "Arduino",
+                                                     .version = {1, 0, 0},
+                                                     .attributes = Hidden,
+                                                     .chipIcon = "GUIElements/B_ArduinoUNO",
+                                                     .methodChip = &BoardMethodChip};
 
     void RuntimeToggledLogic() override;
     void OnDestroy() override;

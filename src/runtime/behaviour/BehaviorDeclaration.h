@@ -2,6 +2,7 @@
 
 #include "engine/values/Symbol.h"
 
+#include <array>
 #include <string_view>
 
 namespace zavvo {
@@ -22,17 +23,39 @@ enum class BehaviorKind : unsigned char {
     Interface,
 };
 
-/// What a behaviour class is, written once, in its header, and read by its registration, its set-up, the inspector
-/// and the event editor:
+/// Where the library offers a class: on the shelf of its category, under its behaviour's name, with its own icon and an
+/// id made from the name ("behavior-move-towards", or "effect-fire" for an effect). Only what differs is written.
+struct LibraryShelf {
+    /// The library's category, like "Movement"; empty for a class that the library does not offer.
+    const char* category = "";
+    const char* name = "";
+    /// Like "Behaviors/b_hinge.png".
+    const char* icon = "";
+    /// Ids are kept in documents, so one that no longer follows the name stays as it was.
+    const char* id = "";
+};
+
+/// What a behaviour class is, written once, in its header, and read by its registration, its set-up, the library, the
+/// inspector and the event editor:
 ///
-///     static constexpr BehaviorDeclaration Declaration{"ZWobbleBehavior", BehaviorKind::Own,
-///     "Behaviors/b_wobble.png"};
+///     static constexpr BehaviorDeclaration Declaration{.className = "ZWobbleBehavior",
+///                                                      .name = "Wobble",
+///                                                      .version = {2, 0, 0},
+///                                                      .attributes = AdditionalFunctionality,
+///                                                      .icon = "Behaviors/b_wobble.png",
+///                                                      .shelf = {.category = "Movement"}};
 ///
 /// `Node::AddComponent` hands it to the behaviour; a class that has several names, as the particle presets do,
 /// declares each in its constructor instead (`ZBehavior::Declare`).
 struct BehaviorDeclaration {
     /// The name by which documents, the library and sentences know the class.
     Symbol className;
+    /// The behaviour's name on its object, and the category of its entries, unless its set-up makes one up.
+    Symbol name;
+    /// Saved with the behaviour, so that a later version can read an older document (`ZBehavior::VersionUpgrade`).
+    std::array<int, 3> version{};
+    /// The `ZBehavior::BehaviorAttribute` flags.
+    unsigned attributes = 0;
     BehaviorKind kind = BehaviorKind::Own;
     /// The picture of its category in the inspector, like "Behaviors/b_drag.png"; empty for none.
     Symbol icon;
@@ -42,6 +65,7 @@ struct BehaviorDeclaration {
     /// The name of the picture on a condition's or action's chip, for a class whose entries share pictures, as a
     /// board's do, one for each family of pins; otherwise the entry's name, up to any dot.
     std::string_view (*methodChip)(std::string_view method) = nullptr;
+    LibraryShelf shelf;
 };
 
 /// What a behaviour class that declares nothing is.

@@ -8,14 +8,15 @@ namespace {
 struct KnownComponent {
     Symbol className;
     ComponentHelper::Factory factory;
+    const BehaviorDeclaration* declaration;
 };
 
 NamedTable<KnownComponent, &KnownComponent::className> _knownComponents;
 
 } // namespace
 
-void ComponentHelper::Register(Symbol className, Factory factory) {
-    _knownComponents.Add({className, factory});
+void ComponentHelper::Register(const BehaviorDeclaration& declaration, Factory factory) {
+    _knownComponents.Add({declaration.className, factory, &declaration});
 }
 
 ComponentHelper::Factory ComponentHelper::GetComponentTypeByName(Symbol className) {
@@ -33,6 +34,18 @@ std::vector<Symbol> ComponentHelper::ClassNames() {
     for (const KnownComponent& known : _knownComponents)
         names.push_back(known.className);
     return names;
+}
+
+const BehaviorDeclaration* ComponentHelper::DeclarationOf(Symbol className) {
+    const KnownComponent* known = _knownComponents.Find(className);
+    return known ? known->declaration : nullptr;
+}
+
+std::vector<const BehaviorDeclaration*> ComponentHelper::Declarations() {
+    std::vector<const BehaviorDeclaration*> declarations;
+    for (const KnownComponent& known : _knownComponents)
+        declarations.push_back(known.declaration);
+    return declarations;
 }
 
 } // namespace zavvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "runtime/behaviour/BehaviorDeclaration.h"
 
 #include <vector>
 
@@ -16,9 +17,10 @@ public:
 
     /// Under the name that `T::Declaration` gives. The first registration of a name keeps it.
     template <class T> static void Register() {
-        Register(T::Declaration.className, [](Node& node) -> ZBehavior& { return node.AddComponent<T>(); });
+        Register(T::Declaration, [](Node& node) -> ZBehavior& { return node.AddComponent<T>(); });
     }
-    static void Register(Symbol className, Factory factory);
+    /// `declaration` outlives the process, and is the one that the factory's behaviour declares.
+    static void Register(const BehaviorDeclaration& declaration, Factory factory);
 
     /// Null for a name that is not registered.
     static Factory GetComponentTypeByName(Symbol className);
@@ -26,6 +28,10 @@ public:
     static ZBehavior* AddComponent(Node& go, Symbol className);
     /// In order of registration.
     static std::vector<Symbol> ClassNames();
+    /// Null for a name that is not registered.
+    static const BehaviorDeclaration* DeclarationOf(Symbol className);
+    /// In order of registration.
+    static std::vector<const BehaviorDeclaration*> Declarations();
 };
 
 } // namespace zavvo

@@ -58,7 +58,7 @@ void ZBaseBehavior::BehaviorSetup() {
     AddProperties();
     AddActions();
     AddConditions();
-    Identify("Base", {2, 0, 0}, ObjectBase);
+    Identify();
 
     if (environmentManager) {
         sceneUICamera = environmentManager->View().UICamera();

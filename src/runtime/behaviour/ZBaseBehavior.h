@@ -24,7 +24,11 @@ protected:
 /// properties at the end of the frame.
 class ZBaseBehavior final : public ColliderBehavior, public PointerHandler, public DragHandler {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZBaseBehavior", BehaviorKind::Appearance};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZBaseBehavior",
+                                                     .name = "Base",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .kind = BehaviorKind::Appearance};
 
     using CameraViewDelegate = std::function<bool()>;
 

@@ -68,11 +68,11 @@ ZSceneObject* ZBehavior::ThisSceneObject() {
     return thisSceneObject;
 }
 
-void ZBehavior::Identify(Symbol name, VersionNumbers numbers, unsigned attributes) {
+void ZBehavior::Identify(Symbol name) {
     behaviorClassName = declaration->className;
     behaviorName = name;
-    version = std::move(numbers);
-    attributeMask = attributes;
+    version.assign(declaration->version.begin(), declaration->version.end());
+    attributeMask = declaration->attributes;
 }
 
 void ZBehavior::AddCategoryIcon(Symbol category, Symbol iconPath) {
@@ -225,6 +225,17 @@ std::optional<bool> ZBehavior::InvokeMethod(Symbol name, const Value& argument) 
         return std::nullopt;
     }
     return InvokeMethod(*method, argument);
+}
+
+const Value& ZBehavior::ReportUnknownProperty(Symbol name) const {
+    if (!std::exchange(reportedUnknownProperty, true))
+        Log::Error("ZBehavior.Get(): {} has no property \"{}\"", behaviorClassName.View(), name.View());
+    return NoValue;
+}
+
+std::string_view ZBehavior::Chosen(Symbol property) const {
+    const std::string* text = Get(property).As<std::string>();
+    return text ? std::string_view(*text) : std::string_view();
 }
 
 std::vector<Symbol> ZBehavior::GetMethodParameters(Symbol name) const {

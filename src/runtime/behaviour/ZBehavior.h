@@ -21,12 +21,15 @@ class BaseEnvironmentManager;
 /// `BehaviorSetup` declares its properties, conditions and actions once; the inspector, the project document and the
 /// event sentences all read those declarations.
 ///
-///     static constexpr BehaviorDeclaration Declaration{"ZWobbleBehavior", BehaviorKind::Own,
-///     "Behaviors/b_wobble.png"};
+///     static constexpr BehaviorDeclaration Declaration{.className = "ZWobbleBehavior",
+///                                                      .name = "Wobble",
+///                                                      .version = {2, 0, 0},
+///                                                      .attributes = AdditionalFunctionality,
+///                                                      .icon = "Behaviors/b_wobble.png"};
 ///
 ///     void ZWobbleBehavior::BehaviorSetup() {
-///         Identify("Wobble", {2, 0, 0}, AdditionalFunctionality);
-///         AddCategoryIcon("Wobble", Declaration.icon);
+///         Identify();
+///         AddCategoryIcon(behaviorName, Declaration.icon);
 ///
 ///         AddProperty("Swing", Slider("lbl_dsp_swing", 15.f).Range(0, 90).Units("degrees"));
 ///         AddAction("SetSwing", Slider("lbl_dsp_set_swing").Range(0, 90), Sets("Swing"));
@@ -112,11 +115,23 @@ public:
     const ZProperty* ConditionPropertyInfo(Symbol name) const { return conditions->Find(name); }
     const ZProperty* ActionPropertyInfo(Symbol name) const { return actions->Find(name); }
 
-    /// A property's value; the null value for a name that is not registered.
+    /// A property's value. A name that is not registered is a mistake, a misspelt one most likely: it gives the null
+    /// value, and an error is logged, once for each behaviour.
     const Value& Get(Symbol name) const {
+        const ZProperty* property = properties.Find(name);
+        if (!property) [[unlikely]]
+            return ReportUnknownProperty(name);
+        return property->value;
+    }
+    /// For a property that some behaviours declare and others do not: the null value, quietly, where it is missing.
+    const Value& GetOptional(Symbol name) const {
         const ZProperty* property = properties.Find(name);
         return property ? property->value : NoValue;
     }
+    float Number(Symbol property) const { return Get(property).ToFloat(); }
+    bool IsOn(Symbol property) const { return Get(property).ToBool(); }
+    /// Empty for what is no text. Valid until the property changes.
+    std::string_view Chosen(Symbol property) const;
 
     /// The only way in which properties change: stores, applies and may record an undo step. An unknown name, an
     /// unchanged value and a number that is not finite are ignored.
@@ -190,8 +205,12 @@ protected:
 
     virtual void BehaviorSetup() = 0;
 
-    /// Takes the class name from the declaration.
-    void Identify(Symbol name, VersionNumbers numbers, unsigned attributes);
+    /// Takes the class name, the name, the version and the flags from the declaration.
+    void Identify() { Identify(declaration->name); }
+    /// The same under a name that the set-up makes up, as "Hinge 2".
+    void Identify(Symbol name);
+    /// Flags that the behaviour gains after its set-up.
+    void AddAttributes(unsigned attributes) { attributeMask |= attributes; }
     /// For a class that has several names: in the constructor. `declaration` outlives the behaviour.
     void Declare(const BehaviorDeclaration& declared) { declaration = &declared; }
     /// Whether another behaviour of the object has that name.
@@ -276,6 +295,7 @@ private:
     static const std::shared_ptr<ZPropertyTable>& NoDescriptions();
     ZProperty Own(Symbol name, ZProperty record);
     bool DestroysLater() const;
+    const Value& ReportUnknownProperty(Symbol name) const;
 
     /// Filled by the set-up, then given up for the class's tables.
     std::unique_ptr<Declarations> declared;
@@ -299,6 +319,7 @@ private:
     std::vector<std::pair<Symbol, Symbol>> categoryIconTexturePath;
     bool setup = false;
     bool reportedUnknownMethod = false;
+    mutable bool reportedUnknownProperty = false;
 };
 
 } // namespace zavvo

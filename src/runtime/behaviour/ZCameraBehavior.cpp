@@ -28,7 +28,7 @@ bool IsPlaying() {
 } // namespace
 
 void ZCameraBehavior::BehaviorSetup() {
-    Identify("Camera", {2, 0, 0}, ObjectBase);
+    Identify();
     AddCategoryIcon("Position", "Behaviors/Position.png");
 
     AddProperty("orthographicSize", Slider("orthographicSize", DefaultZoom));

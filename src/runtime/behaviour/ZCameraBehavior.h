@@ -7,7 +7,11 @@ namespace zavvo {
 /// The zoom and place of the scene's camera. During play it snaps or glides to a spot, or follows an object.
 class ZCameraBehavior : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZCameraBehavior", BehaviorKind::Own, {}, "Behaviors/Camera"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZCameraBehavior",
+                                                     .name = "Camera",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .chipIcon = "Behaviors/Camera"};
 
     static constexpr float DefaultZoom = 0.025f;
     static constexpr float ZoomStep = 0.00625f;

@@ -20,7 +20,7 @@ std::string FamilyOf(std::string_view activeJoystick) {
 } // namespace
 
 void ZInputBehavior::BehaviorSetup() {
-    Identify("Input", {2, 0, 0}, ObjectBase);
+    Identify();
     AddCategoryIcon("Keyboard", "Behaviors/b_rotate.png");
     AddCategoryIcon("Mouse", "Behaviors/b_rotate.png");
 }

@@ -8,7 +8,11 @@ namespace zavvo {
 /// sentences used, and the controller that was plugged in, when play started.
 class ZInputBehavior final : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZInputBehavior", BehaviorKind::Own, {}, "Behaviors/Input"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZInputBehavior",
+                                                     .name = "Input",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .chipIcon = "Behaviors/Input"};
 
     bool KeyPressed(KeyCode key) const { return TestForInput(key, keysPressed); }
     bool KeyDown(KeyCode key) const { return TestForInput(key, keysPressedDown); }

@@ -7,7 +7,7 @@
 namespace zavvo {
 
 void ZRandomBehavior::BehaviorSetup() {
-    Identify("Random Number", {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+    Identify();
     AddCategoryIcon(Declaration.className, Declaration.icon);
 
     AddProperty("Name", TextField("lbl_dsp_name", NumberedName("Random Number", 1)).SharedInClass());

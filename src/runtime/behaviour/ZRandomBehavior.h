@@ -8,7 +8,12 @@ namespace zavvo {
 /// each under a name of its own.
 class ZRandomBehavior final : public NamedBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZRandomBehavior", BehaviorKind::Own, "Behaviors/b_random.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZRandomBehavior",
+                                                     .name = "Random Number",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality | MultipleAllowed,
+                                                     .icon = "Behaviors/b_random.png",
+                                                     .shelf = {.category = "Counting"}};
 
     void GenerateRandomNumber();
 

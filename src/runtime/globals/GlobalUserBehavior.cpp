@@ -3,7 +3,7 @@
 namespace zavvo {
 
 void GlobalUserBehavior::BehaviorSetup() {
-    Identify(behaviorName, {1, 0, 0}, MultipleAllowed);
+    Identify(behaviorName);
 
     TextList typeNames;
     for (const GlobalParamKind& kind : ParameterTypes)

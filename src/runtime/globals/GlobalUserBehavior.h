@@ -16,6 +16,11 @@ public:
     void RuntimeToggledLogic() override;
 
 protected:
+    /// The name is the one that the game's maker gave.
+    static constexpr BehaviorDeclaration DeclarationOf(GlobalParamType type) {
+        return {.className = KindOf(type).className, .version = {1, 0, 0}, .attributes = MultipleAllowed};
+    }
+
     explicit GlobalUserBehavior(GlobalParamType type) : type(type) {}
 
     void BehaviorSetup() override;

@@ -7,7 +7,7 @@ namespace zavvo {
 /// An angle in degrees, kept in (0, 360]: games rely on 0 being stored as 360.
 class ZGlobalAngleBehavior final : public GlobalRandomBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Angle).className};
+    static constexpr BehaviorDeclaration Declaration = DeclarationOf(GlobalParamType::Angle);
 
     ZGlobalAngleBehavior() : GlobalRandomBehavior(GlobalParamType::Angle) {}
 

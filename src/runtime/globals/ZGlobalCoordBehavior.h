@@ -7,7 +7,7 @@ namespace zavvo {
 /// A place in the scene, in metres.
 class ZGlobalCoordBehavior final : public GlobalRandomBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Coord).className};
+    static constexpr BehaviorDeclaration Declaration = DeclarationOf(GlobalParamType::Coord);
 
     ZGlobalCoordBehavior() : GlobalRandomBehavior(GlobalParamType::Coord) {}
 

@@ -7,7 +7,7 @@
 namespace zavvo {
 
 void ZGlobalLastTouchPositionBehavior::BehaviorSetup() {
-    Identify("Last Touch Coord", {1, 0, 0}, Unserializable);
+    Identify();
 }
 
 void ZGlobalLastTouchPositionBehavior::RuntimeToggledLogic() {

@@ -8,7 +8,10 @@ namespace zavvo {
 /// the touches and swipes that the System behaviour's conditions ask about.
 class ZGlobalLastTouchPositionBehavior final : public ZGlobalSystemBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZGlobalLastTouchPositionBehavior", BehaviorKind::Own};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZGlobalLastTouchPositionBehavior",
+                                                     .name = "Last Touch Coord",
+                                                     .version = {1, 0, 0},
+                                                     .attributes = Unserializable};
 
     /// The pixels that a drag must exceed to be a swipe.
     static constexpr float SwipeSensitivity = 90;

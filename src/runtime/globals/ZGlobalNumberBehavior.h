@@ -7,7 +7,7 @@ namespace zavvo {
 /// A number, which "IsInteger" keeps whole by dropping the fraction.
 class ZGlobalNumberBehavior final : public GlobalRandomBehavior, public ILeaderboardDataSource {
 public:
-    static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Number).className};
+    static constexpr BehaviorDeclaration Declaration = DeclarationOf(GlobalParamType::Number);
 
     ZGlobalNumberBehavior() : GlobalRandomBehavior(GlobalParamType::Number) {}
 

@@ -7,7 +7,7 @@ namespace zavvo {
 /// A text. Until one is stored it holds the number 0, which reads as "0".
 class ZGlobalStringBehavior final : public GlobalUserBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Text).className};
+    static constexpr BehaviorDeclaration Declaration = DeclarationOf(GlobalParamType::Text);
 
     ZGlobalStringBehavior() : GlobalUserBehavior(GlobalParamType::Text) {}
 

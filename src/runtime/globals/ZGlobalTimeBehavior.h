@@ -7,7 +7,7 @@ namespace zavvo {
 /// A number of seconds. It does not run by itself.
 class ZGlobalTimeBehavior final : public GlobalUserBehavior, public ILeaderboardDataSource {
 public:
-    static constexpr BehaviorDeclaration Declaration{KindOf(GlobalParamType::Time).className};
+    static constexpr BehaviorDeclaration Declaration = DeclarationOf(GlobalParamType::Time);
 
     ZGlobalTimeBehavior() : GlobalUserBehavior(GlobalParamType::Time) {}
 

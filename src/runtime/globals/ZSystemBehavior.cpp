@@ -54,7 +54,7 @@ auto Gesture(bool LastTouch::*flag) {
 } // namespace
 
 void ZSystemBehavior::BehaviorSetup() {
-    Identify("System", {2, 1, 0}, ObjectBase);
+    Identify();
     AddCategoryIcon("Runtime", "Behaviors/Runtime.png");
     AddCategoryIcon("Global", "Behaviors/Global.png");
     AddCategoryIcon("Listener", "Behaviors/Listen.png");

@@ -8,7 +8,11 @@ namespace zavvo {
 /// object: the clock, input, restarting and opening something else.
 class ZSystemBehavior : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZSystemBehavior", BehaviorKind::Own, {}, "Behaviors/System"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZSystemBehavior",
+                                                     .name = "System",
+                                                     .version = {2, 1, 0},
+                                                     .attributes = ObjectBase,
+                                                     .chipIcon = "Behaviors/System"};
 
     // Saved games placed their objects and cameras against these numbers, so they stay as they are.
     /// The frame's longer side over its shorter one, for a 4:3 game ("Aspect" on) and a 16:9 one; a portrait game's

@@ -11,7 +11,7 @@ namespace {
 constexpr Symbol DepthIndex = "Depth Index";
 
 std::optional<int> DepthOf(const ZBehavior& behavior) {
-    const Value& depth = behavior.Get(DepthIndex);
+    const Value& depth = behavior.GetOptional(DepthIndex);
     return depth.IsNull() ? std::nullopt : depth.TryInt();
 }
 

@@ -5,7 +5,7 @@
 namespace zavvo {
 
 void ZGroupBehavior::BehaviorSetup() {
-    Identify(Declaration.className, {2, 0, 0}, ObjectBase | AdditionalFunctionality | Hidden);
+    Identify(Declaration.className);
     AddCategoryIcon(Declaration.className, Declaration.icon);
     AddProperty("GroupID", TextField("FF").Category("Group").Hidden());
 }

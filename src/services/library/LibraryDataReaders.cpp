@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "platform/Json.h"
+#include "runtime/behaviour/BehaviorCatalogue.h"
 #include "runtime/behaviour/KnownClasses.h"
 #include "services/api/ApiConsts.h"
 #include "services/assets/AssetTypeDeterminer.h"
@@ -40,6 +41,10 @@ const char* UploadCategory(const LibraryDataCommon& entry) {
     return entry.assetType == "sfx" ? LibraryManager::UserSfx : LibraryManager::UserMusic;
 }
 
+std::string IconUrl(const std::string& icon) {
+    return "Textures Imported/" + icon.substr(0, icon.rfind('.'));
+}
+
 /// The resource and the array in it have the same name. `adjust` gives an entry what is special to its kind.
 LibraryFilings ReadBuiltIn(const std::string& name, void (*adjust)(LibraryDataCommon&, const Json&)) {
     const Json resource = ParseJson(Resources::LoadText("LocalAssetJsons/" + name).value_or("")).value_or(Json());
@@ -49,7 +54,7 @@ LibraryFilings ReadBuiltIn(const std::string& name, void (*adjust)(LibraryDataCo
         const std::string icon = JsonText(record, "icon_filename");
         LibraryDataCommon entry{.id = JsonText(record, "asset_uuid"),
                                 .name = JsonText(record, "name"),
-                                .iconUrl = "Textures Imported/" + icon.substr(0, icon.rfind('.')),
+                                .iconUrl = IconUrl(icon),
                                 .className = JsonText(record, "class_name"),
                                 .attributes = JsonText(record, "attributes"),
                                 .assetType = JsonText(record, "asset_type"),
@@ -80,7 +85,21 @@ std::optional<LibraryFilings> LibraryDataAsset::Create(std::string_view reply, c
 }
 
 LibraryFilings LibraryDataBehaviour::LoadBuiltIn() {
-    return ReadBuiltIn("behaviors", [](LibraryDataCommon&, const Json&) {});
+    const std::string owner = ApiConsts::ZavvoAdminHref();
+    LibraryFilings filings;
+    for (CatalogueRow& row : CatalogueRows()) {
+        LibraryDataCommon entry{.id = std::move(row.id),
+                                .name = std::move(row.name),
+                                .iconUrl = IconUrl(row.icon),
+                                .className = std::move(row.className),
+                                .attributes = std::move(row.attributes),
+                                .assetType = row.assetType,
+                                .userHref = owner,
+                                .cached = true};
+        filings.push_back(
+            {std::move(row.assetType), std::move(row.category), std::make_shared<LibraryDataCommon>(std::move(entry))});
+    }
+    return filings;
 }
 
 LibraryFilings LibraryDataUIElement::LoadBuiltIn() {

@@ -20,8 +20,9 @@ std::optional<LibraryFilings> Create(std::string_view reply, const std::string& 
 } // namespace LibraryDataAsset
 
 namespace LibraryDataBehaviour {
+/// The behaviours and effects that the registered classes declare a shelf for.
 LibraryFilings LoadBuiltIn();
-}
+} // namespace LibraryDataBehaviour
 
 namespace LibraryDataUIElement {
 LibraryFilings LoadBuiltIn();

@@ -16,7 +16,8 @@ namespace {
 /// Has the one property "P" that a test gives it.
 class Probe final : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"Probe"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "Probe", .name = "Probe", .version = {1, 0, 0}, .attributes = AdditionalFunctionality};
 
     explicit Probe(ZProperty property) : declared(std::move(property)) {}
     float ApplyMathFunc(Symbol, float value, bool inverse) const override {
@@ -25,7 +26,7 @@ public:
 
 private:
     void BehaviorSetup() override {
-        Identify("Probe", {1, 0, 0}, AdditionalFunctionality);
+        Identify();
         AddProperty("P", declared);
     }
 

@@ -11,7 +11,8 @@ class Behaviors : public sample::SceneTest {};
 /// Counts up, and learns to forget only when told to, as a sound learns its actions from its name.
 class Learner final : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"SampleLearner"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "SampleLearner", .name = "Learner", .version = {1, 0, 0}, .attributes = AdditionalFunctionality};
 
     void Learn() {
         AddAction("Forget", Plain("forget"), [](Learner& self) { self.SetProperty("Count", 0.f); });
@@ -19,7 +20,7 @@ public:
 
 private:
     void BehaviorSetup() override {
-        Identify("Learner", {1, 0, 0}, AdditionalFunctionality);
+        Identify();
         AddProperty("Count", NumberField("count", 0.f));
         AddAction("CountUp", NumberField("up"),
                   [](Learner& self, float step) { self.SetProperty("Count", self.Get("Count").ToFloat() + step); });

@@ -10,11 +10,15 @@ namespace zavvo::sample {
 /// Shows a square of one metre, and takes part in the depth order.
 class Picture final : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"SamplePicture", BehaviorKind::Appearance};
+    static constexpr BehaviorDeclaration Declaration{.className = "SamplePicture",
+                                                     .name = "Picture",
+                                                     .version = {1, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .kind = BehaviorKind::Appearance};
 
 private:
     void BehaviorSetup() override {
-        Identify("Picture", {1, 0, 0}, ObjectBase);
+        Identify();
         AddProperty("Depth Index", Slider("depth", 0));
         GetNode().AddComponent<SpriteRenderer>(Sprite::Create(Texture::Create(Image(30, 30)), 30));
     }
@@ -23,7 +27,10 @@ private:
 /// An object may have several, all of one name.
 class Tally final : public ZBehavior, public IPausable, public ISceneLoadListener {
 public:
-    static constexpr BehaviorDeclaration Declaration{"SampleTally"};
+    static constexpr BehaviorDeclaration Declaration{.className = "SampleTally",
+                                                     .name = "Tally",
+                                                     .version = {1, 0, 0},
+                                                     .attributes = AdditionalFunctionality | MultipleAllowed};
 
     void EventManagerTick() override { ++ticks; }
     void SetPlayState(bool value) override { playing = value; }
@@ -35,7 +42,7 @@ public:
 
 private:
     void BehaviorSetup() override {
-        Identify("Tally", {1, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+        Identify();
         AddProperty("Count", NumberField("count", 0.f));
         AddProperty("On", Toggle("on", false));
         AddAction("SetCount", NumberField("set"), Sets("Count"));

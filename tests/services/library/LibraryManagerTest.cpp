@@ -1,6 +1,8 @@
 #include "services/library/LibraryManager.h"
 #include "platform/files/Files.h"
 #include "platform/files/Paths.h"
+#include "runtime/behaviour/ComponentHelper.h"
+#include "runtime/behaviour/ZBehavior.h"
 #include "services/ContentServices.h"
 #include "services/api/UserData.h"
 #include "support/EngineTest.h"
@@ -17,9 +19,24 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
+/// The library offers the classes that declare a shelf.
+class Shelved final : public ZBehavior {
+public:
+    static constexpr BehaviorDeclaration Declaration{.className = "SampleShelved",
+                                                     .name = "Shelved",
+                                                     .version = {1, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_drag.png",
+                                                     .shelf = {.category = "Movement"}};
+
+private:
+    void BehaviorSetup() override { Identify(); }
+};
+
 class Library : public EngineTest {
 protected:
     Library() {
+        ComponentHelper::Register<Shelved>();
         ContentServices::Start();
         library.OnLibraryUpdated.Subscribe([this] { ++updates; });
     }

@@ -4,9 +4,9 @@
 
 namespace zavvo {
 
-void TweenBehavior::IdentifyTween(Symbol name) {
-    Identify(name, {1, 0, 0}, AdditionalFunctionality);
-    AddCategoryIcon(name, Declared().icon);
+void TweenBehavior::IdentifyTween() {
+    Identify();
+    AddCategoryIcon(behaviorName, Declared().icon);
 }
 
 void TweenBehavior::BehaviorSetup() {

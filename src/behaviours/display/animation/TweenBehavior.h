@@ -12,7 +12,7 @@ public:
     void PrepareForOutOfPool(ZBehavior& source) final { TakeScaleOf(source); }
 
 protected:
-    void IdentifyTween(Symbol name);
+    void IdentifyTween();
     /// The settings that all tweens have.
     void BehaviorSetup() override;
 

@@ -8,8 +8,8 @@
 namespace zavvo {
 
 void ZFadeBehavior::BehaviorSetup() {
-    Identify("Fade", {2, 0, 0}, AdditionalFunctionality);
-    AddCategoryIcon("Fade", Declaration.icon);
+    Identify();
+    AddCategoryIcon(behaviorName, Declaration.icon);
 
     AddProperty("Transition", Choice("lbl_dsp_transition", {"Fade In", "Fade Out", "Fade To Opacity"}, "Fade In"));
     AddProperty("Swing", Toggle("lbl_dsp_swing", false));

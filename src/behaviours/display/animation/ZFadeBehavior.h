@@ -10,7 +10,12 @@ class Renderer;
 /// own behaviours colour them anew.
 class ZFadeBehavior final : public AnimationBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZFadeBehavior", BehaviorKind::Own, "Behaviors/b_fade.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZFadeBehavior",
+                                                     .name = "Fade",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_fade.png",
+                                                     .shelf = {.category = "Animation"}};
 
     /// From 0, transparent, to 1. A fade that runs is not replaced.
     void FadeToOpacity(float alpha);

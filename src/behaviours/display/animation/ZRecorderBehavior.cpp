@@ -45,7 +45,7 @@ std::vector<Vec3> ZRecorderBehavior::DecodePath(std::string_view text) {
 
 void ZRecorderBehavior::BehaviorSetup() {
     // Each of several is removed by its own name.
-    Identify(FreeNameFrom("Move Recorder"), {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+    Identify(FreeNameFrom(Declaration.name.View()));
     AddCategoryIcon(Declaration.className, Declaration.icon);
 
     AddProperty("StartPositionType",

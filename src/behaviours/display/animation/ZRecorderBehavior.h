@@ -9,7 +9,13 @@ class LineRenderer;
 /// Records how the object is dragged in the editor, and moves it along that path during play. Points are the world's.
 class ZRecorderBehavior final : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZRecorderBehavior", BehaviorKind::Own, "Behaviors/b_join.png"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "ZRecorderBehavior",
+        .name = "Move Recorder",
+        .version = {2, 0, 0},
+        .attributes = AdditionalFunctionality | MultipleAllowed,
+        .icon = "Behaviors/b_join.png",
+        .shelf = {.category = "Animation", .icon = "Behaviors/b_recorder.png"}};
 
     /// "1.5,-2,0|3.25,-2,0|". Decoding skips a point that is not three finite numbers or lacks its bar.
     static std::string EncodePath(std::span<const Vec3> path);

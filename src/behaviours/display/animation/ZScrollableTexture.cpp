@@ -14,8 +14,8 @@ ZProperty SpeedSlider(Symbol label, float value) {
 } // namespace
 
 void ZScrollableTexture::BehaviorSetup() {
-    Identify("Scrollable Texture", {2, 0, 0}, AdditionalFunctionality);
-    AddCategoryIcon("Scrollable Texture", Declaration.icon);
+    Identify();
+    AddCategoryIcon(behaviorName, Declaration.icon);
 
     AddProperty("Active", Toggle("lbl_dsp_active", true));
     AddProperty("ScrollSpeed", SpeedSlider("lbl_scrolltexture_speed", 0));

@@ -10,8 +10,12 @@ class SpriteRenderer;
 /// scroll, the picture stands as it was drawn.
 class ZScrollableTexture final : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZScrollableTexture", BehaviorKind::Own,
-                                                     "Behaviors/b_scrollable.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZScrollableTexture",
+                                                     .name = "Scrollable Texture",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_scrollable.png",
+                                                     .shelf = {.category = "Animation"}};
 
     void RuntimeToggledLogic() override { FindRenderers(); }
 

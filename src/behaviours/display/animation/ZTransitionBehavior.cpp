@@ -44,8 +44,8 @@ const Transition* FindKind(const Value& name) {
 } // namespace
 
 void ZTransitionBehavior::BehaviorSetup() {
-    Identify("Transition", {2, 0, 0}, AdditionalFunctionality);
-    AddCategoryIcon("Transition", Declaration.icon);
+    Identify();
+    AddCategoryIcon(behaviorName, Declaration.icon);
 
     TextList kinds;
     for (const Transition& kind : Transitions)

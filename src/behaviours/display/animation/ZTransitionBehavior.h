@@ -8,8 +8,12 @@ namespace zavvo {
 /// exit, which goes the other way and hides it.
 class ZTransitionBehavior final : public AnimationBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZTransitionBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_transition.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZTransitionBehavior",
+                                                     .name = "Transition",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality,
+                                                     .icon = "Behaviors/b_transition.png",
+                                                     .shelf = {.category = "Animation"}};
 
     void RunTransition() { RunAnimation(Start::AfterPhysicsStep, Clock::Remaining); }
     void StopTransition();

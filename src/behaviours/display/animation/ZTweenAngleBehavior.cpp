@@ -3,7 +3,7 @@
 namespace zavvo {
 
 void ZTweenAngleBehavior::BehaviorSetup() {
-    IdentifyTween("Angle Tweening");
+    IdentifyTween();
     AddProperty("Angle", NumberField("lbl_dsp_angle", 0.f));
     TweenBehavior::BehaviorSetup();
 

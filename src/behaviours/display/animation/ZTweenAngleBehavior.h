@@ -7,8 +7,13 @@ namespace zavvo {
 /// Turns the object to an angle, never taking the short way across 0: from 350 to 10 is 340 degrees.
 class ZTweenAngleBehavior final : public TweenBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZTweenAngleBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_transition.png"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "ZTweenAngleBehavior",
+        .name = "Angle Tweening",
+        .version = {1, 0, 0},
+        .attributes = AdditionalFunctionality,
+        .icon = "Behaviors/b_transition.png",
+        .shelf = {.category = "Animation", .icon = "Behaviors/b_turn.png"}};
 
     void RunTransitionAng() { RunTween({0, 0, GetNode().Angle()}, {0, 0, Get("Angle").ToFloat()}); }
 

@@ -5,7 +5,7 @@
 namespace zavvo {
 
 void ZTweenPositionBehavior::BehaviorSetup() {
-    IdentifyTween("Position Tweening");
+    IdentifyTween();
     AddProperty("Position", VectorField("lbl_dsp_pos", Vec3(0)));
     TweenBehavior::BehaviorSetup();
 

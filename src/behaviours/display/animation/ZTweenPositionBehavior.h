@@ -7,8 +7,13 @@ namespace zavvo {
 /// Glides the object to a place, or to where another object is.
 class ZTweenPositionBehavior final : public TweenBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZTweenPositionBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_transition.png"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "ZTweenPositionBehavior",
+        .name = "Position Tweening",
+        .version = {1, 0, 0},
+        .attributes = AdditionalFunctionality,
+        .icon = "Behaviors/b_transition.png",
+        .shelf = {.category = "Animation", .icon = "Behaviors/b_glide.png"}};
 
     void RunTransitionPos();
 

@@ -3,7 +3,7 @@
 namespace zavvo {
 
 void ZTweenSizeBehavior::BehaviorSetup() {
-    IdentifyTween("Size Tweening");
+    IdentifyTween();
     AddProperty("Size", VectorField("lbl_dsp_size", Vec3(1)));
     TweenBehavior::BehaviorSetup();
 

@@ -7,8 +7,13 @@ namespace zavvo {
 /// Grows or shrinks the object to a size.
 class ZTweenSizeBehavior final : public TweenBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZTweenSizeBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_transition.png"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "ZTweenSizeBehavior",
+        .name = "Size Tweening",
+        .version = {1, 0, 0},
+        .attributes = AdditionalFunctionality,
+        .icon = "Behaviors/b_transition.png",
+        .shelf = {.category = "Animation", .icon = "Behaviors/b_grow.png"}};
 
     void RunTransitionSiz() { RunTween(GetNode().LocalScale(), Get("Size").ToVec3()); }
 

@@ -5,10 +5,10 @@
 
 namespace zavvo {
 
-void ReadoutBehavior::IdentifyReadout(Symbol name) {
-    Identify(name, {2, 0, 0}, ObjectBase);
+void ReadoutBehavior::IdentifyReadout() {
+    Identify();
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon(name, Declared().icon);
+    AddCategoryIcon(behaviorName, Declared().icon);
     AddCategoryIcon("Position", "Behaviors/Position.png");
 }
 

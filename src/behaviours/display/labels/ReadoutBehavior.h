@@ -17,7 +17,7 @@ protected:
     /// Nothing leaves the sorting order as it is.
     virtual std::optional<int> DepthIndex() { return Get("Depth Index").TryInt(); }
 
-    void IdentifyReadout(Symbol name);
+    void IdentifyReadout();
     void AddColor(Symbol property, Symbol label, Symbol action, Symbol actionLabel, Color initial);
     void AddOpacity(float step);
     void AddDepthIndex(const Value& initial);

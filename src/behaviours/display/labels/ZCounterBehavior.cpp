@@ -21,7 +21,7 @@ void ZCounterBehavior::BuildLabelTemplate(Node& root) {
 }
 
 void ZCounterBehavior::BehaviorSetup() {
-    Identify("Counter", {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+    Identify();
     AddCategoryIcon(Declaration.className, Declaration.icon);
 
     AddProperty("Name", NumberField("lbl_dsp_name", NumberedName("Counter", 1))

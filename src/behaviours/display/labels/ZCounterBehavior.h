@@ -13,7 +13,12 @@ class TextRenderer;
 /// object as "Lives:3".
 class ZCounterBehavior final : public WithNumber<NamedBehavior>, public ILinkableBehavior, public ISceneLoadListener {
 public:
-    static constexpr BehaviorDeclaration Declaration{KnownClasses::Counter, BehaviorKind::Own, "Behaviors/b_count.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = KnownClasses::Counter,
+                                                     .name = "Counter",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality | MultipleAllowed,
+                                                     .icon = "Behaviors/b_count.png",
+                                                     .shelf = {.category = "Counting"}};
 
     static constexpr const char* LabelTemplatePath = "Editor Prefabs/Label";
     static void BuildLabelTemplate(Node& root);

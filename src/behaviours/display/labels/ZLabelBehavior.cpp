@@ -19,7 +19,7 @@ ZProperty WidthSlider(Symbol label) {
 } // namespace
 
 void ZLabelBehavior::BehaviorSetup() {
-    IdentifyReadout("Label");
+    IdentifyReadout();
     const TextList alignments{"Left", "Center", "Right"};
 
     AddProperty("Text", TextField("lbl_dsp_text", "Edit text in Appearance tab").Category("Text"));

@@ -7,8 +7,13 @@ namespace zavvo {
 /// A piece of text that wraps in a box of a chosen width.
 class ZLabelBehavior final : public TextBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZLabelBehavior", BehaviorKind::Interface,
-                                                     "GUIElements/B_Text.png", "GUIElements/B_Text"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZLabelBehavior",
+                                                     .name = "Label",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .kind = BehaviorKind::Interface,
+                                                     .icon = "GUIElements/B_Text.png",
+                                                     .chipIcon = "GUIElements/B_Text"};
 
     std::string Text() const { return Get("Text").ToText(); }
 

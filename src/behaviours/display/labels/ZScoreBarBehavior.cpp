@@ -12,7 +12,7 @@ constexpr Color Cyan{0, 1, 1, 1};
 } // namespace
 
 void ZScoreBarBehavior::BehaviorSetup() {
-    IdentifyReadout("Score Bar");
+    IdentifyReadout();
 
     AddProperty("Min Value", NumberField("lbl_dsp_min", 0.f));
     AddProperty("Max Value", NumberField("lbl_dsp_max", 10.f));

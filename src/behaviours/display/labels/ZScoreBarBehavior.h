@@ -10,8 +10,13 @@ class ProgressBar;
 /// A health bar or a gauge. The value stays between the two limits, and fills value / maximum of the bar.
 class ZScoreBarBehavior final : public WithNumber<ReadoutBehavior>, public ILeaderboardDataSource {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZScoreBarBehavior", BehaviorKind::Interface,
-                                                     "GUIElements/B_Lifemeter.png", "GUIElements/B_Lifemeter"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZScoreBarBehavior",
+                                                     .name = "Score Bar",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .kind = BehaviorKind::Interface,
+                                                     .icon = "GUIElements/B_Lifemeter.png",
+                                                     .chipIcon = "GUIElements/B_Lifemeter"};
 
     float LeaderboardValue() override { return CurrentValue(); }
     /// From the value as it would be shown, which has 7 digits.

@@ -5,7 +5,7 @@
 namespace zavvo {
 
 void ZScoreLabelBehavior::BehaviorSetup() {
-    IdentifyReadout("Score Label");
+    IdentifyReadout();
 
     AddProperty("Value", NumberField("lbl_dsp_value", 0.f));
     AddAction("SetValue", NumberField("lbl_dsp_set_value", 0.f), Sets("Value"));

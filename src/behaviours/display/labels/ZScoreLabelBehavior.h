@@ -8,8 +8,13 @@ namespace zavvo {
 /// A number shown as text: a score, a count of coins.
 class ZScoreLabelBehavior final : public WithNumber<TextBehavior>, public ILeaderboardDataSource {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZScoreLabelBehavior", BehaviorKind::Interface,
-                                                     "GUIElements/B_Score.png", "GUIElements/B_Score"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZScoreLabelBehavior",
+                                                     .name = "Score Label",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .kind = BehaviorKind::Interface,
+                                                     .icon = "GUIElements/B_Score.png",
+                                                     .chipIcon = "GUIElements/B_Score"};
 
     float LeaderboardValue() override { return CurrentValue(); }
 

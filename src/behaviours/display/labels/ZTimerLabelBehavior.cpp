@@ -23,7 +23,7 @@ std::string ClockText(float seconds, std::string_view secondsUnit, std::string_v
 } // namespace
 
 void ZTimerLabelBehavior::BehaviorSetup() {
-    IdentifyReadout("Timer Label");
+    IdentifyReadout();
 
     AddProperty("Active", Toggle("lbl_dsp_active", true));
     AddAction("SetActive", Toggle("lbl_dsp_set_active", true), Sets("Active"));

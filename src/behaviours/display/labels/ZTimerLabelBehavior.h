@@ -9,8 +9,13 @@ namespace zavvo {
 /// A stopwatch. "Value" is what the clock was last set to; sentences compare and calculate with the clock itself.
 class ZTimerLabelBehavior final : public WithNumber<TextBehavior>, public ILeaderboardDataSource {
 public:
-    static constexpr BehaviorDeclaration Declaration{KnownClasses::TimerLabel, BehaviorKind::Interface,
-                                                     "GUIElements/B_Timer.png", "GUIElements/B_Timer"};
+    static constexpr BehaviorDeclaration Declaration{.className = KnownClasses::TimerLabel,
+                                                     .name = "Timer Label",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .kind = BehaviorKind::Interface,
+                                                     .icon = "GUIElements/B_Timer.png",
+                                                     .chipIcon = "GUIElements/B_Timer"};
 
     float CurrentValue() const override { return time; }
     float LeaderboardValue() override { return time; }

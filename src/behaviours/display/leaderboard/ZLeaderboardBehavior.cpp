@@ -22,8 +22,8 @@ const TextList FilterParamMembers{ZGlobalNumberBehavior::Declaration.className.T
 } // namespace
 
 void ZLeaderboardBehavior::BehaviorSetup() {
-    Identify("Leaderboard", {1, 0, 0}, ObjectBase);
-    AddCategoryIcon("Leaderboard", Declaration.icon);
+    Identify();
+    AddCategoryIcon(behaviorName, Declaration.icon);
 
     // "Active", "Type" and "Value" are only there because saved games have them.
     AddProperty("Active", Toggle("lbl_dsp_active", false));

@@ -7,8 +7,12 @@ namespace zavvo {
 /// A project's leaderboard: where the score comes from, how scores rank, and the action that offers one.
 class ZLeaderboardBehavior final : public ZBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZLeaderboardBehavior", BehaviorKind::Own,
-                                                     "Behaviors/Leaderboard.png", "Behaviors/Leaderboard"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZLeaderboardBehavior",
+                                                     .name = "Leaderboard",
+                                                     .version = {1, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .icon = "Behaviors/Leaderboard.png",
+                                                     .chipIcon = "Behaviors/Leaderboard"};
 
     /// Only the first call of a run counts.
     void SendScore();

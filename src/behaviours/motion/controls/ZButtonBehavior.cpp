@@ -15,9 +15,9 @@ constexpr float TweenDuration = 0.1f;
 } // namespace
 
 void ZButtonBehavior::BehaviorSetup() {
-    Identify("Button", {2, 0, 0}, ObjectBase);
+    Identify();
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon("Button", Declaration.icon);
+    AddCategoryIcon(behaviorName, Declaration.icon);
     AddCategoryIcon("Position", "Behaviors/Position.png");
 
     AddProperty("Button Color", ColorPicker("lbl_dsp_button_color", Color::White()));

@@ -9,8 +9,13 @@ namespace zavvo {
 /// touch conditions.
 class ZButtonBehavior final : public LabelledControlBehavior, public PointerHandler {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZButtonBehavior", BehaviorKind::Interface,
-                                                     "GUIElements/B_UIbutton.png", "GUIElements/B_UIbutton"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZButtonBehavior",
+                                                     .name = "Button",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .kind = BehaviorKind::Interface,
+                                                     .icon = "GUIElements/B_UIbutton.png",
+                                                     .chipIcon = "GUIElements/B_UIbutton"};
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -20,7 +20,7 @@ void ZSliderBehavior::BuildTemplate(Node& node) {
 }
 
 void ZSliderBehavior::BehaviorSetup() {
-    Identify(GetNode().Name(), {2, 0, 0}, ObjectBase);
+    Identify(GetNode().Name());
     AddCategoryIcon(behaviorName, Declaration.icon);
     AddCategoryIcon(Declaration.className, Declaration.icon);
     AddCategoryIcon("Slider Value", Declaration.icon);

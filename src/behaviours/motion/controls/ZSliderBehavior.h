@@ -11,8 +11,12 @@ namespace zavvo {
 /// named after its object, and keeps that name when the object is renamed or copied.
 class ZSliderBehavior final : public LabelledControlBehavior, public ILinkableBehavior, public IHasBackingImage {
 public:
-    static constexpr BehaviorDeclaration Declaration{KnownClasses::Slider, BehaviorKind::Interface,
-                                                     "GUIElements/b_slider.png", "GUIElements/b_slider"};
+    static constexpr BehaviorDeclaration Declaration{.className = KnownClasses::Slider,
+                                                     .version = {2, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .kind = BehaviorKind::Interface,
+                                                     .icon = "GUIElements/b_slider.png",
+                                                     .chipIcon = "GUIElements/b_slider"};
 
     static constexpr const char* TemplatePath = "Editor Prefabs/Slider";
     static void BuildTemplate(Node& node);

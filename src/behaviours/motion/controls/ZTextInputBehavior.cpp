@@ -18,9 +18,9 @@ void ZTextInputBehavior::BuildTemplate(Node& node) {
 
 void ZTextInputBehavior::BehaviorSetup() {
     using Self = ZTextInputBehavior;
-    Identify("Text Input", {2, 0, 0}, ObjectBase);
+    Identify();
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon("Text Input", Declaration.icon);
+    AddCategoryIcon(behaviorName, Declaration.icon);
     AddCategoryIcon("Position", "Behaviors/Position.png");
 
     AddProperty("Value", TextField("lbl_dsp_value", "Text Input"));

@@ -8,8 +8,13 @@ namespace zavvo {
 /// One line of text that the player can type in, kept in "Value".
 class ZTextInputBehavior final : public ControlBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZTextInputBehavior", BehaviorKind::Interface,
-                                                     "GUIElements/B_Input.png", "GUIElements/B_Input"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZTextInputBehavior",
+                                                     .name = "Text Input",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = ObjectBase,
+                                                     .kind = BehaviorKind::Interface,
+                                                     .icon = "GUIElements/B_Input.png",
+                                                     .chipIcon = "GUIElements/B_Input"};
 
     static constexpr const char* TemplatePath = "Objects/2d Scene/InpuField";
     static void BuildTemplate(Node& node);

@@ -4,8 +4,8 @@
 
 namespace zavvo {
 
-void DrawnLinkBehavior::IdentifyJoint(std::string_view prefix, SortingLayer lineLayer) {
-    IdentifyLink(FreeName(prefix));
+void DrawnLinkBehavior::IdentifyJoint(SortingLayer lineLayer) {
+    IdentifyLink(FreeName(Declared().name.View()));
     lineRendererHolder = &Node::Create(HolderName(), &GetNode());
     lineRenderer = &lineRendererHolder->AddComponent<LineRenderer>();
     lineRenderer->SetMaterial(Material::Load("JointBehaviorLineMaterial"));

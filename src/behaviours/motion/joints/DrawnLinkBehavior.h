@@ -21,7 +21,7 @@ protected:
     static constexpr Color Blue{0, 0, 1, 1};
 
     /// Names the behaviour after `prefix` and makes its line.
-    void IdentifyJoint(std::string_view prefix, SortingLayer lineLayer);
+    void IdentifyJoint(SortingLayer lineLayer);
     static ZProperty TargetOrNone() { return TargetChoice().Hint(&EditorHints::allowNone, true); }
     void AddCollideConnected();
     void AddLineStyle(Color color);

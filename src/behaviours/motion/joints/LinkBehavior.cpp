@@ -8,7 +8,7 @@
 namespace zavvo {
 
 void LinkBehavior::IdentifyLink(Symbol name) {
-    Identify(name, {2, 0, 0}, AdditionalFunctionality | MultipleAllowed);
+    Identify(name);
     AddCategoryIcon(BehaviorClassName(), Declared().icon);
 }
 

@@ -11,7 +11,7 @@ ZProperty StrengthSlider(Symbol label) {
 
 void ZElbowJointBehavior::BehaviorSetup() {
     using Self = ZElbowJointBehavior;
-    IdentifyJoint("Joint", SortingLayer::Lines);
+    IdentifyJoint(SortingLayer::Lines);
 
     AddProperty("Join To", TargetOrNone());
     AddAction("UnJoin", Plain("lbl_dsp_unjoin"), &Self::UnJoin);

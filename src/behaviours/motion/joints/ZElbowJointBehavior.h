@@ -8,7 +8,13 @@ namespace zavvo {
 /// A hinge with a servo, which bends the other object towards an angle and holds it there.
 class ZElbowJointBehavior final : public BodyJointBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZElbowJointBehavior", BehaviorKind::Own, "Behaviors/b_join.png"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "ZElbowJointBehavior",
+        .name = "Joint",
+        .version = {2, 0, 0},
+        .attributes = AdditionalFunctionality | MultipleAllowed,
+        .icon = "Behaviors/b_join.png",
+        .shelf = {.category = "Joints", .name = "Elbow", .icon = "Behaviors/b_elbow.png"}};
 
     /// False without a joint.
     bool UsingMotor(bool on) const { return Hinge() && Hinge()->UseMotor() == on; }

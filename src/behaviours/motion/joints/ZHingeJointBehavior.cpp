@@ -11,7 +11,7 @@ ZProperty SpeedSlider(Symbol label) {
 
 void ZHingeJointBehavior::BehaviorSetup() {
     using Self = ZHingeJointBehavior;
-    IdentifyJoint("Hinge", SortingLayer::Lines);
+    IdentifyJoint(SortingLayer::Lines);
 
     AddProperty("Join To", TargetOrNone());
     AddAction("JoinTo", TargetOrNone(), &Self::JoinTo);

@@ -8,7 +8,12 @@ namespace zavvo {
 /// An axle at its object's origin, about which another object turns: freely, or driven by a motor.
 class ZHingeJointBehavior final : public BodyJointBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZHingeJointBehavior", BehaviorKind::Own, "Behaviors/b_join.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZHingeJointBehavior",
+                                                     .name = "Hinge",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality | MultipleAllowed,
+                                                     .icon = "Behaviors/b_join.png",
+                                                     .shelf = {.category = "Joints", .icon = "Behaviors/b_hinge.png"}};
 
     /// These ask the joint rather than the properties, and are false without one.
     bool UsingMotor(bool on) const { return Hinge() && Hinge()->UseMotor() == on; }

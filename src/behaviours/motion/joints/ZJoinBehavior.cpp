@@ -17,7 +17,7 @@ bool IsInterface(int layer) {
 } // namespace
 
 void ZJoinBehavior::BehaviorSetup() {
-    IdentifyLink(FreeNameFrom("Join"));
+    IdentifyLink(FreeNameFrom(Declaration.name.View()));
 
     AddProperty("Join To", TargetChoice());
     AddAction("JoinTo", TargetChoice(), &ZJoinBehavior::JoinTo);

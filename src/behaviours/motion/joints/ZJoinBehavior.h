@@ -9,7 +9,12 @@ namespace zavvo {
 /// the two pass through each other.
 class ZJoinBehavior final : public LinkBehavior, public ISceneLoadListener {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZJoinBehavior", BehaviorKind::Own, "Behaviors/b_join.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZJoinBehavior",
+                                                     .name = "Join",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality | MultipleAllowed,
+                                                     .icon = "Behaviors/b_join.png",
+                                                     .shelf = {.category = "Joints"}};
 
     void PropertyUpdated(Symbol name) override;
     void SceneLoaded() override { PickUp(); }

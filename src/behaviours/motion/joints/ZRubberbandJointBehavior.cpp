@@ -13,7 +13,7 @@ ZProperty ElasticitySlider(Symbol label, float value) {
 
 void ZRubberbandJointBehavior::BehaviorSetup() {
     using Self = ZRubberbandJointBehavior;
-    IdentifyJoint("Rubberband", SortingLayer::Lines);
+    IdentifyJoint(SortingLayer::Lines);
 
     AddProperty("Join To", TargetOrNone());
     AddAction("JoinTo", TargetOrNone(), &Self::JoinTo);

@@ -8,8 +8,12 @@ namespace zavvo {
 /// Ties another object on with a spring. Its line gets thinner as it is stretched.
 class ZRubberbandJointBehavior final : public BodyJointBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZRubberbandJointBehavior", BehaviorKind::Own,
-                                                     "Behaviors/b_rubberband.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZRubberbandJointBehavior",
+                                                     .name = "Rubberband",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = AdditionalFunctionality | MultipleAllowed,
+                                                     .icon = "Behaviors/b_rubberband.png",
+                                                     .shelf = {.category = "Joints", .name = "Rubber Band"}};
 
     void PropertyUpdated(Symbol name) override;
 

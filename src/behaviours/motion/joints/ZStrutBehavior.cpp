@@ -7,7 +7,7 @@ namespace zavvo {
 
 void ZStrutBehavior::BehaviorSetup() {
     // The bar lies behind the objects that it joins.
-    IdentifyJoint("Join", SortingLayer::Backdrop);
+    IdentifyJoint(SortingLayer::Backdrop);
 
     AddProperty("Join To", TargetOrNone());
     AddAction("JoinTo", TargetOrNone(), &ZStrutBehavior::JoinTo);

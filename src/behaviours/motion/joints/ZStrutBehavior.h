@@ -7,7 +7,13 @@ namespace zavvo {
 /// Carries another object along during play as if on a rigid bar. The physics has no say over what is carried.
 class ZStrutBehavior final : public DrawnLinkBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZStrutBehavior", BehaviorKind::Own, "Behaviors/b_join.png"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "ZStrutBehavior",
+        .name = "Join",
+        .version = {2, 0, 0},
+        .attributes = AdditionalFunctionality | MultipleAllowed,
+        .icon = "Behaviors/b_join.png",
+        .shelf = {.category = "Joints", .name = "Strut", .icon = "Behaviors/b_strut.png"}};
 
     /// Also hands the carried object to the physics, which merely clearing "Join To" does not.
     void UnJoin() override;

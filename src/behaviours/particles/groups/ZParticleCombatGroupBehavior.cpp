@@ -30,7 +30,7 @@ ZParticleCombatGroupBehavior::ZParticleCombatGroupBehavior() : ParticleGroupBeha
 
 void ZParticleCombatGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("Combat Effects");
+    IdentifyEffect();
 
     AddFrame();
     AddSize();

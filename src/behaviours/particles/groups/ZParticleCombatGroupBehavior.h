@@ -7,8 +7,13 @@ namespace zavvo {
 /// Hits, punches and splats.
 class ZParticleCombatGroupBehavior final : public ParticleGroupBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZParticleCombatGroupBehavior", BehaviorKind::Effect,
-                                                     "Behaviors/b_combat.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZParticleCombatGroupBehavior",
+                                                     .name = "Combat Effects",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = Effects | AdditionalFunctionality,
+                                                     .kind = BehaviorKind::Effect,
+                                                     .icon = "Behaviors/b_combat.png",
+                                                     .shelf = {.category = "Bangs and Hits", .name = "Hits"}};
 
     ZParticleCombatGroupBehavior();
 

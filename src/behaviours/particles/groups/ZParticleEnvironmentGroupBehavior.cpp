@@ -15,7 +15,7 @@ ZParticleEnvironmentGroupBehavior::ZParticleEnvironmentGroupBehavior() : Particl
 
 void ZParticleEnvironmentGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("Environmental Effects");
+    IdentifyEffect();
 
     AddFrame();
     AddSize();

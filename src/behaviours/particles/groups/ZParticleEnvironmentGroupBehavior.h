@@ -7,8 +7,14 @@ namespace zavvo {
 /// Dust, fog, lava, water, leaves and stars, which can be sped up and turned.
 class ZParticleEnvironmentGroupBehavior final : public ParticleGroupBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZParticleEnvironmentGroupBehavior", BehaviorKind::Effect,
-                                                     "Behaviors/b_enviromental.png"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "ZParticleEnvironmentGroupBehavior",
+        .name = "Environmental Effects",
+        .version = {2, 0, 0},
+        .attributes = Effects | AdditionalFunctionality,
+        .kind = BehaviorKind::Effect,
+        .icon = "Behaviors/b_enviromental.png",
+        .shelf = {.category = "Weather and Nature", .name = "Nature Effects", .id = "effect-nature"}};
 
     ZParticleEnvironmentGroupBehavior();
 

@@ -30,7 +30,7 @@ ZParticleExplosionsGroupBehavior::ZParticleExplosionsGroupBehavior() : ParticleR
 
 void ZParticleExplosionsGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("Explosion Effects");
+    IdentifyEffect();
 
     AddFrame();
     AddSize();

@@ -7,8 +7,13 @@ namespace zavvo {
 /// Confetti, explosions, fireworks, smoke and bubbles.
 class ZParticleExplosionsGroupBehavior final : public ParticleRepeatingGroupBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZParticleExplosionsGroupBehavior", BehaviorKind::Effect,
-                                                     "Behaviors/b_explo.png"};
+    static constexpr BehaviorDeclaration Declaration{.className = "ZParticleExplosionsGroupBehavior",
+                                                     .name = "Explosion Effects",
+                                                     .version = {2, 0, 0},
+                                                     .attributes = Effects | AdditionalFunctionality,
+                                                     .kind = BehaviorKind::Effect,
+                                                     .icon = "Behaviors/b_explo.png",
+                                                     .shelf = {.category = "Bangs and Hits", .name = "Explosions"}};
 
     ZParticleExplosionsGroupBehavior();
 

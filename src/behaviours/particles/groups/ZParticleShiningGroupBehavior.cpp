@@ -29,7 +29,7 @@ ZParticleShiningGroupBehavior::ZParticleShiningGroupBehavior() : ParticleGroupBe
 
 void ZParticleShiningGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("Shiny Effects");
+    IdentifyEffect();
 
     AddProperty("Active", Toggle("lbl_dsp_active", true));
     AddLooping();

@@ -7,8 +7,14 @@ namespace zavvo {
 /// Stars, lights, sparkles, portals and magic.
 class ZParticleShiningGroupBehavior final : public ParticleGroupBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZParticleShiningGroupBehavior", BehaviorKind::Effect,
-                                                     "Behaviors/b_shine.png"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "ZParticleShiningGroupBehavior",
+        .name = "Shiny Effects",
+        .version = {2, 0, 0},
+        .attributes = Effects | AdditionalFunctionality,
+        .kind = BehaviorKind::Effect,
+        .icon = "Behaviors/b_shine.png",
+        .shelf = {.category = "Sparkles and Trails", .id = "effect-shiny"}};
 
     ZParticleShiningGroupBehavior();
 

@@ -21,7 +21,7 @@ ZParticleTouchGroupBehavior::ZParticleTouchGroupBehavior() : ParticleRepeatingGr
 
 void ZParticleTouchGroupBehavior::BehaviorSetup() {
     ZParticleBaseBehavior::BehaviorSetup();
-    IdentifyEffect("Touch Effects");
+    IdentifyEffect();
 
     AddFrame();
     AddSetting("Color", Choice("lbl_dsp_color", TextList(Colors.begin(), Colors.end()), Colors.front()),

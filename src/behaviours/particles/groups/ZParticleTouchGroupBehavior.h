@@ -7,8 +7,14 @@ namespace zavvo {
 /// Ten shapes in four colours.
 class ZParticleTouchGroupBehavior final : public ParticleRepeatingGroupBehavior {
 public:
-    static constexpr BehaviorDeclaration Declaration{"ZParticleTouchGroupBehavior", BehaviorKind::Effect,
-                                                     "Behaviors/b_touchEffect.png"};
+    static constexpr BehaviorDeclaration Declaration{
+        .className = "ZParticleTouchGroupBehavior",
+        .name = "Touch Effects",
+        .version = {2, 0, 0},
+        .attributes = Effects | AdditionalFunctionality,
+        .kind = BehaviorKind::Effect,
+        .icon = "Behaviors/b_touchEffect.png",
+        .shelf = {.category = "Sparkles and Trails", .id = "effect-touch"}};
 
     ZParticleTouchGroupBehavior();
 
