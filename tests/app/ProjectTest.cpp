@@ -142,7 +142,7 @@ TEST_F(Project, PublishingTakesACoverSavesKeepsCopiesAndCopiesALink) {
     Begin();
     PlaceFox();
     LeaderboardManager::I().AddLeaderboard().SetProperty("Prefix", "Berries");
-    EditorController::GetInstance()->SetSelectedObject(&Game::Find("Fox"));
+    EditorController::I().SetSelectedObject(&Game::Find("Fox"));
     Press("settings");
     Press("publish");
     ExpectMessage("dsc_project_no_name");
@@ -658,13 +658,13 @@ TEST_F(Project, LookingAtTheEventsAndTheWorldIsNoChangeToSave) {
     PlaceFox();
     Game::Snapshot();
     SaveAs("Trip");
-    const std::size_t steps = SavedStateManager::GetInstance()->History().Count();
+    const std::size_t steps = SavedStateManager::I().History().Count();
     for (const auto& [open, close] :
          {std::pair{"events", "EventEditorPanel/back"}, {"world", "GlobalTabsPanel/close"}}) {
         Press(open);
         Press(close);
     }
-    EXPECT_EQ(SavedStateManager::GetInstance()->History().Count(), steps) << "Looking is no step to undo";
+    EXPECT_EQ(SavedStateManager::I().History().Count(), steps) << "Looking is no step to undo";
     Press("home");
     EXPECT_FALSE(ui->Shows("HomePanel"));
     WaitForScene(SceneNames::Community);

@@ -22,7 +22,7 @@ Node& ChildNamed(Node& parent, const char* name) {
 }
 
 bool IsProjectBeingRead() {
-    const SavedStateManager* documents = SavedStateManager::GetInstance();
+    const SavedStateManager* documents = SavedStateManager::Instance();
     return documents && documents->IsLoading();
 }
 

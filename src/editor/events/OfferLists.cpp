@@ -27,7 +27,7 @@ namespace {
 constexpr Symbol SoundCategory = "Sound";
 
 BaseEnvironmentManager& Scene() {
-    return *BaseEnvironmentManager::GetInstance();
+    return BaseEnvironmentManager::I();
 }
 
 bool IsAction(const EventBlockPhrase& phrase) {

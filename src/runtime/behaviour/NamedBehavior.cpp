@@ -61,7 +61,7 @@ void NamedBehavior::RenameInClassAndSentences(Symbol oldName) {
             twin->SetProperty("Name", appliedName);
     }
 
-    EventManager* events = EventManager::GetInstance();
+    EventManager* events = EventManager::Instance();
     if (!events)
         return;
     events->ForEachPhrase([&](EventBlockPhrase& phrase) {

@@ -14,7 +14,7 @@ namespace {
 
 /// The camera may be older than its scene's manager, so it asks each time.
 BaseEnvironmentManager* Scene() {
-    return BaseEnvironmentManager::GetInstance();
+    return BaseEnvironmentManager::Instance();
 }
 
 const ZSystemBehavior* System() {

@@ -12,7 +12,7 @@ namespace zavvo {
 namespace {
 
 void RecordUndoStep() {
-    if (SavedStateManager* history = SavedStateManager::GetInstance())
+    if (SavedStateManager* history = SavedStateManager::Instance())
         history->SaveState();
 }
 
@@ -38,7 +38,7 @@ std::optional<ZBehavior::VersionNumbers> VersionOf(const Json& entry) {
 void ZGlobalParametersManager::DoAwake() {
     // Saved games spell it this way.
     globalObject = &Node::Create("Varialbe", &GetNode()).AddComponent<ZObject>();
-    if (BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance())
+    if (BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance())
         scene->AddToObjectList(*globalObject);
     AddSystemParam();
 }

@@ -38,7 +38,7 @@ ZProperty ProjectChoice(Symbol label, const ProjectHeaders& projects) {
 /// The condition that puts its argument to the scene manager.
 template <class Argument> auto Asks(bool (Scene::*question)(Argument) const) {
     return [question](const ZBehavior&, Argument argument) {
-        const Scene* scene = Scene::GetInstance();
+        const Scene* scene = Scene::Instance();
         return scene && (scene->*question)(argument);
     };
 }
@@ -203,9 +203,9 @@ void ZSystemBehavior::RestartScene() {
 }
 
 Task ZSystemBehavior::RestartOnceManagerExists() {
-    while (!BaseEnvironmentManager::GetInstance())
+    while (!BaseEnvironmentManager::Instance())
         co_await Wait::NextFrame();
-    environmentManager = BaseEnvironmentManager::GetInstance();
+    environmentManager = BaseEnvironmentManager::Instance();
     RestartScene();
 }
 

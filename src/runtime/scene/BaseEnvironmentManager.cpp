@@ -30,7 +30,7 @@ template <class Behavior> Behavior& AddHiddenObject(std::string name, Node& pare
 BaseEnvironmentManager::BaseEnvironmentManager(CameraFactory addCameraBehavior)
     : addCameraBehavior(std::move(addCameraBehavior)) {}
 
-BaseEnvironmentManager* BaseEnvironmentManager::GetInstance() {
+BaseEnvironmentManager* BaseEnvironmentManager::Instance() {
     return FindSceneInstance<BaseEnvironmentManager>();
 }
 
@@ -140,9 +140,9 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
         classes.RemoveFromObjectClass(placed->Class(), *placed);
 
     if (how.soft)
-        EventManager::GetInstance()->DeleteReferencesInBlocksWithObject(*obj);
+        EventManager::I().DeleteReferencesInBlocksWithObject(*obj);
     else if (!how.usePool)
-        EventManager::GetInstance()->DeleteEventWithObject(*obj);
+        EventManager::I().DeleteEventWithObject(*obj);
 
     groupManager.RemoveFromAnyGroup(*obj, false);
     // Clearing and Stop remove from the end.
@@ -170,7 +170,7 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
 void BaseEnvironmentManager::ClearScene() {
     play.Stop();
     classes.Clear();
-    EventManager::GetInstance()->ClearEvents();
+    EventManager::I().ClearEvents();
     groupManager.ClearAllGroups();
     const std::vector<ZSceneObject*> placed = SceneObjects();
     for (ZSceneObject* object : placed | std::views::reverse)

@@ -32,7 +32,9 @@ public:
     explicit BaseEnvironmentManager(CameraFactory addCameraBehavior = {});
 
     /// Null in a scene without a game.
-    static BaseEnvironmentManager* GetInstance();
+    static BaseEnvironmentManager* Instance();
+    /// Throws in a scene without a game.
+    static BaseEnvironmentManager& I() { return *Handle<BaseEnvironmentManager>(Instance()); }
 
     virtual bool IsEditor() const { return false; }
     virtual bool IsMaker() const { return false; }

@@ -60,7 +60,7 @@ template <class Listener> std::vector<Handle<Listener>> ListenersOf(const std::v
 }
 
 void RecordUndoStep() {
-    if (SavedStateManager* history = SavedStateManager::GetInstance())
+    if (SavedStateManager* history = SavedStateManager::Instance())
         history->SaveState();
 }
 
@@ -69,7 +69,7 @@ void RecordUndoStep() {
 EnvironmentManager::EnvironmentManager(CameraFactory addCameraBehavior)
     : BaseEnvironmentManager(std::move(addCameraBehavior)), isEditor(Scenes::I().ActiveName() == SceneNames::Editor) {}
 
-EnvironmentManager* EnvironmentManager::GetInstance() {
+EnvironmentManager* EnvironmentManager::Instance() {
     return FindSceneInstance<EnvironmentManager>();
 }
 
@@ -152,7 +152,7 @@ void EnvironmentManager::RenameObjects(ZBehavior& behavior, Symbol behaviorName,
         return;
     behavior.ChangeCategories(category);
     // Phrases find the behaviour by its name, which stays.
-    EventManager::GetInstance()->ForEachPhrase([&](EventBlockPhrase& phrase) {
+    EventManager::I().ForEachPhrase([&](EventBlockPhrase& phrase) {
         if (phrase.subscribedObject == behavior.ThisObject() && phrase.behaviorName == behaviorName)
             phrase.categoryName = category;
     });

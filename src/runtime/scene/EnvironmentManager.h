@@ -25,7 +25,10 @@ public:
 
     explicit EnvironmentManager(CameraFactory addCameraBehavior = {});
 
-    static EnvironmentManager* GetInstance();
+    /// Null in a scene without a game.
+    static EnvironmentManager* Instance();
+    /// Throws in a scene without a game.
+    static EnvironmentManager& I() { return *Handle<EnvironmentManager>(Instance()); }
 
     bool IsEditor() const override { return isEditor; }
     bool IsMaker() const override { return true; }

@@ -56,7 +56,7 @@ Rect BoundsOfMembers(const ObjectGroup& group, const Camera* camera) {
 
 void RecordUndoStep(bool wanted) {
     if (wanted)
-        SavedStateManager::GetInstance()->SaveState();
+        SavedStateManager::I().SaveState();
 }
 
 } // namespace
@@ -139,7 +139,7 @@ ObjectGroup& GroupManager::GroupObjects(const std::vector<ZObject*>& objsToGroup
     ObjectGroup& group = ListNewGroup(CreateGroup());
     for (ZObject* object : objsToGroup)
         AddToGroup(group, *object, false);
-    if (SavedStateManager* history = SavedStateManager::GetInstance(); !history->IsLoading())
+    if (SavedStateManager* history = SavedStateManager::Instance(); !history->IsLoading())
         history->SaveWithDelay();
     return group;
 }

@@ -64,7 +64,7 @@ bool SceneClasses::RemoveObjectClass(Symbol groupName) {
         return false;
     MoveMembers(*members, {});
     objectClasses.remove_if([&](const ObjectClass& each) { return each.name == groupName; });
-    EventManager::GetInstance()->DeleteGroupEventPhrases(groupName);
+    EventManager::I().DeleteGroupEventPhrases(groupName);
     return true;
 }
 
@@ -74,7 +74,7 @@ bool SceneClasses::RenameClass(Symbol oldName, Symbol newName) {
     const Members* members = GetObjectClass(oldName);
     if (!members)
         return true;
-    EventManager::GetInstance()->RenameGroupEventPhrases(oldName, newName);
+    EventManager::I().RenameGroupEventPhrases(oldName, newName);
     MoveMembers(*members, newName);
     RemoveObjectClass(oldName);
     return true;
@@ -100,7 +100,7 @@ void SceneClasses::RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneOb
             members.erase(std::prev(entry.base()));
     }
     if (objectClass->members.empty())
-        EventManager::GetInstance()->DeleteGroupEventPhrases(groupName);
+        EventManager::I().DeleteGroupEventPhrases(groupName);
 }
 
 } // namespace zavvo

@@ -100,7 +100,7 @@ std::vector<EventSentence*> SceneDuplication::DuplicateEvents(ZSceneObject& obje
     if (!objectToDup.Class().Empty())
         return {};
 
-    EventManager& events = *EventManager::GetInstance();
+    EventManager& events = EventManager::I();
     std::vector<EventSentence*> copies;
     for (std::size_t i = 0, count = events.Events().size(); i < count; ++i) {
         if (!GoesWithCopies(*events.Events()[i], objectToDup))

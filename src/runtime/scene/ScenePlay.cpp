@@ -24,7 +24,7 @@ void ScenePlay::Run() {
     // A second start would take the game's state for the project's.
     if (std::exchange(started, true))
         return;
-    EventManager& events = *EventManager::GetInstance();
+    EventManager& events = EventManager::I();
     events.HackEventsOrder();
     scene.View().ShowCover(true);
     isRunning = true;
@@ -59,7 +59,7 @@ void ScenePlay::Stop() {
     if (wasStarted) {
         if (!std::exchange(isRunning, true))
             Time::SetScale(1);
-        EventManager::GetInstance()->HackRestoreOrder();
+        EventManager::I().HackRestoreOrder();
     }
     RemoveAllListenersFromGlobalParameterValueChanges();
     scene.View().ShowCover(false);

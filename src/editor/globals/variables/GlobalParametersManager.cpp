@@ -28,7 +28,7 @@ void Rename(GlobalUserBehavior& variable, Symbol name) {
     const bool feedsLeaderboard = IsLeaderboardSource(variable);
     variable.SetBehaviorName(name);
     variable.FixCategory(name);
-    EventManager::GetInstance()->ForEachPhrase([&](EventBlockPhrase& phrase) {
+    EventManager::I().ForEachPhrase([&](EventBlockPhrase& phrase) {
         if (phrase.subscribedObject == variable.ThisObject() && phrase.behaviorName == oldName)
             phrase.behaviorName = phrase.categoryName = name;
     });

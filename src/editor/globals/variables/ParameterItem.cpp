@@ -65,7 +65,7 @@ bool IsLeaderboardSource(const GlobalUserBehavior& variable) {
     const std::string source = leaderboard ? leaderboard->Get("Source").ToText() : "None";
     // An object of the same name comes first.
     return source != "None" && source == variable.BehaviorName().View() &&
-           !BaseEnvironmentManager::GetInstance()->GetObject(source);
+           !BaseEnvironmentManager::I().GetObject(source);
 }
 
 } // namespace zavvo
