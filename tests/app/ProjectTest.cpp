@@ -9,6 +9,7 @@
 #include "platform/system/Desktop.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/CacheProxy.h"
+#include "runtime/ports/SceneSwitcherPort.h"
 #include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
@@ -466,7 +467,7 @@ TEST_F(Project, OnesOwnGameReachedByALinkOrFromAnotherGameOpensWithTheChangeThat
         const char* scene;
     } ways[] = {
         {"a link", [&](ZavvoApp& app) { app.OpenLink("zavvo://play?project=" + url); }, "PlayerScene"},
-        {"the editor's game", [&](ZavvoApp&) { Game::Scene().LoadProject(url); }, SceneNames::Editor},
+        {"the editor's game", [&](ZavvoApp&) { SceneSwitcherPort::Get().LoadProject(url); }, SceneNames::Editor},
     };
     Launch({.user = "ada"});
     Sync();

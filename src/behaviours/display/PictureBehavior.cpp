@@ -8,7 +8,7 @@
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/Sequence.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/values/Strings.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/events/EventManager.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {

@@ -11,6 +11,7 @@
 #include "runtime/events/EventManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/infra/Constants.h"
+#include "runtime/ports/EditorPort.h"
 #include "runtime/scene/ObjectsPoolManager.h"
 
 #include <ranges>
@@ -112,8 +113,8 @@ ZSceneObject& BaseEnvironmentManager::CreatePlacedObject(const std::string& name
     node.SetLayer(Constants::SceneDefaultLayer);
     node.SetPosition(Vec3(pos, 0));
     ZSceneObject& object = node.AddComponent<ZSceneObject>();
-    if (!play.IsRunning())
-        AddEditorBehaviors(node);
+    if (!play.IsRunning() && IsEditor())
+        EditorPort::Get().MakeClickable(node);
     return object;
 }
 

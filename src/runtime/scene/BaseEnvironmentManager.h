@@ -2,7 +2,6 @@
 
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/ScopedFlag.h"
-#include "runtime/ports/SceneSwitcherPort.h"
 #include "runtime/scene/DepthOrder.h"
 #include "runtime/scene/GroupManager.h"
 #include "runtime/scene/SceneClasses.h"
@@ -97,38 +96,6 @@ public:
     SceneDocument& Document() { return document; }
     /// The copying of objects, and of the sentences that mention them.
     SceneDuplication& Duplication() { return duplication; }
-
-    // The answers of the hidden Input behaviour.
-
-    bool KeyPressed(KeyCode key) const;
-    bool KeyDown(KeyCode key) const;
-    bool KeyUp(KeyCode key) const;
-    bool Clicked(KeyCode key) const;
-    bool ClickDown(KeyCode key) const;
-    bool ClickUp(KeyCode key) const;
-    bool ScrollUp(float sensitivity) const;
-    bool ScrollDown(float sensitivity) const;
-    bool JoyAxis(const std::string& direction) const;
-    bool JoyPressed(const std::string& button) const;
-    bool JoyDown(const std::string& button) const;
-    bool JoyUp(const std::string& button) const;
-
-    // What only a scene with an editor or a player does.
-
-    virtual void RefreshManipulator() {}
-    virtual void SelectedObjectLayerChange(ZBehavior& /*baseBehavior*/, Camera& /*fromCam*/, Camera& /*toCam*/) {}
-    virtual void SwapBackgroundModes(Vec3 /*pos*/, bool /*behaviorRunning*/) {}
-    /// After the view has been given a background image, whether or not it was a new one.
-    virtual void BackgroundImageSet() {}
-    virtual void SetSelectedObject(ZSceneObject* /*obj*/) {}
-    virtual void AddEditorBehaviors(Node& /*obj*/) {}
-    virtual void LoadProject(const std::string& /*url*/) {}
-    virtual ProjectHeaders UserProjects() { return {}; }
-    virtual ProjectHeaders CommunityProjects() { return {}; }
-    virtual void CallLeaderboardSending(float /*value*/) {}
-    /// Files a Join's entries and phrases under "Join to " and the name of `obj`.
-    virtual void RenameObjects(ZBehavior& /*behavior*/, Symbol /*behaviorName*/, ZObject& /*obj*/,
-                               bool /*behaviorRunning*/) {}
 
     /// The parents of the placed objects, and of those on the "User Interface" layer. Their unit is the metre.
     Handle<Node> rootObject;

@@ -98,21 +98,11 @@ void EnvironmentManager::ClearScene() {
     BaseEnvironmentManager::ClearScene();
 }
 
-void EnvironmentManager::BackgroundImageSet() {
-    if (isEditor)
-        RecordUndoStep();
-}
-
 void EnvironmentManager::SceneLoaded() {
     for (ISceneLoadListener* listener : ListenersOf<ISceneLoadListener>(SceneObjects())) {
         if (listener)
             listener->SceneLoaded();
     }
-}
-
-void EnvironmentManager::AddEditorBehaviors(Node& obj) {
-    if (isEditor)
-        EditorPort::Get().MakeClickable(obj);
 }
 
 void EnvironmentManager::RefreshManipulator() {
@@ -156,18 +146,6 @@ void EnvironmentManager::RenameObjects(ZBehavior& behavior, Symbol behaviorName,
         if (phrase.subscribedObject == behavior.ThisObject() && phrase.behaviorName == behaviorName)
             phrase.categoryName = category;
     });
-}
-
-void EnvironmentManager::LoadProject(const std::string& url) {
-    SceneSwitcherPort::Get().LoadProject(url);
-}
-
-ProjectHeaders EnvironmentManager::UserProjects() {
-    return SceneSwitcherPort::Get().UserProjects();
-}
-
-ProjectHeaders EnvironmentManager::CommunityProjects() {
-    return SceneSwitcherPort::Get().CommunityProjects();
 }
 
 ZSceneObject& EnvironmentManager::AddObjectToWorldFromDef(const DroppedItem& data, Vec2 pos) {

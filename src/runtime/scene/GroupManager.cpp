@@ -6,6 +6,7 @@
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/Utils.h"
+#include "runtime/ports/EditorPort.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/ZGroupBehavior.h"
 
@@ -227,7 +228,8 @@ void GroupManager::UngroupGroupForObject(ZObject* kob) {
     for (const Handle<ZObject>& member : members)
         RemoveFromAnyGroup(*member, false);
     RecordUndoStep(true);
-    scene.SetSelectedObject(dynamic_cast<ZSceneObject*>(members.front().Get()));
+    if (scene.IsEditor())
+        EditorPort::Get().SetSelectedObject(dynamic_cast<ZSceneObject*>(members.front().Get()));
 }
 
 void GroupManager::RemoveWithMembers(ObjectGroup& group, bool sort) {

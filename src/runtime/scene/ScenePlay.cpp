@@ -5,6 +5,7 @@
 #include "runtime/events/EventManager.h"
 #include "runtime/globals/ZGlobalNumberBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
+#include "runtime/ports/EditorPort.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/ObjectsPoolManager.h"
 
@@ -20,7 +21,8 @@ std::vector<ZGlobalNumberBehavior*> NumberVariables() {
 } // namespace
 
 void ScenePlay::Run() {
-    scene.SetSelectedObject(nullptr);
+    if (scene.IsEditor())
+        EditorPort::Get().SetSelectedObject(nullptr);
     // A second start would take the game's state for the project's.
     if (std::exchange(started, true))
         return;

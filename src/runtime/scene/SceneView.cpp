@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
+#include "runtime/document/SavedStateManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/infra/TextureUtils.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
@@ -132,7 +133,9 @@ void SceneView::SetBackgroundImage(TexturePtr replaceImage, const std::string& a
         bgSpriteRenderer->SetSprite(Sprite::Create(std::move(texture)));
         OrthographicSizeChanged();
     }
-    scene.BackgroundImageSet();
+    // In the editor, whether or not it was a new one.
+    if (SavedStateManager* history = SavedStateManager::Instance(); history && scene.IsEditor())
+        history->SaveState();
 }
 
 void SceneView::SetBackgroundColor(Color replaceColor) {

@@ -51,7 +51,7 @@ public:
     float OriginalMatch() const { return origMatch; }
     Vec2 OriginalReferenceResolution() const { return origReferenceResolution; }
 
-    /// Null and an empty id give the blank background. The scene's `BackgroundImageSet` hears of it.
+    /// Null and an empty id give the blank background. The editor records an undo step.
     void SetBackgroundImage(std::shared_ptr<Texture> replaceImage, const std::string& assetUuid);
     void InitializeBackground() { SetBackgroundImage(nullptr, {}); }
     void SetBackgroundColor(Color replaceColor);
