@@ -7,7 +7,7 @@
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
 #include "runtime/events/EventSentence.h"
-#include "runtime/globals/GlobalUserBehavior.h"
+#include "runtime/globals/VariableBehavior.h"
 #include "runtime/globals/ZGlobalAngleBehavior.h"
 #include "runtime/globals/ZGlobalCoordBehavior.h"
 #include "runtime/globals/ZGlobalLastTouchPositionBehavior.h"
@@ -124,7 +124,7 @@ Offers Categories(const EventBlockPhrase& phrase, const std::function<bool(bool,
 }
 
 template <class Variable> void AddVariables(Offers& offers) {
-    for (GlobalUserBehavior* variable :
+    for (VariableBehavior* variable :
          ZGlobalParametersManager::I().GetGlobalUserBehaviors(Variable::Declaration.className))
         offers.push_back(Item(variable->BehaviorName().View(), ChipIcons::OfSource(*variable), Value(variable)));
 }

@@ -6,7 +6,7 @@
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/Document.h"
-#include "runtime/globals/GlobalUserBehavior.h"
+#include "runtime/globals/VariableBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/infra/CacheProxy.h"

@@ -4,7 +4,7 @@
 #include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/Document.h"
-#include "runtime/globals/GlobalUserBehavior.h"
+#include "runtime/globals/VariableBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/ports/ProjectPort.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
