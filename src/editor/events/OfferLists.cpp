@@ -78,7 +78,7 @@ Offers AffectedClasses(const EventSentence& sentence, const EventBlockPhrase& ph
 }
 
 void AddClasses(Offers& offers, ClassChoice::Kind kind) {
-    for (const SceneClasses::ObjectClass& objectClass : Scene().Classes().All()) {
+    for (const GameClasses::ObjectClass& objectClass : Scene().Classes().All()) {
         if (!objectClass.members.empty())
             offers.push_back({objectClass.name.Text() + " " + Localization::GetString("lbl_class"), ChipIcons::Class,
                               ClassChoice{objectClass.name, kind}});

@@ -3,12 +3,12 @@
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/ScopedFlag.h"
 #include "runtime/scene/DepthOrder.h"
+#include "runtime/scene/GameClasses.h"
+#include "runtime/scene/GameDocument.h"
+#include "runtime/scene/GameDuplication.h"
+#include "runtime/scene/GamePlay.h"
+#include "runtime/scene/GameView.h"
 #include "runtime/scene/GroupManager.h"
-#include "runtime/scene/SceneClasses.h"
-#include "runtime/scene/SceneDocument.h"
-#include "runtime/scene/SceneDuplication.h"
-#include "runtime/scene/ScenePlay.h"
-#include "runtime/scene/SceneView.h"
 
 namespace zavvo {
 
@@ -21,8 +21,8 @@ class ZSystemBehavior;
 /// expects the nodes that `BuildGameScene` makes.
 class BaseEnvironmentManager : public Component {
 public:
-    using Members = SceneClasses::Members;
-    using ObjectClass = SceneClasses::ObjectClass;
+    using Members = GameClasses::Members;
+    using ObjectClass = GameClasses::ObjectClass;
     /// Adds the camera behaviour to the main camera's node. The editor has one of its own.
     using CameraFactory = std::function<ZCameraBehavior&(Node&)>;
 
@@ -81,21 +81,21 @@ public:
     void RecreateGroups();
 
     /// The object classes.
-    SceneClasses& Classes() { return classes; }
-    const SceneClasses& Classes() const { return classes; }
+    GameClasses& Classes() { return classes; }
+    const GameClasses& Classes() const { return classes; }
     /// The depth order of the listed objects.
     DepthOrder& Depth() { return depth; }
     const DepthOrder& Depth() const { return depth; }
     /// The cameras, the background, the covers and the canvas.
-    SceneView& View() { return view; }
-    const SceneView& View() const { return view; }
+    GameView& View() { return view; }
+    const GameView& View() const { return view; }
     /// Run and Stop.
-    ScenePlay& Play() { return play; }
-    const ScenePlay& Play() const { return play; }
+    GamePlay& Play() { return play; }
+    const GamePlay& Play() const { return play; }
     /// The reading of a project document's entries into objects.
-    SceneDocument& Document() { return document; }
+    GameDocument& Document() { return document; }
     /// The copying of objects, and of the sentences that mention them.
-    SceneDuplication& Duplication() { return duplication; }
+    GameDuplication& Duplication() { return duplication; }
 
     /// The parents of the placed objects, and of those on the "User Interface" layer. Their unit is the metre.
     Handle<Node> rootObject;
@@ -123,19 +123,19 @@ protected:
 
 private:
     /// They make objects as the manager's own methods do.
-    friend class SceneDocument;
-    friend class SceneDuplication;
+    friend class GameDocument;
+    friend class GameDuplication;
 
     std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
 
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
     DepthOrder depth{objectList};
-    SceneClasses classes;
-    SceneView view{*this};
-    ScenePlay play{*this};
-    SceneDocument document{*this};
-    SceneDuplication duplication{*this};
+    GameClasses classes;
+    GameView view{*this};
+    GamePlay play{*this};
+    GameDocument document{*this};
+    GameDuplication duplication{*this};
     bool undoHeld = false;
 };
 
