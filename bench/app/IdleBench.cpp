@@ -114,7 +114,7 @@ void IdleWithAGame(benchmark::State& state, const std::string& id, Screen screen
             project.remixSource = project.header->Url;
             TransitionManager::I().LoadEditor();
             Application::PumpUntil([] {
-                const EnvironmentManager* scene = EnvironmentManager::GetInstance();
+                const EnvironmentManager* scene = EnvironmentManager::Instance();
                 return Shows(SceneNames::Editor) && scene && scene->SceneObjects().size() > 1;
             });
             break;

@@ -35,7 +35,7 @@ void DragAmong300Objects(benchmark::State& state) {
     drawn = 0;
     for (auto _ : state)
         drag();
-    if (EditorController::GetInstance()->GetSelectedObject() != editor.front)
+    if (EditorController::I().GetSelectedObject() != editor.front)
         state.SkipWithError("Nothing was dragged");
     if (drawn != state.iterations())
         state.SkipWithError("The window was not drawn once a frame");
@@ -50,8 +50,8 @@ void InspectAmong300Objects(benchmark::State& state) {
         editor.front->AddBehavior(name);
     editor.Draw();
     for (auto _ : state) {
-        EditorController::GetInstance()->SetSelectedObject(nullptr);
-        EditorController::GetInstance()->SetSelectedObject(editor.front);
+        EditorController::I().SetSelectedObject(nullptr);
+        EditorController::I().SetSelectedObject(editor.front);
         if (state.range() >= 0)
             InspectorManager::I().SetTab(static_cast<InspectorManager::Tab>(state.range()), true);
         editor.Frame();

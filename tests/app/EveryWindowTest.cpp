@@ -165,13 +165,13 @@ protected:
 
     /// The hero, in each tab of the inspector.
     void CheckTheInspectorsRows() {
-        EditorController::GetInstance()->SetSelectedObject(&GameBuilder::Find("Hero"));
+        EditorController::I().SetSelectedObject(&GameBuilder::Find("Hero"));
         ui->Settle();
         for (const char* tab : {"appearance", "physics", "behaviors", "effects", "classes", "sounds"}) {
             OpenTab(QString("TabsPanel/") + tab);
             Check("TabsPanel", std::string("EditorScene-InspectorPanel-") + tab);
         }
-        EditorController::GetInstance()->SetSelectedObject(nullptr);
+        EditorController::I().SetSelectedObject(nullptr);
         ui->Settle();
     }
 

@@ -9,6 +9,7 @@
 #include "platform/system/Desktop.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/CacheProxy.h"
+#include "runtime/ports/SceneSwitcherPort.h"
 #include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
@@ -142,7 +143,7 @@ TEST_F(Project, PublishingTakesACoverSavesKeepsCopiesAndCopiesALink) {
     Begin();
     PlaceFox();
     LeaderboardManager::I().AddLeaderboard().SetProperty("Prefix", "Berries");
-    EditorController::GetInstance()->SetSelectedObject(&Game::Find("Fox"));
+    EditorController::I().SetSelectedObject(&Game::Find("Fox"));
     Press("settings");
     Press("publish");
     ExpectMessage("dsc_project_no_name");
@@ -466,7 +467,7 @@ TEST_F(Project, OnesOwnGameReachedByALinkOrFromAnotherGameOpensWithTheChangeThat
         const char* scene;
     } ways[] = {
         {"a link", [&](ZavvoApp& app) { app.OpenLink("zavvo://play?project=" + url); }, "PlayerScene"},
-        {"the editor's game", [&](ZavvoApp&) { Game::Scene().LoadProject(url); }, SceneNames::Editor},
+        {"the editor's game", [&](ZavvoApp&) { SceneSwitcherPort::Get().LoadProject(url); }, SceneNames::Editor},
     };
     Launch({.user = "ada"});
     Sync();
@@ -658,13 +659,13 @@ TEST_F(Project, LookingAtTheEventsAndTheWorldIsNoChangeToSave) {
     PlaceFox();
     Game::Snapshot();
     SaveAs("Trip");
-    const std::size_t steps = SavedStateManager::GetInstance()->History().Count();
+    const std::size_t steps = SavedStateManager::I().History().Count();
     for (const auto& [open, close] :
          {std::pair{"events", "EventEditorPanel/back"}, {"world", "GlobalTabsPanel/close"}}) {
         Press(open);
         Press(close);
     }
-    EXPECT_EQ(SavedStateManager::GetInstance()->History().Count(), steps) << "Looking is no step to undo";
+    EXPECT_EQ(SavedStateManager::I().History().Count(), steps) << "Looking is no step to undo";
     Press("home");
     EXPECT_FALSE(ui->Shows("HomePanel"));
     WaitForScene(SceneNames::Community);

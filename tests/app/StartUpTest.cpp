@@ -14,6 +14,7 @@
 #include "runtime/ports/PlayerPort.h"
 #include "runtime/ports/ProjectPort.h"
 #include "runtime/ports/SavedLeaderboardPort.h"
+#include "runtime/ports/SceneSwitcherPort.h"
 #include "runtime/ports/ScorePort.h"
 #include "runtime/ports/WarningPort.h"
 #include "services/api/ConnectionProxy.h"
@@ -195,7 +196,7 @@ TEST_F(StartUp, AGameLeadsToAnotherWhichOnlyTheEditorMakesARemix) {
     const ApiDataZavvoHeader fox = PublishFox("mika");
     const ApiDataZavvoHeader menu = Publish("ada", MakeGame("Menu"));
     const auto follow = [&] {
-        GameBuilder::Scene().LoadProject(fox.Url);
+        SceneSwitcherPort::Get().LoadProject(fox.Url);
         ASSERT_TRUE(ui->StepUntil([] { return GameBuilder::Scene().GetObject("Fox"); }));
     };
     Launch({.link = LinkTo(menu), .user = "ada"});

@@ -45,11 +45,11 @@ public:
         Step();
     }
 
-    static EnvironmentManager& Scene() { return *EnvironmentManager::GetInstance(); }
+    static EnvironmentManager& Scene() { return EnvironmentManager::I(); }
     static ZSystemBehavior& System() { return *Scene().systemBehavior; }
     static ZCameraBehavior& CameraBehavior() { return *Scene().cameraBehavior; }
-    static EventSentences& Sentences() { return EventManager::GetInstance()->Events(); }
-    static SavedStateManager& Document() { return *SavedStateManager::GetInstance(); }
+    static EventSentences& Sentences() { return EventManager::I().Events(); }
+    static SavedStateManager& Document() { return SavedStateManager::I(); }
 
     // Building.
 

@@ -49,7 +49,7 @@ public:
         std::optional<ClassOf> members;
     };
 
-    SentenceBuilder() { EventManager::GetInstance()->AddNewEventSentence(sentence); }
+    SentenceBuilder() { EventManager::I().AddNewEventSentence(sentence); }
 
     SentenceBuilder And(const Target& target, Symbol condition, const Argument& argument = NoArgument()) {
         return Join(EventBlockLogicalOp::LogicalOperator::And, Phrase(Type::Condition, target, condition, argument));
@@ -80,7 +80,7 @@ private:
     static std::pair<const ZBehavior&, const ZProperty&> Describe(Type type, const Target& target, Symbol method) {
         const ZObject* object = target.object;
         if (target.members) {
-            const auto* members = BaseEnvironmentManager::GetInstance()->Classes().GetObjectClass(target.members->name);
+            const auto* members = BaseEnvironmentManager::I().Classes().GetObjectClass(target.members->name);
             object = members && !members->empty() ? members->front().Get() : nullptr;
         }
         for (ZBehavior* behavior : object ? object->Behaviors() : std::vector<ZBehavior*>()) {

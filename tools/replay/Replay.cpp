@@ -25,7 +25,7 @@ ZBehavior* Specimen(Symbol className) {
             return behavior;
     }
     const DroppedItem item{.name = "Specimen", .className = className.Text()};
-    return EnvironmentManager::GetInstance()->AddObjectToWorldFromDef(item, {0, 0}).GetBehaviorByClassName(className);
+    return EnvironmentManager::I().AddObjectToWorldFromDef(item, {0, 0}).GetBehaviorByClassName(className);
 }
 
 } // namespace
@@ -40,10 +40,10 @@ Replay::Replay(const Options& options) : engine(options.seed) {
 }
 
 void Replay::Start(std::string_view document, InputScript script) {
-    SavedStateManager::GetInstance()->LoadZavvo(document);
+    SavedStateManager::I().LoadZavvo(document);
     // As in the player, the loaded objects start before the game does.
     engine.Step(0);
-    EnvironmentManager::GetInstance()->Play().Run();
+    EnvironmentManager::I().Play().Run();
     input = std::move(script);
     frame = 0;
 }
@@ -54,11 +54,11 @@ void Replay::PlayFrame() {
 }
 
 void Replay::Stop() {
-    EnvironmentManager::GetInstance()->Play().Stop();
+    EnvironmentManager::I().Play().Stop();
 }
 
 std::string Replay::Document() const {
-    return SavedStateManager::GetInstance()->SaveZavvo();
+    return SavedStateManager::I().SaveZavvo();
 }
 
 Json Replay::Vocabulary() {

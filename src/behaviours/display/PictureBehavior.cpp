@@ -8,7 +8,7 @@
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/Sequence.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {
@@ -22,7 +22,7 @@ Node& ChildNamed(Node& parent, const char* name) {
 }
 
 bool IsProjectBeingRead() {
-    const SavedStateManager* documents = SavedStateManager::GetInstance();
+    const SavedStateManager* documents = SavedStateManager::Instance();
     return documents && documents->IsLoading();
 }
 

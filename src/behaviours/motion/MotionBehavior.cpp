@@ -1,7 +1,7 @@
 #include "behaviours/motion/MotionBehavior.h"
 
 #include "runtime/infra/Constants.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 

@@ -6,7 +6,7 @@
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/values/Numbers.h"
 #include "runtime/globals/ZSystemBehavior.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "runtime/scene/Letterbox.h"
 
 namespace zavvo {

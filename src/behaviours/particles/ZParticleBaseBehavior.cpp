@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Templates.h"
 #include "runtime/behaviour/ComponentHelper.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/values/Strings.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
-#include "runtime/globals/GlobalRandomBehavior.h"
+#include "runtime/globals/RandomVariableBehavior.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
 #include "services/assets/AssetsManager.h"
 #include "ui/localization/Localization.h"
@@ -103,7 +103,7 @@ std::string ChipIcons::OfCategory(const ZBehavior& behavior, Symbol category) {
 }
 
 std::string ChipIcons::OfSource(const ZBehavior& source) {
-    if (const auto* random = dynamic_cast<const GlobalRandomBehavior*>(&source); random && random->IsRandom())
+    if (const auto* random = dynamic_cast<const RandomVariableBehavior*>(&source); random && random->IsRandom())
         return Root + "Event Chips/ZRandomBehavior/GenerateRandomNumber";
     if (dynamic_cast<const GlobalBehavior*>(&source))
         return Root + "Behaviors/Variable";

@@ -80,7 +80,7 @@ void WriteChip(EventBlockPhrase& phrase, BlockType chip, const ChipValue& value)
 }
 
 ZObject* FirstOfClass(Symbol className) {
-    const auto* members = BaseEnvironmentManager::GetInstance()->Classes().GetObjectClass(className);
+    const auto* members = BaseEnvironmentManager::I().Classes().GetObjectClass(className);
     return members && !members->empty() ? members->front().Get() : nullptr;
 }
 

@@ -22,7 +22,7 @@ void Play(UiSound sound) {
 }
 
 EventManager& Model() {
-    return *EventManager::GetInstance();
+    return EventManager::I();
 }
 
 /// "Jump" and "Jump-c1" both give the first free one of "Jump-c1", "Jump-c2" and so on.
@@ -76,7 +76,7 @@ void EventEditorPanel::Show() {
         Play(UiSound::PanelOpens);
         AnalyticsProxy::EventManagerOpen();
     }
-    EditorController::GetInstance()->SetSelectedObject(nullptr, false);
+    EditorController::I().SetSelectedObject(nullptr, false);
     EditorPanels::HideGlobalInspector();
     EditorPanels::HideInspector();
     Refresh(false);
@@ -86,7 +86,7 @@ void EventEditorPanel::Show() {
 }
 
 void EventEditorPanel::Close() {
-    EditorController::GetInstance()->ActivateEditor(true);
+    EditorController::I().ActivateEditor(true);
     DeleteDialog::I().Close(true);
     DropPicker();
     GetNode().SetActive(false);
@@ -94,11 +94,11 @@ void EventEditorPanel::Close() {
 
 Task EventEditorPanel::SwitchStageOff() {
     co_await Wait::Seconds(3);
-    EditorController::GetInstance()->ActivateEditor(false);
+    EditorController::I().ActivateEditor(false);
 }
 
 QObject* EventEditorPanel::EditorManager() const {
-    return EditorController::GetInstance();
+    return EditorController::Instance();
 }
 
 void EventEditorPanel::Refresh(bool scrollToBottom) {
@@ -183,12 +183,12 @@ void EventEditorPanel::HideAll() {
 
 void EventEditorPanel::Undo() {
     FinishNames();
-    EditorController::GetInstance()->Undo();
+    EditorController::I().Undo();
 }
 
 void EventEditorPanel::Redo() {
     FinishNames();
-    EditorController::GetInstance()->Redo();
+    EditorController::I().Redo();
 }
 
 void EventEditorPanel::FinishNames() {
@@ -270,7 +270,7 @@ void EventEditorPanel::SetPickerOpen(bool open) {
 }
 
 void EventEditorPanel::SaveState() {
-    SavedStateManager::GetInstance()->SaveState();
+    SavedStateManager::I().SaveState();
 }
 
 void EventEditorPanel::Discard(QObject& part) {

@@ -149,7 +149,7 @@ void EventSentenceUI::RemoveSelf() {
 }
 
 void EventSentenceUI::ConfirmRemove() {
-    EventManager::GetInstance()->RemoveEventSentence(eventSentence.get());
+    EventManager::I().RemoveEventSentence(eventSentence.get());
     EventEditorPanel::I().Remove(*this);
     audio->PlaySound(UiSound::SentenceRemoved);
 }

@@ -7,7 +7,7 @@
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
 #include "runtime/events/EventSentence.h"
-#include "runtime/globals/GlobalUserBehavior.h"
+#include "runtime/globals/VariableBehavior.h"
 #include "runtime/globals/ZGlobalAngleBehavior.h"
 #include "runtime/globals/ZGlobalCoordBehavior.h"
 #include "runtime/globals/ZGlobalLastTouchPositionBehavior.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr Symbol SoundCategory = "Sound";
 
 BaseEnvironmentManager& Scene() {
-    return *BaseEnvironmentManager::GetInstance();
+    return BaseEnvironmentManager::I();
 }
 
 bool IsAction(const EventBlockPhrase& phrase) {
@@ -78,7 +78,7 @@ Offers AffectedClasses(const EventSentence& sentence, const EventBlockPhrase& ph
 }
 
 void AddClasses(Offers& offers, ClassChoice::Kind kind) {
-    for (const SceneClasses::ObjectClass& objectClass : Scene().Classes().All()) {
+    for (const GameClasses::ObjectClass& objectClass : Scene().Classes().All()) {
         if (!objectClass.members.empty())
             offers.push_back({objectClass.name.Text() + " " + Localization::GetString("lbl_class"), ChipIcons::Class,
                               ClassChoice{objectClass.name, kind}});
@@ -124,7 +124,7 @@ Offers Categories(const EventBlockPhrase& phrase, const std::function<bool(bool,
 }
 
 template <class Variable> void AddVariables(Offers& offers) {
-    for (GlobalUserBehavior* variable :
+    for (VariableBehavior* variable :
          ZGlobalParametersManager::I().GetGlobalUserBehaviors(Variable::Declaration.className))
         offers.push_back(Item(variable->BehaviorName().View(), ChipIcons::OfSource(*variable), Value(variable)));
 }

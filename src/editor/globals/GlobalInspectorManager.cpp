@@ -53,7 +53,7 @@ void GlobalInspectorManager::ShowInspector() {
     audio->PlaySound(UiSound::Tap);
     EditorPanels::HideInspector();
     static_cast<ToggleState*>(tabs->Items().at(Viewport))->Set(true);
-    EditorController::GetInstance()->DeselectAll();
+    EditorController::I().DeselectAll();
 }
 
 void GlobalInspectorManager::HideInspector() {

@@ -9,7 +9,7 @@ namespace zavvo {
 
 void HierarchyInspectorManager::OnEnable() {
     Reset();
-    for (ZSceneObject* object : BaseEnvironmentManager::GetInstance()->SceneObjects())
+    for (ZSceneObject* object : BaseEnvironmentManager::I().SceneObjects())
         AddObjectToHierarchy(*object);
 }
 
@@ -43,7 +43,7 @@ bool HierarchyInspectorManager::HasChoice() const {
 void HierarchyInspectorManager::RevealSelected() {
     if (HasChoice()) {
         Guarded("Selecting an object",
-                [&] { EditorController::GetInstance()->SetSelectedObject(currentHierObj->SceneObject(), false); });
+                [&] { EditorController::I().SetSelectedObject(currentHierObj->SceneObject(), false); });
     }
 }
 

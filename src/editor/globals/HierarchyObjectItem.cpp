@@ -26,7 +26,7 @@ ZSceneObject* HierarchyObjectItem::SceneObject() const {
 
 void HierarchyObjectItem::ObjectDoubleClick() {
     if (sceneObject)
-        EditorController::GetInstance()->EditorCamera().CenterOn(sceneObject->GetNode().Position());
+        EditorController::I().EditorCamera().CenterOn(sceneObject->GetNode().Position());
 }
 
 void HierarchyObjectItem::SetChosen(bool value) {

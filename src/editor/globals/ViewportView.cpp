@@ -13,7 +13,7 @@ namespace {
 constexpr float MetresPerFrame = 0.1f;
 
 EditorController& Editor() {
-    return *Handle<EditorController>(EditorController::GetInstance());
+    return EditorController::I();
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void ViewportView::OnCreate() {
 }
 
 void ViewportView::SetViewport() {
-    ZSystemBehavior& system = *BaseEnvironmentManager::GetInstance()->systemBehavior;
+    ZSystemBehavior& system = *BaseEnvironmentManager::I().systemBehavior;
     orientationToggle->Set(system.Orientation() == "Portrait", false);
     aspectToggle->Init(system, "Aspect");
     viewportVector->Init(Editor().EditorCamera(), "Position");
@@ -45,7 +45,7 @@ void ViewportView::SetViewport() {
 void ViewportView::ShowEditViewport(bool show) {
     viewportJoystick->GetNode().SetActive(show);
     if (show)
-        Editor().EditorCamera().CenterOn(BaseEnvironmentManager::GetInstance()->View().Background()->Position());
+        Editor().EditorCamera().CenterOn(BaseEnvironmentManager::I().View().Background()->Position());
 }
 
 void ViewportView::OnFrame() {

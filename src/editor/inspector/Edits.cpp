@@ -7,12 +7,12 @@
 namespace zavvo::Edits {
 
 void RecordUndoStep() {
-    if (SavedStateManager* history = SavedStateManager::GetInstance())
+    if (SavedStateManager* history = SavedStateManager::Instance())
         Guarded("An undo step", [&] { history->SaveState(); });
 }
 
 void WithoutUndo(const std::function<void()>& change) {
-    if (BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance()) {
+    if (BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance()) {
         const ScopedFlag held = scene->HoldUndo();
         Guarded("An edit", change);
     }
@@ -24,7 +24,7 @@ void AsOneUndoStep(const std::function<void()>& change) {
 }
 
 void BlockPan(bool blocked) {
-    if (EditorController* editor = EditorController::GetInstance())
+    if (EditorController* editor = EditorController::Instance())
         editor->blockPan = blocked;
 }
 

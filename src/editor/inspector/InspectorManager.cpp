@@ -82,7 +82,7 @@ void InspectorManager::HideInspector() {
 }
 
 void InspectorManager::Close() {
-    if (EditorController* editor = EditorController::GetInstance())
+    if (EditorController* editor = EditorController::Instance())
         Guarded("Closing the inspector", [&] { editor->SetSelectedObject(nullptr); });
 }
 

@@ -33,7 +33,7 @@ constexpr float ZoomsOutBelow = 45;
 constexpr float DragPixelsPerUnit = 10;
 
 EnvironmentManager& Scene() {
-    return *EnvironmentManager::GetInstance();
+    return EnvironmentManager::I();
 }
 
 } // namespace

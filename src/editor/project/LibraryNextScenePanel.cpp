@@ -17,7 +17,7 @@ void LibraryNextScenePanel::Show(std::function<void()> goOn) {
 
 void LibraryNextScenePanel::OnLateFrame() {
     // A game that asks in every frame would bring the prompt back for ever, over the Stop button.
-    if (EnvironmentManager* scene = EnvironmentManager::GetInstance(); scene->Play().IsPlaying() && !IsLeaving())
+    if (EnvironmentManager* scene = EnvironmentManager::Instance(); scene->Play().IsPlaying() && !IsLeaving())
         scene->Play().Stop();
 }
 

@@ -99,9 +99,9 @@ bool CheckBanList(std::string& reason) {
         return object && object->GetBehaviorByClassName(ZArduinoBehavior::Declaration.className);
     };
     reason.clear();
-    if (std::ranges::any_of(EnvironmentManager::GetInstance()->ObjectList(), isBoard))
+    if (std::ranges::any_of(EnvironmentManager::I().ObjectList(), isBoard))
         reason = "dsc_export_stop_arduino";
-    else if (std::ranges::any_of(EventManager::GetInstance()->Events(), LoadsAnotherProject))
+    else if (std::ranges::any_of(EventManager::I().Events(), LoadsAnotherProject))
         reason = "dsc_export_stop_scene";
     return reason.empty();
 }
@@ -110,7 +110,7 @@ void Export(const ApiDataZavvo& project) {
     const Desktop::Picker picker{.kind = Desktop::Picker::Kind::Folder,
                                  .title = Localization::GetString("lbl_export_dir"),
                                  .startFolder = Paths::Documents()};
-    const Handle<EnvironmentManager> scene(EnvironmentManager::GetInstance());
+    const Handle<EnvironmentManager> scene(EnvironmentManager::Instance());
     Desktop::Pick(picker, [scene, document = project.data](const std::optional<fs::path>& dir) {
         if (!scene || !dir)
             return;

@@ -39,11 +39,11 @@ constexpr int UploadTries = 3;
 constexpr float SecondsBetweenTries = 1;
 
 EditorController& Editor() {
-    return *EditorController::GetInstance();
+    return EditorController::I();
 }
 
 SavedStateManager& Document() {
-    return *SavedStateManager::GetInstance();
+    return SavedStateManager::I();
 }
 
 /// A remix that has not become a project of its own yet, on the server or on this device.
@@ -214,7 +214,7 @@ void SettingsManagerUI::OnPublish() {
 void SettingsManagerUI::Save() {
     // The objects of a running game are not where their maker put them.
     if (Editor().IsPlaying())
-        EnvironmentManager::GetInstance()->Play().Stop();
+        EnvironmentManager::I().Play().Stop();
     if (cover->StoredScreenshot().empty())
         cover->SaveScreenshot();
     cover->CloseCover();

@@ -10,7 +10,7 @@
 namespace zavvo {
 
 void ClickableEditorObject::OnPointerClick(QPointF point) {
-    EditorController& editor = *Handle<EditorController>(EditorController::GetInstance());
+    EditorController& editor = EditorController::I();
     const ObjectManipulator& gizmo = editor.GetObjectManipulator();
     const Handle<ZSceneObject> sceneObject = GetNode().GetComponent<ZSceneObject>();
     const bool onInterface = sceneObject->BaseBehavior().Get("Layer").ToText() == "User Interface";

@@ -22,11 +22,11 @@ constexpr qreal StageMargin = 32;
 constexpr qreal EdgeWidth = 2;
 
 BaseEnvironmentManager& Scene() {
-    return *Handle<BaseEnvironmentManager>(BaseEnvironmentManager::GetInstance());
+    return BaseEnvironmentManager::I();
 }
 
 EditorController& Manager() {
-    return *Handle<EditorController>(EditorController::GetInstance());
+    return EditorController::I();
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void PlayClick() {
 }
 
 SavedStateManager& Document() {
-    return *Handle<SavedStateManager>(SavedStateManager::GetInstance());
+    return SavedStateManager::I();
 }
 
 const ApiDataZavvoHeader* CurrentHeader() {
@@ -64,7 +64,7 @@ EditorController::EditorController(EnvironmentManager& scene, ObjectManipulator&
       editorCameraBehavior(scene.View().SceneCamera()->GetNode().GetComponent<EditorCameraBehavior>()),
       objectManipulator(&gizmo) {}
 
-EditorController* EditorController::GetInstance() {
+EditorController* EditorController::Instance() {
     return FindSceneInstance<EditorController>();
 }
 

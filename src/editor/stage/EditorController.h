@@ -59,7 +59,9 @@ public:
     EditorController(EnvironmentManager& scene, ObjectManipulator& gizmo);
 
     /// Null outside the editor scene.
-    static EditorController* GetInstance();
+    static EditorController* Instance();
+    /// Throws outside the editor scene.
+    static EditorController& I() { return *Handle<EditorController>(Instance()); }
 
     ObjectManipulator& GetObjectManipulator() const { return *objectManipulator; }
     EditorCameraBehavior& EditorCamera() const { return *editorCameraBehavior; }

@@ -12,7 +12,7 @@ class OrientationPanel final : public DialogWindow {
 public:
     Q_INVOKABLE void Choose(bool portrait) {
         if (!IsLeaving())
-            EditorController::GetInstance()->ToggleOrientation(portrait);
+            EditorController::I().ToggleOrientation(portrait);
         ClosePanels();
     }
 };

@@ -25,7 +25,7 @@ ZSceneObject* SelectionManager::ObjectUnderTouch(Vec2 pixel) {
 }
 
 void SelectionManager::RequestSelection(ZSceneObject* obj) {
-    if (EditorController* editor = EditorController::GetInstance(); editor && obj)
+    if (EditorController* editor = EditorController::Instance(); editor && obj)
         editor->SetSelectedObject(obj);
 }
 

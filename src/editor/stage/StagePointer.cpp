@@ -132,7 +132,7 @@ void StagePointer::BeginDrag() {
 }
 
 void StagePointer::Hold() {
-    if (!BaseEnvironmentManager::GetInstance()->groupManager.IsObjectGrouped(pressedObject))
+    if (!BaseEnvironmentManager::I().groupManager.IsObjectGrouped(pressedObject))
         return;
     editor->SetSelectedObject(pressedObject, true);
     pressedPart = GizmoPart::Frame;

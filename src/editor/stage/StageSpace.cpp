@@ -16,7 +16,7 @@ qreal PixelRatio() {
 }
 
 const Camera& View() {
-    return *Handle<BaseEnvironmentManager>(BaseEnvironmentManager::GetInstance())->View().SceneCamera();
+    return *BaseEnvironmentManager::I().View().SceneCamera();
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/MaterialManager.h"
 #include "runtime/ports/InspectorPort.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "runtime/scene/GroupManager.h"
 
 namespace zavvo {

@@ -3,7 +3,7 @@
 #include "engine/values/Strings.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/events/EventManager.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {
@@ -61,7 +61,7 @@ void NamedBehavior::RenameInClassAndSentences(Symbol oldName) {
             twin->SetProperty("Name", appliedName);
     }
 
-    EventManager* events = EventManager::GetInstance();
+    EventManager* events = EventManager::Instance();
     if (!events)
         return;
     events->ForEachPhrase([&](EventBlockPhrase& phrase) {

@@ -11,7 +11,7 @@
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/Constants.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {

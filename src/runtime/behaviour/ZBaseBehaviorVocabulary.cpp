@@ -7,7 +7,7 @@
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/Utils.h"
 #include "runtime/ports/AudioPort.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 // What the base behaviour offers to the inspector and the event sentences. ZBaseBehavior.cpp applies it.
 namespace zavvo {

@@ -5,7 +5,7 @@
 #include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/SavedStateManager.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 #include <fmt/format.h>
 
@@ -38,7 +38,7 @@ const Value ZBehavior::NoValue;
 
 void ZBehavior::Init(Symbol name) {
     thisObject = GetNode().GetComponent<ZObject>();
-    environmentManager = BaseEnvironmentManager::GetInstance();
+    environmentManager = EnvironmentManager::Instance();
     if (!setup) {
         if (!name.Empty())
             behaviorName = name;
@@ -200,7 +200,7 @@ void ZBehavior::SetProperty(Symbol name, Value value) {
     PropertyUpdated(name);
     if (!recordsUndo || (environmentManager && environmentManager->IsUndoHeld()))
         return;
-    if (SavedStateManager* history = SavedStateManager::GetInstance())
+    if (SavedStateManager* history = SavedStateManager::Instance())
         history->SaveState();
 }
 

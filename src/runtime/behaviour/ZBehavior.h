@@ -15,7 +15,7 @@
 namespace zavvo {
 
 class RigidBody;
-class BaseEnvironmentManager;
+class EnvironmentManager;
 
 /// One capability of a scene object. Its class's `Declaration` says what it is (see BehaviorDeclaration.h), and
 /// `BehaviorSetup` declares its properties, conditions and actions once; the inspector, the project document and the
@@ -275,7 +275,7 @@ private:
 
 protected:
     Symbol behaviorName = "behavior";
-    Handle<BaseEnvironmentManager> environmentManager;
+    Handle<EnvironmentManager> environmentManager;
     Handle<RigidBody> rigidbody;
 
 private:

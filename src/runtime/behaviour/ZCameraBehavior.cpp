@@ -7,14 +7,14 @@
 #include "engine/render/Screen.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/globals/ZSystemBehavior.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {
 
 /// The camera may be older than its scene's manager, so it asks each time.
-BaseEnvironmentManager* Scene() {
-    return BaseEnvironmentManager::GetInstance();
+EnvironmentManager* Scene() {
+    return EnvironmentManager::Instance();
 }
 
 const ZSystemBehavior* System() {

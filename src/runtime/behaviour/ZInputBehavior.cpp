@@ -26,7 +26,7 @@ void ZInputBehavior::BehaviorSetup() {
 }
 
 void ZInputBehavior::RuntimeToggledLogic() {
-    const EventManager* events = EventManager::GetInstance();
+    const EventManager* events = EventManager::Instance();
     keyCodesToCheck = events ? events->EventKeys() : std::vector<KeyCode>();
     const std::vector<std::string> joysticks = Input::ControllerNames();
     activeFamily = joysticks.empty() ? "" : FamilyOf(joysticks.front());

@@ -74,7 +74,7 @@ bool ZObject::HasRoomFor(Symbol className) const {
 }
 
 ZBehavior* ZObject::AddBehavior(Symbol className, const std::string& name) {
-    const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
+    const BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance();
     const bool grouped = scene && scene->groupManager.IsObjectGrouped(this);
     if ((grouped && className != ZGroupBehavior::Declaration.className) || !HasRoomFor(className))
         return nullptr;
@@ -107,7 +107,7 @@ void ZObject::RemoveBehavior(Symbol name) {
     for (ZObject* member : OtherMembersOfClass())
         DestroyBehavior(*member, name);
     DestroyBehavior(*this, name);
-    if (EventManager* events = EventManager::GetInstance())
+    if (EventManager* events = EventManager::Instance())
         events->DeleteReferencesInBlocksWithBehavior(*this, name);
 }
 
@@ -120,12 +120,12 @@ void ZObject::RemoveNonbaseBehaviors() {
 
 std::vector<ZObject*> ZObject::OtherMembersOfClass() const {
     const ZBehavior* base = GetBehaviorByClassName(ZBaseBehavior::Declaration.className);
-    const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
+    const BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance();
     const auto* members = base && scene ? scene->Classes().GetObjectClass(base->Get("Group").ToText()) : nullptr;
     if (!members)
         return {};
     // A document lists the behaviours of every member itself.
-    if (const SavedStateManager* document = SavedStateManager::GetInstance(); document && document->IsLoading())
+    if (const SavedStateManager* document = SavedStateManager::Instance(); document && document->IsLoading())
         return {};
 
     std::vector<ZObject*> others;

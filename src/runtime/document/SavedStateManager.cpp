@@ -6,7 +6,7 @@
 #include "runtime/behaviour/ZCameraBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/Document.h"
-#include "runtime/globals/GlobalUserBehavior.h"
+#include "runtime/globals/VariableBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/infra/CacheProxy.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view BuilderVersion = ZAVVO_VERSION;
 
 EnvironmentManager& Scene() {
-    return *Handle<EnvironmentManager>(EnvironmentManager::GetInstance());
+    return EnvironmentManager::I();
 }
 
 template <class Pieces> void WriteAll(JsonWriter& writer, const Pieces& pieces) {
@@ -69,14 +69,14 @@ std::vector<AssetRef> AssetsToFetch(const Json& listed) {
 
 } // namespace
 
-SavedStateManager* SavedStateManager::GetInstance() {
+SavedStateManager* SavedStateManager::Instance() {
     return FindSceneInstance<SavedStateManager>();
 }
 
 void SavedStateManager::SaveState() {
     if (isLoading || !HistoryPort::IsPlugged() || Engine::Current().IsShuttingDown())
         return;
-    const EnvironmentManager* scene = EnvironmentManager::GetInstance();
+    const EnvironmentManager* scene = EnvironmentManager::Instance();
     if (!scene || scene->Play().IsPlaying() || (!scene->IsEditor() && scene->AddingNewObject()))
         return;
     if (savedStates.Record(SerializeZavvo()))

@@ -17,12 +17,17 @@ public:
     static constexpr std::string_view AutosaveInfoKey = "autosaveInfo";
 
     /// Null when the scene has none.
-    static SavedStateManager* GetInstance();
+    static SavedStateManager* Instance();
+    /// Throws when the scene has none.
+    static SavedStateManager& I() { return *Handle<SavedStateManager>(Instance()); }
 
     /// A document is being read into the scene. The wait for its assets does not count.
     bool IsLoading() const { return isLoading; }
     /// The same of the open scene, which may have no manager.
-    static bool IsSceneLoading() { return GetInstance() && GetInstance()->isLoading; }
+    static bool IsSceneLoading() {
+        const SavedStateManager* document = Instance();
+        return document && document->isLoading;
+    }
 
     /// Records an undo step. Does nothing outside the editor, during play and while loading, so callers test nothing.
     void SaveState();

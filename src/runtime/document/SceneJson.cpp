@@ -71,7 +71,7 @@ std::shared_ptr<EventBlock> PhraseFromJSON(const Json& json) {
 
     auto phrase =
         std::make_shared<EventBlockPhrase>(EnumOf<EventBlockPhrase::EventType>(json, "Event Type", EventTypeNames));
-    phrase->subscribedObject = BaseEnvironmentManager::GetInstance()->GetObject(JsonText(json, "Subscribed Object"));
+    phrase->subscribedObject = BaseEnvironmentManager::I().GetObject(JsonText(json, "Subscribed Object"));
     phrase->behaviorName = JsonText(json, "Behavior Name");
     phrase->categoryName = JsonText(json, "Category Name");
     phrase->methodName = JsonText(json, "Method Name");
@@ -143,7 +143,7 @@ std::shared_ptr<EventSentence> SentenceFromJSON(const Json& json) {
 
 void SerializeEvents(JsonWriter& writer) {
     writer.BeginArray();
-    for (const auto& sentence : EventManager::GetInstance()->Events())
+    for (const auto& sentence : EventManager::I().Events())
         ToJSON(writer, *sentence);
     writer.EndArray();
 }
@@ -151,7 +151,7 @@ void SerializeEvents(JsonWriter& writer) {
 void DeserializeEvents(const Json& sentences) {
     for (const Json& saved : sentences) {
         if (auto sentence = SentenceFromJSON(saved))
-            EventManager::GetInstance()->AddNewEventSentence(std::move(sentence));
+            EventManager::I().AddNewEventSentence(std::move(sentence));
     }
 }
 

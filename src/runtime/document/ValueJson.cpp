@@ -4,7 +4,7 @@
 #include "runtime/behaviour/KnownClasses.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/document/Document.h"
-#include "runtime/globals/GlobalUserBehavior.h"
+#include "runtime/globals/VariableBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/ports/ProjectPort.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
@@ -88,7 +88,7 @@ bool HasSavedForm(const Value& value, References references) {
 bool IsLaterNamesake(const ZBehavior& behavior) {
     if (behavior.BehaviorClassName() != KnownClasses::Slider)
         return false;
-    const auto& sliders = BaseEnvironmentManager::GetInstance()->SliderObjects;
+    const auto& sliders = BaseEnvironmentManager::I().SliderObjects;
     const auto first = std::ranges::find_if(
         sliders, [&](const ZBehavior* slider) { return slider && slider->BehaviorName() == behavior.BehaviorName(); });
     return first != sliders.end() && *first != &behavior;
@@ -148,7 +148,7 @@ KeyCode KeyOf(const Json& name) {
 }
 
 Value ObjectNamed(const Json& name) {
-    return BaseEnvironmentManager::GetInstance()->GetObject(name.get<std::string>());
+    return BaseEnvironmentManager::I().GetObject(name.get<std::string>());
 }
 
 struct SavedType {
@@ -270,7 +270,7 @@ ZBehavior* FindLinkedBehavior(const Json& behaviorInfo) {
 
 ZBehavior* FindLinkedSliderBehavior(const Json& behaviorInfo) {
     const std::string objectName = JsonText(behaviorInfo, "Object Name");
-    return FindNamed(BaseEnvironmentManager::GetInstance()->SliderObjects, behaviorInfo, [&](const ZBehavior& slider) {
+    return FindNamed(BaseEnvironmentManager::I().SliderObjects, behaviorInfo, [&](const ZBehavior& slider) {
         return objectName.empty() || slider.GetNode().Name() == objectName;
     });
 }
@@ -281,7 +281,7 @@ ZBehavior* FindLinkedCounterBehavior(const Json& behaviorInfo) {
         if (JsonText(entry, "Property Name") == "Object Name")
             objectName = JsonText(JsonMember(entry, "Property Info"), "value");
     }
-    return FindNamed(BaseEnvironmentManager::GetInstance()->CounterList, behaviorInfo,
+    return FindNamed(BaseEnvironmentManager::I().CounterList, behaviorInfo,
                      [&](const ZBehavior& counter) { return counter.Get("Object Name").ToText() == objectName; });
 }
 

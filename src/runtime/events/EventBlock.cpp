@@ -20,7 +20,7 @@ const Value& EventBlockPhrase::FirstParameter() const {
 ZBehavior* EventBlockPhrase::DescribedBehavior() const {
     ZObject* target = subscribedObject;
     if (HasClassTarget()) {
-        const auto* members = BaseEnvironmentManager::GetInstance()->Classes().GetObjectClass(groupName);
+        const auto* members = BaseEnvironmentManager::I().Classes().GetObjectClass(groupName);
         target = members && !members->empty() ? members->front() : nullptr;
     }
     return target ? target->GetBehaviorByName(behaviorName) : nullptr;
@@ -51,7 +51,7 @@ bool EventBlockPhrase::IsValid() const {
 }
 
 EventBlockPhrase::Results& EventBlockPhrase::RunAction() {
-    EventManager::GetInstance()->Evaluator().Run(*this);
+    EventManager::I().Evaluator().Run(*this);
     return results;
 }
 

@@ -65,12 +65,12 @@ void DeleteConditionsOfClass(EventBlocks& conditions, Symbol className) {
 
 } // namespace
 
-EventManager* EventManager::GetInstance() {
+EventManager* EventManager::Instance() {
     return FindSceneInstance<EventManager>();
 }
 
 void EventManager::OnFrame() {
-    const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
+    const BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance();
     if (!scene || !scene->Play().IsRunning())
         return;
     TickObjects<&ZObject::EventManagerTick>(*scene);

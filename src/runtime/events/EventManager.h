@@ -10,7 +10,9 @@ namespace zavvo {
 class EventManager final : public Component {
 public:
     /// Null when the scene has none.
-    static EventManager* GetInstance();
+    static EventManager* Instance();
+    /// Throws when the scene has none.
+    static EventManager& I() { return *Handle<EventManager>(Instance()); }
 
     /// In order of evaluation.
     EventSentences& Events() { return events; }

@@ -10,7 +10,7 @@ using EventType = EventBlockPhrase::EventType;
 using LogicalOperator = EventBlockLogicalOp::LogicalOperator;
 
 std::span<const Handle<ZSceneObject>> MembersOf(Symbol className) {
-    const auto* members = BaseEnvironmentManager::GetInstance()->Classes().GetObjectClass(className);
+    const auto* members = BaseEnvironmentManager::I().Classes().GetObjectClass(className);
     if (!members)
         return {};
     return *members;

@@ -5,9 +5,9 @@
 namespace zavvo {
 
 void ZGlobalAngleBehavior::BehaviorSetup() {
-    GlobalRandomBehavior::BehaviorSetup();
+    RandomVariableBehavior::BehaviorSetup();
     AddNumericVocabulary(
-        [](GlobalUserBehavior& self, float degrees) { static_cast<ZGlobalAngleBehavior&>(self).SetValue(degrees); });
+        [](VariableBehavior& self, float degrees) { static_cast<ZGlobalAngleBehavior&>(self).SetValue(degrees); });
     AddProperty("RandomMinValue", NumberField("lbl_dsp_def_min_val", 1.f));
     AddProperty("RandomMaxValue", NumberField("lbl_dsp_def_max_val", 360.f));
     AddProperty("RandomUsing4Directions", Toggle("lbl_dsp_random_using_4_dir", false));

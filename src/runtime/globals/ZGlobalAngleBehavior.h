@@ -1,15 +1,15 @@
 #pragma once
 
-#include "runtime/globals/GlobalRandomBehavior.h"
+#include "runtime/globals/RandomVariableBehavior.h"
 
 namespace zavvo {
 
 /// An angle in degrees, kept in (0, 360]: games rely on 0 being stored as 360.
-class ZGlobalAngleBehavior final : public GlobalRandomBehavior {
+class ZGlobalAngleBehavior final : public RandomVariableBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration = DeclarationOf(GlobalParamType::Angle);
 
-    ZGlobalAngleBehavior() : GlobalRandomBehavior(GlobalParamType::Angle) {}
+    ZGlobalAngleBehavior() : RandomVariableBehavior(GlobalParamType::Angle) {}
 
     float DefaultValue() const { return Get("DefaultValue").ToFloat(); }
     float CurrentValue() const { return Number(); }

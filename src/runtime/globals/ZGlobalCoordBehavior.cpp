@@ -5,7 +5,7 @@
 namespace zavvo {
 
 void ZGlobalCoordBehavior::BehaviorSetup() {
-    GlobalRandomBehavior::BehaviorSetup();
+    RandomVariableBehavior::BehaviorSetup();
     AddCondition("Equal", VectorField("lbl_dsp_equal"), &ZGlobalCoordBehavior::Equal);
     AddAction("SetValue", VectorField("lbl_dsp_set_value", Vec3(0)), Sets("CurrentValue"));
     AddProperty("DefaultValue", VectorField("lbl_dsp_def_val", Vec3(0)));

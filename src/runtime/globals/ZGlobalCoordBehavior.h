@@ -1,15 +1,15 @@
 #pragma once
 
-#include "runtime/globals/GlobalRandomBehavior.h"
+#include "runtime/globals/RandomVariableBehavior.h"
 
 namespace zavvo {
 
 /// A place in the scene, in metres.
-class ZGlobalCoordBehavior final : public GlobalRandomBehavior {
+class ZGlobalCoordBehavior final : public RandomVariableBehavior {
 public:
     static constexpr BehaviorDeclaration Declaration = DeclarationOf(GlobalParamType::Coord);
 
-    ZGlobalCoordBehavior() : GlobalRandomBehavior(GlobalParamType::Coord) {}
+    ZGlobalCoordBehavior() : RandomVariableBehavior(GlobalParamType::Coord) {}
 
     Vec3 DefaultValue() const { return Get("DefaultValue").ToVec3(); }
     Vec3 CurrValue() const { return Get("CurrentValue").ToVec3(); }

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 

@@ -6,9 +6,9 @@
 namespace zavvo {
 
 void ZGlobalNumberBehavior::BehaviorSetup() {
-    GlobalRandomBehavior::BehaviorSetup();
+    RandomVariableBehavior::BehaviorSetup();
     AddNumericVocabulary(
-        [](GlobalUserBehavior& self, float value) { static_cast<ZGlobalNumberBehavior&>(self).SetValue(value); });
+        [](VariableBehavior& self, float value) { static_cast<ZGlobalNumberBehavior&>(self).SetValue(value); });
     AddProperty("IsInteger", Toggle("lbl_integer", false));
     AddProperty("RandomMinValue", NumberField("lbl_dsp_def_min_val", 0.f));
     AddProperty("RandomMaxValue", NumberField("lbl_dsp_def_max_val", 10.f));

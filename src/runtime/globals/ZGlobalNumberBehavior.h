@@ -1,15 +1,15 @@
 #pragma once
 
-#include "runtime/globals/GlobalRandomBehavior.h"
+#include "runtime/globals/RandomVariableBehavior.h"
 
 namespace zavvo {
 
 /// A number, which "IsInteger" keeps whole by dropping the fraction.
-class ZGlobalNumberBehavior final : public GlobalRandomBehavior, public ILeaderboardDataSource {
+class ZGlobalNumberBehavior final : public RandomVariableBehavior, public ILeaderboardDataSource {
 public:
     static constexpr BehaviorDeclaration Declaration = DeclarationOf(GlobalParamType::Number);
 
-    ZGlobalNumberBehavior() : GlobalRandomBehavior(GlobalParamType::Number) {}
+    ZGlobalNumberBehavior() : RandomVariableBehavior(GlobalParamType::Number) {}
 
     float defaultValue() const { return Get("DefaultValue").ToFloat(); }
     float currValue() const { return Number(); }

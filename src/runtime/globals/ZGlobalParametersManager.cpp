@@ -4,7 +4,7 @@
 #include "runtime/behaviour/ZObject.h"
 #include "runtime/document/Document.h"
 #include "runtime/document/SavedStateManager.h"
-#include "runtime/globals/GlobalRandomBehavior.h"
+#include "runtime/globals/RandomVariableBehavior.h"
 #include "runtime/globals/ZGlobalLastTouchPositionBehavior.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
 
@@ -12,7 +12,7 @@ namespace zavvo {
 namespace {
 
 void RecordUndoStep() {
-    if (SavedStateManager* history = SavedStateManager::GetInstance())
+    if (SavedStateManager* history = SavedStateManager::Instance())
         history->SaveState();
 }
 
@@ -38,20 +38,20 @@ std::optional<ZBehavior::VersionNumbers> VersionOf(const Json& entry) {
 void ZGlobalParametersManager::DoAwake() {
     // Saved games spell it this way.
     globalObject = &Node::Create("Varialbe", &GetNode()).AddComponent<ZObject>();
-    if (BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance())
+    if (BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance())
         scene->AddToObjectList(*globalObject);
     AddSystemParam();
 }
 
-std::vector<GlobalUserBehavior*> ZGlobalParametersManager::GlobalUserParameters() const {
-    return VariablesOn<GlobalUserBehavior>(globalObject);
+std::vector<VariableBehavior*> ZGlobalParametersManager::GlobalUserParameters() const {
+    return VariablesOn<VariableBehavior>(globalObject);
 }
 
 std::vector<ZGlobalSystemBehavior*> ZGlobalParametersManager::GlobalSystemParameters() const {
     return VariablesOn<ZGlobalSystemBehavior>(globalObject);
 }
 
-std::vector<GlobalUserBehavior*> ZGlobalParametersManager::GetGlobalUserBehaviors(Symbol className) const {
+std::vector<VariableBehavior*> ZGlobalParametersManager::GetGlobalUserBehaviors(Symbol className) const {
     return OfClass(GlobalUserParameters(), className);
 }
 
@@ -61,7 +61,7 @@ std::vector<ZGlobalSystemBehavior*> ZGlobalParametersManager::GetGlobalSystemBeh
 
 std::vector<std::string> ZGlobalParametersManager::GetRandomGlobalBehaviorNames() const {
     std::vector<std::string> names;
-    for (const GlobalRandomBehavior* variable : VariablesOn<GlobalRandomBehavior>(globalObject)) {
+    for (const RandomVariableBehavior* variable : VariablesOn<RandomVariableBehavior>(globalObject)) {
         if (variable->IsRandom())
             names.push_back(variable->BehaviorName().Text());
     }
@@ -130,7 +130,7 @@ void ZGlobalParametersManager::AddUserParams(const Json& saved) {
 }
 
 void ZGlobalParametersManager::RandomGenerateAtStart() {
-    for (GlobalRandomBehavior* variable : VariablesOn<GlobalRandomBehavior>(globalObject)) {
+    for (RandomVariableBehavior* variable : VariablesOn<RandomVariableBehavior>(globalObject)) {
         if (variable->IsRandom() && variable->IsRandomGenerationAtStart())
             variable->RandomGenerate();
     }

@@ -10,7 +10,7 @@ namespace zavvo {
 class GlobalBehavior;
 class ZGlobalLastTouchPositionBehavior;
 class ZGlobalSystemBehavior;
-class GlobalUserBehavior;
+class VariableBehavior;
 class ZObject;
 
 /// Keeps the scene's global variables, as behaviours of one hidden object that it adds to the scene manager's list.
@@ -19,9 +19,9 @@ public:
     ZObject* GlobalObject() const { return globalObject; }
 
     /// In order of creation.
-    std::vector<GlobalUserBehavior*> GlobalUserParameters() const;
+    std::vector<VariableBehavior*> GlobalUserParameters() const;
     std::vector<ZGlobalSystemBehavior*> GlobalSystemParameters() const;
-    std::vector<GlobalUserBehavior*> GetGlobalUserBehaviors(Symbol className) const;
+    std::vector<VariableBehavior*> GetGlobalUserBehaviors(Symbol className) const;
     std::vector<ZGlobalSystemBehavior*> GetGlobalSystemBehaviors(Symbol className) const;
     ZGlobalLastTouchPositionBehavior* GlobalLastTouchPositionParameter() const {
         return globalLastTouchPositionParameter;

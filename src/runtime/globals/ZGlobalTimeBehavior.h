@@ -1,15 +1,15 @@
 #pragma once
 
-#include "runtime/globals/GlobalUserBehavior.h"
+#include "runtime/globals/VariableBehavior.h"
 
 namespace zavvo {
 
 /// A number of seconds. It does not run by itself.
-class ZGlobalTimeBehavior final : public GlobalUserBehavior, public ILeaderboardDataSource {
+class ZGlobalTimeBehavior final : public VariableBehavior, public ILeaderboardDataSource {
 public:
     static constexpr BehaviorDeclaration Declaration = DeclarationOf(GlobalParamType::Time);
 
-    ZGlobalTimeBehavior() : GlobalUserBehavior(GlobalParamType::Time) {}
+    ZGlobalTimeBehavior() : VariableBehavior(GlobalParamType::Time) {}
 
     float defaultValue() const { return Get("DefaultValue").ToFloat(); }
     float currValue() const { return Number(); }
@@ -19,9 +19,8 @@ public:
 
 private:
     void BehaviorSetup() override {
-        GlobalUserBehavior::BehaviorSetup();
-        AddNumericVocabulary(
-            [](GlobalUserBehavior& self, float seconds) { self.SetProperty("CurrentValue", seconds); });
+        VariableBehavior::BehaviorSetup();
+        AddNumericVocabulary([](VariableBehavior& self, float seconds) { self.SetProperty("CurrentValue", seconds); });
     }
 };
 

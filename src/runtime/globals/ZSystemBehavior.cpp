@@ -2,12 +2,14 @@
 
 #include "engine/Time.h"
 #include "platform/system/Desktop.h"
+#include "runtime/behaviour/ZInputBehavior.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/document/records/ApiDataZavvoHeader.h"
 #include "runtime/globals/ZGlobalLastTouchPositionBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/ports/BackgroundPort.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/ports/SceneSwitcherPort.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {
@@ -35,11 +37,11 @@ ZProperty ProjectChoice(Symbol label, const ProjectHeaders& projects) {
         .Hint(&EditorHints::projects, std::make_shared<const ProjectHeaders>(projects));
 }
 
-/// The condition that puts its argument to the scene manager.
-template <class Argument> auto Asks(bool (Scene::*question)(Argument) const) {
+/// The condition that puts its argument to the scene's hidden Input behaviour.
+template <class Argument> auto Asks(bool (ZInputBehavior::*question)(Argument) const) {
     return [question](const ZBehavior&, Argument argument) {
-        const Scene* scene = Scene::GetInstance();
-        return scene && (scene->*question)(argument);
+        const Scene* scene = Scene::Instance();
+        return scene && (*scene->inputBehavior.*question)(argument);
     };
 }
 
@@ -67,8 +69,8 @@ void ZSystemBehavior::BehaviorSetup() {
 
     AddAction("SetBackgroundColor", ColorPicker("lbl_dsp_set_back_color").Category("Global"), Sets("backgroundColor"));
     AddAction("RestartScene", Plain("lbl_dsp_restart_scene"), &ZSystemBehavior::RestartScene);
-    const ProjectHeaders own = environmentManager ? environmentManager->UserProjects() : ProjectHeaders();
-    const ProjectHeaders shared = environmentManager ? environmentManager->CommunityProjects() : ProjectHeaders();
+    const ProjectHeaders own = environmentManager ? SceneSwitcherPort::Get().UserProjects() : ProjectHeaders();
+    const ProjectHeaders shared = environmentManager ? SceneSwitcherPort::Get().CommunityProjects() : ProjectHeaders();
     AddAction("LoadScene", ProjectChoice("lbl_dsp_load_my_project", own), &ZSystemBehavior::LoadScene);
     AddAction("LoadCommunityScene", ProjectChoice("lbl_dsp_load_comm_project", shared), &ZSystemBehavior::LoadScene);
     AddAction("LoadURL", TextField("lbl_dsp_load_url"), [](const std::string& url) { Desktop::OpenUrl(url); });
@@ -90,12 +92,12 @@ void ZSystemBehavior::BehaviorSetup() {
 
 void ZSystemBehavior::AddInputConditions() {
     UseCategory("Listener");
-    AddCondition("KeyPressed", InputChoice("lbl_dsp_key_press", "keyboard"), Asks(&Scene::KeyPressed));
-    AddCondition("KeyDown", InputChoice("lbl_dsp_key_down", "keyboard"), Asks(&Scene::KeyDown));
-    AddCondition("KeyUp", InputChoice("lbl_dsp_key_up", "keyboard"), Asks(&Scene::KeyUp));
-    AddCondition("Clicked", InputChoice("lbl_dsp_click", "mouse"), Asks(&Scene::Clicked));
-    AddCondition("ClickDown", InputChoice("lbl_dsp_click_down", "mouse"), Asks(&Scene::ClickDown));
-    AddCondition("ClickUp", InputChoice("lbl_dsp_click_up", "mouse"), Asks(&Scene::ClickUp));
+    AddCondition("KeyPressed", InputChoice("lbl_dsp_key_press", "keyboard"), Asks(&ZInputBehavior::KeyPressed));
+    AddCondition("KeyDown", InputChoice("lbl_dsp_key_down", "keyboard"), Asks(&ZInputBehavior::KeyDown));
+    AddCondition("KeyUp", InputChoice("lbl_dsp_key_up", "keyboard"), Asks(&ZInputBehavior::KeyUp));
+    AddCondition("Clicked", InputChoice("lbl_dsp_click", "mouse"), Asks(&ZInputBehavior::Clicked));
+    AddCondition("ClickDown", InputChoice("lbl_dsp_click_down", "mouse"), Asks(&ZInputBehavior::ClickDown));
+    AddCondition("ClickUp", InputChoice("lbl_dsp_click_up", "mouse"), Asks(&ZInputBehavior::ClickUp));
     AddCondition("TouchDown", Plain("lbl_dsp_touch_down"), Gesture(&LastTouch::IsTouchDown));
     AddCondition("TouchHeld", Plain("lbl_dsp_touch_held"), Gesture(&LastTouch::IsTouchHeld));
     AddCondition("TouchUp", Plain("lbl_dsp_touch_up"), Gesture(&LastTouch::IsTouchUp));
@@ -103,12 +105,12 @@ void ZSystemBehavior::AddInputConditions() {
     AddCondition("SwipeDown", Plain("lbl_dsp_swipe_down"), Gesture(&LastTouch::IsSwipeDown));
     AddCondition("SwipeRight", Plain("lbl_dsp_swipe_right"), Gesture(&LastTouch::IsSwipeRight));
     AddCondition("SwipeLeft", Plain("lbl_dsp_swipe_left"), Gesture(&LastTouch::IsSwipeLeft));
-    AddCondition("ScrollUp", Sensitivity("lbl_dsp_scroll_up"), Asks(&Scene::ScrollUp));
-    AddCondition("ScrollDown", Sensitivity("lbl_dsp_scroll_down"), Asks(&Scene::ScrollDown));
-    AddCondition("JoyAxis", InputChoice("lbl_dsp_joy_axis", "axis"), Asks(&Scene::JoyAxis));
-    AddCondition("JoyPressed", InputChoice("lbl_dsp_joy_press", "joystick"), Asks(&Scene::JoyPressed));
-    AddCondition("JoyDown", InputChoice("lbl_dsp_joy_down", "joystick"), Asks(&Scene::JoyDown));
-    AddCondition("JoyUp", InputChoice("lbl_dsp_joy_up", "joystick"), Asks(&Scene::JoyUp));
+    AddCondition("ScrollUp", Sensitivity("lbl_dsp_scroll_up"), Asks(&ZInputBehavior::ScrollUp));
+    AddCondition("ScrollDown", Sensitivity("lbl_dsp_scroll_down"), Asks(&ZInputBehavior::ScrollDown));
+    AddCondition("JoyAxis", InputChoice("lbl_dsp_joy_axis", "axis"), Asks(&ZInputBehavior::JoyAxis));
+    AddCondition("JoyPressed", InputChoice("lbl_dsp_joy_press", "joystick"), Asks(&ZInputBehavior::JoyPressed));
+    AddCondition("JoyDown", InputChoice("lbl_dsp_joy_down", "joystick"), Asks(&ZInputBehavior::JoyDown));
+    AddCondition("JoyUp", InputChoice("lbl_dsp_joy_up", "joystick"), Asks(&ZInputBehavior::JoyUp));
 }
 
 void ZSystemBehavior::InitialState() {
@@ -203,15 +205,15 @@ void ZSystemBehavior::RestartScene() {
 }
 
 Task ZSystemBehavior::RestartOnceManagerExists() {
-    while (!BaseEnvironmentManager::GetInstance())
+    while (!EnvironmentManager::Instance())
         co_await Wait::NextFrame();
-    environmentManager = BaseEnvironmentManager::GetInstance();
+    environmentManager = EnvironmentManager::Instance();
     RestartScene();
 }
 
 void ZSystemBehavior::LoadScene(const std::shared_ptr<const ApiDataZavvoHeader>& project) {
     if (project && environmentManager)
-        environmentManager->LoadProject(project->Url);
+        SceneSwitcherPort::Get().LoadProject(project->Url);
 }
 
 } // namespace zavvo

@@ -11,6 +11,7 @@
 #include "runtime/events/EventManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/infra/Constants.h"
+#include "runtime/ports/EditorPort.h"
 #include "runtime/scene/ObjectsPoolManager.h"
 
 #include <ranges>
@@ -30,7 +31,7 @@ template <class Behavior> Behavior& AddHiddenObject(std::string name, Node& pare
 BaseEnvironmentManager::BaseEnvironmentManager(CameraFactory addCameraBehavior)
     : addCameraBehavior(std::move(addCameraBehavior)) {}
 
-BaseEnvironmentManager* BaseEnvironmentManager::GetInstance() {
+BaseEnvironmentManager* BaseEnvironmentManager::Instance() {
     return FindSceneInstance<BaseEnvironmentManager>();
 }
 
@@ -112,8 +113,8 @@ ZSceneObject& BaseEnvironmentManager::CreatePlacedObject(const std::string& name
     node.SetLayer(Constants::SceneDefaultLayer);
     node.SetPosition(Vec3(pos, 0));
     ZSceneObject& object = node.AddComponent<ZSceneObject>();
-    if (!play.IsRunning())
-        AddEditorBehaviors(node);
+    if (!play.IsRunning() && IsEditor())
+        EditorPort::Get().MakeClickable(node);
     return object;
 }
 
@@ -140,9 +141,9 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
         classes.RemoveFromObjectClass(placed->Class(), *placed);
 
     if (how.soft)
-        EventManager::GetInstance()->DeleteReferencesInBlocksWithObject(*obj);
+        EventManager::I().DeleteReferencesInBlocksWithObject(*obj);
     else if (!how.usePool)
-        EventManager::GetInstance()->DeleteEventWithObject(*obj);
+        EventManager::I().DeleteEventWithObject(*obj);
 
     groupManager.RemoveFromAnyGroup(*obj, false);
     // Clearing and Stop remove from the end.
@@ -170,7 +171,7 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
 void BaseEnvironmentManager::ClearScene() {
     play.Stop();
     classes.Clear();
-    EventManager::GetInstance()->ClearEvents();
+    EventManager::I().ClearEvents();
     groupManager.ClearAllGroups();
     const std::vector<ZSceneObject*> placed = SceneObjects();
     for (ZSceneObject* object : placed | std::views::reverse)

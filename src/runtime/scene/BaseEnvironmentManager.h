@@ -2,14 +2,13 @@
 
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/ScopedFlag.h"
-#include "runtime/ports/SceneSwitcherPort.h"
 #include "runtime/scene/DepthOrder.h"
+#include "runtime/scene/GameClasses.h"
+#include "runtime/scene/GameDocument.h"
+#include "runtime/scene/GameDuplication.h"
+#include "runtime/scene/GamePlay.h"
+#include "runtime/scene/GameView.h"
 #include "runtime/scene/GroupManager.h"
-#include "runtime/scene/SceneClasses.h"
-#include "runtime/scene/SceneDocument.h"
-#include "runtime/scene/SceneDuplication.h"
-#include "runtime/scene/ScenePlay.h"
-#include "runtime/scene/SceneView.h"
 
 namespace zavvo {
 
@@ -22,8 +21,8 @@ class ZSystemBehavior;
 /// expects the nodes that `BuildGameScene` makes.
 class BaseEnvironmentManager : public Component {
 public:
-    using Members = SceneClasses::Members;
-    using ObjectClass = SceneClasses::ObjectClass;
+    using Members = GameClasses::Members;
+    using ObjectClass = GameClasses::ObjectClass;
     /// Adds the camera behaviour to the main camera's node. The editor has one of its own.
     using CameraFactory = std::function<ZCameraBehavior&(Node&)>;
 
@@ -32,7 +31,9 @@ public:
     explicit BaseEnvironmentManager(CameraFactory addCameraBehavior = {});
 
     /// Null in a scene without a game.
-    static BaseEnvironmentManager* GetInstance();
+    static BaseEnvironmentManager* Instance();
+    /// Throws in a scene without a game.
+    static BaseEnvironmentManager& I() { return *Handle<BaseEnvironmentManager>(Instance()); }
 
     virtual bool IsEditor() const { return false; }
     virtual bool IsMaker() const { return false; }
@@ -80,53 +81,21 @@ public:
     void RecreateGroups();
 
     /// The object classes.
-    SceneClasses& Classes() { return classes; }
-    const SceneClasses& Classes() const { return classes; }
+    GameClasses& Classes() { return classes; }
+    const GameClasses& Classes() const { return classes; }
     /// The depth order of the listed objects.
     DepthOrder& Depth() { return depth; }
     const DepthOrder& Depth() const { return depth; }
     /// The cameras, the background, the covers and the canvas.
-    SceneView& View() { return view; }
-    const SceneView& View() const { return view; }
+    GameView& View() { return view; }
+    const GameView& View() const { return view; }
     /// Run and Stop.
-    ScenePlay& Play() { return play; }
-    const ScenePlay& Play() const { return play; }
+    GamePlay& Play() { return play; }
+    const GamePlay& Play() const { return play; }
     /// The reading of a project document's entries into objects.
-    SceneDocument& Document() { return document; }
+    GameDocument& Document() { return document; }
     /// The copying of objects, and of the sentences that mention them.
-    SceneDuplication& Duplication() { return duplication; }
-
-    // The answers of the hidden Input behaviour.
-
-    bool KeyPressed(KeyCode key) const;
-    bool KeyDown(KeyCode key) const;
-    bool KeyUp(KeyCode key) const;
-    bool Clicked(KeyCode key) const;
-    bool ClickDown(KeyCode key) const;
-    bool ClickUp(KeyCode key) const;
-    bool ScrollUp(float sensitivity) const;
-    bool ScrollDown(float sensitivity) const;
-    bool JoyAxis(const std::string& direction) const;
-    bool JoyPressed(const std::string& button) const;
-    bool JoyDown(const std::string& button) const;
-    bool JoyUp(const std::string& button) const;
-
-    // What only a scene with an editor or a player does.
-
-    virtual void RefreshManipulator() {}
-    virtual void SelectedObjectLayerChange(ZBehavior& /*baseBehavior*/, Camera& /*fromCam*/, Camera& /*toCam*/) {}
-    virtual void SwapBackgroundModes(Vec3 /*pos*/, bool /*behaviorRunning*/) {}
-    /// After the view has been given a background image, whether or not it was a new one.
-    virtual void BackgroundImageSet() {}
-    virtual void SetSelectedObject(ZSceneObject* /*obj*/) {}
-    virtual void AddEditorBehaviors(Node& /*obj*/) {}
-    virtual void LoadProject(const std::string& /*url*/) {}
-    virtual ProjectHeaders UserProjects() { return {}; }
-    virtual ProjectHeaders CommunityProjects() { return {}; }
-    virtual void CallLeaderboardSending(float /*value*/) {}
-    /// Files a Join's entries and phrases under "Join to " and the name of `obj`.
-    virtual void RenameObjects(ZBehavior& /*behavior*/, Symbol /*behaviorName*/, ZObject& /*obj*/,
-                               bool /*behaviorRunning*/) {}
+    GameDuplication& Duplication() { return duplication; }
 
     /// The parents of the placed objects, and of those on the "User Interface" layer. Their unit is the metre.
     Handle<Node> rootObject;
@@ -154,19 +123,19 @@ protected:
 
 private:
     /// They make objects as the manager's own methods do.
-    friend class SceneDocument;
-    friend class SceneDuplication;
+    friend class GameDocument;
+    friend class GameDuplication;
 
     std::string FirstFreeName(const std::string& prefix, int firstNumber) const;
 
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
     DepthOrder depth{objectList};
-    SceneClasses classes;
-    SceneView view{*this};
-    ScenePlay play{*this};
-    SceneDocument document{*this};
-    SceneDuplication duplication{*this};
+    GameClasses classes;
+    GameView view{*this};
+    GamePlay play{*this};
+    GameDocument document{*this};
+    GameDuplication duplication{*this};
     bool undoHeld = false;
 };
 

@@ -60,7 +60,7 @@ template <class Listener> std::vector<Handle<Listener>> ListenersOf(const std::v
 }
 
 void RecordUndoStep() {
-    if (SavedStateManager* history = SavedStateManager::GetInstance())
+    if (SavedStateManager* history = SavedStateManager::Instance())
         history->SaveState();
 }
 
@@ -69,7 +69,7 @@ void RecordUndoStep() {
 EnvironmentManager::EnvironmentManager(CameraFactory addCameraBehavior)
     : BaseEnvironmentManager(std::move(addCameraBehavior)), isEditor(Scenes::I().ActiveName() == SceneNames::Editor) {}
 
-EnvironmentManager* EnvironmentManager::GetInstance() {
+EnvironmentManager* EnvironmentManager::Instance() {
     return FindSceneInstance<EnvironmentManager>();
 }
 
@@ -98,21 +98,11 @@ void EnvironmentManager::ClearScene() {
     BaseEnvironmentManager::ClearScene();
 }
 
-void EnvironmentManager::BackgroundImageSet() {
-    if (isEditor)
-        RecordUndoStep();
-}
-
 void EnvironmentManager::SceneLoaded() {
     for (ISceneLoadListener* listener : ListenersOf<ISceneLoadListener>(SceneObjects())) {
         if (listener)
             listener->SceneLoaded();
     }
-}
-
-void EnvironmentManager::AddEditorBehaviors(Node& obj) {
-    if (isEditor)
-        EditorPort::Get().MakeClickable(obj);
 }
 
 void EnvironmentManager::RefreshManipulator() {
@@ -152,22 +142,10 @@ void EnvironmentManager::RenameObjects(ZBehavior& behavior, Symbol behaviorName,
         return;
     behavior.ChangeCategories(category);
     // Phrases find the behaviour by its name, which stays.
-    EventManager::GetInstance()->ForEachPhrase([&](EventBlockPhrase& phrase) {
+    EventManager::I().ForEachPhrase([&](EventBlockPhrase& phrase) {
         if (phrase.subscribedObject == behavior.ThisObject() && phrase.behaviorName == behaviorName)
             phrase.categoryName = category;
     });
-}
-
-void EnvironmentManager::LoadProject(const std::string& url) {
-    SceneSwitcherPort::Get().LoadProject(url);
-}
-
-ProjectHeaders EnvironmentManager::UserProjects() {
-    return SceneSwitcherPort::Get().UserProjects();
-}
-
-ProjectHeaders EnvironmentManager::CommunityProjects() {
-    return SceneSwitcherPort::Get().CommunityProjects();
 }
 
 ZSceneObject& EnvironmentManager::AddObjectToWorldFromDef(const DroppedItem& data, Vec2 pos) {

@@ -25,7 +25,10 @@ public:
 
     explicit EnvironmentManager(CameraFactory addCameraBehavior = {});
 
-    static EnvironmentManager* GetInstance();
+    /// Null in a scene without a game.
+    static EnvironmentManager* Instance();
+    /// Throws in a scene without a game.
+    static EnvironmentManager& I() { return *Handle<EnvironmentManager>(Instance()); }
 
     bool IsEditor() const override { return isEditor; }
     bool IsMaker() const override { return true; }
@@ -35,20 +38,18 @@ public:
     /// After a project and its assets have been loaded.
     void SceneLoaded();
 
-    void AddEditorBehaviors(Node& obj) override;
-    void RefreshManipulator() override;
+    // What the editor's stage hears of, in the editor only.
+
+    /// While the game is stopped.
+    void RefreshManipulator();
     /// Also while the game runs.
     void CallRefreshManipulator();
-    void SelectedObjectLayerChange(ZBehavior& baseBehavior, Camera& fromCam, Camera& toCam) override;
-    void SwapBackgroundModes(Vec3 pos, bool behaviorRunning) override;
-    /// Records an undo step in the editor.
-    void BackgroundImageSet() override;
-    void SetSelectedObject(ZSceneObject* obj) override;
-    void RenameObjects(ZBehavior& behavior, Symbol behaviorName, ZObject& obj, bool behaviorRunning) override;
-
-    void LoadProject(const std::string& url) override;
-    ProjectHeaders UserProjects() override;
-    ProjectHeaders CommunityProjects() override;
+    void SelectedObjectLayerChange(ZBehavior& baseBehavior, Camera& fromCam, Camera& toCam);
+    void SwapBackgroundModes(Vec3 pos, bool behaviorRunning);
+    /// Null clears the selection.
+    void SetSelectedObject(ZSceneObject* obj);
+    /// Files a Join's entries and phrases under "Join to " and the name of `obj`.
+    void RenameObjects(ZBehavior& behavior, Symbol behaviorName, ZObject& obj, bool behaviorRunning);
 
     /// An interface element at a world point, under a name of its own.
     ZSceneObject& AddObjectToWorldFromDef(const DroppedItem& data, Vec2 pos);
@@ -61,7 +62,7 @@ public:
     void SetPlayStateAllSoundBehaviours(bool value);
 
     /// Freezes the game and offers to send the score. Whatever the answer, the game then ends.
-    void CallLeaderboardSending(float value) override;
+    void CallLeaderboardSending(float value);
     /// Ends the game: the editor goes back to editing, the player to its overlay.
     void ResetPlayer();
     void DisablePauseButton();

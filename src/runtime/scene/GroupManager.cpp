@@ -6,6 +6,7 @@
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/Utils.h"
+#include "runtime/ports/EditorPort.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/ZGroupBehavior.h"
 
@@ -56,7 +57,7 @@ Rect BoundsOfMembers(const ObjectGroup& group, const Camera* camera) {
 
 void RecordUndoStep(bool wanted) {
     if (wanted)
-        SavedStateManager::GetInstance()->SaveState();
+        SavedStateManager::I().SaveState();
 }
 
 } // namespace
@@ -139,7 +140,7 @@ ObjectGroup& GroupManager::GroupObjects(const std::vector<ZObject*>& objsToGroup
     ObjectGroup& group = ListNewGroup(CreateGroup());
     for (ZObject* object : objsToGroup)
         AddToGroup(group, *object, false);
-    if (SavedStateManager* history = SavedStateManager::GetInstance(); !history->IsLoading())
+    if (SavedStateManager* history = SavedStateManager::Instance(); !history->IsLoading())
         history->SaveWithDelay();
     return group;
 }
@@ -227,7 +228,8 @@ void GroupManager::UngroupGroupForObject(ZObject* kob) {
     for (const Handle<ZObject>& member : members)
         RemoveFromAnyGroup(*member, false);
     RecordUndoStep(true);
-    scene.SetSelectedObject(dynamic_cast<ZSceneObject*>(members.front().Get()));
+    if (scene.IsEditor())
+        EditorPort::Get().SetSelectedObject(dynamic_cast<ZSceneObject*>(members.front().Get()));
 }
 
 void GroupManager::RemoveWithMembers(ObjectGroup& group, bool sort) {

@@ -16,14 +16,13 @@ std::vector<ZBehavior*> CopiedBehaviors(const ZSceneObject& source) {
 void TakeValues(ZBehavior& copy, ZBehavior& original, std::span<const Symbol> exceptions) {
     copy.SetPropertiesToOtherWithExceptions(original, exceptions);
     // A member's own collider is off only because its group collides for it.
-    if (BaseEnvironmentManager::GetInstance()->groupManager.IsObjectGrouped(original.ThisObject()))
+    if (BaseEnvironmentManager::I().groupManager.IsObjectGrouped(original.ThisObject()))
         copy.SetProperty("Collider Active", true);
 }
 
 void BringToFront(ZBehavior& copy) {
     if (copy.GetProperty("Depth Index"))
-        copy.SetProperty("Depth Index",
-                         BaseEnvironmentManager::GetInstance()->Depth().CurrentHighestSortOrderIndex() + 1);
+        copy.SetProperty("Depth Index", BaseEnvironmentManager::I().Depth().CurrentHighestSortOrderIndex() + 1);
 }
 
 } // namespace zavvo::ObjectCopy

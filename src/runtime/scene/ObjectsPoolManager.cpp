@@ -13,7 +13,7 @@ namespace zavvo {
 void ObjectsPoolManager::InitPools() {
     pools.clear();
     std::vector<ZSceneObject*> sources;
-    EventManager::GetInstance()->ForEachPhrase([&](const EventBlockPhrase& phrase) {
+    EventManager::I().ForEachPhrase([&](const EventBlockPhrase& phrase) {
         if (phrase.methodName != "CloneObject" || !phrase.IsValid())
             return;
         if (auto* source = phrase.FirstParameter().AsObject<ZSceneObject>())
@@ -30,7 +30,7 @@ void ObjectsPoolManager::CreateAndPopulatePoolFor(ZSceneObject& objectToDup) {
 }
 
 ZSceneObject& ObjectsPoolManager::CreateCloneForPool(ZSceneObject& objectToClone) {
-    Node& node = Node::Create(objectToClone.Name(), BaseEnvironmentManager::GetInstance()->rootObject);
+    Node& node = Node::Create(objectToClone.Name(), BaseEnvironmentManager::I().rootObject);
     ZSceneObject& clone = node.AddComponent<ZSceneObject>();
     const std::vector<ZBehavior*> originals = ObjectCopy::CopiedBehaviors(objectToClone);
     BehaviorMatcher matcher(clone, originals);
@@ -74,7 +74,7 @@ ZSceneObject* ObjectsPoolManager::GetCloneFromPool(ZSceneObject& objectToDup) {
         if (behavior == &clone.BaseBehavior())
             clone.BaseBehavior().IsColliderUpdateDisabled = true;
     }
-    BaseEnvironmentManager::GetInstance()->Duplication().DuplicateEvents(objectToDup, clone);
+    BaseEnvironmentManager::I().Duplication().DuplicateEvents(objectToDup, clone);
     return &clone;
 }
 
@@ -83,7 +83,7 @@ void ObjectsPoolManager::ReturnCloneToPool(ZSceneObject& obj) {
     // The rest of a frame's sentences may remove the same clone again.
     if (std::ranges::count(waiting, &obj, &Handle<ZSceneObject>::Get) > 0)
         return;
-    EventManager::GetInstance()->DeleteEventWithObject(obj);
+    EventManager::I().DeleteEventWithObject(obj);
     obj.Body().SetVelocity({0, 0});
     obj.Body().SetAngularVelocity(0);
     obj.GetNode().SetActive(false);
@@ -93,8 +93,7 @@ void ObjectsPoolManager::ReturnCloneToPool(ZSceneObject& obj) {
 void ObjectsPoolManager::CleanPools() {
     for (const auto& [name, waiting] : std::exchange(pools, {})) {
         for (ZSceneObject* clone : waiting)
-            BaseEnvironmentManager::GetInstance()->RemoveObject(
-                clone, {.soft = false, .sort = false, .isCleaningPools = true});
+            BaseEnvironmentManager::I().RemoveObject(clone, {.soft = false, .sort = false, .isCleaningPools = true});
     }
 }
 

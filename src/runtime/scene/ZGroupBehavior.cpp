@@ -1,6 +1,6 @@
 #include "runtime/scene/ZGroupBehavior.h"
 
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 

@@ -80,7 +80,7 @@ void LibraryDrag::AssetItemSelected(LibraryAssetItem& item) {
         InspectorManager::I().PanelFor(*kind).ShowDragPanel();
     pointer.Capture();
     FollowPointer();
-    EditorController::GetInstance()->carryingFromLibrary = true;
+    EditorController::I().carryingFromLibrary = true;
     windows->CloseWindow(LibraryPanel::WindowName);
 }
 
@@ -94,8 +94,7 @@ void LibraryDrag::FollowPointer() {
 
 ZSceneObject* LibraryDrag::PointerOverObject() const {
     ZSceneObject* object = SelectionManager::ObjectUnderTouch(StageSpace::WindowToPixel(pointer.Position()));
-    const ObjectGroup* group =
-        object ? EnvironmentManager::GetInstance()->groupManager.GroupForObject(object) : nullptr;
+    const ObjectGroup* group = object ? EnvironmentManager::I().groupManager.GroupForObject(object) : nullptr;
     return group ? group->parent->GetComponent<ZSceneObject>() : object;
 }
 
@@ -120,7 +119,7 @@ void LibraryDrag::End(bool released) {
     if (!data)
         return;
     ShowTrash(false);
-    EditorController::GetInstance()->carryingFromLibrary = false;
+    EditorController::I().carryingFromLibrary = false;
     selectedItem->GetNode().SetActive(false);
     if (currItem)
         currItem->SetSelectState(false);
@@ -128,7 +127,7 @@ void LibraryDrag::End(bool released) {
         InspectorManager::I().PanelFor(*kind).HideDragPanel();
 
     // A second finger may have pressed Play meanwhile.
-    if (!EditorController::GetInstance()->IsPlaying()) {
+    if (!EditorController::I().IsPlaying()) {
         LibraryPanel::I().ReopenAfterDrag();
         if (released && !Trash::I().IsOverTrash())
             AssetItemDropped(*data);
@@ -137,8 +136,8 @@ void LibraryDrag::End(bool released) {
 }
 
 void LibraryDrag::AssetItemDropped(const LibraryDataCommon& data) {
-    EnvironmentManager& scene = *EnvironmentManager::GetInstance();
-    EditorController& editor = *EditorController::GetInstance();
+    EnvironmentManager& scene = EnvironmentManager::I();
+    EditorController& editor = EditorController::I();
     const DroppedItem dropped{data.id, data.name, data.className, data.assetType,
                               data.assetType == "guielement" ? data.attributes : ""};
     const std::string& type = data.assetType;

@@ -53,7 +53,7 @@ void LibraryPanel::Open(bool dragToPanelMode, bool swapImageMode) {
 void LibraryPanel::OnOpenClick() {
     EditorPanels::HideInspector();
     EditorPanels::HideGlobalInspector();
-    EditorController::GetInstance()->SetSelectedObject(nullptr, false);
+    EditorController::I().SetSelectedObject(nullptr, false);
     Open(false, false);
     lockAssets.clear();
     lockType.clear();

@@ -177,7 +177,7 @@ void LibraryUploadTab::OnButtonConfirmDeleteClick() {
     panel.Blocker().Show();
     const auto deleted = [this](const std::string&) {
         ForgetCopies();
-        if (BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance())
+        if (BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance())
             RemoveUses(*scene, currData->id);
         ReloadLibrary();
     };

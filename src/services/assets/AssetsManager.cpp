@@ -30,7 +30,7 @@ bool CanBeShownOffline(const AssetRef& asset) {
 
 /// Null outside the editor.
 Node* ShowSpinner(const SpriteRenderer* over) {
-    const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
+    const BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance();
     if (!over || !scene || !scene->IsEditor())
         return nullptr;
     Node& spinner = ResourceInstantiator::Instantiate(ResourceType::Spinner);
@@ -204,7 +204,7 @@ void AssetsManager::GetSound(ISoundTarget& soundBehavior, const std::string& ass
 
 void AssetsManager::GetBackground(const std::string& assetUuid) {
     awaitedBackground = assetUuid;
-    const Handle<BaseEnvironmentManager> scene = BaseEnvironmentManager::GetInstance();
+    const Handle<BaseEnvironmentManager> scene = BaseEnvironmentManager::Instance();
     GetAssetData(assetUuid, AssetGroup::ImageFull, [this, scene, assetUuid](const AssetDataPtr& asset) {
         if (!scene || awaitedBackground != assetUuid)
             return;

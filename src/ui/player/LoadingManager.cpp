@@ -32,7 +32,7 @@ namespace {
 constexpr int TopScores = 15;
 
 EnvironmentManager& Scene() {
-    return *Handle<EnvironmentManager>(EnvironmentManager::GetInstance());
+    return EnvironmentManager::I();
 }
 
 ApiDataZavvoHeader CurrentHeader() {
@@ -74,7 +74,7 @@ void LoadingManager::DoDestroy() {
 }
 
 void LoadingManager::OnStart() {
-    SavedStateManager& document = *SavedStateManager::GetInstance();
+    SavedStateManager& document = SavedStateManager::I();
     document.AssetsCountUpdate.Subscribe(this, [this](int count) { assetsCount = count; });
     document.AssetReceived.Subscribe(this, [this] {
         ++assetsReceived;
@@ -203,7 +203,7 @@ Task LoadingManager::WaitForLoading(std::string json) {
     // The overlay is drawn before the load holds up a frame.
     co_await Wait::Seconds(0.1f);
     try {
-        SavedStateManager::GetInstance()->LoadZavvo(json, [self = Handle<LoadingManager>(this)] {
+        SavedStateManager::I().LoadZavvo(json, [self = Handle<LoadingManager>(this)] {
             if (self)
                 self->OnProjectWasLoaded();
         });
@@ -215,7 +215,7 @@ Task LoadingManager::WaitForLoading(std::string json) {
 }
 
 void LoadingManager::ShowWarnings() {
-    SavedStateManager& document = *SavedStateManager::GetInstance();
+    SavedStateManager& document = SavedStateManager::I();
     std::set<std::string_view> checked;
     for (ZSceneObject* object : Scene().SceneObjects()) {
         for (const ZBehavior* behavior : object->Behaviors()) {

@@ -39,7 +39,7 @@ std::string ProjectPathOf(std::string_view value) {
 }
 
 EnvironmentManager* OpenEditor() {
-    EnvironmentManager* scene = EnvironmentManager::GetInstance();
+    EnvironmentManager* scene = EnvironmentManager::Instance();
     return scene && scene->IsEditor() ? scene : nullptr;
 }
 
@@ -52,7 +52,7 @@ bool KeepUnsavedWork() {
         editor->UnpauseScene();
         editor->Play().Stop();
     }
-    return SavedStateManager::GetInstance()->AutosaveProject();
+    return SavedStateManager::I().AutosaveProject();
 }
 
 } // namespace

@@ -64,7 +64,7 @@ void TransitionManager::LoadWorkshop() {
 }
 
 void TransitionManager::LoadProject(const std::string& url) {
-    const EnvironmentManager* scene = EnvironmentManager::GetInstance();
+    const EnvironmentManager* scene = EnvironmentManager::Instance();
     if (scene && scene->IsEditor())
         NextScenePort::Get().Show([this, url] { LoadNextProject(url); });
     else
@@ -73,7 +73,7 @@ void TransitionManager::LoadProject(const std::string& url) {
 
 void TransitionManager::LoadNextProject(const std::string& url) {
     // The answer may come much later, with a resend, and must not replace a scene that never asked for it.
-    const auto open = [scene = Handle<EnvironmentManager>(EnvironmentManager::GetInstance())](
+    const auto open = [scene = Handle<EnvironmentManager>(EnvironmentManager::Instance())](
                           HttpRequest&, const HttpResponse* response) {
         std::optional<ApiDataZavvo> project;
         if (response && response->IsSuccess())

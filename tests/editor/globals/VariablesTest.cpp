@@ -57,7 +57,7 @@ TEST_F(VariablesTab, ListsNewestFirstAndRetypesAndDeletesInOneStepEach) {
     for (const auto& [label, type] :
          {std::pair{"Time", "Time"}, {"Place", "Coord"}, {"Angle", "Angle"}, {"Text", "Text"}}) {
         Choose("variable B/Type/list", label);
-        EXPECT_EQ(KindOf(Variable<GlobalUserBehavior>("B").Type()).typeName.Text(), type);
+        EXPECT_EQ(KindOf(Variable<VariableBehavior>("B").Type()).typeName.Text(), type);
         EXPECT_THAT(Rows(), ElementsAre("D", "C", "B", "A"));
         ClickUndo();
         EXPECT_EQ(SavedGame(), before);

@@ -3,6 +3,7 @@
 #include "runtime/document/records/ApiDataZavvoHeader.h"
 #include "runtime/globals/ZGlobalLastTouchPositionBehavior.h"
 #include "runtime/ports/BackgroundPort.h"
+#include "runtime/ports/SceneSwitcherPort.h"
 #include "support/GameTest.h"
 
 namespace zavvo {

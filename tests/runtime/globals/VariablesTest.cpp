@@ -159,7 +159,7 @@ TEST_F(Variables, LoadInOrderAndSkipWhatIsNoVariable) {
     saved.push_back(7);
 
     Load(document.dump());
-    const std::vector<GlobalUserBehavior*> variables = Manager().GlobalUserParameters();
+    const std::vector<VariableBehavior*> variables = Manager().GlobalUserParameters();
     ASSERT_EQ(variables.size(), 2u);
     EXPECT_EQ(variables[1]->Type(), Angle);
     EXPECT_EQ(Manager().GlobalObject()->Behaviors().size(), 3u);
@@ -175,7 +175,7 @@ TEST_F(Variables, OneOfABadVersionIsSkippedAloneAndTheTouchConditionsStillWork) 
     document["Global Parameters"][1]["Version"] = "two";
 
     Load(document.dump());
-    const std::vector<GlobalUserBehavior*> variables = Manager().GlobalUserParameters();
+    const std::vector<VariableBehavior*> variables = Manager().GlobalUserParameters();
     ASSERT_EQ(variables.size(), 1u);
     EXPECT_EQ(variables[0]->BehaviorName().Text(), "Touches");
     ASSERT_NE(Manager().GlobalLastTouchPositionParameter(), nullptr);

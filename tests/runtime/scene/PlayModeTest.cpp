@@ -82,7 +82,7 @@ struct Surroundings : DialogPort, ScorePort, EditorPort, PlayerPort {
         sent.push_back(value);
         serverAnswers = std::move(answered);
     }
-    void ToggleRunTime() override { EnvironmentManager::GetInstance()->Play().ToggleRunning(); }
+    void ToggleRunTime() override { EnvironmentManager::I().Play().ToggleRunning(); }
     void SetStopButtonEnabled(bool enabled) override { canStop = enabled; }
     void Pause(bool reset) override { overlayResets += reset; }
 

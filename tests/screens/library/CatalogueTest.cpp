@@ -124,7 +124,7 @@ TEST_P(Catalogue, EveryEntryDropsAndShowsAWorkingWidgetAndALabelForEachVisiblePr
                       : isPhysics         ? "physics"
                       : type == "effects" ? "effects"
                                           : "behaviors");
-        ASSERT_EQ(EditorController::GetInstance()->GetSelectedObject(), &object);
+        ASSERT_EQ(EditorController::I().GetSelectedObject(), &object);
         ui->Shot("catalogue-" + QString::fromStdString(entry->name));
         ExpectNoRawKeys(ui->Get("TabsPanel"));
         if (!onAppearance && !isPhysics) {
@@ -143,7 +143,7 @@ TEST_P(Catalogue, EveryEntryDropsAndShowsAWorkingWidgetAndALabelForEachVisiblePr
                 EXPECT_NE(behavior->Get(property.propertyName), property.value);
             }
         }
-        EditorController::GetInstance()->RemoveObject();
+        EditorController::I().RemoveObject();
         ui->Settle();
     }
 }

@@ -144,7 +144,7 @@ TEST_F(Uploads, APictureIsScaledStoredRenamedUsedAndDeleted) {
     ui->Release({620, 380});
     WaitForNetwork();
     ui->Settle();
-    const auto objects = BaseEnvironmentManager::GetInstance()->SceneObjects();
+    const auto objects = BaseEnvironmentManager::I().SceneObjects();
     ASSERT_THAT(objects, SizeIs(1));
     const ZBehavior& sprite = *objects.front()->GetBehaviorByClassName("ZSpriteBehavior");
     EXPECT_EQ(sprite.Get("SpriteUUID").ToText(), cat->id);
@@ -270,7 +270,7 @@ TEST_F(Uploads, OthersPlayWithAnUploadedPictureButDoNotFindItInTheirLibrary) {
     Launch({.link = LinkTo(Publish("ada", game)), .user = "bea"});
     ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
     WaitForNetwork();
-    const auto objects = BaseEnvironmentManager::GetInstance()->SceneObjects();
+    const auto objects = BaseEnvironmentManager::I().SceneObjects();
     ASSERT_THAT(objects, SizeIs(1));
     EXPECT_EQ(SpriteOf(*objects.front())->texture->Width(), 100);
     EXPECT_THAT(Mine(), IsEmpty());
@@ -403,7 +403,7 @@ TEST_F(Uploads, AStickerIsFoundAndStoredByteForByte) {
     EXPECT_TRUE(stored.body == gif);
 
     DropIntoScene("GiphyGif");
-    const auto objects = BaseEnvironmentManager::GetInstance()->SceneObjects();
+    const auto objects = BaseEnvironmentManager::I().SceneObjects();
     ASSERT_THAT(objects, SizeIs(1));
     Press("play");
     const auto frame = [&] { return SpriteOf(*objects.front())->texture->GetImage(); };

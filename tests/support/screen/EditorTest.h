@@ -44,7 +44,7 @@ protected:
         ui.Step(3);
     }
 
-    static EditorController& Editor() { return *EditorController::GetInstance(); }
+    static EditorController& Editor() { return EditorController::I(); }
 
     /// `Add`, recorded as one undo step.
     static ZSceneObject& Place(const std::string& name, Vec2 position = {0, 0}, Vec2 size = {1, 1}) {

@@ -28,7 +28,7 @@ struct Subject {
 };
 
 std::optional<Subject> FindSubject(std::string_view name) {
-    BaseEnvironmentManager& scene = *BaseEnvironmentManager::GetInstance();
+    BaseEnvironmentManager& scene = BaseEnvironmentManager::I();
     if (const bool every = name.starts_with("every "); every || name.starts_with("affected ")) {
         const Symbol className = name.substr(name.find(' ') + 1);
         const auto* members = scene.Classes().GetObjectClass(className);
@@ -146,7 +146,7 @@ void AddSentence(const std::string& name, std::string_view conditions, std::stri
     }
     for (const std::string_view action : Split(actions, ';'))
         sentence->AddAction(ReadPhrase(EventType::Action, action));
-    EventManager::GetInstance()->AddNewEventSentence(sentence);
+    EventManager::I().AddNewEventSentence(sentence);
     sentence->name = name;
 }
 

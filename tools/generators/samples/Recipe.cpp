@@ -20,7 +20,7 @@ namespace zavvo {
 namespace {
 
 EnvironmentManager& Scene() {
-    return *EnvironmentManager::GetInstance();
+    return EnvironmentManager::I();
 }
 
 const Json& StarterAsset(const std::string& id) {

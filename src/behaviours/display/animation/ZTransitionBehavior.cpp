@@ -6,7 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
 #include "runtime/infra/Extensions.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {

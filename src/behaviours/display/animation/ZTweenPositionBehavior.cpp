@@ -1,6 +1,6 @@
 #include "behaviours/display/animation/ZTweenPositionBehavior.h"
 
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 

@@ -5,7 +5,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/text/TextRenderer.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 #include "services/resources/FontManager.h"
 
 namespace zavvo {

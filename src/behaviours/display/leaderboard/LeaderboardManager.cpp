@@ -27,7 +27,7 @@ void LeaderboardManager::ConnectToDocument() {
 
 void LeaderboardManager::DoAwake() {
     leaderboardObject = &Node::Create("Leaderboard", &GetNode()).AddComponent<ZObject>();
-    if (BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance())
+    if (BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance())
         scene->AddToObjectList(*leaderboardObject);
 }
 

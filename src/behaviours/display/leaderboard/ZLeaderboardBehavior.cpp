@@ -6,7 +6,7 @@
 #include "runtime/globals/ZGlobalNumberBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
 #include "runtime/globals/ZGlobalTimeBehavior.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {

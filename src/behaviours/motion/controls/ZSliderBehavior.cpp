@@ -2,7 +2,7 @@
 
 #include "behaviours/motion/controls/SliderHandle.h"
 #include "engine/resources/Templates.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 namespace zavvo {
 namespace {

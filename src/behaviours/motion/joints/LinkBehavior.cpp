@@ -1,7 +1,7 @@
 #include "behaviours/motion/joints/LinkBehavior.h"
 
 #include "runtime/behaviour/ZBaseBehavior.h"
-#include "runtime/scene/BaseEnvironmentManager.h"
+#include "runtime/scene/EnvironmentManager.h"
 
 #include <fmt/format.h>
 

@@ -21,7 +21,7 @@ constexpr int SortingOrder = 1000;
 constexpr float Depth = 4;
 
 BaseEnvironmentManager& Scene() {
-    return *Handle<BaseEnvironmentManager>(BaseEnvironmentManager::GetInstance());
+    return BaseEnvironmentManager::I();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "editor/globals/variables/GlobalParametersManager.h"
 
-#include "editor/globals/variables/ParameterItems.h"
+#include "editor/globals/variables/VariableItems.h"
 #include "editor/inspector/Edits.h"
 #include "runtime/behaviour/ZObject.h"
 #include "runtime/events/EventManager.h"
@@ -12,7 +12,7 @@
 namespace zavvo {
 namespace {
 
-ParameterItem& AddRowFor(GlobalParamType type, Node& container) {
+VariableItem& AddRowFor(GlobalParamType type, Node& container) {
     switch (type) {
     case GlobalParamType::Number: return AddWidget<ParameterNumberItem>(container);
     case GlobalParamType::Coord: return AddWidget<ParameterCoordItem>(container);
@@ -23,12 +23,12 @@ ParameterItem& AddRowFor(GlobalParamType type, Node& container) {
 }
 
 /// Phrases and the leaderboard know a variable by its name. A parameter holds the variable itself, and needs no help.
-void Rename(GlobalUserBehavior& variable, Symbol name) {
+void Rename(VariableBehavior& variable, Symbol name) {
     const Symbol oldName = variable.BehaviorName();
     const bool feedsLeaderboard = IsLeaderboardSource(variable);
     variable.SetBehaviorName(name);
     variable.FixCategory(name);
-    EventManager::GetInstance()->ForEachPhrase([&](EventBlockPhrase& phrase) {
+    EventManager::I().ForEachPhrase([&](EventBlockPhrase& phrase) {
         if (phrase.subscribedObject == variable.ThisObject() && phrase.behaviorName == oldName)
             phrase.behaviorName = phrase.categoryName = name;
     });
@@ -46,11 +46,11 @@ void GlobalParametersManager::OnEnable() {
 void GlobalParametersManager::Reset() {
     CancelClick();
     while (parameterItems->Count() > 0)
-        RemoveRow(*static_cast<ParameterItem*>(parameterItems->Items().back()));
+        RemoveRow(*static_cast<VariableItem*>(parameterItems->Items().back()));
 }
 
 void GlobalParametersManager::Setup() {
-    for (GlobalUserBehavior* variable : ZGlobalParametersManager::I().GlobalUserParameters())
+    for (VariableBehavior* variable : ZGlobalParametersManager::I().GlobalUserParameters())
         AddParamItem(*variable, 0);
 
     TextList types;
@@ -60,15 +60,15 @@ void GlobalParametersManager::Setup() {
     typeDropdown->AddOptions(types);
 }
 
-void GlobalParametersManager::AddParamItem(GlobalUserBehavior& param, int index) {
-    ParameterItem& row = AddRowFor(param.Type(), GetNode());
+void GlobalParametersManager::AddParamItem(VariableBehavior& param, int index) {
+    VariableItem& row = AddRowFor(param.Type(), GetNode());
     row.Init(param);
     row.SetCollapseUncollapse();
     row.EditMode(editMode);
     parameterItems->Insert(index, row);
 }
 
-void GlobalParametersManager::RemoveRow(ParameterItem& item) {
+void GlobalParametersManager::RemoveRow(VariableItem& item) {
     if (editRow == &item)
         CancelClick();
     parameterItems->Remove(item);
@@ -78,11 +78,11 @@ void GlobalParametersManager::RemoveRow(ParameterItem& item) {
 void GlobalParametersManager::SwitchEdit() {
     editMode = !editMode;
     for (QObject* row : parameterItems->Items())
-        static_cast<ParameterItem*>(row)->EditMode(editMode);
+        static_cast<VariableItem*>(row)->EditMode(editMode);
     emit changed();
 }
 
-void GlobalParametersManager::OpenInput(ParameterItem* row) {
+void GlobalParametersManager::OpenInput(VariableItem* row) {
     if (editMode)
         SwitchEdit();
     editRow = row;
@@ -125,11 +125,11 @@ void GlobalParametersManager::SaveClick(const QString& typed) {
 
 void GlobalParametersManager::Create(const std::string& name) {
     const auto type = static_cast<GlobalParamType>(typeDropdown->GetValue());
-    if (auto* variable = Cast<GlobalUserBehavior>(ZGlobalParametersManager::I().AddUserParam(name, type)))
+    if (auto* variable = Cast<VariableBehavior>(ZGlobalParametersManager::I().AddUserParam(name, type)))
         AddParamItem(*variable, 0);
 }
 
-void GlobalParametersManager::DeleteParameter(ParameterItem& item) {
+void GlobalParametersManager::DeleteParameter(VariableItem& item) {
     const std::string name = item.ParameterName().toStdString();
     RemoveRow(item);
     Edits::AsOneUndoStep([&] { ZGlobalParametersManager::I().RemoveParam(name, false); });
@@ -137,12 +137,12 @@ void GlobalParametersManager::DeleteParameter(ParameterItem& item) {
         SwitchEdit();
 }
 
-void GlobalParametersManager::ChangeParameterType(ParameterItem& item, GlobalParamType type) {
+void GlobalParametersManager::ChangeParameterType(VariableItem& item, GlobalParamType type) {
     const std::string name = item.ParameterName().toStdString();
     const auto place = static_cast<int>(parameterItems->Items().indexOf(&item));
     RemoveRow(item);
     Edits::AsOneUndoStep([&] {
-        if (auto* variable = Cast<GlobalUserBehavior>(ZGlobalParametersManager::I().ChangeParamType(name, type)))
+        if (auto* variable = Cast<VariableBehavior>(ZGlobalParametersManager::I().ChangeParamType(name, type)))
             AddParamItem(*variable, place);
     });
 }

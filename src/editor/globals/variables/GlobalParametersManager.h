@@ -9,8 +9,8 @@ namespace zavvo {
 
 class AudioManager;
 
-class ParameterItem;
-class GlobalUserBehavior;
+class VariableItem;
+class VariableBehavior;
 
 /// The World tab that lists the project's variables, newest first, and makes, renames, retypes and deletes them. Each
 /// of those is one undo step.
@@ -36,10 +36,10 @@ public:
     Q_INVOKABLE bool IsNameTaken(const QString& typed) const;
     QString Renamed() const;
 
-    void EditParameter(ParameterItem& item) { OpenInput(&item); }
-    void DeleteParameter(ParameterItem& item);
+    void EditParameter(VariableItem& item) { OpenInput(&item); }
+    void DeleteParameter(VariableItem& item);
     /// The new row takes the place of the old one.
-    void ChangeParameterType(ParameterItem& item, GlobalParamType type);
+    void ChangeParameterType(VariableItem& item, GlobalParamType type);
 
 signals:
     void changed();
@@ -49,15 +49,15 @@ private:
 
     void Reset();
     void Setup();
-    void AddParamItem(GlobalUserBehavior& param, int index);
-    void RemoveRow(ParameterItem& item);
+    void AddParamItem(VariableBehavior& param, int index);
+    void RemoveRow(VariableItem& item);
     void SwitchEdit();
-    void OpenInput(ParameterItem* row);
+    void OpenInput(VariableItem* row);
     void Create(const std::string& name);
 
     ObjectList* parameterItems = new ObjectList(this);
     DropdownState* typeDropdown = new DropdownState(this);
-    Handle<ParameterItem> editRow;
+    Handle<VariableItem> editRow;
     bool editMode = false;
     bool naming = false;
 };

@@ -8,7 +8,7 @@ namespace zavvo {
 namespace {
 
 BaseEnvironmentManager& Scene() {
-    return *BaseEnvironmentManager::GetInstance();
+    return BaseEnvironmentManager::I();
 }
 
 } // namespace

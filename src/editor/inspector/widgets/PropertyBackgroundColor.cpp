@@ -8,7 +8,7 @@ namespace zavvo {
 namespace {
 
 ZSystemBehavior* System() {
-    const BaseEnvironmentManager* scene = BaseEnvironmentManager::GetInstance();
+    const BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance();
     return scene ? scene->systemBehavior.Get() : nullptr;
 }
 

@@ -56,7 +56,7 @@ void PropertyList::UpdateCallback() {
 }
 
 TextList PropertyList::ObjectNames() const {
-    const BaseEnvironmentManager& scene = *BaseEnvironmentManager::GetInstance();
+    const BaseEnvironmentManager& scene = BaseEnvironmentManager::I();
     TextList names;
     if (Hints().allowNone)
         names.emplace_back("None");

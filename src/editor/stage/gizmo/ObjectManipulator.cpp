@@ -28,7 +28,7 @@ constexpr qreal JoinReach = 18;
 constexpr float HoldHintSeconds = 5;
 
 BaseEnvironmentManager& Scene() {
-    return *Handle<BaseEnvironmentManager>(BaseEnvironmentManager::GetInstance());
+    return BaseEnvironmentManager::I();
 }
 
 GroupManager& Groups() {
@@ -36,7 +36,7 @@ GroupManager& Groups() {
 }
 
 void RecordUndoStep() {
-    SavedStateManager::GetInstance()->SaveState();
+    SavedStateManager::I().SaveState();
 }
 
 Rect BoundsOf(const ZObject& object) {

@@ -6,7 +6,7 @@
 namespace zavvo {
 
 /// A variable that the game's maker added. Its value is the property "CurrentValue".
-class GlobalUserBehavior : public GlobalBehavior {
+class VariableBehavior : public GlobalBehavior {
 public:
     GlobalParamType Type() const { return type; }
 
@@ -21,11 +21,11 @@ protected:
         return {.className = KindOf(type).className, .version = {1, 0, 0}, .attributes = MultipleAllowed};
     }
 
-    explicit GlobalUserBehavior(GlobalParamType type) : type(type) {}
+    explicit VariableBehavior(GlobalParamType type) : type(type) {}
 
     void BehaviorSetup() override;
     /// Keeps a result, on the behaviour of the kind that declares it.
-    using Store = void (*)(GlobalUserBehavior&, float);
+    using Store = void (*)(VariableBehavior&, float);
     /// The two values, the comparisons and the arithmetic of a kind that holds one number; results go to `store`.
     void AddNumericVocabulary(Store store);
 

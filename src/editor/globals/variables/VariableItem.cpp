@@ -1,4 +1,4 @@
-#include "editor/globals/variables/ParameterItem.h"
+#include "editor/globals/variables/VariableItem.h"
 
 #include "editor/globals/variables/GlobalParametersManager.h"
 #include "editor/inspector/Edits.h"
@@ -9,13 +9,13 @@
 
 namespace zavvo {
 
-void ParameterItem::OnCreate() {
+void VariableItem::OnCreate() {
     content = &Node::Create("Content", &GetNode());
     typeList = &AddField<PropertyList>(*content);
     typeList->Dropdown().onValueChanged.Subscribe(this, [this](int index) { ParameterTypeChanged(index); });
 }
 
-void ParameterItem::Init(GlobalUserBehavior& variable) {
+void VariableItem::Init(VariableBehavior& variable) {
     globalBehavior = &variable;
     name = QString::fromStdString(variable.BehaviorName().Text());
     paramType = static_cast<int>(variable.Type());
@@ -27,18 +27,18 @@ void ParameterItem::Init(GlobalUserBehavior& variable) {
     emit changed();
 }
 
-void ParameterItem::ParameterTypeChanged(int index) {
+void VariableItem::ParameterTypeChanged(int index) {
     if (!binding)
         GlobalParametersManager::I().ChangeParameterType(*this, static_cast<GlobalParamType>(index));
 }
 
-void ParameterItem::SetCollapseUncollapse() {
+void VariableItem::SetCollapseUncollapse() {
     isCollapsed = globalBehavior->Get("IsHiddenInEditor").ToBool();
     content->SetActive(!isCollapsed);
     emit changed();
 }
 
-void ParameterItem::CollapseUnCollapse() {
+void VariableItem::CollapseUnCollapse() {
     Edits::AsOneUndoStep([&] {
         globalBehavior->SetProperty("IsHiddenInEditor", !isCollapsed);
         SetCollapseUncollapse();
@@ -47,25 +47,25 @@ void ParameterItem::CollapseUnCollapse() {
     });
 }
 
-void ParameterItem::EditMode(bool on) {
+void VariableItem::EditMode(bool on) {
     editMode = on;
     emit changed();
 }
 
-void ParameterItem::DeleteClick() {
+void VariableItem::DeleteClick() {
     GlobalParametersManager::I().DeleteParameter(*this);
 }
 
-void ParameterItem::EditClick() {
+void VariableItem::EditClick() {
     GlobalParametersManager::I().EditParameter(*this);
 }
 
-bool IsLeaderboardSource(const GlobalUserBehavior& variable) {
+bool IsLeaderboardSource(const VariableBehavior& variable) {
     const ZBehavior* leaderboard = SavedLeaderboardPort::Get().LeaderboardBehavior();
     const std::string source = leaderboard ? leaderboard->Get("Source").ToText() : "None";
     // An object of the same name comes first.
     return source != "None" && source == variable.BehaviorName().View() &&
-           !BaseEnvironmentManager::GetInstance()->GetObject(source);
+           !BaseEnvironmentManager::I().GetObject(source);
 }
 
 } // namespace zavvo

@@ -1,7 +1,7 @@
-#include "editor/globals/variables/ParameterItems.h"
+#include "editor/globals/variables/VariableItems.h"
 
-#include "editor/globals/variables/ParameterChoice.h"
-#include "editor/globals/variables/ParameterItemRandomGenerationSection.h"
+#include "editor/globals/variables/VariableChoice.h"
+#include "editor/globals/variables/VariableRandomSection.h"
 #include "editor/inspector/Edits.h"
 #include "editor/inspector/widgets/PropertyAngle.h"
 #include "editor/inspector/widgets/PropertyRect.h"
@@ -20,38 +20,38 @@ enum AngleMode { FourDirections, BetweenTwoAngles };
 } // namespace
 
 void ParameterStringItem::OnCreate() {
-    ParameterItem::OnCreate();
+    VariableItem::OnCreate();
     valueInput = &AddField<PropertyText>(*content);
     valueInput->SetTitleKey("lbl_dsp_def_val");
 }
 
-void ParameterStringItem::Init(GlobalUserBehavior& variable) {
-    ParameterItem::Init(variable);
+void ParameterStringItem::Init(VariableBehavior& variable) {
+    VariableItem::Init(variable);
     valueInput->Init(variable, "CurrentValue");
 }
 
 void ParameterTimeItem::OnCreate() {
-    ParameterItem::OnCreate();
+    VariableItem::OnCreate();
     valueInput = &AddField<PropertyText>(*content);
 }
 
-void ParameterTimeItem::Init(GlobalUserBehavior& variable) {
-    ParameterItem::Init(variable);
+void ParameterTimeItem::Init(VariableBehavior& variable) {
+    VariableItem::Init(variable);
     valueInput->Init(variable, "DefaultValue");
 }
 
 void ParameterRandomItem::OnCreate() {
-    ParameterItem::OnCreate();
+    VariableItem::OnCreate();
     valueInput = &AddValueInput();
     isRandomToggle = &AddField<PropertyToggle>(*content);
     isRandomToggle->toggle->onValueChanged.Subscribe(this, [this](bool on) { InitAndDisplayRandomProperties(on); });
     randomContent = &Node::Create("Random", content);
     AddLimits(*randomContent);
-    randomGenerationSection = &AddField<ParameterItemRandomGenerationSection>(*randomContent);
+    randomGenerationSection = &AddField<VariableRandomSection>(*randomContent);
 }
 
-void ParameterRandomItem::Init(GlobalUserBehavior& variable) {
-    ParameterItem::Init(variable);
+void ParameterRandomItem::Init(VariableBehavior& variable) {
+    VariableItem::Init(variable);
     valueInput->Init(variable, "DefaultValue");
     isRandomToggle->Init(variable, "IsRandom");
     isRandomToggle->GetNode().SetActive(MayBeRandom());
@@ -60,7 +60,7 @@ void ParameterRandomItem::Init(GlobalUserBehavior& variable) {
 
 void ParameterRandomItem::InitAndDisplayRandomProperties(bool flag) {
     randomContent->SetActive(flag);
-    auto* variable = Cast<GlobalRandomBehavior>(GlobalBehavior());
+    auto* variable = Cast<RandomVariableBehavior>(GlobalBehavior());
     if (!flag || !variable)
         return;
     InitLimits(*variable);
@@ -77,7 +77,7 @@ void ParameterNumberItem::AddLimits(Node& parent) {
     isIntegerToggle = &AddField<PropertyToggle>(parent);
 }
 
-void ParameterNumberItem::InitLimits(GlobalRandomBehavior& variable) {
+void ParameterNumberItem::InitLimits(RandomVariableBehavior& variable) {
     randomMinValueInput->Init(variable, "RandomMinValue");
     randomMaxValueInput->Init(variable, "RandomMaxValue");
     isIntegerToggle->Init(variable, "IsInteger");
@@ -91,7 +91,7 @@ void ParameterCoordItem::AddLimits(Node& parent) {
     propertyRect = &AddField<PropertyRect>(parent);
 }
 
-void ParameterCoordItem::InitLimits(GlobalRandomBehavior& variable) {
+void ParameterCoordItem::InitLimits(RandomVariableBehavior& variable) {
     propertyRect->Init(variable, "RandomRect");
 }
 
@@ -112,7 +112,7 @@ PropertyItem& ParameterAngleItem::AddValueInput() {
 }
 
 void ParameterAngleItem::AddLimits(Node& parent) {
-    fromDropDown = &AddField<ParameterChoice>(parent);
+    fromDropDown = &AddField<VariableChoice>(parent);
     fromDropDown->Init("pickFrom", "lbl_variable_pick_from", {"{0, 90, 180, 270}", "lbl_between_2_angles"});
     fromDropDown->chosen.Subscribe(this, [this](int index) { OnFromDropDownValueChanged(index); });
     between2Angles = &Node::Create("Between", &parent);
@@ -120,7 +120,7 @@ void ParameterAngleItem::AddLimits(Node& parent) {
     randomMaxValueInput = &AddDial(*between2Angles, "RandomMaxValue", FullTurn);
 }
 
-void ParameterAngleItem::InitLimits(GlobalRandomBehavior& variable) {
+void ParameterAngleItem::InitLimits(RandomVariableBehavior& variable) {
     const bool fourDirections = static_cast<ZGlobalAngleBehavior&>(variable).IsUsing4Directions();
     fromDropDown->Show(fourDirections ? FourDirections : BetweenTwoAngles);
     between2Angles->SetActive(!fourDirections);

@@ -1,4 +1,4 @@
-#include "runtime/scene/SceneClasses.h"
+#include "runtime/scene/GameClasses.h"
 
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/events/EventManager.h"
@@ -9,7 +9,7 @@ namespace zavvo {
 namespace {
 
 /// Takes a copy, since each member that is moved leaves the list.
-void MoveMembers(SceneClasses::Members members, Symbol toClass) {
+void MoveMembers(GameClasses::Members members, Symbol toClass) {
     for (ZSceneObject* member : members | std::views::reverse) {
         if (member)
             member->SetClass(toClass);
@@ -36,58 +36,58 @@ bool Erase(std::vector<std::uint64_t>& ids, std::uint64_t id) {
 
 } // namespace
 
-SceneClasses::ObjectClass* SceneClasses::FindClass(Symbol name) {
+GameClasses::ObjectClass* GameClasses::FindClass(Symbol name) {
     const auto found = std::ranges::find(objectClasses, name, &ObjectClass::name);
     return found == objectClasses.end() ? nullptr : &*found;
 }
 
-const SceneClasses::Members* SceneClasses::GetObjectClass(Symbol groupName) const {
+const GameClasses::Members* GameClasses::GetObjectClass(Symbol groupName) const {
     const auto found = std::ranges::find(objectClasses, groupName, &ObjectClass::name);
     return found == objectClasses.end() ? nullptr : &found->members;
 }
 
-int SceneClasses::ObjectClassLength(Symbol groupName) const {
+int GameClasses::ObjectClassLength(Symbol groupName) const {
     const Members* members = GetObjectClass(groupName);
     return members ? static_cast<int>(members->size()) : 0;
 }
 
-bool SceneClasses::AddObjectClass(Symbol groupName) {
+bool GameClasses::AddObjectClass(Symbol groupName) {
     if (groupName.Empty() || FindClass(groupName))
         return false;
     objectClasses.push_back({groupName, {}, {}});
     return true;
 }
 
-bool SceneClasses::RemoveObjectClass(Symbol groupName) {
+bool GameClasses::RemoveObjectClass(Symbol groupName) {
     const Members* members = GetObjectClass(groupName);
     if (!members)
         return false;
     MoveMembers(*members, {});
     objectClasses.remove_if([&](const ObjectClass& each) { return each.name == groupName; });
-    EventManager::GetInstance()->DeleteGroupEventPhrases(groupName);
+    EventManager::I().DeleteGroupEventPhrases(groupName);
     return true;
 }
 
-bool SceneClasses::RenameClass(Symbol oldName, Symbol newName) {
+bool GameClasses::RenameClass(Symbol oldName, Symbol newName) {
     if (!AddObjectClass(newName))
         return false;
     const Members* members = GetObjectClass(oldName);
     if (!members)
         return true;
-    EventManager::GetInstance()->RenameGroupEventPhrases(oldName, newName);
+    EventManager::I().RenameGroupEventPhrases(oldName, newName);
     MoveMembers(*members, newName);
     RemoveObjectClass(oldName);
     return true;
 }
 
-void SceneClasses::AddToObjectClass(Symbol groupName, ZSceneObject& sceneObject) {
+void GameClasses::AddToObjectClass(Symbol groupName, ZSceneObject& sceneObject) {
     AddObjectClass(groupName);
     ObjectClass* objectClass = FindClass(groupName);
     if (objectClass && Insert(objectClass->sortedIds, sceneObject.InstanceId()))
         objectClass->members.push_back(&sceneObject);
 }
 
-void SceneClasses::RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneObject) {
+void GameClasses::RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneObject) {
     ObjectClass* objectClass = FindClass(groupName);
     if (!objectClass)
         return;
@@ -100,7 +100,7 @@ void SceneClasses::RemoveFromObjectClass(Symbol groupName, ZSceneObject& sceneOb
             members.erase(std::prev(entry.base()));
     }
     if (objectClass->members.empty())
-        EventManager::GetInstance()->DeleteGroupEventPhrases(groupName);
+        EventManager::I().DeleteGroupEventPhrases(groupName);
 }
 
 } // namespace zavvo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/inspector/widgets/PropertyItem.h"
-#include "runtime/globals/GlobalUserBehavior.h"
+#include "runtime/globals/VariableBehavior.h"
 #include "ui/stack/ObjectList.h"
 
 namespace zavvo {
@@ -9,7 +9,7 @@ namespace zavvo {
 class PropertyList;
 
 /// One variable's row: its name, and under that, unless it is collapsed, its type and the fields of its kind.
-class ParameterItem : public QObject, public Component {
+class VariableItem : public QObject, public Component {
     Q_OBJECT
     Q_PROPERTY(QString name READ ParameterName NOTIFY changed)
     /// A `GlobalParamType`.
@@ -20,8 +20,8 @@ class ParameterItem : public QObject, public Component {
 
 public:
     /// Binds the row to a variable of its kind.
-    virtual void Init(GlobalUserBehavior& variable);
-    GlobalUserBehavior* GlobalBehavior() const { return globalBehavior; }
+    virtual void Init(VariableBehavior& variable);
+    VariableBehavior* GlobalBehavior() const { return globalBehavior; }
     QString ParameterName() const { return name; }
 
     /// Takes the collapsed state from the variable, which keeps it.
@@ -53,7 +53,7 @@ private:
 
     ObjectList* fields = new ObjectList(this);
     Handle<PropertyList> typeList;
-    Handle<GlobalUserBehavior> globalBehavior;
+    Handle<VariableBehavior> globalBehavior;
     QString name;
     int paramType = 0;
     bool isCollapsed = false;
@@ -62,6 +62,6 @@ private:
 };
 
 /// Whether the project's leaderboard takes its score from this variable.
-bool IsLeaderboardSource(const GlobalUserBehavior& variable);
+bool IsLeaderboardSource(const VariableBehavior& variable);
 
 } // namespace zavvo

@@ -7,7 +7,7 @@
 namespace zavvo {
 
 /// A titled drop-down in a variable's row, for a choice that is not the value of one property.
-class ParameterChoice final : public QObject, public Component {
+class VariableChoice final : public QObject, public Component {
     Q_OBJECT
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)

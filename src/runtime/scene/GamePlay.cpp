@@ -1,10 +1,11 @@
-#include "runtime/scene/ScenePlay.h"
+#include "runtime/scene/GamePlay.h"
 
 #include "platform/Log.h"
 #include "runtime/behaviour/ZInputBehavior.h"
 #include "runtime/events/EventManager.h"
 #include "runtime/globals/ZGlobalNumberBehavior.h"
 #include "runtime/globals/ZGlobalParametersManager.h"
+#include "runtime/ports/EditorPort.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
 #include "runtime/scene/ObjectsPoolManager.h"
 
@@ -19,12 +20,13 @@ std::vector<ZGlobalNumberBehavior*> NumberVariables() {
 
 } // namespace
 
-void ScenePlay::Run() {
-    scene.SetSelectedObject(nullptr);
+void GamePlay::Run() {
+    if (scene.IsEditor())
+        EditorPort::Get().SetSelectedObject(nullptr);
     // A second start would take the game's state for the project's.
     if (std::exchange(started, true))
         return;
-    EventManager& events = *EventManager::GetInstance();
+    EventManager& events = EventManager::I();
     events.HackEventsOrder();
     scene.View().ShowCover(true);
     isRunning = true;
@@ -53,13 +55,13 @@ void ScenePlay::Run() {
     scene.View().ResizeCanvas(false);
 }
 
-void ScenePlay::Stop() {
+void GamePlay::Stop() {
     const ScopedFlag oneStep = scene.HoldUndo();
     const bool wasStarted = started;
     if (wasStarted) {
         if (!std::exchange(isRunning, true))
             Time::SetScale(1);
-        EventManager::GetInstance()->HackRestoreOrder();
+        EventManager::I().HackRestoreOrder();
     }
     RemoveAllListenersFromGlobalParameterValueChanges();
     scene.View().ShowCover(false);
@@ -78,7 +80,7 @@ void ScenePlay::Stop() {
     OnToggleRunningState(false);
 }
 
-std::vector<Handle<ObjectGroup>> ScenePlay::RestoreObjects() {
+std::vector<Handle<ObjectGroup>> GamePlay::RestoreObjects() {
     std::vector<Handle<ObjectGroup>> clonedGroups;
     const std::vector<Handle<ZObject>> objects = scene.ObjectList();
     for (ZObject* object : objects | std::views::reverse) {
@@ -98,11 +100,11 @@ std::vector<Handle<ObjectGroup>> ScenePlay::RestoreObjects() {
     return clonedGroups;
 }
 
-void ScenePlay::ToggleRunning() {
+void GamePlay::ToggleRunning() {
     IsPlaying() ? Stop() : Run();
 }
 
-void ScenePlay::OverrideGlobalParameterValues(Symbol paramName, const Value& newValue) {
+void GamePlay::OverrideGlobalParameterValues(Symbol paramName, const Value& newValue) {
     if (!newValue.Is<float>() && !newValue.Is<int>())
         return;
     for (ZGlobalNumberBehavior* variable : NumberVariables()) {
@@ -111,30 +113,30 @@ void ScenePlay::OverrideGlobalParameterValues(Symbol paramName, const Value& new
     }
 }
 
-void ScenePlay::ListenToParameters(const std::vector<std::string>& parameterNames) {
+void GamePlay::ListenToParameters(const std::vector<std::string>& parameterNames) {
     parametersToValues.clear();
     for (const std::string& name : parameterNames)
         parametersToValues[name] = 0;
 }
 
-float ScenePlay::GetValueOfParameter(Symbol parameterName) const {
+float GamePlay::GetValueOfParameter(Symbol parameterName) const {
     const auto found = parametersToValues.find(parameterName);
     return found == parametersToValues.end() ? 0 : found->second;
 }
 
-void ScenePlay::AddListenersToGlobalParameterValueChanges() {
+void GamePlay::AddListenersToGlobalParameterValueChanges() {
     for (ZGlobalNumberBehavior* variable : NumberVariables()) {
         if (parametersToValues.contains(variable->BehaviorName()))
-            variable->OnValueChange = std::bind_front(&ScenePlay::OnGlobalParameterValueChanged, this);
+            variable->OnValueChange = std::bind_front(&GamePlay::OnGlobalParameterValueChanged, this);
     }
 }
 
-void ScenePlay::RemoveAllListenersFromGlobalParameterValueChanges() {
+void GamePlay::RemoveAllListenersFromGlobalParameterValueChanges() {
     for (ZGlobalNumberBehavior* variable : NumberVariables())
         variable->OnValueChange = nullptr;
 }
 
-void ScenePlay::OnGlobalParameterValueChanged(Symbol paramName, float newValue) {
+void GamePlay::OnGlobalParameterValueChanged(Symbol paramName, float newValue) {
     if (const auto found = parametersToValues.find(paramName); found != parametersToValues.end())
         found->second = newValue;
     else

@@ -1,4 +1,4 @@
-#include "runtime/scene/SceneDuplication.h"
+#include "runtime/scene/GameDuplication.h"
 
 #include "engine/values/Strings.h"
 #include "runtime/behaviour/ZBaseBehavior.h"
@@ -36,7 +36,7 @@ bool GoesWithCopies(const EventSentence& sentence, const ZObject& object) {
 
 } // namespace
 
-ZSceneObject* SceneDuplication::DuplicateObject(ZSceneObject& objectToDup, const How& how) {
+ZSceneObject* GameDuplication::DuplicateObject(ZSceneObject& objectToDup, const How& how) {
     const ScopedFlag adding(scene.addingNewObject);
     ZSceneObject* copy =
         how.usePool ? ObjectsPoolManager::I().GetCloneFromPool(objectToDup) : SimpleDuplicate(objectToDup);
@@ -71,7 +71,7 @@ ZSceneObject* SceneDuplication::DuplicateObject(ZSceneObject& objectToDup, const
     return group->groupObjects.empty() ? copy : dynamic_cast<ZSceneObject*>(group->groupObjects.front().Get());
 }
 
-ZSceneObject* SceneDuplication::SimpleDuplicate(ZSceneObject& objectToDup) {
+ZSceneObject* GameDuplication::SimpleDuplicate(ZSceneObject& objectToDup) {
     if (scene.Play().IsPlaying() && scene.ActiveClonedObjects() > MaxClones)
         return nullptr;
     if (objectToDup.Name() == "Arduino UNO") {
@@ -95,12 +95,12 @@ ZSceneObject* SceneDuplication::SimpleDuplicate(ZSceneObject& objectToDup) {
     return &copy;
 }
 
-std::vector<EventSentence*> SceneDuplication::DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj) {
+std::vector<EventSentence*> GameDuplication::DuplicateEvents(ZSceneObject& objectToDup, ZSceneObject& obj) {
     // The copy joins the class, whose sentences cover it.
     if (!objectToDup.Class().Empty())
         return {};
 
-    EventManager& events = *EventManager::GetInstance();
+    EventManager& events = EventManager::I();
     std::vector<EventSentence*> copies;
     for (std::size_t i = 0, count = events.Events().size(); i < count; ++i) {
         if (!GoesWithCopies(*events.Events()[i], objectToDup))

@@ -1,38 +1,38 @@
 #pragma once
 
-#include "editor/globals/variables/ParameterItem.h"
+#include "editor/globals/variables/VariableItem.h"
 
 namespace zavvo {
 
-class ParameterChoice;
-class ParameterItemRandomGenerationSection;
+class VariableChoice;
+class VariableRandomSection;
 class PropertyAngle;
 class PropertyToggle;
-class GlobalRandomBehavior;
+class RandomVariableBehavior;
 
-class ParameterStringItem final : public ParameterItem {
+class ParameterStringItem final : public VariableItem {
     void OnCreate() override;
-    void Init(GlobalUserBehavior& variable) override;
+    void Init(VariableBehavior& variable) override;
 
     Handle<PropertyItem> valueInput;
 };
 
-class ParameterTimeItem final : public ParameterItem {
+class ParameterTimeItem final : public VariableItem {
     void OnCreate() override;
-    void Init(GlobalUserBehavior& variable) override;
+    void Init(VariableBehavior& variable) override;
 
     Handle<PropertyItem> valueInput;
 };
 
 /// The row of a kind that can be random: a starting value, a switch, and while that is on the kind's limits and when
 /// to draw.
-class ParameterRandomItem : public ParameterItem {
+class ParameterRandomItem : public VariableItem {
 protected:
-    void Init(GlobalUserBehavior& variable) override;
+    void Init(VariableBehavior& variable) override;
 
     virtual PropertyItem& AddValueInput() = 0;
     virtual void AddLimits(Node& parent) = 0;
-    virtual void InitLimits(GlobalRandomBehavior& variable) = 0;
+    virtual void InitLimits(RandomVariableBehavior& variable) = 0;
     virtual bool MayBeRandom() const { return true; }
 
 private:
@@ -42,13 +42,13 @@ private:
     Handle<PropertyItem> valueInput;
     Handle<PropertyToggle> isRandomToggle;
     Handle<Node> randomContent;
-    Handle<ParameterItemRandomGenerationSection> randomGenerationSection;
+    Handle<VariableRandomSection> randomGenerationSection;
 };
 
 class ParameterNumberItem final : public ParameterRandomItem {
     PropertyItem& AddValueInput() override;
     void AddLimits(Node& parent) override;
-    void InitLimits(GlobalRandomBehavior& variable) override;
+    void InitLimits(RandomVariableBehavior& variable) override;
     bool MayBeRandom() const override { return !IsLeaderboardSource(*GlobalBehavior()); }
 
     Handle<PropertyItem> randomMinValueInput;
@@ -59,7 +59,7 @@ class ParameterNumberItem final : public ParameterRandomItem {
 class ParameterCoordItem final : public ParameterRandomItem {
     PropertyItem& AddValueInput() override;
     void AddLimits(Node& parent) override;
-    void InitLimits(GlobalRandomBehavior& variable) override;
+    void InitLimits(RandomVariableBehavior& variable) override;
 
     Handle<PropertyItem> propertyRect;
 };
@@ -67,13 +67,13 @@ class ParameterCoordItem final : public ParameterRandomItem {
 class ParameterAngleItem final : public ParameterRandomItem {
     PropertyItem& AddValueInput() override;
     void AddLimits(Node& parent) override;
-    void InitLimits(GlobalRandomBehavior& variable) override;
+    void InitLimits(RandomVariableBehavior& variable) override;
 
     /// A dial that keeps `property` within one turn. Pointing right is stored as `right`, 0 or 360.
     PropertyAngle& AddDial(Node& parent, Symbol property, float right);
     void OnFromDropDownValueChanged(int index);
 
-    Handle<ParameterChoice> fromDropDown;
+    Handle<VariableChoice> fromDropDown;
     Handle<Node> between2Angles;
     Handle<PropertyItem> randomMinValueInput;
     Handle<PropertyItem> randomMaxValueInput;

@@ -13,7 +13,7 @@ class ZSceneObject;
 
 /// A scene's object classes, each with its members. The empty name is no class. Removing or renaming a class, and a
 /// class's last member leaving, change the sentences that speak of it.
-class SceneClasses {
+class GameClasses {
 public:
     using Members = std::vector<Handle<ZSceneObject>>;
     struct ObjectClass {

@@ -16,9 +16,9 @@ class Value;
 
 /// A scene's play mode. Run saves the state of every listed object and starts the game; Stop removes what the game
 /// made and gives every object back the state that it had.
-class ScenePlay {
+class GamePlay {
 public:
-    explicit ScenePlay(BaseEnvironmentManager& scene) : scene(scene) {}
+    explicit GamePlay(BaseEnvironmentManager& scene) : scene(scene) {}
 
     /// Clears the selection, and does nothing more in a game that has been started and not stopped.
     void Run();

@@ -1,17 +1,17 @@
-#include "editor/globals/variables/ParameterItemRandomGenerationSection.h"
+#include "editor/globals/variables/VariableRandomSection.h"
 
-#include "editor/globals/variables/ParameterChoice.h"
+#include "editor/globals/variables/VariableChoice.h"
 #include "editor/inspector/Edits.h"
 #include "editor/inspector/widgets/PropertyText.h"
 #include "platform/Log.h"
-#include "runtime/globals/GlobalRandomBehavior.h"
+#include "runtime/globals/RandomVariableBehavior.h"
 
 namespace zavvo {
 namespace {
 
 enum Mode { AtStart, EveryFrame, EveryXSeconds, AtEventUse };
 
-std::optional<Mode> ModeOf(const GlobalRandomBehavior& variable) {
+std::optional<Mode> ModeOf(const RandomVariableBehavior& variable) {
     if (variable.IsRandomGenerationAtStart())
         return AtStart;
     if (variable.IsRandomGenerationEveryFrame())
@@ -25,8 +25,8 @@ std::optional<Mode> ModeOf(const GlobalRandomBehavior& variable) {
 
 } // namespace
 
-void ParameterItemRandomGenerationSection::OnCreate() {
-    randomGenerationOptionsDropdown = &AddWidget<ParameterChoice>(GetNode());
+void VariableRandomSection::OnCreate() {
+    randomGenerationOptionsDropdown = &AddWidget<VariableChoice>(GetNode());
     randomGenerationOptionsDropdown->Init("pickWhen", "lbl_variable_pick_when",
                                           {"lbl_at_start", "lbl_every_frame", "lbl_time_interval", "lbl_on_event"});
     randomGenerationOptionsDropdown->chosen.Subscribe(
@@ -36,7 +36,7 @@ void ParameterItemRandomGenerationSection::OnCreate() {
     fields->Append(*randomGenFrequencyValueInput);
 }
 
-void ParameterItemRandomGenerationSection::Init(GlobalRandomBehavior& randomBehavior) {
+void VariableRandomSection::Init(RandomVariableBehavior& randomBehavior) {
     globalRandomBehavior = &randomBehavior;
     const std::optional<Mode> mode = ModeOf(randomBehavior);
     if (mode)
@@ -47,7 +47,7 @@ void ParameterItemRandomGenerationSection::Init(GlobalRandomBehavior& randomBeha
     randomGenFrequencyValueInput->Init(randomBehavior, "RandomGenerationFrequency");
 }
 
-void ParameterItemRandomGenerationSection::OnRandomGenerationOptionsDropdownnValueChanged(int index) {
+void VariableRandomSection::OnRandomGenerationOptionsDropdownnValueChanged(int index) {
     Edits::AsOneUndoStep([&] {
         globalRandomBehavior->SetRandomGenerationAtStart(index == AtStart);
         globalRandomBehavior->SetRandomGenerationEveryFrame(index == EveryFrame);

@@ -1,8 +1,8 @@
-#include "runtime/globals/GlobalUserBehavior.h"
+#include "runtime/globals/VariableBehavior.h"
 
 namespace zavvo {
 
-void GlobalUserBehavior::BehaviorSetup() {
+void VariableBehavior::BehaviorSetup() {
     Identify(behaviorName);
 
     TextList typeNames;
@@ -15,24 +15,24 @@ void GlobalUserBehavior::BehaviorSetup() {
     AddProperty("IsHiddenInEditor", Toggle("lbl_dsp_is_hidden_in_editor", false).Hidden());
 }
 
-void GlobalUserBehavior::AddNumericVocabulary(Store store) {
+void VariableBehavior::AddNumericVocabulary(Store store) {
     AddProperty("DefaultValue", NumberField("lbl_dsp_def_val", 0.f));
     AddProperty("CurrentValue", NumberField("lbl_dsp_cur_val", 0.f));
 
     AddCondition("LargerThan", NumberField("lbl_dsp_larger"),
-                 [](GlobalUserBehavior& self, float x) { return self.Number() > x; });
+                 [](VariableBehavior& self, float x) { return self.Number() > x; });
     AddCondition("SmallerThan", NumberField("lbl_dsp_smaller"),
-                 [](GlobalUserBehavior& self, float x) { return self.Number() < x; });
+                 [](VariableBehavior& self, float x) { return self.Number() < x; });
     AddCondition("Equal", NumberField("lbl_dsp_equal"),
-                 [](GlobalUserBehavior& self, float x) { return self.Number() == x; });
+                 [](VariableBehavior& self, float x) { return self.Number() == x; });
     AddCondition("NotEqual", NumberField("lbl_dsp_neq"),
-                 [](GlobalUserBehavior& self, float x) { return self.Number() != x; });
+                 [](VariableBehavior& self, float x) { return self.Number() != x; });
     AddCondition("LargerOrEqualThan", NumberField("lbl_dsp_largereq"),
-                 [](GlobalUserBehavior& self, float x) { return self.Number() >= x; });
+                 [](VariableBehavior& self, float x) { return self.Number() >= x; });
     AddCondition("SmallerOrEqualThan", NumberField("lbl_dsp_smallereq"),
-                 [](GlobalUserBehavior& self, float x) { return self.Number() <= x; });
+                 [](VariableBehavior& self, float x) { return self.Number() <= x; });
 
-    using Self = GlobalUserBehavior;
+    using Self = VariableBehavior;
     AddAction("Increase", Plain("lbl_dsp_inc"), [store](Self& self) { store(self, self.Number() + 1); });
     AddAction("Decrease", Plain("lbl_dsp_dec"), [store](Self& self) { store(self, self.Number() - 1); });
     AddAction("Add", NumberField("lbl_dsp_add", 0.f), [store](Self& self, float x) { store(self, self.Number() + x); });
@@ -46,14 +46,14 @@ void GlobalUserBehavior::AddNumericVocabulary(Store store) {
     AddAction("SetValue", NumberField("lbl_dsp_set_value", 0.f), [store](Self& self, float x) { store(self, x); });
 }
 
-void GlobalUserBehavior::PropertyUpdated(Symbol name) {
+void VariableBehavior::PropertyUpdated(Symbol name) {
     if (name != "DefaultValue" || !Get(name).Is<std::string>())
         return;
     if (const std::optional<float> number = Get(name).TryFloat())
         SetProperty(name, *number);
 }
 
-void GlobalUserBehavior::RuntimeToggledLogic() {
+void VariableBehavior::RuntimeToggledLogic() {
     if (const ZProperty* start = GetProperty("DefaultValue"))
         SetProperty("CurrentValue", start->value.ToFloat());
 }

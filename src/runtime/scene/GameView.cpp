@@ -1,4 +1,4 @@
-#include "runtime/scene/SceneView.h"
+#include "runtime/scene/GameView.h"
 
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "runtime/behaviour/ZCameraBehavior.h"
+#include "runtime/document/SavedStateManager.h"
 #include "runtime/globals/ZSystemBehavior.h"
 #include "runtime/infra/TextureUtils.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
@@ -42,7 +43,7 @@ float UnfittedSize(const ZCameraBehavior& camera) {
 
 } // namespace
 
-void SceneView::FindNodes() {
+void GameView::FindNodes() {
     sceneCamera = Camera::Main();
     letterbox = Node::FindComponent<Letterbox>();
     canvasScaler = Node::FindComponent<CanvasScaler>();
@@ -58,66 +59,66 @@ void SceneView::FindNodes() {
     }
 }
 
-Camera* SceneView::SceneCamera() const {
+Camera* GameView::SceneCamera() const {
     return sceneCamera;
 }
 
-Camera* SceneView::UICamera() const {
+Camera* GameView::UICamera() const {
     return scene.UIObjects ? scene.UIObjects->GetComponentInParents<Camera>() : nullptr;
 }
 
-Node* SceneView::Background() const {
+Node* GameView::Background() const {
     return bgSpriteRenderer ? &bgSpriteRenderer->GetNode() : nullptr;
 }
 
-bool SceneView::IsLegacyResolution() const {
+bool GameView::IsLegacyResolution() const {
     return scene.systemBehavior && scene.systemBehavior->IsLegacyResolution();
 }
 
-bool SceneView::IsPortrait() const {
+bool GameView::IsPortrait() const {
     return scene.systemBehavior && scene.systemBehavior->Orientation() == "Portrait";
 }
 
-float SceneView::OrthMult() const {
+float GameView::OrthMult() const {
     return scene.systemBehavior->OrthMult();
 }
 
-Vec2 SceneView::GameFrameSize() const {
+Vec2 GameView::GameFrameSize() const {
     const float base = 2 * UnfittedSize(*scene.cameraBehavior);
     // The camera fits a legacy game by its shorter side and a wide one by its longer side.
     const Vec2 lying = IsLegacyResolution() ? base * Vec2(4.f / 3, 1) : base * OrthMult() * Vec2(1, 9.f / 16);
     return IsPortrait() ? Vec2(lying.y, lying.x) : lying;
 }
 
-void SceneView::ShowCover(bool show) {
+void GameView::ShowCover(bool show) {
     if (!letterbox)
         return;
     letterbox->SetShown(show);
     FitCovers();
 }
 
-void SceneView::FitCovers() {
+void GameView::FitCovers() {
     if (!letterbox || !letterbox->IsShown())
         return;
     const float viewHeight = 2 * scene.cameraBehavior->ViewportSize() * scene.systemBehavior->ScaleMult();
     letterbox->SetOpening(GameFrameSize() * (Screen::Size().y / viewHeight));
 }
 
-Vec2 SceneView::HeightOffset() const {
+Vec2 GameView::HeightOffset() const {
     return {0, CoverHeight(IsLegacyResolution(), IsPortrait(), ZCameraBehavior::Aspect())};
 }
 
-void SceneView::KeepCanvasSettings() {
+void GameView::KeepCanvasSettings() {
     origMatch = canvasScaler->matchWidthOrHeight;
     origReferenceResolution = canvasScaler->referenceResolution;
 }
 
-void SceneView::ResizeCanvas(bool toOriginal) {
+void GameView::ResizeCanvas(bool toOriginal) {
     canvasScaler->matchWidthOrHeight = toOriginal ? origMatch : IsPortrait() ? 1 : 0;
     canvasScaler->referenceResolution = toOriginal ? origReferenceResolution : DefaultResolution;
 }
 
-void SceneView::SetBackgroundImage(TexturePtr replaceImage, const std::string& assetUuid) {
+void GameView::SetBackgroundImage(TexturePtr replaceImage, const std::string& assetUuid) {
     if (const bool legacy = IsLegacyResolution();
         !bgSpriteRenderer->GetSprite() || bgUUID != assetUuid || legacy != legacyMode) {
         bgUUID = assetUuid;
@@ -132,19 +133,21 @@ void SceneView::SetBackgroundImage(TexturePtr replaceImage, const std::string& a
         bgSpriteRenderer->SetSprite(Sprite::Create(std::move(texture)));
         OrthographicSizeChanged();
     }
-    scene.BackgroundImageSet();
+    // In the editor, whether or not it was a new one.
+    if (SavedStateManager* history = SavedStateManager::Instance(); history && scene.IsEditor())
+        history->SaveState();
 }
 
-void SceneView::SetBackgroundColor(Color replaceColor) {
+void GameView::SetBackgroundColor(Color replaceColor) {
     if (bgSpriteRenderer->GetSprite())
         bgSpriteRenderer->SetColor(replaceColor);
 }
 
-Color SceneView::CurrentBackgroundColor() const {
+Color GameView::CurrentBackgroundColor() const {
     return bgSpriteRenderer->GetSprite() ? bgSpriteRenderer->GetColor() : Color::Black();
 }
 
-void SceneView::SetBackgroundOrientation(std::string_view orientation, bool run) {
+void GameView::SetBackgroundOrientation(std::string_view orientation, bool run) {
     if (run || scene.IsEditor()) {
         const bool upright = run && orientation == "Portrait";
         Screen::RequestOrientation(upright ? ScreenOrientation::Portrait : ScreenOrientation::Landscape);
@@ -152,7 +155,7 @@ void SceneView::SetBackgroundOrientation(std::string_view orientation, bool run)
     OrthographicSizeChanged();
 }
 
-void SceneView::OrthographicSizeChanged() {
+void GameView::OrthographicSizeChanged() {
     if (!sceneCamera || !scene.cameraBehavior)
         return;
     initialCameraOrthoSize = scene.systemBehavior->InitialOrthSize();
@@ -169,7 +172,7 @@ void SceneView::OrthographicSizeChanged() {
     FitCovers();
 }
 
-Rect SceneView::ViewportRect() const {
+Rect GameView::ViewportRect() const {
     const Rect bounds = bgSpriteRenderer->Bounds();
     const Vec2 topLeft = sceneCamera->WorldToScreen({bounds.Min().x, bounds.Max().y});
     const Vec2 bottomRight = sceneCamera->WorldToScreen({bounds.Max().x, bounds.Min().y});
@@ -178,7 +181,7 @@ Rect SceneView::ViewportRect() const {
     return {0, screen.y - topLeft.y, width, topLeft.y - bottomRight.y};
 }
 
-void SceneView::OnWindowsResized() {
+void GameView::OnWindowsResized() {
     scene.cameraBehavior->PropertyUpdated("orthographicSize");
     FitCovers();
 }

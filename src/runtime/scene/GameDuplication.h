@@ -11,7 +11,7 @@ class ZSceneObject;
 
 /// Copies a scene's objects: their behaviours, the group that an object owns, and the sentences that mention them.
 /// While a game plays, a copy is a clone, which Stop removes.
-class SceneDuplication {
+class GameDuplication {
 public:
     /// More clones than this, and a plain copy is refused.
     static constexpr int MaxClones = 100;
@@ -25,7 +25,7 @@ public:
         bool usePool = false;
     };
 
-    explicit SceneDuplication(BaseEnvironmentManager& scene) : scene(scene) {}
+    explicit GameDuplication(BaseEnvironmentManager& scene) : scene(scene) {}
 
     /// Null when the copy is refused; for the owner of a group, the first member of the new group.
     ZSceneObject* DuplicateObject(ZSceneObject& objectToDup, const How& how);

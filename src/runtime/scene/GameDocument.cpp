@@ -1,4 +1,4 @@
-#include "runtime/scene/SceneDocument.h"
+#include "runtime/scene/GameDocument.h"
 
 #include "engine/render/Camera.h"
 #include "platform/Log.h"
@@ -40,7 +40,7 @@ void WarnOfSkipped(const ZObject& object, Symbol className) {
 
 } // namespace
 
-ZSceneObject& SceneDocument::AddObjectToWorldFromJSON(const Json& js) {
+ZSceneObject& GameDocument::AddObjectToWorldFromJSON(const Json& js) {
     const ScopedFlag adding(scene.addingNewObject);
     ZSceneObject& object =
         scene.CreatePlacedObject(JsonText(js, "Object Name"), scene.View().SceneCamera()->GetNode().Position());
@@ -48,7 +48,7 @@ ZSceneObject& SceneDocument::AddObjectToWorldFromJSON(const Json& js) {
     return object;
 }
 
-void SceneDocument::AddBehaviorsToObjectFromJSON(ZObject& kObject, const Json& js) {
+void GameDocument::AddBehaviorsToObjectFromJSON(ZObject& kObject, const Json& js) {
     const ScopedFlag adding(scene.addingNewObject);
     const Json& entries = JsonArray(js, "Object Behaviors");
     BehaviorMatcher matcher = MatcherFor(kObject, entries);
@@ -87,7 +87,7 @@ void SceneDocument::AddBehaviorsToObjectFromJSON(ZObject& kObject, const Json& j
     }
 }
 
-void SceneDocument::ConfigureSystemObjectFromJSON(const Json& js, ZObject& kObject) {
+void GameDocument::ConfigureSystemObjectFromJSON(const Json& js, ZObject& kObject) {
     const ScopedFlag adding(scene.addingNewObject);
     const Json& entries = JsonArray(js, "Object Behaviors");
     BehaviorMatcher matcher = MatcherFor(kObject, entries);

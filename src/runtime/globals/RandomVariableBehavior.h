@@ -1,11 +1,11 @@
 #pragma once
 
-#include "runtime/globals/GlobalUserBehavior.h"
+#include "runtime/globals/VariableBehavior.h"
 
 namespace zavvo {
 
 /// A variable that can draw its own value: when play starts, in every frame, at intervals, or whenever it is used.
-class GlobalRandomBehavior : public GlobalUserBehavior {
+class RandomVariableBehavior : public VariableBehavior {
 public:
     virtual void RandomGenerate() = 0;
 
@@ -32,7 +32,7 @@ public:
     void OnFrame() override;
 
 protected:
-    using GlobalUserBehavior::GlobalUserBehavior;
+    using VariableBehavior::VariableBehavior;
 
     void BehaviorSetup() override;
     /// Call before handing the value to a sentence.

@@ -1,11 +1,11 @@
-#include "runtime/globals/GlobalRandomBehavior.h"
+#include "runtime/globals/RandomVariableBehavior.h"
 
 #include "engine/Time.h"
 
 namespace zavvo {
 
-void GlobalRandomBehavior::BehaviorSetup() {
-    GlobalUserBehavior::BehaviorSetup();
+void RandomVariableBehavior::BehaviorSetup() {
+    VariableBehavior::BehaviorSetup();
     AddProperty("IsRandom", Toggle("lbl_randomize", false));
     AddProperty("RandomGenerationAtStart", Toggle("lbl_dsp_random_gen_at_start", true));
     AddProperty("RandomGenerationEveryFrame", Toggle("lbl_dsp_random_gen_every_frame", false));
@@ -14,7 +14,7 @@ void GlobalRandomBehavior::BehaviorSetup() {
     AddProperty("RandomGenerationAtEventUse", Toggle("lbl_dsp_random_gen_event_use", false));
 }
 
-void GlobalRandomBehavior::OnFrame() {
+void RandomVariableBehavior::OnFrame() {
     if (!behaviorRunning || Time::Scale() == 0 || !IsRandom())
         return;
     if (IsRandomGenerationEveryFrame())
@@ -28,7 +28,7 @@ void GlobalRandomBehavior::OnFrame() {
     }
 }
 
-void GlobalRandomBehavior::GenerateForEventUse() {
+void RandomVariableBehavior::GenerateForEventUse() {
     if (IsRandom() && IsRandomGenerationAtEventUse())
         RandomGenerate();
 }

@@ -21,11 +21,11 @@ class Texture;
 /// What a scene shows of its game: the main and the interface camera, the background, the covers that frame a playing
 /// game, and the canvas of the interface. The System object's resolution and orientation, and the camera behaviour's
 /// zoom, decide how these fit.
-class SceneView {
+class GameView {
 public:
     static constexpr Vec2 DefaultResolution{2048, 1536};
 
-    explicit SceneView(BaseEnvironmentManager& scene) : scene(scene) {}
+    explicit GameView(BaseEnvironmentManager& scene) : scene(scene) {}
 
     /// Finds the nodes that `BuildGameScene` makes. Nothing else here works before.
     void FindNodes();
@@ -51,7 +51,7 @@ public:
     float OriginalMatch() const { return origMatch; }
     Vec2 OriginalReferenceResolution() const { return origReferenceResolution; }
 
-    /// Null and an empty id give the blank background. The scene's `BackgroundImageSet` hears of it.
+    /// Null and an empty id give the blank background. The editor records an undo step.
     void SetBackgroundImage(std::shared_ptr<Texture> replaceImage, const std::string& assetUuid);
     void InitializeBackground() { SetBackgroundImage(nullptr, {}); }
     void SetBackgroundColor(Color replaceColor);

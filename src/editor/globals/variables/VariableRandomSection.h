@@ -5,26 +5,26 @@
 
 namespace zavvo {
 
-class ParameterChoice;
+class VariableChoice;
 class PropertyText;
-class GlobalRandomBehavior;
+class RandomVariableBehavior;
 
 /// When a random variable draws a new value: one choice, which stands for four of its properties.
-class ParameterItemRandomGenerationSection final : public QObject, public Component {
+class VariableRandomSection final : public QObject, public Component {
     Q_OBJECT
     Q_PROPERTY(zavvo::ObjectList* fields MEMBER fields CONSTANT)
 
 public:
-    void Init(GlobalRandomBehavior& randomBehavior);
+    void Init(RandomVariableBehavior& randomBehavior);
 
 private:
     void OnCreate() override;
     void OnRandomGenerationOptionsDropdownnValueChanged(int index);
 
     ObjectList* fields = new ObjectList(this);
-    Handle<ParameterChoice> randomGenerationOptionsDropdown;
+    Handle<VariableChoice> randomGenerationOptionsDropdown;
     Handle<PropertyText> randomGenFrequencyValueInput;
-    Handle<GlobalRandomBehavior> globalRandomBehavior;
+    Handle<RandomVariableBehavior> globalRandomBehavior;
 };
 
 } // namespace zavvo

@@ -10,9 +10,9 @@ class ZSceneObject;
 
 /// Reads a scene's entries of a project document into its objects. A behaviour that an object cannot have is skipped
 /// with a warning; an object with far more behaviours than anyone adds makes the document unreadable.
-class SceneDocument {
+class GameDocument {
 public:
-    explicit SceneDocument(BaseEnvironmentManager& scene) : scene(scene) {}
+    explicit GameDocument(BaseEnvironmentManager& scene) : scene(scene) {}
 
     /// An object with only its base behaviour, for an entry of a document's "Scene Objects".
     ZSceneObject& AddObjectToWorldFromJSON(const nlohmann::ordered_json& js);
