@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace zavvo {
 namespace {
 
@@ -47,13 +49,17 @@ protected:
     }
 
 private:
+    /// To the shown digits, and with no sign on a zero: a hair below the start and a hair above read alike.
+    static float Rounded(float value) { return std::round(value * 1000) / 1000 + 0.0f; }
+
     /// A child where it lies on its parent.
     static void AddNode(const Node& node, std::optional<Vec2> start, std::vector<std::string>& lines) {
         const Vec2 at = start ? Vec2(node.Position()) / World::UnitsPerMetre - *start
                               : Vec2(node.LocalPosition()) / World::UnitsPerMetre;
         const Vec3 scale = node.LocalScale();
         lines.push_back(fmt::format("node {}: active {}, at {:.3f},{:.3f}, angle {:.2f}, scale {:.3f},{:.3f}",
-                                    node.Name(), node.IsActive(), at.x, at.y, node.Angle(), scale.x, scale.y));
+                                    node.Name(), node.IsActive(), Rounded(at.x), Rounded(at.y), node.Angle(), scale.x,
+                                    scale.y));
         if (const auto* sprite = node.GetComponent<SpriteRenderer>()) {
             const Color color = sprite->GetColor();
             lines.push_back(fmt::format("  sprite {} {:.3f},{:.3f},{:.3f},{:.3f}", sprite->Enabled(), color.r, color.g,
@@ -68,8 +74,6 @@ TEST_P(PooledClone, TakenAgainIsAsAFreshOne) {
     const Symbol className = GetParam();
     if (className == "ZCameraBehavior")
         GTEST_SKIP() << "its object stands where the camera looks, so the two cannot be put apart";
-    if (className == "ZTransitionBehavior")
-        GTEST_SKIP() << "open: a transition on start takes another path the second time";
     ZSceneObject& gun = Add("Gun", {0, -3});
     ZSceneObject& shot = Add("Shot", {0, 2});
     if (!shot.GetBehaviorByClassName(className) && !shot.AddBehavior(className))
@@ -94,13 +98,16 @@ TEST_P(PooledClone, TakenAgainIsAsAFreshOne) {
     ASSERT_EQ(clones.back(), first.Get());
     ZSceneObject& fresh = *clones[5];
     ZSceneObject& reused = *first;
-    // Apart, so that neither touches the other or the source.
-    MoveTo(fresh, {-2, 2});
-    MoveTo(reused, {2, 2});
+    // Apart, so that neither touches the other or the source; and one above the other, since an entrance from the
+    // side starts at that edge of the screen, and the one further from it would have further to come.
+    const Vec2 freshAt{2, -1};
+    const Vec2 reusedAt{2, 1};
+    MoveTo(fresh, freshAt);
+    MoveTo(reused, reusedAt);
     for (int check = 1; check <= Checks && !HasFailure(); ++check) {
         Step(FramesApart);
-        const std::vector<std::string> again = StateOf(reused, {2, 2});
-        const std::vector<std::string> anew = StateOf(fresh, {-2, 2});
+        const std::vector<std::string> again = StateOf(reused, reusedAt);
+        const std::vector<std::string> anew = StateOf(fresh, freshAt);
         ASSERT_EQ(again.size(), anew.size());
         for (std::size_t i = 0; i < again.size(); ++i)
             EXPECT_EQ(again[i], anew[i]) << "taken again, and fresh, after " << check * FramesApart << " frames";
