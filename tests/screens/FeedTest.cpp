@@ -748,6 +748,35 @@ TEST_F(Sync, RepliesThatAreNotWhatWasSentChangeNoCopy) {
     ExpectTheNewestOnBothSides();
 }
 
+// A change made here to a version that has been saved over elsewhere is refused; an answer that gives the project as
+// the other save left it, with no document, is heard as no answer, and the change is kept apart as its own game.
+TEST_F(Sync, AnAnswerGivingTheVersionSavedElsewhereDoesNotCostTheChangeMadeHere) {
+    Diverge();
+    ApiDataZavvo here = DeviceProjects::Load(urls[1]).value();
+    here.data += " here";
+    DeviceProjects::StoreChange(here);
+    ApiDataZavvo there = ApiDataZavvo::CreateFirst(TestServer::Fetch(ApiRequest::ZavvoData({}, urls[1])).body).value();
+    there.data += " there";
+    ASSERT_TRUE(TestServer::Fetch(ApiRequest::SaveZavvo({}, there, "", true)).IsSuccess());
+    Json asSavedThere =
+        JsonArray(ParseJson(TestServer::Fetch(ApiRequest::ZavvoData({}, urls[1])).body).value(), "objects").at(0);
+    asSavedThere.erase("app_data");
+    Server().network.Answer("POST /zavvos/", 200, asSavedThere.dump());
+    Reopen();
+    Server().network.Mend();
+    for (int pass = 0; pass < 2; ++pass)
+        Reopen();
+    std::multiset<std::string> documents;
+    for (const ApiDataZavvoHeader& header : OnServer())
+        if (header.Name == "B newer here")
+            documents.insert(
+                ApiDataZavvo::CreateFirst(TestServer::Fetch(ApiRequest::ZavvoData({}, header.Url)).body).value().data);
+    EXPECT_THAT(documents, testing::UnorderedElementsAre(there.data, here.data));
+    EXPECT_THAT(DeviceProjects::ChangedUrls(), testing::IsEmpty());
+    EXPECT_THAT(DeviceProjects::TemporaryUrls(), testing::IsEmpty());
+    EXPECT_EQ(DeviceProjects::Load(urls[1]).value().data, there.data);
+}
+
 // Its first save, whose answer was lost, is known by what it holds: a cover alone could be any project's.
 TEST_F(Sync, AProjectMadeOfflineIsNotTakenForAnotherWithTheSameCover) {
     Diverge();

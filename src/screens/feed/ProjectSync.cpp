@@ -107,11 +107,11 @@ ApiDataZavvoHeader ProjectSync::Reconcile(const ApiDataZavvoHeader& onServer) {
 
     const ApiDataZavvoHeader onDevice = *copy->header;
     if (DeviceProjects::IsChanged(onServer.Url)) {
-        Save(std::move(*copy), false);
+        Save(std::move(*copy), false, onServer.Timestamp);
     } else if (onDevice.Timestamp > onServer.Timestamp) {
         // Earlier versions marked a change with the time it was made at, in place of the version it was made to.
         copy->header->Timestamp = onServer.Timestamp;
-        Save(std::move(*copy), false);
+        Save(std::move(*copy), false, onServer.Timestamp);
     } else if (onDevice.Timestamp != onServer.Timestamp) {
         Download(onServer.Url);
     } else {
@@ -120,7 +120,7 @@ ApiDataZavvoHeader ProjectSync::Reconcile(const ApiDataZavvoHeader& onServer) {
     return onDevice;
 }
 
-void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew) {
+void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew, std::int64_t listedAt) {
     const std::string url = zavvo.header->Url;
     if (!inTransfer.insert(url).second)
         return;
@@ -161,9 +161,24 @@ void ProjectSync::Save(ApiDataZavvo zavvo, bool isNew) {
         Guarded(url, [&] { *copyAt = KeepAsNew(url, coverUrl); });
     };
     if (isNew)
-        UploadProject(std::move(zavvo), false, done, remember);
-    else
-        UploadProject(std::move(zavvo), true, done, {}, madeNew);
+        return UploadProject(std::move(zavvo), false, done, remember);
+    // An overwrite makes a version later than the one listed before it. An answer that gives the listed one is the
+    // save only when the server held what was sent already, as after a lost answer: else the version is another
+    // save's, and the change waits for the next pass, where the server refuses it and it is kept apart.
+    const auto checked = [url, listedAt, done](std::optional<ApiDataZavvo> saved) {
+        if (!saved || saved->header->Url != url || saved->header->Timestamp > listedAt)
+            return done(std::move(saved));
+        const auto compare = [saved, done](HttpRequest&, const HttpResponse* response) {
+            const std::optional<ApiDataZavvo> onServer =
+                response && response->IsSuccess() ? ApiDataZavvo::CreateFirst(response->body) : std::nullopt;
+            const bool holdsIt = onServer && onServer->header && onServer->header->Url == saved->header->Url &&
+                                 onServer->header->Timestamp == saved->header->Timestamp &&
+                                 onServer->data == saved->data;
+            done(holdsIt ? saved : std::nullopt);
+        };
+        HttpClient::Send(ApiRequest::ZavvoData(compare, url));
+    };
+    UploadProject(std::move(zavvo), true, checked, {}, madeNew);
 }
 
 // As a project made here, whose first save goes again with the same cover until it is answered, so that the server

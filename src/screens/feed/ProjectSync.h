@@ -27,8 +27,9 @@ public:
 private:
     /// What the list holds for the project until its transfer, if it needs one, has succeeded.
     ApiDataZavvoHeader Reconcile(const ApiDataZavvoHeader& onServer);
-    /// A change made here, or a project made here, goes to the server.
-    void Save(ApiDataZavvo zavvo, bool isNew);
+    /// A change made here, or a project made here, goes to the server. `listedAt` is the version of the project that
+    /// the server listed before the change was sent, if it did.
+    void Save(ApiDataZavvo zavvo, bool isNew, std::int64_t listedAt = 0);
     /// Keeps what the server saved of the copy at `url`.
     void Keep(const std::string& url, ApiDataZavvo saved);
     /// Makes the change at `url` a project made here, whose first save names that cover, or a cover of its own when
