@@ -41,8 +41,11 @@ class PrivateDisplay {
 public:
     explicit PrivateDisplay(QSize size = {1920, 1200}) {
         server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                              QString("%1x%2x24").arg(size.width()).arg(size.height()), "-nolisten", "tcp"});
+        // Without -noreset the server starts over whenever its last client leaves, as each tool that looks at it does,
+        // and a program that connects while it does so finds no display.
+        server.start("Xvfb",
+                     {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(size.width()).arg(size.height()),
+                      "-nolisten", "tcp", "-noreset"});
         QByteArray number;
         while (!number.endsWith('\n') && server.waitForReadyRead(30'000))
             number += server.readAllStandardOutput();
