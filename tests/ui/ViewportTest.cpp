@@ -80,20 +80,32 @@ TEST_F(ViewportTest, ShowsTheSceneUprightAndRedrawsOnlyWhenItChanges) {
 }
 
 TEST_F(ViewportTest, EachChangeOfThePictureDrawsOneFrameOfTheWindow) {
+    using namespace std::chrono_literals;
     Node::Create("Camera").AddComponent<Camera>().SetClearColor(Color{0, 0, 1});
     Node& box = Node::Create("Box");
     box.AddComponent<SpriteRenderer>(Sprite::Create(Texture::Create(Image(4, 4, {255, 0, 0, 255})), 1));
     Step();
-    QTest::qWait(300);
     int frames = 0;
     const QMetaObject::Connection counting =
         QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    // The first picture and the window's own first frames are drawn before counting starts: a loaded machine may
+    // swap them late, so counting waits for a stretch without any.
+    for (int quiet = 0; quiet < 20; ++quiet) {
+        frames = 0;
+        Application::PumpUntil([] { return false; }, 400ms);
+        if (frames == 0)
+            break;
+    }
+    ASSERT_EQ(frames, 0);
     constexpr int Changes = 10;
     for (int step = 1; step <= Changes; ++step) {
         box.SetPosition(Vec2(step, 0));
         Step();
-        QTest::qWait(150);
+        // Each change waits for its frame, however late, so that no two changes share one.
+        EXPECT_TRUE(Application::PumpUntil([&] { return frames >= step; }, 30s)) << step;
+        Application::PumpUntil([] { return false; }, 100ms);
     }
+    Application::PumpUntil([] { return false; }, 300ms);
     QObject::disconnect(counting);
     // The window may draw once for reasons of its own.
     EXPECT_GE(frames, Changes);
