@@ -184,28 +184,43 @@ TEST_F(Http, TellsATimeOutFromAnAbort) {
     EXPECT_FALSE(response);
 }
 
-TEST_F(Http, ALimitKeepsRequestsWaitingTheirTurnInTheOrderSent) {
-    HttpClient::LimitRequestsAtOnce(1);
-    const HttpRequestPtr first = Request("hang");
-    HttpClient::Send(first);
-    std::vector<HttpRequestPtr> next;
-    for (int index = 0; index < 8; ++index) {
-        next.push_back(Request(fmt::format("x?n={}", index)));
-        HttpClient::Send(next.back());
-    }
-    ASSERT_TRUE(Application::PumpUntil([&] { return hanging.load(); }));
-    Application::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
-    {
+TEST_F(Http, ALimitKeepsRequestsWaitingTheirTurnInTheOrderSentOrTheOrderChosen) {
+    // The newest of those that wait, in place of the oldest.
+    const auto newest = [](std::size_t waiting) { return waiting - 1; };
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen);
+        HttpClient::LimitRequestsAtOnce(1, chosen ? newest : std::function<std::size_t(std::size_t)>());
+        hanging = false;
+        {
+            const std::lock_guard lock(mutex);
+            targets.clear();
+        }
+        const HttpRequestPtr first = Request("hang");
+        HttpClient::Send(first);
+        std::vector<HttpRequestPtr> next;
+        for (int index = 0; index < 8; ++index) {
+            next.push_back(Request(fmt::format("x?n={}", index)));
+            HttpClient::Send(next.back());
+        }
+        ASSERT_TRUE(Application::PumpUntil([&] { return hanging.load(); }));
+        Application::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+        {
+            const std::lock_guard lock(mutex);
+            EXPECT_THAT(targets, testing::IsEmpty());
+        }
+        // One that waits its turn can be ended too, and is never sent.
+        HttpClient::Abort(*next[3]);
+        HttpClient::Abort(*first);
+        ASSERT_TRUE(Application::PumpUntil([] { return !HttpClient::IsBusy(); }));
+        EXPECT_EQ(next[3]->state, State::Aborted);
         const std::lock_guard lock(mutex);
-        EXPECT_THAT(targets, testing::IsEmpty());
+        if (chosen)
+            EXPECT_THAT(targets,
+                        testing::ElementsAre("/x?n=7", "/x?n=6", "/x?n=5", "/x?n=4", "/x?n=2", "/x?n=1", "/x?n=0"));
+        else
+            EXPECT_THAT(targets,
+                        testing::ElementsAre("/x?n=0", "/x?n=1", "/x?n=2", "/x?n=4", "/x?n=5", "/x?n=6", "/x?n=7"));
     }
-    // One that waits its turn can be ended too, and is never sent.
-    HttpClient::Abort(*next[3]);
-    HttpClient::Abort(*first);
-    ASSERT_TRUE(Application::PumpUntil([] { return !HttpClient::IsBusy(); }));
-    EXPECT_EQ(next[3]->state, State::Aborted);
-    const std::lock_guard lock(mutex);
-    EXPECT_THAT(targets, testing::ElementsAre("/x?n=0", "/x?n=1", "/x?n=2", "/x?n=4", "/x?n=5", "/x?n=6", "/x?n=7"));
 }
 
 TEST_F(Http, GivesNoResponseForCutOrOversizedAnswersAndOtherSchemes) {

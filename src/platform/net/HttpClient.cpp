@@ -63,6 +63,8 @@ bool HasResponse(const QNetworkReply& reply, int status) {
 
 /// 0 for no limit.
 int mostAtOnce = 0;
+/// Which of the waiting requests goes next; the oldest when empty.
+std::function<std::size_t(std::size_t)> chooseNext;
 
 template <class Call> void Guarded(const HttpRequest& request, Call call) {
     try {
@@ -117,15 +119,20 @@ private:
         bool waiting;
     };
 
-    /// Sends the requests that wait, oldest first, as far as the limit allows.
+    /// Sends the requests that wait, as far as the limit allows: oldest first, or in the order that is chosen.
     void SendNext() {
         auto sent = std::ranges::count(transfers, false, &Transfer::waiting);
-        for (auto next = transfers.begin(); next != transfers.end() && (mostAtOnce <= 0 || sent < mostAtOnce); ++next) {
-            if (next->waiting) {
-                next->waiting = false;
-                Transmit(*next);
-                ++sent;
-            }
+        while (mostAtOnce <= 0 || sent < mostAtOnce) {
+            std::vector<Transfer*> waiting;
+            for (Transfer& transfer : transfers)
+                if (transfer.waiting)
+                    waiting.push_back(&transfer);
+            if (waiting.empty())
+                return;
+            Transfer& next = *waiting[chooseNext ? chooseNext(waiting.size()) % waiting.size() : 0];
+            next.waiting = false;
+            Transmit(next);
+            ++sent;
         }
     }
 
@@ -252,8 +259,9 @@ void Abort(const HttpRequest& request) {
         client->Abort(request);
 }
 
-void LimitRequestsAtOnce(int count) {
+void LimitRequestsAtOnce(int count, std::function<std::size_t(std::size_t waiting)> choose) {
     mostAtOnce = count;
+    chooseNext = std::move(choose);
 }
 
 bool IsBusy() {

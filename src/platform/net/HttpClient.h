@@ -18,8 +18,9 @@ void Abort(const HttpRequest& request);
 
 /// Sends at most `count` requests at once, the others waiting their turn in the order in which they were sent, or
 /// any number when 0. With one, what reaches a server follows the order of the calls alone, whatever the timing of
-/// the connections. It holds until it is set again, across `Reset`.
-void LimitRequestsAtOnce(int count);
+/// the connections. `choose`, given how many wait, picks the one to go next in place of the oldest, so that a test
+/// can try other orders and still repeat each. It holds until it is set again, across `Reset`.
+void LimitRequestsAtOnce(int count, std::function<std::size_t(std::size_t waiting)> choose = {});
 
 /// Whether any callback is still to come.
 bool IsBusy();

@@ -70,8 +70,13 @@ TestServer::TestServer() : TestServer(std::shared_ptr<Replay>()) {}
 
 TestServer::TestServer(std::uint64_t seed) : TestServer(std::make_shared<Replay>(seed)) {
     network.OneAtATime();
-    // Requests sent at once would reach the network in the order of their connections' timing.
-    HttpClient::LimitRequestsAtOnce(1);
+    // Requests sent at once would reach the network in the order of their connections' timing. They go one at a time,
+    // each drawn from the seed among the oldest that wait, as many as the client's connections to a host, so that a
+    // request may overtake those sent before it as on a real network, and a seed repeats its order.
+    HttpClient::LimitRequestsAtOnce(1, [order = std::make_shared<std::mt19937_64>(seed)](std::size_t waiting) {
+        constexpr std::size_t Connections = 6;
+        return std::uniform_int_distribution<std::size_t>(0, std::min(waiting, Connections) - 1)(*order);
+    });
 }
 
 TestServer::TestServer(std::shared_ptr<Replay> given)
