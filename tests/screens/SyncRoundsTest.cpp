@@ -41,8 +41,8 @@ std::set<std::string> SavesIn(const std::string& document) {
 /// on the server, whose copies on both computers are the same.
 ///
 /// Every choice, of the model, of the network's faults and of the server, is drawn from the seed, and the network
-/// carries one request at a time, so that a run is the same whenever it is made. ZAVVO_SYNC_ROUNDS and ZAVVO_SYNC_SEED
-/// repeat one, and ZAVVO_SYNC_TRACE tells what it does.
+/// carries one request at a time, in an order drawn from the seed too, so that a run is the same whenever it is made.
+/// ZAVVO_SYNC_ROUNDS and ZAVVO_SYNC_SEED repeat one, and ZAVVO_SYNC_TRACE tells what it does.
 class SyncRun {
 public:
     explicit SyncRun(unsigned seed) : seed(seed), server(seed), random(seed) {
