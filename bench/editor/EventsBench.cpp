@@ -16,12 +16,24 @@ struct EditorWith200Sentences : CrowdedEditor {
                 .Do(*front, "SetHidden", false);
         }
         Draw();
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++swapped; });
     }
 
+    /// The engine's frame, then the window drawn and read back, however the frame's request came.
     void Draw() {
         Frame();
         window.grabWindow();
     }
+
+    /// The engine's frame and the window's next frame, drawn once as the platform's request for it does.
+    void NextFrame() {
+        const int before = swapped;
+        Frame();
+        if (swapped == before)
+            CrowdedEditor::Draw();
+    }
+
+    int swapped = 0;
 };
 
 QQuickItem* FindItem(const QQuickItem& parent, const QString& name) {
@@ -32,13 +44,16 @@ QQuickItem* FindItem(const QQuickItem& parent, const QString& name) {
     return nullptr;
 }
 
-/// From the toolbar's button to the drawn cards, the first time, with the undo step that it records.
+/// From the toolbar's button to the drawn cards, the first time, with the undo step that it records. The window draws
+/// that frame once, as it does for the user; reading it back would draw it again.
 void OpenEventEditor(benchmark::State& state) {
     EditorWith200Sentences editor;
     for (auto _ : state) {
         EventEditorPanel::I().Show(true);
-        editor.Draw();
+        editor.NextFrame();
     }
+    if (editor.swapped != 1)
+        state.SkipWithError("The window was not drawn once");
 }
 BENCHMARK(OpenEventEditor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 

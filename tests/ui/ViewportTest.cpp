@@ -79,6 +79,25 @@ TEST_F(ViewportTest, ShowsTheSceneUprightAndRedrawsOnlyWhenItChanges) {
     EXPECT_EQ(viewport.Shown().vertices.data(), shown);
 }
 
+TEST_F(ViewportTest, AViewportThatIsSeenAgainShowsTheSceneAsItIsNow) {
+    auto& viewport = *window.rootObject()->findChild<Viewport*>();
+    Node::Create("Camera").AddComponent<Camera>().SetClearColor(Color{0, 0, 1});
+    Node& box = Node::Create("Box");
+    box.AddComponent<SpriteRenderer>(Sprite::Create(Texture::Create(Image(4, 4, {255, 0, 0, 255})), 1));
+    Step();
+    ASSERT_EQ(window.grabWindow().pixelColor(150, 50), Qt::red);
+
+    // Hidden as a page that covers the window hides it, while the box moves 50 pixels to the right.
+    viewport.setOpacity(0);
+    box.SetPosition(Vec2(5, 0));
+    Step();
+    EXPECT_NE(window.grabWindow().pixelColor(200, 50), Qt::red);
+    viewport.setOpacity(1);
+    const QImage seen = window.grabWindow();
+    EXPECT_EQ(seen.pixelColor(200, 50), Qt::red);
+    EXPECT_EQ(seen.pixelColor(150, 50), Qt::blue);
+}
+
 TEST_F(ViewportTest, EachChangeOfThePictureDrawsOneFrameOfTheWindow) {
     using namespace std::chrono_literals;
     Node::Create("Camera").AddComponent<Camera>().SetClearColor(Color{0, 0, 1});

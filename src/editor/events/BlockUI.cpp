@@ -10,7 +10,11 @@
 namespace zavvo {
 
 BlockUI::BlockUI(PhraseUI& phrase, BlockType blockType) : QObject(&phrase), phrase(phrase), blockType(blockType) {
-    Init();
+    // Drawn once: what the phrase holds, or else the hint that asks for it.
+    if (const std::optional<ChipLook> look = LookOfChip(*phrase.phrase, blockType))
+        Draw(*look, true);
+    else
+        Init();
 }
 
 void BlockUI::Init() {
@@ -35,7 +39,11 @@ void BlockUI::Draw(const ChipLook& look, bool isChosen) {
     tint = color ? QColor::fromRgbF(Clamp01(color->r), Clamp01(color->g), Clamp01(color->b)) : QVariant();
     picture.clear();
     emit changed();
-    look.picture.Load([self = QPointer(this), mine = ++drawing](const TexturePtr& texture) {
+    // A picture that is still on its way for an earlier look is dropped when it arrives.
+    const unsigned mine = ++drawing;
+    if (!look.picture.asset)
+        return;
+    look.picture.Load([self = QPointer(this), mine](const TexturePtr& texture) {
         if (!self || self->drawing != mine)
             return;
         self->picture = QVariant::fromValue(texture);

@@ -44,8 +44,24 @@ void EventSentenceUI::Init(std::shared_ptr<EventSentence> sentence) {
         while (rows->Count() > 0)
             RemoveRow(*rows, Row(*rows, rows->Count() - 1));
     }
+    // A card whose rows have been asked for may be on the screen, and shows the new ones at once.
+    const bool shown = std::exchange(rowsMade, false);
     eventSentence = std::move(sentence);
+    const auto hasPhrase = [](const EventBlocks& blocks) {
+        return std::ranges::any_of(blocks, [](const auto& block) { return block->AsPhrase() != nullptr; });
+    };
+    if (!hasPhrase(eventSentence->conditions))
+        eventSentence->AddCondition(std::make_shared<EventBlockPhrase>(EventType::Condition));
+    if (!hasPhrase(eventSentence->actions))
+        eventSentence->AddAction(std::make_shared<EventBlockPhrase>(EventType::Action));
+    if (shown)
+        MakeRows();
+    emit changed();
+}
 
+void EventSentenceUI::MakeRows() {
+    if (std::exchange(rowsMade, true))
+        return;
     const EventBlocks& blocks = eventSentence->conditions;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         if (auto phrase = std::dynamic_pointer_cast<EventBlockPhrase>(blocks[i])) {
@@ -57,22 +73,30 @@ void EventSentenceUI::Init(std::shared_ptr<EventSentence> sentence) {
         if (auto phrase = std::dynamic_pointer_cast<EventBlockPhrase>(block))
             AppendRow(*actions, new ActionUI(*this, std::move(phrase)));
     }
-    if (conditions->Count() == 0)
-        AddCondition();
-    if (actions->Count() == 0)
-        AddAction();
-    emit changed();
 }
 
-ConditionUI& EventSentenceUI::Condition(int index) const {
+ObjectList* EventSentenceUI::Conditions() {
+    MakeRows();
+    return conditions;
+}
+
+ObjectList* EventSentenceUI::Actions() {
+    MakeRows();
+    return actions;
+}
+
+ConditionUI& EventSentenceUI::Condition(int index) {
+    MakeRows();
     return static_cast<ConditionUI&>(Row(*conditions, index));
 }
 
-ActionUI& EventSentenceUI::Action(int index) const {
+ActionUI& EventSentenceUI::Action(int index) {
+    MakeRows();
     return static_cast<ActionUI&>(Row(*actions, index));
 }
 
 void EventSentenceUI::AddCondition() {
+    MakeRows();
     const auto phrase = std::make_shared<EventBlockPhrase>(EventType::Condition);
     const auto op = conditions->Count() > 0 ? std::make_shared<EventBlockLogicalOp>() : nullptr;
     AppendRow(*conditions, new ConditionUI(*this, phrase, op));
@@ -84,6 +108,7 @@ void EventSentenceUI::AddCondition() {
 }
 
 void EventSentenceUI::AddAction() {
+    MakeRows();
     const auto phrase = std::make_shared<EventBlockPhrase>(EventType::Action);
     AppendRow(*actions, new ActionUI(*this, phrase));
     eventSentence->AddAction(phrase);

@@ -17,8 +17,9 @@ class EventSentenceUI final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString name READ Name NOTIFY changed)
     Q_PROPERTY(bool hidden READ IsHidden NOTIFY changed)
-    Q_PROPERTY(zavvo::ObjectList* conditions MEMBER conditions CONSTANT)
-    Q_PROPERTY(zavvo::ObjectList* actions MEMBER actions CONSTANT)
+    /// The rows are made when they are first asked for, so that a card that has not been shown costs little.
+    Q_PROPERTY(zavvo::ObjectList* conditions READ Conditions CONSTANT)
+    Q_PROPERTY(zavvo::ObjectList* actions READ Actions CONSTANT)
     Service<AudioManager> audio;
 
 public:
@@ -28,8 +29,10 @@ public:
     void Init(std::shared_ptr<EventSentence> sentence);
     EventSentence& Sentence() const { return *eventSentence; }
 
-    ConditionUI& Condition(int index) const;
-    ActionUI& Action(int index) const;
+    ObjectList* Conditions();
+    ObjectList* Actions();
+    ConditionUI& Condition(int index);
+    ActionUI& Action(int index);
     void AddCondition();
     void AddAction();
     /// The only row of its kind is emptied instead.
@@ -56,9 +59,12 @@ signals:
     void changed();
 
 private:
+    void MakeRows();
+
     std::shared_ptr<EventSentence> eventSentence;
     ObjectList* conditions = new ObjectList(this);
     ObjectList* actions = new ObjectList(this);
+    bool rowsMade = false;
     bool renamed = false;
 };
 

@@ -12,11 +12,13 @@ Rectangle {
     radius: Theme.cardRadius
     border.color: Theme.line
 
+    // The shadow shows only below the card, so only its lowest part is drawn: a page of cards would blend a whole card's
+    // area again for each.
     Rectangle {
         z: -1
-        y: Theme.tight - 1
+        y: Math.max(Theme.tight - 1, card.height - 2 * card.radius)
         width: card.width
-        height: card.height
+        height: card.height + Theme.tight - 1 - y
         radius: card.radius
         color: Theme.shadow
     }

@@ -15,7 +15,6 @@ PhraseUI::PhraseUI(EventSentenceUI& sentence, std::shared_ptr<EventBlockPhrase> 
     for (std::size_t i = 0; i < blocks.size(); ++i)
         blocks[i] = new BlockUI(*this, static_cast<BlockType>(i));
     RefreshPhraseBoxesHiddenState();
-    RefreshPhraseBoxesText();
 }
 
 void PhraseUI::SetFirst(bool value) {
@@ -61,11 +60,6 @@ void PhraseUI::RefreshPhraseBoxesHiddenState() {
     Block(BlockType::Behavior).SetShown(phrase->subscribedObject || phrase->HasClassTarget());
     Block(BlockType::Method).SetShown(!phrase->categoryName.Empty());
     Block(BlockType::Parameter).SetShown(Block(BlockType::Method).IsShown() && phrase->NeedParameter());
-}
-
-void PhraseUI::RefreshPhraseBoxesText() {
-    for (BlockUI* block : blocks)
-        block->Refresh();
 }
 
 void ConditionUI::AddPhrase() {

@@ -43,7 +43,6 @@ protected:
 
 private:
     void RefreshPhraseBoxesHiddenState();
-    void RefreshPhraseBoxesText();
     void EmptyFrom(BlockType type);
 
     std::array<BlockUI*, 4> blocks{};

@@ -100,6 +100,9 @@ QSGNode* Viewport::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/)
     auto* shows = static_cast<ViewportNode*>(node);
     if (!shows)
         shows = new ViewportNode(*window());
+    else if (qFuzzyIsNull(opacity()))
+        // Behind a page that covers the window nothing of it shows; it paints the picture once it shows again.
+        return shows;
     shows->Schedule(*this, pixels);
     shows->setRect(boundingRect());
     return shows;
@@ -139,6 +142,8 @@ void Viewport::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Viewport::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
+    if (change == ItemOpacityHasChanged)
+        update();
     if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && data.window)) {
         ReportSize();
         update();
