@@ -70,6 +70,11 @@ void AssetsManager::FreeUnused() {
             }
         }
     }
+    // With its clip go its file's bytes and the sound library's copy of it.
+    for (const auto& [key, record] : assets.at(IndexOf(AssetGroup::Audio))) {
+        if (record->audioClip.use_count() == 1)
+            record->audioClip.reset();
+    }
     if (GifGlobalController::Inited())
         GifGlobalController::I().ClearUnused();
 }
