@@ -66,6 +66,7 @@ private:
     std::array<Records, static_cast<std::size_t>(AssetGroup::MaxNum)> assets;
     std::string awaitedBackground;
     int framesTillFreeing = 0;
+    int framesTillGivingBack = 0;
 };
 
 } // namespace zavvo
