@@ -155,6 +155,8 @@ void ThirtyGamesOneAfterTheOther(benchmark::State& state) {
             benchmark::DoNotOptimize(app.Window().grabWindow());
             const double resident = ResidentMegabytes();
             state.counters[fmt::format("resident_MB_after_{:02}", game + 1)] = resident;
+            if (game == 0)
+                state.counters["heap_MB_after_the_first"] = HeapMegabytes();
             first = game == 0 ? resident : first;
             most = std::max(most, resident);
         }

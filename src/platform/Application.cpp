@@ -65,6 +65,10 @@ Application::~Application() {
     Font::ReleaseAll();
 }
 
+void Application::GiveBackFreedMemory() {
+    malloc_trim(0);
+}
+
 void Application::Pump() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -25,6 +25,9 @@ public:
     /// Pumps until `done` holds (true) or `limit` has passed (false).
     static bool PumpUntil(const std::function<bool()>& done,
                           std::chrono::milliseconds limit = std::chrono::seconds(60));
+    /// Hands the pages that the heap holds free back to the system, which it otherwise keeps for later allocations.
+    /// For a moment at which much has just been freed, as when a scene has been replaced.
+    static void GiveBackFreedMemory();
 
 private:
     struct State;

@@ -281,6 +281,19 @@ TEST_F(ViewportTest, AHeldPictureStandsStillFromTheNextFrameUntilReleasedOrItsHo
     EXPECT_EQ(boxAt(), start);
 }
 
+TEST_F(ViewportTest, AHiddenViewportHoldsNothingOfItsLastPicture) {
+    auto& viewport = *window.rootObject()->findChild<Viewport*>();
+    Node::Create("Camera").AddComponent<Camera>();
+    Node& box = Node::Create("Box");
+    const TexturePtr texture = Texture::Create(Image(4, 4, {255, 0, 0, 255}));
+    box.AddComponent<SpriteRenderer>(Sprite::Create(texture, 1));
+    Step();
+    box.Destroy();
+    viewport.setVisible(false);
+    Step();
+    EXPECT_EQ(texture.use_count(), 1);
+}
+
 TEST_F(ViewportTest, PassesOnTheMouseAndFingersWithYUp) {
     QTest::mousePress(&window, Qt::LeftButton, {}, {60, 30});
     QTest::mousePress(&window, Qt::RightButton, {}, {60, 30});

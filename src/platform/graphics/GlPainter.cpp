@@ -164,6 +164,8 @@ public:
         indices.create();
     }
 
+    void FreeGone() { textures.Sweep(); }
+
     void Paint(const Picture& picture, int width, int height, bool onlyChanges) {
         textures.Sweep();
         atlas.BeginPicture();
@@ -343,6 +345,10 @@ void GlPainter::Paint(const Picture& picture, int width, int height) {
 
 void GlPainter::PaintChanges(const Picture& picture, int width, int height) {
     state->Paint(picture, width, height, true);
+}
+
+void GlPainter::FreeGone() {
+    state->FreeGone();
 }
 
 } // namespace zavvo

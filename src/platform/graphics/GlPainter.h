@@ -18,6 +18,8 @@ public:
     /// The same into a framebuffer that still holds the picture that this painter painted last, at the same size:
     /// only the pixels that may differ are painted again.
     void PaintChanges(const Picture& picture, int width, int height);
+    /// Frees the copies of textures that are gone, as each picture does first: for a frame that paints none.
+    void FreeGone();
 
 private:
     class State;

@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Application.h"
 #include "runtime/document/Document.h"
 #include "runtime/document/records/ApiDataZavvo.h"
 #include "runtime/infra/ResourceInstantiator.h"
@@ -54,8 +55,14 @@ AssetsManager::AssetsManager() {
 void AssetsManager::BeginFrame() {
     // The old scene's objects are freed at the end of the frame that loads the new one, or of the next frame when the
     // load did not happen in a frame.
-    if (framesTillFreeing > 0 && --framesTillFreeing == 0)
+    if (framesTillFreeing > 0 && --framesTillFreeing == 0) {
         FreeUnused();
+        framesTillGivingBack = 2;
+    } else if (framesTillGivingBack > 0 && --framesTillGivingBack == 0) {
+        // By now the window has drawn without the freed pictures, and the renderer has let go of its copies. All of
+        // that leaves holes all over the heap, which it would keep as they are.
+        Application::GiveBackFreedMemory();
+    }
 }
 
 void AssetsManager::FreeUnused() {
@@ -69,6 +76,11 @@ void AssetsManager::FreeUnused() {
                 record->rawBytes = {};
             }
         }
+    }
+    // With its clip go its file's bytes and the sound library's copy of it.
+    for (const auto& [key, record] : assets.at(IndexOf(AssetGroup::Audio))) {
+        if (record->audioClip.use_count() == 1)
+            record->audioClip.reset();
     }
     if (GifGlobalController::Inited())
         GifGlobalController::I().ClearUnused();

@@ -9,8 +9,8 @@ namespace zavvo {
 struct ApiDataZavvo;
 
 /// The one record of each picture, GIF and sound, by group and key, and the way to have it loaded. A key is an asset
-/// id, a web address or a resource path. Records outlive scenes, but the pictures and GIFs of games that no scene shows
-/// are freed. `MaxNum` as a group is a std::out_of_range.
+/// id, a web address or a resource path. Records outlive scenes, but the pictures, GIFs and sounds of games that no
+/// scene has are freed. `MaxNum` as a group is a std::out_of_range.
 class AssetsManager final : public EngineSystem {
 public:
     using Keys = std::vector<std::pair<std::string, AssetGroup>>;
@@ -49,8 +49,8 @@ public:
     void GetSound(ISoundTarget& soundBehavior, const std::string& assetUuid);
     void GetBackground(const std::string& assetUuid);
 
-    /// Frees the pictures and GIFs of games that nothing shows, which a later request loads again. It runs by itself
-    /// once a scene has been replaced.
+    /// Frees the pictures, GIFs and sounds of games that nothing holds, which a later request loads again. It runs by
+    /// itself once a scene has been replaced.
     void FreeUnused();
 
 private:
@@ -66,6 +66,7 @@ private:
     std::array<Records, static_cast<std::size_t>(AssetGroup::MaxNum)> assets;
     std::string awaitedBackground;
     int framesTillFreeing = 0;
+    int framesTillGivingBack = 0;
 };
 
 } // namespace zavvo

@@ -46,8 +46,11 @@ public:
 
 private:
     void Paint() {
-        if (!std::exchange(pending, false) || !source)
+        if (!std::exchange(pending, false) || !source) {
+            // A game that is left paints nothing more, while its pictures go a few frames later.
+            painter.FreeGone();
             return;
+        }
         const Picture& shown = source->Shown();
         window->beginExternalCommands();
         target->bind();
@@ -123,6 +126,10 @@ void Viewport::Present() {
         std::swap(next, shown);
         update();
     }
+    // Hidden, it keeps nothing of the picture that it showed last either: that holds the textures of the game that was
+    // left, which freeing its assets would not free.
+    if (!isVisible())
+        next.Clear();
 }
 
 void Viewport::FollowTextField() {

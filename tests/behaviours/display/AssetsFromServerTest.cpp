@@ -1,6 +1,7 @@
 #include "behaviours/Behaviors.h"
 #include "behaviours/display/PictureBehavior.h"
 #include "behaviours/display/ZSoundBehavior.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -185,6 +186,30 @@ TEST_F(ServedGame, APlayWaitsForItsSoundUnlessItIsStopped) {
         Game::Step();
         EXPECT_EQ(song.CurrentAudioData().Source->IsPlaying(), plays);
     }
+}
+
+TEST_F(ServedGame, LeavingAGameFreesItsSoundsAndTheNextGameThatPlaysOneLoadsItAgain) {
+    const auto play = [&] {
+        ZSoundBehavior& song = GiveSong(Game::Add("Radio"));
+        Game::Play();
+        Game::Do(song, "PlaySound");
+        server.Settle();
+        Game::Step();
+        EXPECT_TRUE(song.CurrentAudioData().Source->IsPlaying());
+        return std::weak_ptr<AudioClip>(song.Clip());
+    };
+    const std::weak_ptr<AudioClip> played = play();
+    ASSERT_FALSE(played.expired());
+    // Its file and the sound library's copy go with it.
+    game->OpenScene(Game::Mode::Editor);
+    Game::Step(2);
+    EXPECT_TRUE(played.expired());
+    EXPECT_FALSE(AssetsManager::I().GetAssetData("songSunnyDay", AssetGroup::Audio)->IsLoaded());
+
+    // One that the scene still has stays.
+    const std::weak_ptr<AudioClip> again = play();
+    AssetsManager::I().FreeUnused();
+    EXPECT_FALSE(again.expired());
 }
 
 TEST_F(ServedGame, PicturesAndGifsBeyondTheBudgetShowThePlaceholderAndLeavingTheGameFreesThem) {
