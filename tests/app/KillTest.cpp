@@ -418,8 +418,14 @@ protected:
         madeOffline.push_back(offline.header->Name);
     }
 
-    /// How many changes have yet to reach the other side. Fails for one that neither side has.
+    /// How many changes have yet to reach the other side. Fails for one that neither side has. A program that runs
+    /// meanwhile deletes a copy made offline only once the server has it, so this computer's copies are looked at
+    /// before the server's list.
     int Pending() {
+        // Named by their addresses, since the program may be deleting them.
+        std::set<std::string> temporary;
+        for (const std::string& url : DeviceProjects::TemporaryUrls())
+            temporary.insert(DeviceProjects::IdOf(url));
         const std::map<std::string, ApiDataZavvoHeader> server = OnServer();
         int pending = 0;
         for (int index = 0; index < Projects; ++index) {
@@ -430,10 +436,6 @@ protected:
             EXPECT_TRUE(here || there) << "lost: " << wanted[index];
             pending += !here || !there;
         }
-        // Named by their addresses, since the program may be deleting them.
-        std::set<std::string> temporary;
-        for (const std::string& url : DeviceProjects::TemporaryUrls())
-            temporary.insert(DeviceProjects::IdOf(url));
         for (const std::string& name : madeOffline) {
             const auto copies = std::ranges::count(server, name, [](const auto& entry) { return entry.second.Name; });
             EXPECT_LE(copies, 1) << name;
