@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneMemory.h"
 #include "engine/tasks/Task.h"
 #include "engine/values/Symbol.h"
 
@@ -20,6 +21,8 @@ enum class FrameOrder { Input, Behaviours, Events, Presentation };
 /// active, and cost nothing in a class that does not override them.
 class Component : public Object {
 public:
+    ZAVVO_SCENE_MEMORY
+
     /// Usable from `OnCreate` on, and until the end of the frame in which the component is destroyed.
     Node& GetNode() const { return *node; }
 

@@ -17,6 +17,8 @@ namespace zavvo {
 /// nothing.
 class Node final : public Object {
 public:
+    ZAVVO_SCENE_MEMORY
+
     /// A new active node at its parent's origin and on its parent's layer, or at the top of the scene.
     static Node& Create(std::string name, Node* parent = nullptr);
     ~Node() override;

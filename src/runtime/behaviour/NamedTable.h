@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneMemory.h"
 #include "engine/values/Symbol.h"
 
 #include <array>
@@ -45,7 +46,8 @@ private:
 
     static inline std::array<std::uint16_t, 2048> lastSlots{};
 
-    std::vector<Record> records;
+    /// Beside the objects that own the records, as the walks of every frame read some of them.
+    std::vector<Record, SceneMemory::Allocator<Record>> records;
 };
 
 } // namespace zavvo
