@@ -19,6 +19,20 @@ constexpr std::size_t Largest = 16 * 1024;
 constexpr std::size_t Chunk = 4 << 20;
 constexpr std::size_t LargePage = 2 << 20;
 
+#ifdef __SANITIZE_ADDRESS__
+
+} // namespace
+
+void* Allocate(std::size_t bytes) {
+    return ::operator new(bytes, std::align_val_t(Line));
+}
+
+void Free(void* block, std::size_t) noexcept {
+    ::operator delete(block, std::align_val_t(Line));
+}
+
+#else
+
 struct FreeBlock {
     FreeBlock* next;
 };
@@ -45,18 +59,6 @@ std::byte* NewChunk() {
 }
 
 } // namespace
-
-#ifdef __SANITIZE_ADDRESS__
-
-void* Allocate(std::size_t bytes) {
-    return ::operator new(bytes, std::align_val_t(Line));
-}
-
-void Free(void* block, std::size_t) noexcept {
-    ::operator delete(block, std::align_val_t(Line));
-}
-
-#else
 
 void* Allocate(std::size_t bytes) {
     if (bytes > Largest)
