@@ -1,6 +1,7 @@
 #include "support/app/AppTest.h"
 
 #include "behaviours/Behaviors.h"
+#include "engine/scene/Scenes.h"
 #include "hardware/board/Board.h"
 #include "platform/Application.h"
 #include "platform/files/Credentials.h"
@@ -14,6 +15,8 @@
 #include "services/api/UserData.h"
 #include "support/GameBuilder.h"
 #include "ui/startup/TransitionManager.h"
+
+#include <fmt/format.h>
 
 namespace zavvo {
 namespace {
@@ -45,6 +48,8 @@ void AppTest::Launch(const How& how) {
     if (!how.user.empty())
         Credentials::Write("userToken", TokenOf(how.user));
     Require(app->Open(), "The window cannot be loaded");
+    scenesBuilt.clear();
+    Scenes::I().loaded.Subscribe([this] { scenesBuilt.push_back(Scenes::I().ActiveName()); });
     ui.emplace(app->Window());
     if (!how.waitForFirstScene)
         return;
@@ -70,8 +75,12 @@ TestServer& AppTest::Server() {
 }
 
 void AppTest::WaitForScene(const std::string& name) {
-    Require(ui->StepUntil([&] { return Scenes::I().ActiveName() == name && !Scenes::I().IsLoadPending(); }),
-            name + " does not open");
+    if (!ui->StepUntil([&] { return Scenes::I().ActiveName() == name && !Scenes::I().IsLoadPending(); })) {
+        // What was built tells a request that never came from one that another request took over.
+        throw std::runtime_error(fmt::format("{} does not open: the scenes built were {}, and a load is {}pending",
+                                             name, fmt::join(scenesBuilt, ", "),
+                                             Scenes::I().IsLoadPending() ? "" : "not "));
+    }
     ui->Step();
 }
 

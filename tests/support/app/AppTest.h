@@ -72,6 +72,8 @@ private:
     std::optional<TestServer> server;
     /// Those of `Server`, by user.
     std::map<std::string, std::string> tokens;
+    /// In the order they were built since the launch.
+    std::vector<std::string> scenesBuilt;
 
 protected:
     std::optional<ZavvoApp> app;
