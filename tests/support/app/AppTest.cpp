@@ -35,6 +35,11 @@ AppTest::AppTest() {
 }
 
 AppTest::~AppTest() {
+    // The window as the failure left it, where ZAVVO_SHOTS asks for pictures.
+    if (ui && HasFailure())
+        ui->Shot(QString::fromStdString(
+                     fmt::format("failed-{}", testing::UnitTest::GetInstance()->current_test_info()->name()))
+                     .replace('/', '-'));
     Quit();
     ApiConsts::UseServer("");
     EXPECT_THAT(errors, testing::IsEmpty()) << "These errors were logged";
