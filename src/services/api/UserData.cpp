@@ -113,7 +113,7 @@ void UserData::DownloadProfile() {
 }
 
 HttpRequest::Callback UserData::OnReply(ReplyReader read) {
-    return [self = Handle<UserData>(this), read, token = userToken](HttpRequest&, const HttpResponse* response) {
+    return [self = Handle<UserData>(this), read, token = userToken](HttpRequest& sent, const HttpResponse* response) {
         // A server of the version before that has been updated since.
         if (response && response->apiRevision > 0)
             ApiConsts::FoundCurrentServer();
@@ -124,13 +124,17 @@ HttpRequest::Callback UserData::OnReply(ReplyReader read) {
         if (self->userToken != token)
             return self->userToken.empty() ? void() : self->CheckSession();
         const bool refused = response && (response->status == 401 || response->status == 403);
-        // A server that names no revision may be of the version before, which reads no token from the header.
-        const bool mayBeOlder = refused && response->apiRevision == 0 && read == &UserData::ReadSession &&
-                                !token.empty() && !ApiConsts::IsOlderServer();
+        // A server that names no revision may be of the version before, which reads no token from the header. Once it
+        // is known for one, the check in the address's form has been sent, and a check sent before in the header's
+        // form, answered only now, tells nothing.
+        const bool headerUnread = refused && response->apiRevision == 0 && read == &UserData::ReadSession &&
+                                  !token.empty() && sent.url.find("_access_token=") == std::string::npos;
         if (response && response->IsSuccess())
             std::invoke(read, *self, response->body);
-        else if (mayBeOlder)
+        else if (headerUnread && !ApiConsts::IsOlderServer())
             self->CheckSessionOfAnOlderServer();
+        else if (headerUnread)
+            return;
         else if (refused)
             self->SignOutInMemory();
         else

@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/files/Credentials.h"
 #include "platform/files/Settings.h"
+#include "services/api/ApiConsts.h"
 #include "services/api/ApiRequest.h"
 #include "support/server/TestServer.h"
 
@@ -117,6 +118,30 @@ TEST_F(Session, ATokenGoesInTheAddressOnlyToTheServerOfTheVersionBefore) {
         EXPECT_EQ(list->url.find("_access_token=" + ada) != std::string::npos, before) << name;
         EXPECT_EQ(list->headers.empty(), before) << name;
     }
+}
+
+// Two checks go out in the header's form before the server is found to be of the version before, as a start and a
+// return to the window may send them: the one answered after the check in the address's form has signed the child in
+// is a refusal of what that server never reads, and no reason to sign out.
+TEST_F(Session, ALateRefusalOfTheHeadersFormKeepsTheSessionOfAServerOfTheVersionBefore) {
+    Settings::SetString("userToken", server.SignUp("ada"));
+    server.network.AnswerAsTheVersionBefore();
+    ASSERT_TRUE(SignedInAfterRestart());
+    ASSERT_TRUE(ApiConsts::IsOlderServer());
+
+    server.network.Delay("Bearer");
+    ApiConsts::FoundCurrentServer();
+    const std::string token = User().UserToken();
+    const size_t sent = server.network.Requests("Bearer").size();
+    User().SetUserToken(token);
+    ASSERT_TRUE(Application::PumpUntil([&] { return server.network.Requests("Bearer").size() > sent; }));
+    // The check in the address's form has been answered meanwhile.
+    ApiConsts::FoundOlderServer();
+    events.clear();
+    server.network.Mend();
+    server.Settle();
+    EXPECT_THAT(events, testing::Not(testing::Contains("out")));
+    EXPECT_EQ(User().UserToken(), token);
 }
 
 // Every return to the window checks the session, and a server that is down or out of reach is no reason to sign out.
