@@ -56,12 +56,17 @@ TEST_F(Program, OnASmallScreenTheWindowOpensWithinTheScreenAndItsLeastSizeAndIsD
         QProcess program;
         Start(program, Run{.display = screen.Name()});
         ASSERT_TRUE(ServerSees("/tabs"));
-        QProcess look;
-        look.setProcessEnvironment(screen.Environment());
-        look.start("xdotool", {"search", "--sync", "--name", "^Zavvo$", "getwindowgeometry"});
-        ASSERT_TRUE(look.waitForFinished());
-        EXPECT_THAT(look.readAllStandardOutput().toStdString(),
-                    testing::HasSubstr(fmt::format("Geometry: {}x{}", size.opened.width(), size.opened.height())));
+        // The window, and not the unmapped one that leads its group under the same name. A search is asked again, as
+        // windows that come and go while it looks make it fail.
+        const std::string geometry = fmt::format("Geometry: {}x{}", size.opened.width(), size.opened.height());
+        std::string found;
+        EXPECT_TRUE(Application::PumpUntil([&] {
+            const QString window =
+                QString(screen.Run("xdotool", {"search", "--onlyvisible", "--name", "^Zavvo$"})).section('\n', 0, 0);
+            found = window.isEmpty() ? "" : screen.Run("xdotool", {"getwindowgeometry", window}).toStdString();
+            return found.find(geometry) != std::string::npos;
+        })) << geometry
+            << ", found " << found;
         // The feed's backdrop, and not the black of a window that draws nothing, fills it to its far corner.
         const QPoint corner(size.opened.width() - 5, size.opened.height() - 5);
         const auto drawn = [&] {
