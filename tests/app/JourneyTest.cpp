@@ -40,12 +40,24 @@ protected:
         return StageSpace::WorldToWindow(Vec2((x - 0.5f) * size.x, (y - 0.5f) * size.y)).toPoint();
     }
 
+    /// Where a control comes to rest, as in a list that fills again and moves it: a hand aims once it holds still.
+    QPoint RestingPointOf(const QString& name) {
+        QPoint point = ui->PointOf(name);
+        EXPECT_TRUE(ui->StepUntil([&] {
+            const QPoint before = std::exchange(point, ui->PointOf(name));
+            return before == point;
+        })) << name.toStdString();
+        return point;
+    }
     // The library, as the hand works it. Without a type, in the group that shows.
     void Search(const QString& type, const QString& text) {
-        if (ui->Shows("clearFilter"))
+        if (ui->Shows("clearFilter")) {
             ui->Click("clearFilter");
+            // The groups that the search had hidden come back.
+            ASSERT_TRUE(ui->StepUntil([&] { return !ui->Shows("clearFilter"); }));
+        }
         if (!type.isEmpty())
-            ui->Click("type " + type);
+            ui->ClickAt(RestingPointOf("type " + type));
         ui->Fill("LibraryPanel/filter", text);
     }
     /// To that point of the game's frame, where the stage is while the library shows.
@@ -529,13 +541,17 @@ protected:
         ui->Click("signupButton");
         ASSERT_TRUE(ui->StepUntil([&] { return !ui->Shows("SignupPanel"); }));
         EXPECT_EQ(UserData::I().CurrentUser.handle, "ada");
+        // The child's name widens the bar and moves "New project" aside, which on a busy computer may come between
+        // the press and the release of the next step.
+        ASSERT_TRUE(ui->StepUntil([&] { return ui->TextOf("profile") == "ada"; }));
+        ui->Settle();
     }
 
     // 2. Press "New project" and choose "Wide".
     void NewWideProject() {
         ASSERT_TRUE(ui->WaitFor("newProject"));
         EXPECT_EQ(ui->TextOf("newProject"), Say("New project").toStdString());
-        Press("newProject");
+        ui->ClickAt(RestingPointOf("newProject"));
         WaitForScene(SceneNames::Editor);
         ASSERT_TRUE(ui->WaitFor("OrientationPanel/landscape"));
         EXPECT_EQ(ui->TextOf("OrientationPanel/landscape"), Say("Wide").toStdString());
