@@ -12,6 +12,7 @@
 #include "platform/files/Settings.h"
 #include "platform/media/QtImage.h"
 #include "platform/net/HttpClient.h"
+#include "runtime/behaviour/RuntimeBehaviors.h"
 #include "runtime/infra/Dispatcher.h"
 #include "server/LocalServer.h"
 #include "services/ContentServices.h"
@@ -159,6 +160,8 @@ ZavvoApp::ZavvoApp(const LaunchOptions& options) : engine(std::random_device()()
         ApiConsts::UseServer(own ? NowhereUrl : options.serverUrl);
 
     ContentServices::Start();
+    // All of them before the library is first filled, since it offers every registered class that names a shelf.
+    RegisterRuntimeBehaviors();
     RegisterBehaviors();
     RegisterBoardBehavior();
     RegisterScenes();

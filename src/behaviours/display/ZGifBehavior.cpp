@@ -23,7 +23,6 @@ void ZGifBehavior::BehaviorSetup() {
 
     Identify();
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon(behaviorName, Declaration.icon);
 
     UseCategory("Appearance");
     AddProperty("GifUUID", TextField("GifUUID").Hidden());

@@ -17,7 +17,6 @@ ZProperty VolumeGroupChoice(Symbol label) {
 
 void ZSoundBehavior::BehaviorSetup() {
     Identify();
-    AddCategoryIcon(behaviorName, Declaration.icon);
 
     AddProperty("AudioUUID", TextField("AudioUUID").Category("Appearance").Hidden());
     AddProperty("SoundName", TextField("SoundName", "").Category("Appearance").Hidden());

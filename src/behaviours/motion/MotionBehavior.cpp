@@ -15,7 +15,6 @@ float MotionBehavior::ApplyMathFunc(Symbol name, float value, bool inverse) cons
 
 void MotionBehavior::IdentifyMotion() {
     Identify();
-    AddCategoryIcon(behaviorName, Declared().icon);
 }
 
 void MotionBehavior::AddActive() {

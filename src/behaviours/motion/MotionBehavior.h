@@ -17,7 +17,6 @@ public:
 protected:
     using SharedTable = std::shared_ptr<const EditorHints>;
 
-    /// Also gives the behaviour's category its icon.
     void IdentifyMotion();
     /// "Active", with its action and condition.
     void AddActive();

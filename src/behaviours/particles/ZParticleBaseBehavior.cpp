@@ -29,7 +29,6 @@ void ZParticleBaseBehavior::BehaviorSetup() {
 
 void ZParticleBaseBehavior::IdentifyEffect() {
     Identify();
-    AddCategoryIcon(behaviorName, Declared().icon);
 }
 
 void ZParticleBaseBehavior::AddSetting(Symbol name, ZProperty property, Symbol action, Symbol actionLabel) {

@@ -19,7 +19,6 @@ void ZTrailEffectBehavior::BuildTrail(Node& node) {
 
 void ZTrailEffectBehavior::BehaviorSetup() {
     Identify();
-    AddCategoryIcon(behaviorName, Declaration.icon);
 
     constexpr Color Red{1, 0, 0, 1};
     AddProperty("Color", ColorPicker("lbl_dsp_color", Red));

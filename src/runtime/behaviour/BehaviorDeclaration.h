@@ -57,7 +57,8 @@ struct BehaviorDeclaration {
     /// The `ZBehavior::BehaviorAttribute` flags.
     unsigned attributes = 0;
     BehaviorKind kind = BehaviorKind::Own;
-    /// The picture of its category in the inspector, like "Behaviors/b_drag.png"; empty for none.
+    /// The picture of its category in the inspector and the event editor, like "Behaviors/b_drag.png", which
+    /// `ZBehavior::Identify` gives the categories of its name and of its class name; empty for none.
     Symbol icon;
     /// The picture on an event chip of an object that has it, like "Behaviors/Camera", which stands for the object's
     /// own; empty for none.

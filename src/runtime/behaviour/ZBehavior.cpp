@@ -73,6 +73,12 @@ void ZBehavior::Identify(Symbol name) {
     behaviorName = name;
     version.assign(declaration->version.begin(), declaration->version.end());
     attributeMask = declaration->attributes;
+    // The inspector looks for it under the name, and the event editor under the class name where an object may have
+    // several.
+    if (!declaration->icon.Empty()) {
+        AddCategoryIcon(name, declaration->icon);
+        AddCategoryIcon(declaration->className, declaration->icon);
+    }
 }
 
 void ZBehavior::AddCategoryIcon(Symbol category, Symbol iconPath) {

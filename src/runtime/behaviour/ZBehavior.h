@@ -29,7 +29,6 @@ class EnvironmentManager;
 ///
 ///     void ZWobbleBehavior::BehaviorSetup() {
 ///         Identify();
-///         AddCategoryIcon(behaviorName, Declaration.icon);
 ///
 ///         AddProperty("Swing", Slider("lbl_dsp_swing", 15.f).Range(0, 90).Units("degrees"));
 ///         AddAction("SetSwing", Slider("lbl_dsp_set_swing").Range(0, 90), Sets("Swing"));
@@ -205,7 +204,8 @@ protected:
 
     virtual void BehaviorSetup() = 0;
 
-    /// Takes the class name, the name, the version and the flags from the declaration.
+    /// Takes the class name, the name, the version and the flags from the declaration, and gives its icon to the
+    /// categories of the name and of the class name.
     void Identify() { Identify(declaration->name); }
     /// The same under a name that the set-up makes up, as "Hinge 2".
     void Identify(Symbol name);

@@ -8,7 +8,6 @@ namespace zavvo {
 
 void ZRandomBehavior::BehaviorSetup() {
     Identify();
-    AddCategoryIcon(Declaration.className, Declaration.icon);
 
     AddProperty("Name", TextField("lbl_dsp_name", NumberedName("Random Number", 1)).SharedInClass());
     AddProperty("Minimum Value", NumberField("lbl_dsp_min", 0.f));

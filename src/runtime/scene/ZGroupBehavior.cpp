@@ -6,7 +6,6 @@ namespace zavvo {
 
 void ZGroupBehavior::BehaviorSetup() {
     Identify(Declaration.className);
-    AddCategoryIcon(Declaration.className, Declaration.icon);
     AddProperty("GroupID", TextField("FF").Category("Group").Hidden());
 }
 

@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 #include "editor/stage/ObjectHighlighter.h"
+#include "runtime/behaviour/BehaviorCatalogue.h"
 #include "screens/library/LibraryAssetHolder.h"
 #include "screens/library/LibraryAssetItem.h"
 #include "ui/localization/Localization.h"
@@ -151,6 +152,20 @@ TEST_F(Library, TypesUnfoldAndTheSearchStaysInItsType) {
         EXPECT_EQ(ui->Shows("backgroundColor"), type == "background");
         ui->Shot("library-" + type);
     }
+}
+
+TEST_F(Library, OffersEveryDeclaredBehaviourAndEffectFromTheFirstLaunch) {
+    std::set<std::string> offered;
+    for (const std::string type : {"behavior", "effects"}) {
+        for (const LibraryEntry& entry : LibraryManager::I().GetTypeDataList(type))
+            offered.insert(type + ": " + entry->name);
+    }
+    std::vector<std::string> missing;
+    for (const CatalogueRow& row : CatalogueRows()) {
+        if (!offered.contains(row.assetType + ": " + row.name))
+            missing.push_back(row.assetType + ": " + row.name);
+    }
+    EXPECT_THAT(missing, IsEmpty());
 }
 
 TEST_F(Library, BehavioursAreInTheOrderOfTheNamesThatShow) {

@@ -6,7 +6,6 @@ namespace zavvo {
 
 void TweenBehavior::IdentifyTween() {
     Identify();
-    AddCategoryIcon(behaviorName, Declared().icon);
 }
 
 void TweenBehavior::BehaviorSetup() {

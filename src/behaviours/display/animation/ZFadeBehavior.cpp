@@ -9,7 +9,6 @@ namespace zavvo {
 
 void ZFadeBehavior::BehaviorSetup() {
     Identify();
-    AddCategoryIcon(behaviorName, Declaration.icon);
 
     AddProperty("Transition", Choice("lbl_dsp_transition", {"Fade In", "Fade Out", "Fade To Opacity"}, "Fade In"));
     AddProperty("Swing", Toggle("lbl_dsp_swing", false));

@@ -46,7 +46,6 @@ std::vector<Vec3> ZRecorderBehavior::DecodePath(std::string_view text) {
 void ZRecorderBehavior::BehaviorSetup() {
     // Each of several is removed by its own name.
     Identify(FreeNameFrom(Declaration.name.View()));
-    AddCategoryIcon(Declaration.className, Declaration.icon);
 
     AddProperty("StartPositionType",
                 Choice("lbl_dsp_start_pos", {"Relative", "Absolute", "Relative Continuous"}, "Absolute"));

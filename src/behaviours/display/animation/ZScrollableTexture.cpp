@@ -15,7 +15,6 @@ ZProperty SpeedSlider(Symbol label, float value) {
 
 void ZScrollableTexture::BehaviorSetup() {
     Identify();
-    AddCategoryIcon(behaviorName, Declaration.icon);
 
     AddProperty("Active", Toggle("lbl_dsp_active", true));
     AddProperty("ScrollSpeed", SpeedSlider("lbl_scrolltexture_speed", 0));

@@ -45,7 +45,6 @@ const Transition* FindKind(const Value& name) {
 
 void ZTransitionBehavior::BehaviorSetup() {
     Identify();
-    AddCategoryIcon(behaviorName, Declaration.icon);
 
     TextList kinds;
     for (const Transition& kind : Transitions)

@@ -8,7 +8,6 @@ namespace zavvo {
 void ReadoutBehavior::IdentifyReadout() {
     Identify();
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon(behaviorName, Declared().icon);
     AddCategoryIcon("Position", "Behaviors/Position.png");
 }
 

@@ -22,7 +22,6 @@ void ZCounterBehavior::BuildLabelTemplate(Node& root) {
 
 void ZCounterBehavior::BehaviorSetup() {
     Identify();
-    AddCategoryIcon(Declaration.className, Declaration.icon);
 
     AddProperty("Name", NumberField("lbl_dsp_name", NumberedName("Counter", 1))
                             .Hint(&EditorHints::excludeCategoryNames, true)

@@ -23,7 +23,6 @@ const TextList FilterParamMembers{ZGlobalNumberBehavior::Declaration.className.T
 
 void ZLeaderboardBehavior::BehaviorSetup() {
     Identify();
-    AddCategoryIcon(behaviorName, Declaration.icon);
 
     // "Active", "Type" and "Value" are only there because saved games have them.
     AddProperty("Active", Toggle("lbl_dsp_active", false));

@@ -17,7 +17,6 @@ constexpr float TweenDuration = 0.1f;
 void ZButtonBehavior::BehaviorSetup() {
     Identify();
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon(behaviorName, Declaration.icon);
     AddCategoryIcon("Position", "Behaviors/Position.png");
 
     AddProperty("Button Color", ColorPicker("lbl_dsp_button_color", Color::White()));

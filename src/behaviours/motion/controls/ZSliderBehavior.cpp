@@ -21,8 +21,6 @@ void ZSliderBehavior::BuildTemplate(Node& node) {
 
 void ZSliderBehavior::BehaviorSetup() {
     Identify(GetNode().Name());
-    AddCategoryIcon(behaviorName, Declaration.icon);
-    AddCategoryIcon(Declaration.className, Declaration.icon);
     AddCategoryIcon("Slider Value", Declaration.icon);
 
     AddProperty("Slider Color", ColorPicker("Slider Color", Color::White()));

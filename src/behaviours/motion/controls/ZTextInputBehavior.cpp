@@ -20,7 +20,6 @@ void ZTextInputBehavior::BehaviorSetup() {
     using Self = ZTextInputBehavior;
     Identify();
     AddCategoryIcon("Appearance", "Behaviors/Appearance.png");
-    AddCategoryIcon(behaviorName, Declaration.icon);
     AddCategoryIcon("Position", "Behaviors/Position.png");
 
     AddProperty("Value", TextField("lbl_dsp_value", "Text Input"));

@@ -9,7 +9,6 @@ namespace zavvo {
 
 void LinkBehavior::IdentifyLink(Symbol name) {
     Identify(name);
-    AddCategoryIcon(BehaviorClassName(), Declared().icon);
 }
 
 void LinkBehavior::AdoptName(Symbol name) {
