@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QQuickWindow>
+#include <QThread>
 
 namespace zavvo {
 namespace {
@@ -186,6 +187,27 @@ TEST_F(Fields, TheCursorBlinksAtTheDesktopsPaceThenRestsLitUntilTheTextChanges) 
         ui.Type("x");
         EXPECT_GE(framesDrawnIn(1500ms), 2) << name.toStdString();
     }
+}
+
+// A press of the driver lasts a frame, and a frame of a busy computer may outlast the desktop's press and hold (800 ms
+// where no desktop says otherwise): that press is still a click.
+TEST_F(Fields, APressThatOutlastsThePressAndHoldOfTheDesktopIsStillAClick) {
+    ui.ShowQml(R"(Column {
+        TextField { objectName: "field" }
+        Button { objectName: "button"; text: "Go"; onClicked: text = "Gone" } })");
+    const auto slowClick = [&](const QString& name) {
+        const QPoint point = ui.PointOf(name);
+        ui.Press(point);
+        QThread::msleep(1200);
+        ui.Step();
+        ui.Release(point);
+    };
+    slowClick("field");
+    EXPECT_TRUE(ui.Get("field").hasActiveFocus());
+    ui.Type("Fox");
+    EXPECT_EQ(ui.TextOf("field"), "Fox");
+    slowClick("button");
+    EXPECT_EQ(ui.TextOf("button"), "Gone");
 }
 
 TEST_F(Controls, ThePointerReachesTheGameOnlyBesideTheCards) {

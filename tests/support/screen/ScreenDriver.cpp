@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QQmlComponent>
+#include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@ namespace zavvo {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+
+/// An hour: no frame lasts that long, and no test holds a press by the clock.
+constexpr int PressAndHoldMilliseconds = 3'600'000;
 
 void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool fromQml = message.contains("qml", Qt::CaseInsensitive) || QByteArray(context.file).endsWith(".qml");
@@ -69,6 +73,9 @@ ScreenDriver::ScreenDriver(GameWindow& window) : window(window) {
     previousHandler = qInstallMessageHandler(FailOnQmlWarning);
     if (!window.rootObject() && !window.Load())
         throw std::runtime_error("The window cannot be loaded");
+    // A press of the driver lasts a frame, which on a busy computer may outlast the desktop's press and hold, after
+    // which a text field no longer takes the press as a click.
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(PressAndHoldMilliseconds);
     // The real pointer and keyboard must have no say.
     window.setFlags(window.flags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     window.show();
