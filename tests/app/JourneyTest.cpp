@@ -544,6 +544,9 @@ protected:
         // The child's name widens the bar and moves "New project" aside, which on a busy computer may come between
         // the press and the release of the next step.
         ASSERT_TRUE(ui->StepUntil([&] { return ui->TextOf("profile") == "ada"; }));
+        // And the feed takes no press while its games come, behind its spinner, which may be after the name.
+        WaitForNetwork();
+        ASSERT_TRUE(ui->StepUntil([&] { return !ui->Shows("feedLoading"); }));
         ui->Settle();
     }
 
