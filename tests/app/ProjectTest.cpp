@@ -203,6 +203,29 @@ TEST_F(Project, ARemixOrADeletedProjectIsSavedAsANewOne) {
     EXPECT_THAT(NamesOnServer(), ElementsAre("Back again"));
 }
 
+// The save that makes a game deleted elsewhere anew is a first save: however often its answers are lost, it makes one.
+TEST_F(Project, AGameDeletedElsewhereIsMadeAnewOnceWhenTheAnswersToItsSaveAreLost) {
+    Begin();
+    Game::Add("Precious");
+    SaveAs("Maze");
+    ASSERT_TRUE(TestServer::Fetch(ApiRequest::DeleteZavvo({}, Current())).IsSuccess());
+    Game::Add("More");
+    Server().network.Lose("POST /zavvos HTTP");
+    Press("settings");
+    ui->Click("SettingsPanel/save");
+    ExpectMessage("dsc_save_failed");
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Maze"));
+
+    Server().network.Mend();
+    Game::Add("Last");
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Maze"));
+    EXPECT_THAT(OnServer(Current().Url).data, AllOf(HasSubstr("More"), HasSubstr("Last")));
+    EXPECT_EQ(DeviceProjects::Load(Current().Url).value().data, OnServer(Current().Url).data);
+    EXPECT_THAT(DeviceProjects::TemporaryUrls(), IsEmpty());
+}
+
 TEST_F(Project, ANewNameAndDescriptionOutlastAQuitAsARemixsNameDoes) {
     const std::string original = Publish("mika", MakeGame("Maze")).Url;
     const auto afterAQuit = [&] {
@@ -388,6 +411,31 @@ TEST_F(Project, AFirstSaveWhoseAnswersAreLostMakesTheGameOnlyOnce) {
     EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
 }
 
+// A new game's save that is answered with another game of the child's, of the same name, has not been answered: taken
+// for this one, the next save would put this work over the other.
+TEST_F(Project, AnAnswerNamingAnotherGameOfTheSameNameIsNotTakenForTheNewOne) {
+    const ApiDataZavvoHeader other = Publish("ada", MakeGame("Maze"));
+    Begin();
+    const std::string otherData = OnServer(other.Url).data;
+    Json record =
+        JsonArray(ParseJson(TestServer::Fetch(ApiRequest::ZavvoData({}, other.Url)).body).value(), "objects").at(0);
+    record.erase("app_data");
+    Game::Add("Precious");
+    Server().network.Answer("POST /zavvos HTTP", 200, record.dump());
+    Press("settings");
+    ui->Fill("titleInput", "Maze");
+    ui->Click("SettingsPanel/save");
+    ExpectMessage("dsc_save_failed");
+
+    Server().network.Mend();
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_NE(Current().Url, other.Url);
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Maze", "Maze"));
+    EXPECT_THAT(OnServer(Current().Url).data, HasSubstr("Precious"));
+    EXPECT_EQ(OnServer(other.Url).data, otherData);
+}
+
 // Only versions decide, never a clock: a change that reaches the server after a save made elsewhere from the same
 // version becomes a game of its own, and the child is told so.
 TEST_F(Project, OfflineChangesByASlowClockReachTheServerAndOneMetByASaveFromElsewhereIsKeptApart) {
@@ -515,6 +563,33 @@ TEST_F(Project, AGameDeletedHereDoesNotComeBackWithAChangeThatHadNotReachedTheSe
     EXPECT_THAT(DeviceProjects::ChangedUrls(), IsEmpty());
 }
 
+// A deletion that is answered but did not happen, as when the answer is not the server's, leaves the game on the
+// server: the feed's next pass brings this computer the server's copy of it, and not the change that was given up.
+TEST_F(Project, AGameWhoseDeletionDidNotHappenComesBackAsTheServerHasIt) {
+    const std::string url = Publish("ada", MakeGame("Maze")).Url;
+    Launch({.user = "ada"});
+    Sync();
+    GoOffline();
+    ChangeOffline(url, "Here");
+    Server().network.Mend();
+    Server().network.Answer("POST /zavvos/", 500);
+    ASSERT_TRUE(ui->StepUntil([] { return ConnectionProxy::IsOnline(); }));
+    OpenPlayer(ApiDataZavvo::Create(OnServer(url).header.value()));
+    ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+    Server().network.Mend();
+    Server().network.Answer("POST /zavvos/", 200, "{}");
+    ui->Click("delete");
+    ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
+    ui->Click("YesNoPanel/yes");
+    WaitForScene(SceneNames::Community);
+    Server().network.Mend();
+    Sync();
+    ASSERT_EQ(HeadersOnServer().size(), 1u);
+    EXPECT_THAT(OnServer(url).data, Not(HasSubstr("Here")));
+    EXPECT_EQ(DeviceProjects::Load(url).value().data, OnServer(url).data);
+    EXPECT_THAT(DeviceProjects::ChangedUrls(), IsEmpty());
+}
+
 TEST_F(Project, AnOfflineChangeToAGameDeletedElsewhereIsKeptAsANewGame) {
     const ApiDataZavvoHeader published = Publish("ada", MakeGame("Maze"));
     Launch({.user = "ada"});
@@ -534,6 +609,35 @@ TEST_F(Project, AnOfflineChangeToAGameDeletedElsewhereIsKeptAsANewGame) {
     EXPECT_THAT(OnServer(onServer[0].Url).data, HasSubstr("Here"));
     EXPECT_EQ(DeviceProjects::Load(onServer[0].Url).value().data, OnServer(onServer[0].Url).data);
     EXPECT_THAT(DeviceProjects::ChangedUrls(), IsEmpty());
+    EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 1u);
+}
+
+// Until the answer comes, the change is listed once, as the game that it will be, and not at the address that has gone.
+TEST_F(Project, AnOfflineChangeToAGameDeletedElsewhereIsListedOnceWhileItsNewGameWaitsForAnAnswer) {
+    const ApiDataZavvoHeader published = Publish("ada", MakeGame("Maze"));
+    Launch({.user = "ada"});
+    Sync();
+    GoOffline();
+    ChangeOffline(published.Url, "Here");
+    Quit();
+    Server().network.Mend();
+    As("ada", [&] { ASSERT_TRUE(TestServer::Fetch(ApiRequest::DeleteZavvo({}, published)).IsSuccess()); });
+
+    Server().network.Lose("POST /zavvos HTTP");
+    Launch({.user = "ada"});
+    Sync();
+    const std::vector<ApiDataZavvoHeader> listed = TransitionManager::ReadOfflineList();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(DeviceProjects::IsTemporary(listed[0].Url)) << listed[0].Url;
+    EXPECT_EQ(listed[0].Name, "Maze");
+    Quit();
+
+    Server().network.Mend();
+    Launch({.user = "ada"});
+    Sync();
+    const std::vector<ApiDataZavvoHeader> onServer = HeadersOnServer();
+    ASSERT_EQ(onServer.size(), 1u);
+    EXPECT_THAT(OnServer(onServer[0].Url).data, HasSubstr("Here"));
     EXPECT_EQ(TransitionManager::ReadOfflineList().size(), 1u);
 }
 
@@ -588,6 +692,48 @@ TEST_F(Project, AGameSavedAgainAfterTheConnectionWentWithTheAnswersToItsFirstSav
         EXPECT_THAT(DeviceProjects::TemporaryUrls(), IsEmpty());
         Quit();
     }
+}
+
+// The answers to a first save are lost, and the feed brings the game that it made all the same, whose copy is changed
+// offline. The next save of the work in the editor finds the game made: that change stays, and the work becomes a game
+// of its own.
+TEST_F(Project, AChangeToTheGameThatAnUnansweredFirstSaveMadeIsNotSavedOver) {
+    Begin();
+    Game::Add("Precious");
+    Server().network.Lose("POST /zavvos HTTP");
+    Press("settings");
+    ui->Fill("titleInput", "Once");
+    ui->Click("SettingsPanel/save");
+    ExpectMessage("dsc_save_failed");
+    SetOnline(false);
+    ASSERT_TRUE(ui->StepUntil([] { return Scenes::I().ActiveName() == SceneNames::Editor; }));
+    ui->Settle();
+    Game::Add("More");
+    SaveAs("Once");
+    const std::string temporary = Current().Url;
+    ASSERT_TRUE(DeviceProjects::IsTemporary(temporary)) << temporary;
+
+    SetOnline(true);
+    Server().network.Lose("POST /zavvos HTTP");
+    Sync();
+    const std::string made = HeadersOnServer().at(0).Url;
+    ASSERT_TRUE(DeviceProjects::Load(made));
+    GoOffline();
+    ChangeOffline(made, "There");
+
+    Server().network.Mend();
+    SetOnline(true);
+    Edit(DeviceProjects::Load(temporary).value());
+    Game::Add("Last");
+    SaveAs("Once");
+    Sync();
+    std::vector<std::string> documents;
+    for (const ApiDataZavvoHeader& header : HeadersOnServer())
+        documents.push_back(OnServer(header.Url).data);
+    EXPECT_THAT(documents, testing::UnorderedElementsAre(AllOf(HasSubstr("There"), Not(HasSubstr("Last"))),
+                                                         AllOf(HasSubstr("More"), HasSubstr("Last"))));
+    EXPECT_THAT(DeviceProjects::ChangedUrls(), IsEmpty());
+    EXPECT_THAT(DeviceProjects::TemporaryUrls(), IsEmpty());
 }
 
 // The answers to two saves of a game that the server has are lost, so that this computer never hears of the versions

@@ -165,11 +165,12 @@ private:
     static std::string ACover() { return Image(4, 4, {120, 200, 255, 255}).EncodePng(); }
 
     static std::optional<ApiDataZavvo> Upload(const ApiDataZavvo& project, bool overwrite,
-                                              std::function<void(const std::string&)> coverStored = {}) {
+                                              std::function<void(const std::string&)> coverStored = {},
+                                              std::function<void(bool, const std::string&)> madeNew = {}) {
         std::optional<std::optional<ApiDataZavvo>> answer;
         UploadProject(
             project, overwrite, [&](std::optional<ApiDataZavvo> saved) { answer = std::move(saved); },
-            std::move(coverStored));
+            std::move(coverStored), std::move(madeNew));
         Application::PumpUntil([&] { return answer.has_value(); }, 20s);
         return answer ? *answer : std::nullopt;
     }
@@ -197,6 +198,14 @@ private:
         Trace("first save of {} again: {}", header.Url, made ? made->header->Url : "failed");
         if (!made || made->data == project.data)
             return made;
+        // A copy of the game that the first save made may have come with a pass and been changed here since: that
+        // change stays, and this work becomes a game of its own.
+        if (DeviceProjects::IsChanged(made->header->Url)) {
+            Trace("{} is changed here, and this work becomes a game of its own", made->header->Url);
+            DeviceProjects::DeleteTemporary(header.Url);
+            header.Url.clear();
+            return SaveFirst(project);
+        }
         ApiDataZavvo next = project;
         next.header->Url = made->header->Url;
         next.header->Timestamp = made->header->Timestamp;
@@ -207,24 +216,41 @@ private:
     void Save(ApiDataZavvo project) {
         ApiDataZavvoHeader& header = *project.header;
         header.UserHref = UserData::I().UserHref();
+        // Every save takes a cover of its own, which goes with it.
+        header.ImageUrl.clear();
+        header.Bitmap = ACover();
         if (This().online && UserData::I().IsUserLoggedIn()) {
-            const bool overwrite = DeviceProjects::IsOnServer(header.Url);
-            const std::optional<ApiDataZavvo> saved = overwrite ? Upload(project, true) : SaveFirst(project);
+            // A game deleted elsewhere, or saved elsewhere meanwhile, is made anew by a first save, which the editor
+            // keeps, and the work goes on at its address.
+            const auto madeNew = [&](bool, const std::string& coverUrl) {
+                ApiDataZavvo first = project;
+                first.header->Url = DeviceProjects::NewTemporaryUrl(header.Name);
+                first.header->Timestamp = 0;
+                first.header->ImageUrl = coverUrl;
+                DeviceProjects::StoreCover(first.header->Url, ACover());
+                DeviceProjects::StoreUnansweredFirstSave(first);
+                Trace("{} is made anew as {}", header.Url, first.header->Url);
+                header.Url = first.header->Url;
+                header.Timestamp = 0;
+            };
+            const std::string sent = header.Url;
+            const bool overwrite = DeviceProjects::IsOnServer(sent);
+            const std::optional<ApiDataZavvo> saved =
+                overwrite ? Upload(project, true, {}, madeNew) : SaveFirst(project);
             Trace("online save {} of {}: {}", project.data, header.Url, saved ? saved->header->Url : "failed");
             if (saved) {
-                if (saved->header->Url != header.Url)
-                    DeviceProjects::ForgetChange(header.Url);
+                if (saved->header->Url != sent)
+                    DeviceProjects::ForgetChange(sent);
                 DeviceProjects::DeleteTemporary(header.Url);
+                DeviceProjects::StoreCover(saved->header->Url, ACover());
                 DeviceProjects::Store(*saved);
                 TransitionManager::I().SyncOffline(*saved->header);
                 return;
             }
         }
-        if (header.Url.empty()) {
-            // The editor takes a cover before the first save.
+        if (header.Url.empty())
             header.Url = DeviceProjects::NewTemporaryUrl(header.Name);
-            DeviceProjects::StoreCover(header.Url, ACover());
-        }
+        DeviceProjects::StoreCover(header.Url, ACover());
         // A game that the server has not named bears the time of this computer's clock, which counts for nothing.
         Trace("device save {} of {} based on {}", project.data, header.Url,
               DeviceProjects::IsOnServer(header.Url) ? header.Timestamp : 0);
@@ -284,7 +310,7 @@ private:
                 for (const std::string& save : SavesIn(copy->data))
                     deleted.insert(save);
         if (TestServer::Fetch(ApiRequest::DeleteZavvo({}, header)).IsSuccess())
-            DeviceProjects::ForgetChange(header.Url);
+            DeviceProjects::Forget(header.Url);
     }
 
     /// One fault that lasts for the next piece of work.
@@ -438,6 +464,19 @@ TEST(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
     const unsigned rounds = Setting("ZAVVO_SYNC_ROUNDS", 200);
     fmt::print("ZAVVO_SYNC_SEED={} ZAVVO_SYNC_ROUNDS={}\n", seed, rounds);
     fmt::print("{}\n", SyncRun(seed).Run(rounds).back());
+}
+
+// Seeds that once found a fault, each with the rounds that it took: a save without a cover that took the game's away,
+// so that the game that it became once its own had been deleted elsewhere was made three times; a game made anew that
+// stayed listed at the address that had gone; the editor's save of a game deleted elsewhere, made anew once for each
+// try whose answer was lost; an answer naming another game of the same name taken for a new game's; a deletion
+// answered by another that left a change in the copy; a change to the copy of the game that an unanswered first save
+// had made, saved over by the next save of the work.
+TEST(SyncRounds, TheSeedsThatFoundAFaultFindNoneNow) {
+    const std::pair<unsigned, unsigned> runs[] = {{860412120, 40}, {1000487, 60}, {2000057, 60}, {2000901, 60},
+                                                  {2001135, 60},   {3000020, 40}, {3001428, 40}};
+    for (const auto& [seed, rounds] : runs)
+        SyncRun(seed).Run(rounds);
 }
 
 TEST(SyncRounds, TwoRunsOfOneSeedDoTheSame) {

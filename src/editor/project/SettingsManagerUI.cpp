@@ -79,6 +79,17 @@ void KeepOnDevice(const ApiDataZavvo& project, const std::string& cover, bool ch
     changedHere ? DeviceProjects::StoreChange(project) : DeviceProjects::Store(project);
 }
 
+/// A project made here that the server has now, whose copy here goes, and its place in the list with it.
+void ForgetTemporary(const std::string& url) {
+    if (!DeviceProjects::IsTemporary(url))
+        return;
+    DeviceProjects::DeleteTemporary(url);
+    TransitionManager& lists = TransitionManager::I();
+    if (!lists.offlineZavvos)
+        lists.offlineZavvos = TransitionManager::ReadOfflineList();
+    std::erase_if(*lists.offlineZavvos, [&](const auto& header) { return header.Url == url; });
+}
+
 void SendUntilAnswered(HttpRequestPtr request) {
     RequestQueue::I().AddRequest(std::move(request), true);
     RequestQueue::I().Send();
@@ -278,14 +289,26 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
         else if (!user.IsUserLoggedIn())
             SignInToSave();
         else if (triesLeft > 1)
-            cover->CallLater(SecondsBetweenTries, [this, project, triesLeft] { Upload(project, triesLeft - 1); });
+            cover->CallLater(SecondsBetweenTries, [this, project, triesLeft] {
+                // From the address that the project has now: one that is being made anew has a first save of its own.
+                ApiDataZavvo next = project;
+                next.header->Url = OwnUrl();
+                Upload(next, triesLeft - 1);
+            });
         else
             Failed("dsc_save_failed");
     };
     const bool overwrite = DeviceProjects::IsOnServer(project.header->Url);
-    const auto apart = [this, alive = cover](bool savedElsewhere, const std::string&) {
-        if (alive && savedElsewhere)
+    // A project deleted elsewhere, or saved elsewhere meanwhile, is made anew, and the save that makes it is kept as a
+    // first save: one whose answer is lost goes again as it was, with its cover, and the server makes the game once.
+    const auto apart = [this, alive = cover, first = project](bool savedElsewhere, const std::string& coverUrl) {
+        if (!alive)
+            return;
+        if (savedElsewhere)
             keptApart = true;
+        ApiDataZavvo made = first;
+        made.header->Timestamp = 0;
+        KeepFirstSave(std::move(made), coverUrl);
     };
     const auto full = [this, alive = cover] {
         if (alive)
@@ -315,6 +338,21 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
         if (made->data == project.data && header.Name == project.header->Name &&
             header.Description == project.header->Description)
             return done(made);
+        // The feed may have brought a copy of the game that the first save made, and it may have been changed here
+        // since: that change stays, and this work becomes a game of its own, which the child hears of.
+        if (DeviceProjects::IsChanged(header.Url)) {
+            keptApart = true;
+            if (const std::optional<ApiDataZavvo> first = std::exchange(firstSave, std::nullopt))
+                Guarded("Leaving the first save that has made its game", [&] { ForgetTemporary(first->header->Url); });
+            ApiDataZavvo apart = project;
+            apart.header->Url.clear();
+            apart.header->Timestamp = 0;
+            const auto stored = [this, alive, first = apart](const std::string& url) mutable {
+                if (alive)
+                    KeepFirstSave(std::move(first), url);
+            };
+            return UploadProject(std::move(apart), false, done, stored, {}, full);
+        }
         ApiDataZavvo next = project;
         next.header->Url = header.Url;
         next.header->Timestamp = header.Timestamp;
@@ -357,12 +395,7 @@ void SettingsManagerUI::Uploaded(const ApiDataZavvo& project, const ApiDataZavvo
     // The server has the project, so the save stands even if the disk is full.
     Guarded("Keeping a copy of the project", [&] {
         TransitionManager& lists = TransitionManager::I();
-        if (DeviceProjects::IsTemporary(temporary)) {
-            DeviceProjects::DeleteTemporary(temporary);
-            if (!lists.offlineZavvos)
-                lists.offlineZavvos = TransitionManager::ReadOfflineList();
-            std::erase_if(*lists.offlineZavvos, [&](const auto& header) { return header.Url == temporary; });
-        }
+        ForgetTemporary(temporary);
         // The changes are in the new project now, and the copy at the old address may become the server's again.
         if (project.header->Url != sent.Url)
             DeviceProjects::ForgetChange(sent.Url);

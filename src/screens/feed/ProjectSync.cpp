@@ -193,7 +193,7 @@ std::string ProjectSync::KeepAsNew(const std::string& url, const std::string& co
     header.ImageUrl = coverUrl;
     DeviceProjects::StoreCover(header.Url, DeviceProjects::Cover(url));
     DeviceProjects::Store(*change);
-    ReplaceInList(header.Url, header);
+    ReplaceInList(url, header);
     DeviceProjects::ForgetChange(url);
     return header.Url;
 }

@@ -167,7 +167,7 @@ void ZavvoActionPanel::DeleteZavvo(const ApiDataZavvoHeader& header) {
             return;
         if (response && response->IsSuccess()) {
             // A change that had not reached the server would otherwise come back as a new game.
-            Guarded(url, [&] { DeviceProjects::ForgetChange(url); });
+            Guarded(url, [&] { DeviceProjects::Forget(url); });
             return overlay->ReturnToMenu();
         }
         overlay->ShowLoadingPanel(false);

@@ -220,12 +220,13 @@ HttpRequestPtr ZavvoData(Callback callback, Text url) {
 
 HttpRequestPtr SaveZavvo(Callback callback, const ApiDataZavvo& project, Text uploadKey, bool overwrite) {
     const ApiDataZavvoHeader& header = project.header.value();
-    HttpRequestPtr request =
-        Post(std::move(callback), overwrite ? PathOf(header.Url) : "zavvos",
-             {AgentField(),
-              {"name", EscapeTyped(header.Name)},
-              {"user", header.UserHref.empty() ? UserData::I().UserHref() : header.UserHref},
-              {"image_url", header.ImageUrl.empty() ? ApiConsts::AwsUrl() + uploadKey : header.ImageUrl}});
+    HttpRequestPtr request = Post(std::move(callback), overwrite ? PathOf(header.Url) : "zavvos",
+                                  {AgentField(),
+                                   {"name", EscapeTyped(header.Name)},
+                                   {"user", header.UserHref.empty() ? UserData::I().UserHref() : header.UserHref}});
+    // A save without a cover of its own leaves the project the one that the server has.
+    if (!header.ImageUrl.empty() || !uploadKey.empty())
+        request->AddField("image_url", header.ImageUrl.empty() ? ApiConsts::AwsUrl() + uploadKey : header.ImageUrl);
     // A source under "temp" was only ever saved on this device.
     if (project.isRemix && !project.remixSource.empty() && project.remixSource.find("temp") == std::string::npos)
         request->AddField("remix_source", project.remixSource);

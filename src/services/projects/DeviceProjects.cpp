@@ -205,6 +205,15 @@ std::string NewTemporaryUrl(std::string_view title) {
     return url;
 }
 
+void Forget(std::string_view url) {
+    if (!IsOnServer(url))
+        return;
+    ForgetChange(url);
+    ForgetUnansweredSaves(url);
+    if (CacheProxy::Exists(KeyOf(url)))
+        CacheProxy::Delete(KeyOf(url));
+}
+
 void DeleteTemporary(std::string_view url) {
     if (!IsTemporary(url))
         return;

@@ -61,6 +61,10 @@ std::optional<UnansweredSaves> UnansweredSavesOf(std::string_view url);
 void StoreUnansweredSave(std::string_view url, std::int64_t madeTo, std::string_view document);
 void ForgetUnansweredSaves(std::string_view url);
 
+/// The server has deleted the project: its copy goes, with what was changed in it here. Should the server have it
+/// after all, as when the answer was not the server's, the next pass brings its copy again.
+void Forget(std::string_view url);
+
 /// In order of name.
 std::vector<std::string> TemporaryUrls();
 /// A url for a new project of that title, which no other has.

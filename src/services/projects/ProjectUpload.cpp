@@ -36,10 +36,15 @@ HttpRequest::Callback OnSuccess(const UploadPtr& upload, std::function<void(cons
     };
 }
 
+/// The file that the address of a cover names, whatever the origin that the server gives it.
+std::string_view FileOf(std::string_view address) {
+    return address.substr(address.rfind('/') + 1);
+}
+
 /// Whether the reply is the project that was sent: the same one, at a later version, when it was overwritten, and
-/// otherwise a new one of the user's with the name it was given; with the document sent, when it holds one. Anything
-/// else is no answer, and changes no file.
-bool IsWhatWasSent(const ApiDataZavvo& saved, const Upload& upload) {
+/// otherwise a new one of the user's with the name and the cover that it was given, as another of the same name may
+/// be; with the document sent, when it holds one. Anything else is no answer, and changes no file.
+bool IsWhatWasSent(const ApiDataZavvo& saved, const Upload& upload, const std::string& key) {
     const ApiDataZavvoHeader& sent = upload.project.header.value();
     const ApiDataZavvoHeader& reply = saved.header.value();
     if (!saved.data.empty() && saved.data != upload.project.data)
@@ -47,14 +52,15 @@ bool IsWhatWasSent(const ApiDataZavvo& saved, const Upload& upload) {
     if (upload.overwrite)
         return reply.Url == sent.Url && reply.Timestamp > sent.Timestamp;
     const std::string& user = sent.UserHref.empty() ? UserData::I().UserHref() : sent.UserHref;
+    const std::string_view cover = sent.ImageUrl.empty() ? FileOf(key) : FileOf(sent.ImageUrl);
     return DeviceProjects::IsOnServer(reply.Url) && reply.Url != sent.Url && reply.UserHref == user &&
-           reply.Name == sent.Name;
+           reply.Name == sent.Name && (cover.empty() || FileOf(reply.ImageUrl) == cover);
 }
 
 void SaveZavvoInternal(const UploadPtr& upload, const std::string& key) {
-    const auto finish = [upload](const std::string& reply) {
+    const auto finish = [upload, key](const std::string& reply) {
         std::optional<ApiDataZavvo> saved = ApiDataZavvo::Create(ParseJson(reply).value_or(Json()));
-        if (!saved || !saved->header || !IsWhatWasSent(*saved, *upload))
+        if (!saved || !saved->header || !IsWhatWasSent(*saved, *upload, key))
             return upload->done(std::nullopt);
         saved->data = upload->project.data;
         upload->done(std::move(saved));

@@ -90,6 +90,7 @@ TEST_F(ApiBuilders, OptionalFieldsAreLeftOut) {
                 ElementsAre("_user_agent", "name", "user", "image_url", "client_version", "description", "app_type",
                             "app_data", "device_id", "device_name", "_access_token", "_zavvo_app_data_signature"));
     EXPECT_EQ(save->fields.back().value, "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_THAT(FieldNames(SaveZavvo({}, remixOfUnsaved, "", false)), Not(testing::Contains("image_url")));
     EXPECT_THAT(FieldNames(LogPlay({}, {})), ElementsAre("_user_agent", "zavvo"));
 }
 
@@ -112,11 +113,15 @@ TEST_F(ApiOnServer, AProjectIsSavedListedRemixedAndArchived) {
     project = Save(project, policy.key);
     EXPECT_EQ(Accepted(std::make_shared<HttpRequest>(HttpRequest{project.header->ImageUrl})), cover);
 
-    project.data = "short";
-    Save(project, "", true);
+    // A change sent with no cover of its own, as from a copy that has none, keeps the project's.
+    ApiDataZavvo change = project;
+    change.header->ImageUrl.clear();
+    change.data = "short";
+    Save(change, "", true);
     Accepted(LogEdit({}, *project.header));
     const auto fetched = ApiDataZavvo::CreateFirst(Accepted(ZavvoData({}, project.header->Url))).value();
     EXPECT_EQ(fetched.data, "short");
+    EXPECT_EQ(fetched.header->ImageUrl, project.header->ImageUrl);
     EXPECT_EQ(fetched.header->Name, "1+1 100%");
     EXPECT_EQ(fetched.header->Description, "%41 & я");
     EXPECT_EQ(fetched.header->UserHref, user.UserHref());
