@@ -436,6 +436,32 @@ TEST_F(Project, AnAnswerNamingAnotherGameOfTheSameNameIsNotTakenForTheNewOne) {
     EXPECT_EQ(OnServer(other.Url).data, otherData);
 }
 
+// An overwrite answered with the game as another computer has saved it since, at that later version, is not this
+// save: taken for it, the next save would put this work over the other computer's.
+TEST_F(Project, AnAnswerGivingTheGameAsSavedElsewhereIsNotTakenForTheSave) {
+    const std::string url = Publish("ada", MakeGame("Maze")).Url;
+    const std::string elsewhere = MakeGame("Maze", [] { Game::Add("There"); }).data;
+    Launch({.user = "ada"});
+    Edit(OnServer(url));
+    ApiDataZavvo there = OnServer(url);
+    there.data = elsewhere;
+    ASSERT_TRUE(TestServer::Fetch(ApiRequest::SaveZavvo({}, there, "", true)).IsSuccess());
+    Json record = JsonArray(ParseJson(TestServer::Fetch(ApiRequest::ZavvoData({}, url)).body).value(), "objects").at(0);
+    record.erase("app_data");
+    Game::Add("Here");
+    Server().network.Answer("POST /zavvos/", 200, record.dump());
+    Press("settings");
+    ui->Click("SettingsPanel/save");
+    ExpectMessage("dsc_save_failed");
+
+    Server().network.Mend();
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_THAT(OnServer(url).data, AllOf(HasSubstr("There"), Not(HasSubstr("Here"))));
+    EXPECT_NE(Current().Url, url);
+    EXPECT_THAT(OnServer(Current().Url).data, AllOf(HasSubstr("Here"), Not(HasSubstr("There"))));
+}
+
 // Only versions decide, never a clock: a change that reaches the server after a save made elsewhere from the same
 // version becomes a game of its own, and the child is told so.
 TEST_F(Project, OfflineChangesByASlowClockReachTheServerAndOneMetByASaveFromElsewhereIsKeptApart) {

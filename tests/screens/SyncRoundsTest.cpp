@@ -471,10 +471,10 @@ TEST(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
 // stayed listed at the address that had gone; the editor's save of a game deleted elsewhere, made anew once for each
 // try whose answer was lost; an answer naming another game of the same name taken for a new game's; a deletion
 // answered by another that left a change in the copy; a change to the copy of the game that an unanswered first save
-// had made, saved over by the next save of the work.
+// had made, saved over by the next save of the work; an overwrite answered with the game as saved elsewhere.
 TEST(SyncRounds, TheSeedsThatFoundAFaultFindNoneNow) {
     const std::pair<unsigned, unsigned> runs[] = {{860412120, 40}, {1000487, 60}, {2000057, 60}, {2000901, 60},
-                                                  {2001135, 60},   {3000020, 40}, {3001428, 40}};
+                                                  {2001135, 60},   {3000020, 40}, {3001428, 40}, {4002975, 40}};
     for (const auto& [seed, rounds] : runs)
         SyncRun(seed).Run(rounds);
 }

@@ -42,9 +42,9 @@ std::string_view FileOf(std::string_view address) {
 }
 
 /// Whether the reply is the project that was sent: the same one, at a later version, when it was overwritten, and
-/// otherwise a new one of the user's with the name and the cover that it was given, as another of the same name may
-/// be; with the document sent, when it holds one. Anything else is no answer, and changes no file.
-bool IsWhatWasSent(const ApiDataZavvo& saved, const Upload& upload, const std::string& key) {
+/// otherwise a new one of the user's with the name it was given; with the document sent, when it holds one. Anything
+/// else is no answer, and changes no file.
+bool IsWhatWasSent(const ApiDataZavvo& saved, const Upload& upload) {
     const ApiDataZavvoHeader& sent = upload.project.header.value();
     const ApiDataZavvoHeader& reply = saved.header.value();
     if (!saved.data.empty() && saved.data != upload.project.data)
@@ -52,18 +52,39 @@ bool IsWhatWasSent(const ApiDataZavvo& saved, const Upload& upload, const std::s
     if (upload.overwrite)
         return reply.Url == sent.Url && reply.Timestamp > sent.Timestamp;
     const std::string& user = sent.UserHref.empty() ? UserData::I().UserHref() : sent.UserHref;
-    const std::string_view cover = sent.ImageUrl.empty() ? FileOf(key) : FileOf(sent.ImageUrl);
     return DeviceProjects::IsOnServer(reply.Url) && reply.Url != sent.Url && reply.UserHref == user &&
-           reply.Name == sent.Name && (cover.empty() || FileOf(reply.ImageUrl) == cover);
+           reply.Name == sent.Name;
+}
+
+/// Whether the reply bears the cover that was sent, which a save that takes one has anew: neither another project of
+/// the same name nor this one as saved elsewhere has it.
+bool HasTheCoverSent(const ApiDataZavvo& saved, const Upload& upload, const std::string& key) {
+    const ApiDataZavvoHeader& sent = upload.project.header.value();
+    const std::string_view cover = sent.ImageUrl.empty() ? FileOf(key) : FileOf(sent.ImageUrl);
+    return cover.empty() || FileOf(saved.header->ImageUrl) == cover;
 }
 
 void SaveZavvoInternal(const UploadPtr& upload, const std::string& key) {
     const auto finish = [upload, key](const std::string& reply) {
         std::optional<ApiDataZavvo> saved = ApiDataZavvo::Create(ParseJson(reply).value_or(Json()));
-        if (!saved || !saved->header || !IsWhatWasSent(*saved, *upload, key))
+        if (!saved || !saved->header || !IsWhatWasSent(*saved, *upload))
             return upload->done(std::nullopt);
         saved->data = upload->project.data;
-        upload->done(std::move(saved));
+        if (HasTheCoverSent(*saved, *upload, key))
+            return upload->done(std::move(saved));
+        if (!upload->overwrite)
+            return upload->done(std::nullopt);
+        // A server that held the document already, as after a save whose answer was lost, keeps the cover that it
+        // has: its copy at that version tells such an answer from one that is not this save's.
+        const auto compare = [upload, saved](HttpRequest&, const HttpResponse* response) {
+            const std::optional<ApiDataZavvo> onServer =
+                response && response->IsSuccess() ? ApiDataZavvo::CreateFirst(response->body) : std::nullopt;
+            const bool holdsIt = onServer && onServer->header && onServer->header->Url == saved->header->Url &&
+                                 onServer->header->Timestamp == saved->header->Timestamp &&
+                                 onServer->data == saved->data;
+            upload->done(holdsIt ? saved : std::nullopt);
+        };
+        HttpClient::Send(ApiRequest::ZavvoData(compare, saved->header->Url));
     };
     // So that a save whose answer is lost is known for this device's own when the server holds it. The record stays
     // after the answer: until the version that the answer gives has been kept where the work is, a kill would take
