@@ -10,6 +10,7 @@
 #include "runtime/document/SavedStateManager.h"
 #include "runtime/infra/CacheProxy.h"
 #include "runtime/ports/SceneSwitcherPort.h"
+#include "screens/feed/ProjectSync.h"
 #include "services/api/AnalyticsProxy.h"
 #include "services/api/ApiRequest.h"
 #include "services/api/ConnectionProxy.h"
@@ -686,6 +687,33 @@ TEST_F(Project, AGameChangedAfterAFirstSaveWhoseAnswersWereLostIsStillMadeOnce) 
     EXPECT_EQ(DeviceProjects::Load(Current().Url).value().data, OnServer(Current().Url).data);
 }
 
+// The first save goes again and is answered, but the answers to the save of the work that follows are lost, though it
+// reaches the server: the game is still made once, since the work goes on as a change of the game made.
+TEST_F(Project, AGameWhoseFirstSaveIsAnsweredOnlyWhenSentAgainIsMadeOnce) {
+    Begin();
+    Game::Add("Precious");
+    Server().network.Lose("POST /zavvos");
+    Press("settings");
+    ui->Fill("titleInput", "Once");
+    ui->Click("SettingsPanel/save");
+    ExpectMessage("dsc_save_failed");
+
+    Server().network.Mend();
+    Server().network.Lose("POST /zavvos/");
+    Game::Add("More");
+    ui->Click("SettingsPanel/save");
+    ExpectMessage("dsc_save_failed");
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Once"));
+
+    Server().network.Mend();
+    Game::Add("Last");
+    ui->Click("SettingsPanel/save");
+    ASSERT_TRUE(ui->WaitFor("saved"));
+    EXPECT_THAT(NamesOnServer(), ElementsAre("Once"));
+    EXPECT_THAT(OnServer(Current().Url).data, AllOf(HasSubstr("Precious"), HasSubstr("More"), HasSubstr("Last")));
+    EXPECT_THAT(DeviceProjects::TemporaryUrls(), IsEmpty());
+}
+
 // The connection goes just after a first save whose answers were lost, and the editor starts again without it: the
 // game is still made once, whether the next save is made offline and goes with the feed's pass, or made online.
 TEST_F(Project, AGameSavedAgainAfterTheConnectionWentWithTheAnswersToItsFirstSaveIsStillMadeOnce) {
@@ -747,9 +775,12 @@ TEST_F(Project, AChangeToTheGameThatAnUnansweredFirstSaveMadeIsNotSavedOver) {
     GoOffline();
     ChangeOffline(made, "There");
 
-    Server().network.Mend();
+    // On the way to the editor, the feed's pass sends the first save again, and the change, and neither gets through.
     SetOnline(true);
+    Server().network.Drop("POST /zavvos");
     Edit(DeviceProjects::Load(temporary).value());
+    ASSERT_TRUE(ui->StepUntil([] { return !ProjectSync::I().IsBusy(); }));
+    Server().network.Mend();
     Game::Add("Last");
     SaveAs("Once");
     Sync();

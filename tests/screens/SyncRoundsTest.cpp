@@ -206,10 +206,13 @@ private:
             header.Url.clear();
             return SaveFirst(project);
         }
-        ApiDataZavvo next = project;
-        next.header->Url = made->header->Url;
-        next.header->Timestamp = made->header->Timestamp;
-        return Upload(next, true);
+        // The first save has its answer, and the work goes on as a change of the game that it made.
+        DeviceProjects::DeleteTemporary(header.Url);
+        DeviceProjects::StoreCover(made->header->Url, ACover());
+        DeviceProjects::Store(*made);
+        header.Url = made->header->Url;
+        header.Timestamp = made->header->Timestamp;
+        return Upload(project, true);
     }
 
     /// The save of the editor: to the server when online, and else, or when that fails, on this computer.
@@ -471,10 +474,12 @@ TEST(SyncRounds, NoSaveIsLostWhateverTheServerTheConnectionAndTheClocksDo) {
 // stayed listed at the address that had gone; the editor's save of a game deleted elsewhere, made anew once for each
 // try whose answer was lost; an answer naming another game of the same name taken for a new game's; a deletion
 // answered by another that left a change in the copy; a change to the copy of the game that an unanswered first save
-// had made, saved over by the next save of the work; an overwrite answered with the game as saved elsewhere.
+// had made, saved over by the next save of the work; an overwrite answered with the game as saved elsewhere; a first
+// save sent again and answered, whose next save was lost on its way back and then sent again as the first save.
 TEST(SyncRounds, TheSeedsThatFoundAFaultFindNoneNow) {
-    const std::pair<unsigned, unsigned> runs[] = {{860412120, 40}, {1000487, 60}, {2000057, 60}, {2000901, 60},
-                                                  {2001135, 60},   {3000020, 40}, {3001428, 40}, {4002975, 40}};
+    const std::pair<unsigned, unsigned> runs[] = {{860412120, 40}, {1000487, 60}, {2000057, 60},
+                                                  {2000901, 60},   {2001135, 60}, {2002509, 60},
+                                                  {3000020, 40},   {3001428, 40}, {4002975, 40}};
     for (const auto& [seed, rounds] : runs)
         SyncRun(seed).Run(rounds);
 }

@@ -290,9 +290,12 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
             SignInToSave();
         else if (triesLeft > 1)
             cover->CallLater(SecondsBetweenTries, [this, project, triesLeft] {
-                // From the address that the project has now: one that is being made anew has a first save of its own.
+                // From the address and version that the project has now: one that is being made anew has a first save
+                // of its own, and one whose first save has been answered is the server's.
                 ApiDataZavvo next = project;
                 next.header->Url = OwnUrl();
+                if (DeviceProjects::IsOnServer(next.header->Url) && next.header->Url != project.header->Url)
+                    next.header->Timestamp = user.CurrentZavvo->header->Timestamp;
                 Upload(next, triesLeft - 1);
             });
         else
@@ -353,6 +356,17 @@ void SettingsManagerUI::Upload(const ApiDataZavvo& project, int triesLeft) {
             };
             return UploadProject(std::move(apart), false, done, stored, {}, full);
         }
+        // The first save has its answer: the game is the server's now, and the work goes on as a change of it, so that
+        // a save of it whose answer is lost is never sent again as the first save, which would make another game.
+        if (const std::optional<ApiDataZavvo> first = std::exchange(firstSave, std::nullopt)) {
+            Guarded("Keeping the game that the first save made", [&] {
+                const std::string png = DeviceProjects::Cover(first->header->Url);
+                ForgetTemporary(first->header->Url);
+                KeepOnDevice(*made, png, false);
+                TransitionManager::I().SyncOffline(header);
+            });
+        }
+        user.CurrentZavvo = *made;
         ApiDataZavvo next = project;
         next.header->Url = header.Url;
         next.header->Timestamp = header.Timestamp;
