@@ -181,7 +181,9 @@ TEST_F(Fields, TheCursorBlinksAtTheDesktopsPaceThenRestsLitUntilTheTextChanges) 
         // Ten seconds of blinks after the click, which a loaded machine's late timer stretches.
         const QQuickItem& cursor = ui.Get(name + "/cursor");
         EXPECT_TRUE(Application::PumpUntil([&] { return cursor.property("resting").toBool(); }, 60s));
-        framesDrawnIn(200ms);
+        // The frame that shows it lit may come late too, but a blink leaves no gap as long as this between frames.
+        for (int wait = 0; wait < 30 && framesDrawnIn(700ms) > 0; ++wait) {
+        }
         EXPECT_EQ(framesDrawnIn(1500ms), 0) << name.toStdString();
         EXPECT_EQ(ui.Get(name + "/cursor").opacity(), 1) << name.toStdString();
         ui.Type("x");
