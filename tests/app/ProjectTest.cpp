@@ -135,6 +135,27 @@ protected:
         const auto request = ApiRequest::UserZavvos({}, user.UserHref(), user.UserToken(), "-created_at", 50, 0);
         return ApiDataZavvoHeader::CreateList(TestServer::Fetch(request).body).value();
     }
+    /// Changes the game offline, its change refused once online, and deletes it from the player: `meanwhile` comes just
+    /// before the deletion.
+    void DeleteWithAChangeThatHasNotReachedTheServer(const std::string& url,
+                                                     const std::function<void()>& meanwhile = {}) {
+        Launch({.user = "ada"});
+        Sync();
+        GoOffline();
+        ChangeOffline(url, "Here");
+        Server().network.Mend();
+        Server().network.Answer("POST /zavvos/", 500);
+        ASSERT_TRUE(ui->StepUntil([] { return ConnectionProxy::IsOnline(); }));
+        OpenPlayer(ApiDataZavvo::Create(OnServer(url).header.value()));
+        ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
+        Server().network.Mend();
+        if (meanwhile)
+            meanwhile();
+        ui->Click("delete");
+        ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
+        ui->Click("YesNoPanel/yes");
+        WaitForScene(SceneNames::Community);
+    }
     static void PickNext(const std::filesystem::path& path) {
         Desktop::Current().pick = [path](const Desktop::Picker&, const Desktop::Picked& done) { done(path); };
     }
@@ -571,20 +592,7 @@ TEST_F(Project, OnesOwnGameReachedByALinkOrFromAnotherGameOpensWithTheChangeThat
 
 TEST_F(Project, AGameDeletedHereDoesNotComeBackWithAChangeThatHadNotReachedTheServer) {
     const std::string url = Publish("ada", MakeGame("Maze")).Url;
-    Launch({.user = "ada"});
-    Sync();
-    GoOffline();
-    ChangeOffline(url, "Here");
-    Server().network.Mend();
-    Server().network.Answer("POST /zavvos/", 500);
-    ASSERT_TRUE(ui->StepUntil([] { return ConnectionProxy::IsOnline(); }));
-    OpenPlayer(ApiDataZavvo::Create(OnServer(url).header.value()));
-    ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
-    Server().network.Mend();
-    ui->Click("delete");
-    ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
-    ui->Click("YesNoPanel/yes");
-    WaitForScene(SceneNames::Community);
+    DeleteWithAChangeThatHasNotReachedTheServer(url);
     Sync();
     EXPECT_THAT(HeadersOnServer(), IsEmpty());
     EXPECT_THAT(DeviceProjects::ChangedUrls(), IsEmpty());
@@ -594,21 +602,7 @@ TEST_F(Project, AGameDeletedHereDoesNotComeBackWithAChangeThatHadNotReachedTheSe
 // server: the feed's next pass brings this computer the server's copy of it, and not the change that was given up.
 TEST_F(Project, AGameWhoseDeletionDidNotHappenComesBackAsTheServerHasIt) {
     const std::string url = Publish("ada", MakeGame("Maze")).Url;
-    Launch({.user = "ada"});
-    Sync();
-    GoOffline();
-    ChangeOffline(url, "Here");
-    Server().network.Mend();
-    Server().network.Answer("POST /zavvos/", 500);
-    ASSERT_TRUE(ui->StepUntil([] { return ConnectionProxy::IsOnline(); }));
-    OpenPlayer(ApiDataZavvo::Create(OnServer(url).header.value()));
-    ASSERT_TRUE(ui->WaitFor("LoadingManager/play"));
-    Server().network.Mend();
-    Server().network.Answer("POST /zavvos/", 200, "{}");
-    ui->Click("delete");
-    ASSERT_TRUE(ui->WaitFor("YesNoPanel/yes"));
-    ui->Click("YesNoPanel/yes");
-    WaitForScene(SceneNames::Community);
+    DeleteWithAChangeThatHasNotReachedTheServer(url, [this] { Server().network.Answer("POST /zavvos/", 200, "{}"); });
     Server().network.Mend();
     Sync();
     ASSERT_EQ(HeadersOnServer().size(), 1u);
