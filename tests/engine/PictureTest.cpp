@@ -166,6 +166,30 @@ TEST_F(PictureTest, FollowsTexturesThatChangeOrAreReplaced) {
     }
 }
 
+TEST_F(PictureTest, ManySmallPicturesAreDrawnRightInEveryFrameWhileTheAtlasGrowsForThem) {
+    // 160 pictures of 100 x 100 pixels, each shown at its size: more than an atlas of 1024 x 1024 holds, so the first
+    // frames show some from the atlas and the rest from their own textures, until it has grown for all.
+    constexpr int Columns = 16, Rows = 10, Side = 100;
+    Screen::SetSize(Columns * Side, Rows * Side);
+    camera.SetOrthographicSize(Rows * Side / 2.f);
+    camera.GetNode().SetPosition(Vec2(Columns * Side, Rows * Side) / 2.f);
+    const auto colorOf = [](int i) {
+        return Pixel{static_cast<std::uint8_t>(i * 53 % 256), static_cast<std::uint8_t>(i), 200, 255};
+    };
+    for (int i = 0; i < Columns * Rows; ++i) {
+        const Vec2 center = (Vec2(i % Columns, i / Columns) + 0.5f) * static_cast<float>(Side);
+        Place<SpriteRenderer>(center, Painted(Side, [&](int, int) { return colorOf(i); }));
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        const Image shot = Shot();
+        for (int i = 0; i < Columns * Rows; ++i) {
+            const int left = i % Columns * Side, top = i / Columns * Side;
+            for (const auto& [x, y] : {std::pair{Side / 2, Side / 2}, {2, 2}, {Side - 3, Side - 3}})
+                ASSERT_THAT(shot.At(left + x, top + y), Is(colorOf(i))) << "picture " << i << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(PictureTest, APictureFromAFileHoldsNoPixelsOnceDrawnAndIsDecodedAgainForEachNewUse) {
     // Too large for the atlas at its size.
     Image quarters(320, 160);

@@ -7,7 +7,10 @@
 namespace zavvo {
 namespace {
 
-constexpr int Side = 2048;
+/// An atlas starts small, as most games show few small pictures, and doubles its sides while they do not fit, since a
+/// software renderer holds every texel of it in memory.
+constexpr int FirstSide = 512;
+constexpr int LargestSide = 2048;
 constexpr int LargestCopy = 256;
 /// Each copy's edge is repeated around it, so that filtering does not reach its neighbours.
 constexpr int Margin = 1;
@@ -37,11 +40,16 @@ bool IsInsideTexture(const Vertex& vertex) {
 GlAtlas::GlAtlas() {
     initializeOpenGLFunctions();
     glGenTextures(1, &name);
-    Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Side, Side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    Allocate(FirstSide);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlAtlas::Allocate(int newSide) {
+    side = newSide;
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 GlAtlas::~GlAtlas() {
@@ -55,7 +63,11 @@ void GlAtlas::Bind() {
 void GlAtlas::BeginPicture() {
     ++picture;
     std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); });
-    if (full && areaInUse < Side * Side / 2 && picture - lastReset >= PicturesBetweenResets) {
+    // The quads of a picture point into the atlas as it is, so it changes only between pictures.
+    const bool grows = full && side < LargestSide;
+    if (grows || (full && areaInUse < side * side / 2 && picture - lastReset >= PicturesBetweenResets)) {
+        if (grows)
+            Allocate(2 * side);
         copies.clear();
         shelves.clear();
         full = false;
@@ -75,7 +87,7 @@ bool GlAtlas::Adopt(std::span<Vertex, 4> quad, const std::shared_ptr<const Textu
     if (std::exchange(copy->lastPicture, picture) != picture)
         areaInUse += size.x * size.y;
     for (Vertex& vertex : quad)
-        vertex.uv = (glm::vec2(copy->corner + Margin) + vertex.uv * glm::vec2(size)) / static_cast<float>(Side);
+        vertex.uv = (glm::vec2(copy->corner + Margin) + vertex.uv * glm::vec2(size)) / static_cast<float>(side);
     return true;
 }
 
@@ -97,10 +109,10 @@ GlAtlas::Copy* GlAtlas::FindOrAdd(const std::shared_ptr<const Texture>& texture,
 std::optional<glm::ivec2> GlAtlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
     auto shelf =
-        std::ranges::find_if(shelves, [&](Shelf row) { return row.height == height && row.used + size.x <= Side; });
+        std::ranges::find_if(shelves, [&](Shelf row) { return row.height == height && row.used + size.x <= side; });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-        if (top + height > Side)
+        if (top + height > side)
             return std::nullopt;
         shelf = shelves.insert(shelves.end(), {top, height});
     }

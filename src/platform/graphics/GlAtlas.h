@@ -9,7 +9,8 @@
 
 namespace zavvo {
 
-/// One texture that gathers small copies of many, each reduced to about the size at which it is shown. A software
+/// One texture that gathers small copies of many, each reduced to about the size at which it is shown, and grows while
+/// they do not fit. A software
 /// renderer spends longer on changing textures than on painting a small sprite, and this saves most of the changes.
 class GlAtlas : private QOpenGLFunctions {
 public:
@@ -40,11 +41,14 @@ private:
         int used = 0;
     };
 
+    /// Gives the texture that many texels on each side, leaving what it held undefined.
+    void Allocate(int newSide);
     Copy* FindOrAdd(const std::shared_ptr<const Texture>& texture, glm::ivec2 size);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
     void Upload(const Image& image, const Copy& copy);
 
     GLuint name = 0;
+    int side = 0;
     std::unordered_map<const Texture*, Copies> copies;
     std::vector<Shelf> shelves;
     bool full = false;

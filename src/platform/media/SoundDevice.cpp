@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -22,6 +23,15 @@ ALint Query(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);
     return value;
+}
+
+std::vector<std::int16_t> ToShorts(const std::vector<float>& samples) {
+    std::vector<std::int16_t> shorts(samples.size());
+    std::ranges::transform(samples, shorts.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::isfinite(sample) ? std::lround(std::clamp(sample, -1.f, 1.f) * 32767.f)
+                                                               : 0);
+    });
+    return shorts;
 }
 
 /// An open OpenAL device with its voices. Only one exists at a time.
@@ -116,10 +126,11 @@ private:
                 return buffer.name;
         Buffer& buffer = buffers.emplace_back(Buffer{0, sound});
         alGenBuffers(1, &buffer.name);
-        const std::vector<float>& samples = sound->Samples();
-        alBufferData(buffer.name, sound->channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-                     samples.data(), static_cast<ALsizei>(sound->Frames() * sound->channels * sizeof(float)),
-                     sound->sampleRate);
+        // The library keeps its copy in the format that it is given, and 16 bits a sample, which is what the files
+        // hold, take half the memory of floats: a song's copy is the largest thing that a game keeps.
+        const std::vector<std::int16_t> samples = ToShorts(sound->Samples());
+        alBufferData(buffer.name, sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), sound->sampleRate);
         // The library keeps a copy of its own for as long as the sound lives.
         sound->FreeSamples();
         return buffer.name;
