@@ -296,6 +296,27 @@ TEST_F(ViewportTest, AHiddenViewportHoldsNothingOfItsLastPicture) {
     EXPECT_EQ(texture.use_count(), 1);
 }
 
+TEST_F(ViewportTest, TheSmallPicturesOfAGameShownAfterOneThatWasLeftAreDrawn) {
+    Node::Create("Camera").AddComponent<Camera>().SetClearColor(Color{0, 0, 1});
+    const auto showBox = [](Pixel color) -> Node& {
+        Node& box = Node::Create("Box");
+        box.AddComponent<SpriteRenderer>(Sprite::Create(Texture::Create(Image(4, 4, color)), 1));
+        return box;
+    };
+    Node& left = showBox({255, 0, 0, 255});
+    Step();
+    ASSERT_EQ(window.grabWindow().pixelColor(150, 50), Qt::red);
+
+    // The frames after the one without it paint nothing, and let go of what held its pictures.
+    left.Destroy();
+    Step();
+    ASSERT_EQ(window.grabWindow().pixelColor(150, 50), Qt::blue);
+    window.grabWindow();
+    showBox({0, 255, 0, 255});
+    Step();
+    EXPECT_EQ(window.grabWindow().pixelColor(150, 50), Qt::green);
+}
+
 TEST_F(ViewportTest, PassesOnTheMouseAndFingersWithYUp) {
     QTest::mousePress(&window, Qt::LeftButton, {}, {60, 30});
     QTest::mousePress(&window, Qt::RightButton, {}, {60, 30});
