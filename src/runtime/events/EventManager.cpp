@@ -1,6 +1,7 @@
 #include "runtime/events/EventManager.h"
 
 #include "engine/scene/Guarded.h"
+#include "runtime/behaviour/ColliderBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/Singletons.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
@@ -81,6 +82,7 @@ void EventManager::OnFrame() {
         if (sentence->IsValidForRuntime() && sentence->IsActive)
             Guarded(sentence->name, [&] { evaluator.Evaluate(*sentence); });
     }
+    ColliderBehavior::EndCollisionRound();
     TickObjects<&ZObject::EventManagerLateTick>(*scene);
 }
 

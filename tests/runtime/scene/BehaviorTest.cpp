@@ -105,16 +105,27 @@ TEST_F(Behaviors, ThoseAddedDuringPlayWaitForTheNextRun) {
     EXPECT_EQ(tally.ticks, 3);
 }
 
+/// Overrides a tick for the classes that derive from it.
+class LateTicker : public ZBehavior {
+public:
+    void EventManagerLateTick() override {}
+};
+class InheritedLateTicker final : public LateTicker {
+private:
+    void EventManagerTick() override {}
+};
+
 // A frame calls the ticks of only those behaviours whose classes override them: privately, or in a base class, too.
 TEST_F(Behaviors, HaveTheTickHooksThatTheirClassesOverride) {
     constexpr unsigned Both = ZBehavior::TickBeforeSentences | ZBehavior::TickAfterSentences;
+    EXPECT_EQ(ZBehavior::TickHooksOf<InheritedLateTicker>(), Both);
     ZSceneObject& cat = Add("Cat");
-    EXPECT_EQ(cat.BaseBehavior().TickHooks(), Both);
+    EXPECT_EQ(cat.BaseBehavior().TickHooks(), ZBehavior::TickBeforeSentences);
     EXPECT_EQ(System().TickHooks(), Both);
     EXPECT_EQ(CameraBehavior().TickHooks(), 0u);
     EXPECT_EQ(Give(cat, "SamplePicture").TickHooks(), 0u);
     EXPECT_EQ(Give(cat, "SampleTally").TickHooks(), ZBehavior::TickBeforeSentences);
-    EXPECT_EQ(cat.TickHooks(), Both);
+    EXPECT_EQ(cat.TickHooks(), ZBehavior::TickBeforeSentences);
 }
 
 TEST_F(Behaviors, TwoOfOneNameStayTwoThroughLoadUndoCopyAndClone) {
