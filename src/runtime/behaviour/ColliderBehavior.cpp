@@ -354,6 +354,10 @@ void ColliderBehavior::OnContactBegin(const Contact& contact) {
 }
 
 void ColliderBehavior::AddToCollisions(Node& other) {
+    if (collisionsRound != collisionRound) {
+        collidedWithObject.clear();
+        collisionsRound = collisionRound;
+    }
     if (!Holds(collidedWithObject, other))
         collidedWithObject.emplace_back(&other);
 }
@@ -377,7 +381,7 @@ void ColliderBehavior::CleanTouchedObjects() {
 }
 
 bool ColliderBehavior::CollidedWithObject(const ZObject& other) const {
-    return Holds(collidedWithObject, other.GetNode());
+    return collisionsRound == collisionRound && Holds(collidedWithObject, other.GetNode());
 }
 
 bool ColliderBehavior::IsTouchingObject(const ZObject& other) const {

@@ -57,12 +57,12 @@ public:
     void CallUpdateColliderOptionsUI(bool isEditable);
     void CallUpdateColliderSizeUI();
 
+    /// Ends the round of the contacts that began since the sentences were last evaluated: the event manager calls this
+    /// each frame once they have been. Each collider forgets the contacts of an earlier round when it is next asked or
+    /// told of one, so that a frame need not visit the thousands of colliders that met nothing.
+    static void EndCollisionRound() { ++collisionRound; }
+
     void PropertyUpdated(Symbol name) override;
-    void EventManagerLateTick() override {
-        // Most lists are empty, and leaving them so keeps their line of memory clean.
-        if (!collidedWithObject.empty())
-            collidedWithObject.clear();
-    }
     void RuntimeToggledLogic() override;
     void OnDisable() override { CleanTouchedObjects(); }
 
@@ -93,7 +93,11 @@ private:
     Vec2 BoxSize() const { return Get("Collider Size").ToVec3(); }
     float Radius() const { return Get("Collider Radius").ToFloat(0.5f); }
 
+    static inline std::uint64_t collisionRound = 0;
+
+    /// Of the round `collisionsRound`, which may be over.
     std::vector<Handle<Node>> collidedWithObject;
+    std::uint64_t collisionsRound = 0;
     std::vector<Handle<Node>> touchingObject;
     Handle<Collider> objectCollider;
     std::vector<Handle<Collider>> groupColliders;

@@ -25,6 +25,7 @@ void DestroyBehavior(const ZObject& object, Symbol name) {
 } // namespace
 
 void ZObject::ListBehaviors() const {
+    ++listings;
     entriesVersion = GetNode().ComponentsVersion();
     entries.clear();
     tickHooks = 0;

@@ -57,6 +57,8 @@ public:
     }
     /// The `ZBehavior::TickHook`s of its behaviours together.
     unsigned TickHooks() const { return Entries(), tickHooks; }
+    /// Grows each time that any object lists its behaviours anew, which may change its `TickHooks`.
+    static std::uint64_t Listings() { return listings; }
 
     void SaveObjectState();
     void ResetObjectState();
@@ -85,6 +87,8 @@ private:
     }
     void ListBehaviors() const;
     std::vector<ZObject*> OtherMembersOfClass() const;
+
+    static inline std::uint64_t listings = 0;
 
     bool isRunning = false;
     /// A copy of the first entry, usually the base behaviour, which play finds without reading the list.

@@ -1,6 +1,7 @@
 #include "runtime/events/EventManager.h"
 
 #include "engine/scene/Guarded.h"
+#include "runtime/behaviour/ColliderBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
 #include "runtime/infra/Singletons.h"
 #include "runtime/scene/BaseEnvironmentManager.h"
@@ -15,7 +16,9 @@ bool Restarts(const std::shared_ptr<EventSentence>& sentence) {
     });
 }
 
-template <void (ZObject::*Tick)()> void TickObjects(const BaseEnvironmentManager& scene) {
+/// Ticks every object, and adds to `lateTickers` those that may have something to do after the sentences.
+template <void (ZObject::*Tick)()>
+void TickObjects(const BaseEnvironmentManager& scene, std::vector<Handle<ZObject>>* lateTickers = nullptr) {
     // A tick may add and remove objects.
     for (std::size_t i = 0; i < scene.ObjectList().size(); ++i) {
         // A scene may have thousands of objects, far apart in memory: ask for those ahead, in two stages, as the class
@@ -25,8 +28,13 @@ template <void (ZObject::*Tick)()> void TickObjects(const BaseEnvironmentManager
             scene.ObjectList()[i + 2 * Ahead].Prefetch();
         if (const ZObject* next = i + Ahead < scene.ObjectList().size() ? scene.ObjectList()[i + Ahead].Get() : nullptr)
             next->Prefetch();
-        if (ZObject* object = scene.ObjectList()[i])
-            Guarded("An object's tick", [&] { (object->*Tick)(); });
+        ZObject* object = scene.ObjectList()[i];
+        if (!object)
+            continue;
+        // One that is not playing may still gain behaviours.
+        if (lateTickers && ((object->TickHooks() & ZBehavior::TickAfterSentences) != 0 || !object->IsRunning()))
+            lateTickers->emplace_back(object);
+        Guarded("An object's tick", [&] { (object->*Tick)(); });
     }
 }
 
@@ -73,7 +81,10 @@ void EventManager::OnFrame() {
     const BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance();
     if (!scene || !scene->Play().IsRunning())
         return;
-    TickObjects<&ZObject::EventManagerTick>(*scene);
+    const std::uint64_t listChanges = scene->ObjectListChanges();
+    const std::uint64_t listings = ZObject::Listings();
+    lateTickers.clear();
+    TickObjects<&ZObject::EventManagerTick>(*scene, &lateTickers);
     sentences = events;
     // A sentence that restarts the game rebuilds the list, and the walk goes on in the new one.
     for (std::size_t i = 0; i < sentences.size(); ++i) {
@@ -81,7 +92,17 @@ void EventManager::OnFrame() {
         if (sentence->IsValidForRuntime() && sentence->IsActive)
             Guarded(sentence->name, [&] { evaluator.Evaluate(*sentence); });
     }
-    TickObjects<&ZObject::EventManagerLateTick>(*scene);
+    ColliderBehavior::EndCollisionRound();
+    // Most objects have nothing to do after the sentences. While the list and the objects' behaviours are as the first
+    // walk found them, the walk after the sentences visits only those that have, in the list's order.
+    if (scene->ObjectListChanges() != listChanges || ZObject::Listings() != listings) {
+        TickObjects<&ZObject::EventManagerLateTick>(*scene);
+        return;
+    }
+    for (std::size_t i = 0; i < lateTickers.size(); ++i) {
+        if (ZObject* object = lateTickers[i])
+            Guarded("An object's tick", [&] { object->EventManagerLateTick(); });
+    }
 }
 
 void EventManager::RemoveEventSentence(const EventSentence* sentence) {

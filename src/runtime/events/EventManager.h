@@ -58,6 +58,8 @@ private:
     /// The order from before play.
     EventSentences tempEvents;
     SentenceEvaluator evaluator;
+    /// The objects of this frame's list that may have something to do after the sentences.
+    std::vector<Handle<ZObject>> lateTickers;
 };
 
 } // namespace zavvo

@@ -51,6 +51,7 @@ void BaseEnvironmentManager::OnCreate() {
     cameraBehavior = addCameraBehavior ? &addCameraBehavior(cameraNode) : &cameraNode.AddComponent<ZCameraBehavior>();
 
     objectList = {systemBehavior->ThisObject(), &cameraObject};
+    ++objectListChanges;
     Screen::Resized().Subscribe(this, [this] { view.OnWindowsResized(); });
 }
 
@@ -147,8 +148,10 @@ void BaseEnvironmentManager::RemoveObject(ZObject* obj, const Removal& how) {
 
     groupManager.RemoveFromAnyGroup(*obj, false);
     // Clearing and Stop remove from the end.
-    if (const auto entry = std::find(objectList.rbegin(), objectList.rend(), obj); entry != objectList.rend())
+    if (const auto entry = std::find(objectList.rbegin(), objectList.rend(), obj); entry != objectList.rend()) {
         objectList.erase(std::prev(entry.base()));
+        ++objectListChanges;
+    }
 
     if (placed) {
         placed->BaseBehavior().Unglue();

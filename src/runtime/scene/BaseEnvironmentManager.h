@@ -43,7 +43,12 @@ public:
     /// "System", "Camera", and then the others in order of creation. Actions change it: walk it by index.
     const std::vector<Handle<ZObject>>& ObjectList() const { return objectList; }
     /// For the objects that are made elsewhere: the variables' object and the owners of groups.
-    void AddToObjectList(ZObject& object) { objectList.push_back(&object); }
+    void AddToObjectList(ZObject& object) {
+        objectList.push_back(&object);
+        ++objectListChanges;
+    }
+    /// Grows with every change of `ObjectList`.
+    std::uint64_t ObjectListChanges() const { return objectListChanges; }
     /// The placed ones.
     std::vector<ZSceneObject*> SceneObjects() const;
     ZObject* GetObject(const ZObject* objToFind) const;
@@ -130,6 +135,7 @@ private:
 
     CameraFactory addCameraBehavior;
     std::vector<Handle<ZObject>> objectList;
+    std::uint64_t objectListChanges = 0;
     DepthOrder depth{objectList};
     GameClasses classes;
     GameView view{*this};

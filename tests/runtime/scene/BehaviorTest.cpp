@@ -105,16 +105,75 @@ TEST_F(Behaviors, ThoseAddedDuringPlayWaitForTheNextRun) {
     EXPECT_EQ(tally.ticks, 3);
 }
 
+/// Counts the ticks after the sentences.
+class LateCount final : public ZBehavior {
+public:
+    static constexpr BehaviorDeclaration Declaration{.className = "SampleLateCount",
+                                                     .name = "LateCount",
+                                                     .version = {1, 0, 0},
+                                                     .attributes = AdditionalFunctionality};
+
+    void EventManagerLateTick() override { ++lateTicks; }
+    int lateTicks = 0;
+
+private:
+    void BehaviorSetup() override { Identify(); }
+};
+
+// An object has its tick after the sentences in each frame in which it is in the scene's list by then: a clone that
+// the sentences take from the pool has its first one in that frame, and one that they put back has none.
+TEST_F(Behaviors, TickAfterTheSentencesWhenInTheListByThen) {
+    ComponentHelper::Register<LateCount>();
+    ZSceneObject& cat = Add("Cat");
+    ZSceneObject& gun = Add("Gun");
+    ZSceneObject& shot = Add("Shot");
+    auto& still = Give<LateCount>(cat, "SampleLateCount");
+    Give(shot, "SampleLateCount");
+    When(System(), "KeyDown", KeyCode::Space).Do(gun, "CloneObject", shot);
+    When(shot, "IsHidden", true).Do(shot, "RemoveClone");
+    const auto lateTicksOf = [](const ZObject& object) {
+        return dynamic_cast<const LateCount&>(*object.GetBehaviorByName("LateCount")).lateTicks;
+    };
+    Play(2);
+    EXPECT_EQ(still.lateTicks, 2);
+
+    Press(KeyCode::Space);
+    ASSERT_EQ(Clones().size(), 1u);
+    ZSceneObject& clone = *Clones().front();
+    EXPECT_EQ(lateTicksOf(clone), 1);
+    Step(2);
+    EXPECT_EQ(lateTicksOf(clone), 3);
+
+    Set(clone, "Hidden", true);
+    Step();
+    EXPECT_TRUE(Clones().empty());
+    EXPECT_EQ(lateTicksOf(clone), 3);
+    Step();
+    EXPECT_EQ(lateTicksOf(clone), 3);
+    EXPECT_EQ(still.lateTicks, 7);
+}
+
+/// Overrides a tick for the classes that derive from it.
+class LateTicker : public ZBehavior {
+public:
+    void EventManagerLateTick() override {}
+};
+class InheritedLateTicker final : public LateTicker {
+private:
+    void EventManagerTick() override {}
+};
+
 // A frame calls the ticks of only those behaviours whose classes override them: privately, or in a base class, too.
 TEST_F(Behaviors, HaveTheTickHooksThatTheirClassesOverride) {
     constexpr unsigned Both = ZBehavior::TickBeforeSentences | ZBehavior::TickAfterSentences;
+    EXPECT_EQ(ZBehavior::TickHooksOf<InheritedLateTicker>(), Both);
     ZSceneObject& cat = Add("Cat");
-    EXPECT_EQ(cat.BaseBehavior().TickHooks(), Both);
+    EXPECT_EQ(cat.BaseBehavior().TickHooks(), ZBehavior::TickBeforeSentences);
     EXPECT_EQ(System().TickHooks(), Both);
     EXPECT_EQ(CameraBehavior().TickHooks(), 0u);
     EXPECT_EQ(Give(cat, "SamplePicture").TickHooks(), 0u);
     EXPECT_EQ(Give(cat, "SampleTally").TickHooks(), ZBehavior::TickBeforeSentences);
-    EXPECT_EQ(cat.TickHooks(), Both);
+    EXPECT_EQ(cat.TickHooks(), ZBehavior::TickBeforeSentences);
 }
 
 TEST_F(Behaviors, TwoOfOneNameStayTwoThroughLoadUndoCopyAndClone) {
