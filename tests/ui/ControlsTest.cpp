@@ -169,7 +169,11 @@ TEST_F(Fields, TheCursorBlinksAtTheDesktopsPaceThenRestsLitUntilTheTextChanges) 
         TextField { objectName: "field" }
         TextArea { objectName: "area" } })");
     int frames = 0;
-    QObject::connect(ui.Get("field").window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    int framesSinceTheCursorChanged = 0;
+    QObject::connect(ui.Get("field").window(), &QQuickWindow::frameSwapped, [&] {
+        ++frames;
+        ++framesSinceTheCursorChanged;
+    });
     const auto framesDrawnIn = [&](std::chrono::milliseconds time) {
         frames = 0;
         Application::PumpUntil([] { return false; }, time);
@@ -178,12 +182,14 @@ TEST_F(Fields, TheCursorBlinksAtTheDesktopsPaceThenRestsLitUntilTheTextChanges) 
     for (const QString name : {"field", "area"}) {
         ui.Click(name);
         EXPECT_GE(framesDrawnIn(1500ms), 2) << name.toStdString();
-        // Ten seconds of blinks after the click, which a loaded machine's late timer stretches.
-        const QQuickItem& cursor = ui.Get(name + "/cursor");
-        EXPECT_TRUE(Application::PumpUntil([&] { return cursor.property("resting").toBool(); }, 60s));
-        // The frame that shows it lit may come late too, but a blink leaves no gap as long as this between frames.
-        for (int wait = 0; wait < 30 && framesDrawnIn(700ms) > 0; ++wait) {
-        }
+        // Ten seconds of blinks after the click, which a loaded machine's late timer stretches, and then the frame that
+        // shows the cursor as it rests, which such a machine may draw late too.
+        QQuickItem& cursor = ui.Get(name + "/cursor");
+        const QMetaObject::Connection watching = QObject::connect(
+            &cursor, &QQuickItem::opacityChanged, [&framesSinceTheCursorChanged] { framesSinceTheCursorChanged = 0; });
+        EXPECT_TRUE(Application::PumpUntil(
+            [&] { return cursor.property("resting").toBool() && framesSinceTheCursorChanged > 0; }, 60s));
+        QObject::disconnect(watching);
         EXPECT_EQ(framesDrawnIn(1500ms), 0) << name.toStdString();
         EXPECT_EQ(ui.Get(name + "/cursor").opacity(), 1) << name.toStdString();
         ui.Type("x");
