@@ -185,12 +185,19 @@ TEST_F(Fields, TheCursorBlinksAtTheDesktopsPaceThenRestsLitUntilTheTextChanges) 
         // Ten seconds of blinks after the click, which a loaded machine's late timer stretches, and then the frame that
         // shows the cursor as it rests, which such a machine may draw late too.
         QQuickItem& cursor = ui.Get(name + "/cursor");
-        const QMetaObject::Connection watching = QObject::connect(
-            &cursor, &QQuickItem::opacityChanged, [&framesSinceTheCursorChanged] { framesSinceTheCursorChanged = 0; });
+        int cursorChanges = 0;
+        const QMetaObject::Connection watching = QObject::connect(&cursor, &QQuickItem::opacityChanged, [&] {
+            ++cursorChanges;
+            framesSinceTheCursorChanged = 0;
+        });
         EXPECT_TRUE(Application::PumpUntil(
             [&] { return cursor.property("resting").toBool() && framesSinceTheCursorChanged > 0; }, 60s));
+        // Resting, it changes no more. A loaded machine may draw a frame for reasons of its own, but a blink would
+        // draw three in this time.
+        cursorChanges = 0;
+        EXPECT_LE(framesDrawnIn(1500ms), 1) << name.toStdString();
+        EXPECT_EQ(cursorChanges, 0) << name.toStdString();
         QObject::disconnect(watching);
-        EXPECT_EQ(framesDrawnIn(1500ms), 0) << name.toStdString();
         EXPECT_EQ(ui.Get(name + "/cursor").opacity(), 1) << name.toStdString();
         ui.Type("x");
         EXPECT_GE(framesDrawnIn(1500ms), 2) << name.toStdString();
