@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t MostReaders = 32;
 constexpr int BusyTimeoutMs = 10'000;
+constexpr int PageCacheKiB = 256;
 constexpr int SchemaVersion = 3;
 
 // A record is known by its href, such as "/users/ID". `serial` is the order of creation, which times in whole seconds
@@ -149,7 +150,11 @@ UPDATE tokens SET used_at = unixepoch();
 std::unique_ptr<Connection> Open(const std::filesystem::path& file, int mode) {
     // Counting its memory makes SQLite take one lock, shared by all connections, for every allocation.
     [[maybe_unused]] static const int Configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    return std::make_unique<Connection>(file.string(), mode | SQLITE_OPEN_NOMUTEX, BusyTimeoutMs);
+    auto connection = std::make_unique<Connection>(file.string(), mode | SQLITE_OPEN_NOMUTEX, BusyTimeoutMs);
+    // Each connection keeps the pages that it read, up to 2 MB by default, and the program's own server runs in the
+    // program: over an afternoon of games its few connections held 8 MB. The file's pages stay in the system's cache.
+    connection->exec(fmt::format("PRAGMA cache_size = -{}", PageCacheKiB));
+    return connection;
 }
 
 } // namespace
