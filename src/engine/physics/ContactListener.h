@@ -30,6 +30,11 @@ public:
     virtual void OnContactStay(const Contact& /*contact*/) {}
     virtual void OnContactEnd(const Contact& /*contact*/) {}
 
+    /// True for a listener that needs the stays only to learn again of the contacts that it forgot as a component was
+    /// switched on or off. It is then told of a lasting contact once after each switch of any component, in the first
+    /// step in which either node moves, and otherwise only when another listener of either node wants every stay.
+    virtual bool HearsStaysOnlyAfterSwitches() const { return false; }
+
 protected:
     ~ContactListener() = default;
 };

@@ -78,6 +78,8 @@ protected:
 private:
     void OnContactBegin(const Contact& contact) override;
     void OnContactStay(const Contact& contact) override { AddToTouches(contact.other); }
+    /// A lasting touch leaves the lists only as a collider behaviour is switched off (`CleanTouchedObjects`).
+    bool HearsStaysOnlyAfterSwitches() const override { return true; }
     void OnContactEnd(const Contact& contact) override { RemoveFromTouching(contact.other); }
 
     template <class Shape> Shape& UseShape();

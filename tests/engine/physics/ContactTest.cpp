@@ -35,6 +35,39 @@ TEST_F(Contacts, BeginStayAndEndOnceWhenTwoObjectsCross) {
     }
 }
 
+TEST_F(Contacts, LastingReachAListenerThatForgetsOnlyOnceAfterEachSwitchOnceEitherMoves) {
+    const Thing still = Box({0, 0});
+    const Thing mover = Box({0.5f, 0});
+    still.log.staysOnlyAfterSwitches = mover.log.staysOnlyAfterSwitches = true;
+    const auto staysIn = [&](int steps, Vec2 move = {0.01f, 0}) {
+        for (int step = 0; step < steps; ++step) {
+            mover.node.Translate(move);
+            Steps();
+        }
+        EXPECT_EQ(still.log.stays, mover.log.stays);
+        still.log.stays = 0;
+        return std::exchange(mover.log.stays, 0);
+    };
+    EXPECT_EQ(staysIn(10), 0);
+    EXPECT_EQ(mover.log.events, "+");
+
+    // Anywhere in the scene, by whatever means.
+    ContactLog& elsewhere = Node::Create("Elsewhere", &root).AddComponent<ContactLog>();
+    EXPECT_EQ(staysIn(10), 1);
+    elsewhere.SetEnabled(false);
+    EXPECT_EQ(staysIn(10), 1);
+    elsewhere.GetNode().SetActive(true);
+    EXPECT_EQ(staysIn(10), 0) << "Nothing was switched";
+    elsewhere.SetEnabled(true);
+    EXPECT_EQ(staysIn(10, {}), 0) << "Neither moved";
+    EXPECT_EQ(staysIn(10), 1);
+
+    // A listener that wants every stay hears each, and so do the others of both nodes.
+    still.node.AddComponent<ContactLog>();
+    EXPECT_EQ(staysIn(10), 10);
+    EXPECT_EQ(mover.log.events, "+=");
+}
+
 TEST_F(Contacts, TellWhereAndHowFastABodyStruck) {
     const Thing wall = Box({3, 0}, {1, 10});
     const Thing ball = Ball({0, 1}).Dynamic(0);

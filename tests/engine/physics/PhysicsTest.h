@@ -15,8 +15,12 @@ public:
     std::string events;
     std::optional<Contact> first;
     std::function<void(const Contact&)> onBegin;
+    int stays = 0;
+    /// Before the first step.
+    bool staysOnlyAfterSwitches = false;
 
 private:
+    bool HearsStaysOnlyAfterSwitches() const override { return staysOnlyAfterSwitches; }
     void OnContactBegin(const Contact& contact) override {
         events += '+';
         if (!first)
@@ -24,7 +28,10 @@ private:
         if (onBegin)
             onBegin(contact);
     }
-    void OnContactStay(const Contact&) override { events += events.ends_with('=') ? "" : "="; }
+    void OnContactStay(const Contact&) override {
+        ++stays;
+        events += events.ends_with('=') ? "" : "=";
+    }
     void OnContactEnd(const Contact&) override { events += '-'; }
 };
 

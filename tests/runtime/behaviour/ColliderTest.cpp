@@ -83,6 +83,25 @@ TEST_F(Colliders, ObjectsThatStartOverlappingTouchAgainAfterARestart) {
     EXPECT_EQ(hits.currValue(), 1);
 }
 
+TEST_F(Colliders, ThatForgotATouchWhileSwitchedOffLearnItAgainOnceSwitchedOn) {
+    ZSceneObject& cat = Add("Cat");
+    ZSceneObject& mat = Add("Mat", {0.5f, 0});
+    // Lasting contacts are told again only while one of the two moves.
+    Always().Do(cat, "MoveRightOverTime", 0.01f);
+    Play(3);
+    ASSERT_TRUE(cat.BaseBehavior().IsTouchingObject(mat));
+
+    for (ZSceneObject* off : {&cat, &mat}) {
+        off->BaseBehavior().SetEnabled(false);
+        Step(2);
+        EXPECT_FALSE(off->BaseBehavior().IsTouchingObject(off == &cat ? mat : cat)) << off->Name();
+        off->BaseBehavior().SetEnabled(true);
+        Step(2);
+        EXPECT_TRUE(cat.BaseBehavior().IsTouchingObject(mat)) << off->Name();
+        EXPECT_TRUE(mat.BaseBehavior().IsTouchingObject(cat)) << off->Name();
+    }
+}
+
 TEST_F(Colliders, FollowThePictureUnlessEditedByHand) {
     ZSceneObject& object = Add("Box", {0, 0}, {2, 3});
     ZBaseBehavior& base = object.BaseBehavior();

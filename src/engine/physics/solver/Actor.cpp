@@ -297,9 +297,12 @@ void Actor::Notify(void (ContactListener::*hook)(const Contact&), const Contact&
     if (listenersVersion != node->ComponentsVersion()) {
         listenersVersion = node->ComponentsVersion();
         listeners.clear();
+        hearsEveryStay = false;
         for (const auto& component : node->Components()) {
-            if (auto* hooks = dynamic_cast<ContactListener*>(component.get()))
+            if (auto* hooks = dynamic_cast<ContactListener*>(component.get())) {
                 listeners.push_back({component.get(), hooks});
+                hearsEveryStay = hearsEveryStay || !hooks->HearsStaysOnlyAfterSwitches();
+            }
         }
     }
     for (const Listener listener : listeners) {

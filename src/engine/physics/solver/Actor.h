@@ -79,6 +79,10 @@ public:
 
     /// Its pose, shape or filter changed since contacts were last looked for.
     bool moved = true;
+    /// Whether a listener of the node wants to hear of every step of a lasting contact, as the listeners were when it
+    /// was last told of one. A listener begins to listen only as a component is switched on, after which the contact
+    /// book tells every lasting contact again, and so brings this up to date.
+    bool hearsEveryStay = true;
     /// Its last collider was switched off, so its contacts are over even if another is switched on in time.
     bool interrupted = false;
     /// Its leaf in `KinematicOverlaps`.

@@ -1,6 +1,7 @@
 #include "engine/physics/solver/ContactBook.h"
 
 #include "engine/physics/ContactListener.h"
+#include "engine/scene/Component.h"
 
 namespace zavvo {
 namespace {
@@ -89,6 +90,9 @@ void ContactBook::PreSolve(b2Contact* contact, const b2Manifold*) {
 void ContactBook::CloseStep() {
     for (auto* list : {&ended, &begun, &stayed, &brief})
         list->clear();
+    // A listener forgets contacts only as a component is switched, its own or another's.
+    const std::uint64_t switches = Component::Switches();
+    const bool switched = switches != std::exchange(switchesSeen, switches);
     for (std::size_t i = 0; i < touches.size(); ++i) {
         Touch& touch = touches[i];
         if (!std::exchange(touch.reported, true)) {
@@ -97,8 +101,13 @@ void ContactBook::CloseStep() {
                 brief.push_back(i);
         } else if (touch.count == 0) {
             ended.push_back(i);
-        } else if (touch.first->moved || touch.second->moved) {
-            stayed.push_back(i);
+        } else {
+            touch.retell = touch.retell || switched;
+            const bool wanted = touch.retell || touch.first->hearsEveryStay || touch.second->hearsEveryStay;
+            if (wanted && (touch.first->moved || touch.second->moved)) {
+                stayed.push_back(i);
+                touch.retell = false;
+            }
         }
     }
 }

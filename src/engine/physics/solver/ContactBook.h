@@ -31,6 +31,8 @@ private:
         /// How many pairs of fixtures touch.
         int count = 0;
         bool reported = false;
+        /// To be told as it lasts in the next step in which either moves, to the listeners that hear only that.
+        bool retell = false;
         bool trigger = false;
         /// One is a one-way platform that lets the other through.
         bool passing = false;
@@ -54,6 +56,8 @@ private:
 
     /// Ascending indices. A contact that began and ended within the step is in both `begun` and `brief`.
     std::vector<std::size_t> ended, begun, stayed, brief;
+    /// `Component::Switches()` when the last step closed.
+    std::uint64_t switchesSeen = 0;
 };
 
 } // namespace zavvo
