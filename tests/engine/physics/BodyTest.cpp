@@ -139,6 +139,34 @@ TEST_F(Bodies, PassUpThroughAOneWayPlatformAndLandOnIt) {
     }
 }
 
+TEST_F(Bodies, AOneWayPlatformStaysOneWayWhileOthersComeAndGo) {
+    const Thing platform = Box({0, 2}, {10, 0.3f});
+    const Thing other = Box({20, 2}, {4, 0.3f});
+    other.body.SetOneWay(true);
+    Steps(1);
+    platform.body.SetOneWay(true);
+    // After each change a box passes up through the platform and lands on it, beside those before.
+    float x = -3;
+    for (const auto& change : std::initializer_list<std::function<void()>>{
+             [&] { other.node.Destroy(); },
+             [&] { platform.body.SetOneWay(false), Steps(1), platform.body.SetOneWay(true); },
+             [&] {
+                 platform.collider.SetOffset({0, 0.01f});
+             },
+             [&] {
+                 Box({20, 2}, {4, 0.3f}).body.SetOneWay(true);
+             },
+         }) {
+        change();
+        Steps(1);
+        const Thing box = Box({x, 0}).Dynamic();
+        box.body.SetVelocity({0, 90});
+        Steps(150);
+        EXPECT_NEAR(box.At().y, 2.65, 0.02) << x;
+        x += 2;
+    }
+}
+
 TEST_F(Bodies, HaveNoShapeAtASenselessSize) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Thing wall = Box({0, 0}, {5, 5});

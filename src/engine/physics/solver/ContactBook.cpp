@@ -78,6 +78,9 @@ void ContactBook::EndContact(b2Contact* contact) {
 }
 
 void ContactBook::PreSolve(b2Contact* contact, const b2Manifold*) {
+    // Most games have no one-way platform, and the actors of each contact lie far apart.
+    if (oneWayActors == 0)
+        return;
     const Actor& first = ActorOf(*contact->GetFixtureA());
     const Actor& second = ActorOf(*contact->GetFixtureB());
     if (!first.IsOneWay() && !second.IsOneWay())

@@ -24,6 +24,9 @@ public:
     void CloseStep();
     void Report();
 
+    /// Counts the actors that are one-way platforms, as they come, go and change.
+    void CountOneWay(int change) { oneWayActors += change; }
+
 private:
     struct Touch {
         Actor* first;
@@ -53,6 +56,7 @@ private:
 
     std::vector<Touch> touches;
     std::unordered_map<std::uint64_t, std::size_t> indices;
+    int oneWayActors = 0;
 
     /// Ascending indices. A contact that began and ended within the step is in both `begun` and `brief`.
     std::vector<std::size_t> ended, begun, stayed, brief;

@@ -118,7 +118,7 @@ void PhysicsWorld::ApplyChanges() {
         if (actor && (!needed || actor->interrupted))
             Retire(*std::exchange(actor, nullptr));
         if (actor)
-            actor->Rebuild(std::move(parts));
+            Rebuild(*actor, std::move(parts));
         else if (needed)
             CreateActor(*change.node, std::move(parts));
     }
@@ -195,8 +195,14 @@ Actor* PhysicsWorld::FindActor(std::uint64_t nodeId) const {
 Actor& PhysicsWorld::CreateActor(Node& node, Actor::Parts parts) {
     Actor& actor = *actors.emplace_back(std::make_unique<Actor>(world, node, ++lastSerial));
     actorsByNode[node.InstanceId()] = &actor;
-    actor.Rebuild(std::move(parts));
+    Rebuild(actor, std::move(parts));
     return actor;
+}
+
+void PhysicsWorld::Rebuild(Actor& actor, Actor::Parts parts) {
+    book.CountOneWay(-static_cast<int>(actor.IsOneWay()));
+    actor.Rebuild(std::move(parts));
+    book.CountOneWay(static_cast<int>(actor.IsOneWay()));
 }
 
 Actor& PhysicsWorld::ActorFor(Node& node) {
@@ -209,6 +215,7 @@ void PhysicsWorld::Retire(Actor& actor) {
         link.Release(actor);
     overlaps.Forget(actor);
     actorsByNode.erase(actor.NodeId());
+    book.CountOneWay(-static_cast<int>(actor.IsOneWay()));
     actor.Retire();
 }
 

@@ -47,6 +47,7 @@ private:
 
     Actor* FindActor(std::uint64_t nodeId) const;
     Actor& CreateActor(Node& node, Actor::Parts parts);
+    void Rebuild(Actor& actor, Actor::Parts parts);
     Actor& ActorFor(Node& node);
     void Retire(Actor& actor);
 
