@@ -50,17 +50,38 @@ std::string WithCopies(int count, int columns, float spacing) {
     return WriteJson(document);
 }
 
-void Swarm(benchmark::State& state) {
+void PlaySwarm(benchmark::State& state, int count) {
     Engine engine;
     Game game;
     Game::Set(Game::AddMember("Bee"), "Collider Active", false);
     Game::Always().Do(Every("Bee"), "TranslateRight", 0.05f).Do(Every("Bee"), "RotateCounterClockwise", 1.f);
     Game::When(Every("Bee"), "IsRightOfCoordinate", 3.f).Do(Selected("Bee"), "SetXPosition", -3.f);
     Game::When(Every("Bee"), "IsAboveCoordinate", 2.f).Do(Selected("Bee"), "SetYPosition", -2.f);
-    Game::Load(WithCopies(static_cast<int>(state.range(0)), 70, 0.05f));
+    Game::Load(WithCopies(count, 70, 0.05f));
     MeasureFrames(state);
 }
+
+void Swarm(benchmark::State& state) {
+    PlaySwarm(state, static_cast<int>(state.range(0)));
+}
 BENCHMARK(Swarm)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+/// The swarm of 20,000 as the fourth game of a session: three others of as many objects were played and left before
+/// it, in the same program, so that it is made in their memory.
+void SwarmAfterThreeGames(benchmark::State& state) {
+    constexpr int Count = 20000;
+    for (int earlier = 0; earlier < 3; ++earlier) {
+        Engine engine;
+        Game game;
+        Game::Set(Game::AddMember("Flower"), "Collider Active", false);
+        Game::Always().Do(Every("Flower"), "RotateClockwise", 2.f);
+        Game::Load(WithCopies(Count, 90, 0.04f));
+        Game::Play(10);
+    }
+    PlaySwarm(state, Count);
+}
+// Each run of the function is a session of its own, so that it runs once.
+BENCHMARK(SwarmAfterThreeGames)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void CollisionsBetweenTwoClassesOf100(benchmark::State& state) {
     Engine engine;

@@ -2,7 +2,10 @@
 #include "support/EngineTest.h"
 
 #include <cstring>
+#include <algorithm>
 #include <map>
+#include <random>
+#include <vector>
 
 namespace zavvo {
 namespace {
@@ -50,6 +53,37 @@ TEST(SceneMemory, BlocksStartALineAndKeepTheirContentsWhileOthersComeAndGo) {
             ASSERT_EQ(bytes[i], filled.second) << filled.first << " bytes, at " << i;
         SceneMemory::Free(block, filled.first);
     }
+}
+
+TEST(SceneMemory, BlocksFreedInAnyOrderAreGivenAgainInTheOrderOfTheirAddresses) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer's builds take each block from the heap";
+#endif
+    // A game of thousands of objects is left and the next made: its objects, made one after the other, must lie one
+    // after the other as the first game's did, whatever order the first was destroyed in.
+    constexpr std::size_t Bytes = 300;
+    constexpr std::size_t Count = 2000;
+    std::vector<void*> blocks(Count);
+    for (void*& block : blocks)
+        block = SceneMemory::Allocate(Bytes);
+    for (const int order : {0, 1, 2}) {
+        // In the order made, backwards, and scattered.
+        std::vector<void*> freed = blocks;
+        if (order == 1)
+            std::ranges::reverse(freed);
+        if (order == 2)
+            std::shuffle(freed.begin(), freed.end(), std::mt19937(7));
+        for (void* block : freed)
+            SceneMemory::Free(block, Bytes);
+        for (void*& block : blocks)
+            block = SceneMemory::Allocate(Bytes);
+        EXPECT_TRUE(std::ranges::is_sorted(blocks)) << "order " << order;
+        std::vector<void*> distinct = blocks;
+        std::ranges::sort(distinct);
+        EXPECT_EQ(std::ranges::unique(distinct).begin(), distinct.end()) << "order " << order;
+    }
+    for (void* block : blocks)
+        SceneMemory::Free(block, Bytes);
 }
 
 TEST(SceneMemory, ContainersOfOverAlignedRecordsStayAligned) {

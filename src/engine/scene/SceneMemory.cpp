@@ -2,10 +2,13 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
+#include <vector>
 
 namespace zavvo::SceneMemory {
 namespace {
@@ -37,9 +40,54 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+/// The freed blocks of one size. Each is given again before new memory is taken; the last freed first, as it is the
+/// likeliest to be at hand, until many have been freed since the list was last put in order.
+struct FreeList {
+    FreeBlock* first = nullptr;
+    std::size_t length = 0;
+    std::size_t freedSinceSorted = 0;
+
+    void Push(FreeBlock* block) {
+        block->next = first;
+        first = block;
+        ++length;
+        ++freedSinceSorted;
+    }
+
+    FreeBlock* Pop(std::vector<FreeBlock*>& scratch) {
+        if (!first)
+            return nullptr;
+        // A game that is left frees its objects' blocks in the order of its own walks, and the next game, made an
+        // object at a time, would take them back so: its objects, and each object's parts, would lie scattered, and
+        // a walk over them would wait on memory at each. Given in the order of their addresses, they lie one after
+        // the other again. Sorting only once half the list is new keeps it cheap when objects come and go each frame.
+        if (freedSinceSorted >= 64 && 2 * freedSinceSorted >= length)
+            Sort(scratch);
+        FreeBlock* block = first;
+        first = block->next;
+        --length;
+        return block;
+    }
+
+private:
+    void Sort(std::vector<FreeBlock*>& scratch) {
+        scratch.clear();
+        for (FreeBlock* block = first; block; block = block->next)
+            scratch.push_back(block);
+        std::ranges::sort(scratch, std::greater());
+        first = nullptr;
+        for (FreeBlock* block : scratch) {
+            block->next = first;
+            first = block;
+        }
+        freedSinceSorted = 0;
+    }
+};
+
 struct Pool {
     std::mutex mutex;
-    std::array<FreeBlock*, Largest / Line + 1> freed{};
+    std::array<FreeList, Largest / Line + 1> freed{};
+    std::vector<FreeBlock*> scratch;
     std::byte* next = nullptr;
     std::byte* end = nullptr;
 };
@@ -66,10 +114,8 @@ void* Allocate(std::size_t bytes) {
     const std::size_t lines = (bytes + Line - 1) / Line;
     Pool& pool = ThePool();
     const std::scoped_lock lock(pool.mutex);
-    if (FreeBlock* block = pool.freed[lines]) {
-        pool.freed[lines] = block->next;
+    if (FreeBlock* block = pool.freed[lines].Pop(pool.scratch))
         return block;
-    }
     const std::size_t size = lines * Line;
     if (static_cast<std::size_t>(pool.end - pool.next) < size) {
         // The rest of the old chunk is lost, less than one block of the largest size.
@@ -87,9 +133,7 @@ void Free(void* block, std::size_t bytes) noexcept {
     const std::size_t lines = (bytes + Line - 1) / Line;
     Pool& pool = ThePool();
     const std::scoped_lock lock(pool.mutex);
-    auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = pool.freed[lines];
-    pool.freed[lines] = freed;
+    pool.freed[lines].Push(static_cast<FreeBlock*>(block));
 }
 
 #endif
