@@ -1,8 +1,8 @@
 #include "engine/scene/SceneMemory.h"
 #include "support/EngineTest.h"
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <random>
 #include <vector>
