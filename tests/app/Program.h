@@ -73,7 +73,8 @@ public:
         process.waitForFinished();
         return process.readAllStandardOutput();
     }
-    /// Asks a window to close, as the close button of a window manager does.
+    /// Asks a window to close, as the close button of a window manager does, and returns once the server has handed
+    /// the request on.
     void AskToClose(xcb_window_t window) const {
         xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
         const auto atom = [&](std::string_view atomName) {
@@ -90,8 +91,9 @@ public:
         message.type = atom("WM_PROTOCOLS");
         message.data.data32[0] = atom("WM_DELETE_WINDOW");
         message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-        xcb_flush(connection);
+        // Waited for: a busy server that finds the connection gone may drop what it has not read from it yet.
+        std::free(xcb_request_check(connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                                       reinterpret_cast<const char*>(&message))));
         xcb_disconnect(connection);
     }
 

@@ -119,8 +119,7 @@ TEST_F(Program, TheWindowOpensAtTheSizeItWasLeftAtWhetherClosedOrEndedByASignal)
         };
         ASSERT_TRUE(Application::PumpUntil(drawn, std::chrono::seconds(20)));
         if (end == "closed") {
-            // Now and then the first request is not acted on; a window manager's button would be pressed again. On a
-            // busy computer the program may also take long to end once it has been heard.
+            // On a busy computer the program may take long to end once it has been heard.
             for (int ask = 0; ask < 20 && program.state() != QProcess::NotRunning; ++ask) {
                 screen.AskToClose(window.toUInt());
                 program.waitForFinished(3000);
