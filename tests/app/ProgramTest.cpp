@@ -118,19 +118,11 @@ TEST_F(Program, TheWindowOpensAtTheSizeItWasLeftAtWhetherClosedOrEndedByASignal)
             return !shot.isNull() && shot.pixelColor(size.width() - 5, size.height() - 5).lightness() > 20;
         };
         ASSERT_TRUE(Application::PumpUntil(drawn, std::chrono::seconds(20)));
-        if (end == "closed") {
-            // On a busy computer the program may take long to end once it has been heard.
-            for (int ask = 0; ask < 20 && program.state() != QProcess::NotRunning; ++ask) {
-                screen.AskToClose(window.toUInt());
-                program.waitForFinished(3000);
-            }
-            EXPECT_EQ(program.state(), QProcess::NotRunning);
-            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(program.exitCode(), 0);
-        } else {
+        if (end == "closed")
+            screen.AskToClose(window.toUInt());
+        else
             program.terminate();
-            EXPECT_TRUE(EndsWell(program));
-        }
+        EXPECT_TRUE(EndsWell(program));
         EXPECT_EQ(Settings::GetInt(WindowResizeListener::WidthKey), size.width());
         EXPECT_EQ(Settings::GetInt(WindowResizeListener::HeightKey), size.height());
         EXPECT_EQ(Settings::GetInt(WindowResizeListener::FullscreenKey), 0);
