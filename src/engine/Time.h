@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/World.h"
 
@@ -27,6 +28,12 @@ public:
     static int TargetFrameRate() { return state.targetFrameRate; }
     static void SetTargetFrameRate(int rate) { state.targetFrameRate = rate; }
 
+    /// Asks whoever steps the engine to keep `TargetFrameRate`, since something moves or waits on the world outside:
+    /// a still screen is stepped only a few times a second. Asked in a frame, it holds for that frame.
+    static void KeepFullRate() { state.fullRateAsked = true; }
+    /// Whether it was asked since the last call.
+    static bool TakeFullRateAsked() { return std::exchange(state.fullRateAsked, false); }
+
 private:
     friend class Engine;
 
@@ -39,6 +46,7 @@ private:
         std::uint64_t frameCount;
         float scale;
         int targetFrameRate;
+        bool fullRateAsked;
     };
     static constexpr State Initial{.scale = 1, .targetFrameRate = World::FramesPerSecond};
     static inline State state = Initial;

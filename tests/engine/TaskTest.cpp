@@ -23,6 +23,11 @@ Task CountFrames(
     }
 }
 
+Task WaitOver(Wait wait) {
+    for (;;)
+        co_await wait;
+}
+
 class Tasks : public EngineTest {
 protected:
     Node& node = Node::Create("host");
@@ -44,6 +49,25 @@ TEST_F(Tasks, EachWaitEndsInItsFrame) {
     Step(20);
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(frames[i], cases[i].second) << "case " << i;
+}
+
+TEST_F(Tasks, OneThatWorksFrameByFrameAsksForTheFullRateAndOneThatPollsOrWaitsOnTimeDoesNot) {
+    const TaskHandle sleeper = host.StartTask(WaitOver(Wait::Seconds(5)));
+    const std::pair<Wait, bool> cases[] = {
+        {Wait::NextFrame(), true},   {Wait::EndOfFrame(), true},
+        {Wait::PhysicsStep(), true}, {Wait::Until([] { return false; }), false},
+        {Wait::Seconds(5), false},   {Wait::RealSeconds(5), false},
+        {Wait(sleeper), false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TaskHandle task = host.StartTask(WaitOver(cases[i].first));
+        Time::TakeFullRateAsked();
+        Step(3);
+        EXPECT_EQ(Time::TakeFullRateAsked(), cases[i].second) << "case " << i;
+        task.Stop();
+        Step();
+        EXPECT_FALSE(Time::TakeFullRateAsked()) << "case " << i;
+    }
 }
 
 TEST_F(Tasks, OnlyRealTimePassesAtTimeScaleZero) {

@@ -136,6 +136,20 @@ TEST_F(FirmataClient, AClosedLinkNeverComesOnline) {
     EXPECT_FALSE(board.isOpen);
 }
 
+TEST_F(FirmataClient, KeepsTheWindowSteppingAtTheFullRateWhileItsLinkIsOpen) {
+    // Its messages are read between frames, however still the screen.
+    const auto asks = [this] {
+        Time::TakeFullRateAsked();
+        Step(1);
+        return Time::TakeFullRateAsked();
+    };
+    EXPECT_FALSE(asks());
+    Connect();
+    EXPECT_TRUE(asks());
+    client.Close();
+    EXPECT_FALSE(asks());
+}
+
 TEST_F(FirmataClient, ConnectingAgainLetsGoOfTheOldLinkAndItsHalfMessage) {
     Connect();
     Hear("F0 6C 00");

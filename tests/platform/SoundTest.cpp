@@ -54,7 +54,9 @@ TEST(Sound, DecodesWavAndVorbisOnly) {
 }
 
 TEST(SoundDevice, AVoiceIsHeardAtItsVolumeUntilItEnds) {
+    EXPECT_FALSE(Sounding());
     const Voice voice = Play(Tone(1));
+    EXPECT_TRUE(Sounding());
     const float full = Loudness();
     EXPECT_GT(full, 0.2f);
     SetVolume(voice, 0.25f);
@@ -63,6 +65,7 @@ TEST(SoundDevice, AVoiceIsHeardAtItsVolumeUntilItEnds) {
     Pause(voice);
     Advance(5);
     EXPECT_FALSE(IsPlaying(voice));
+    EXPECT_FALSE(Sounding());
     EXPECT_LT(Loudness(), 0.001f);
 
     Resume(voice);
@@ -71,6 +74,7 @@ TEST(SoundDevice, AVoiceIsHeardAtItsVolumeUntilItEnds) {
     Advance(0.2f);
     Resume(voice);
     EXPECT_FALSE(IsPlaying(voice));
+    EXPECT_FALSE(Sounding());
     EXPECT_LT(Loudness(), 0.001f);
 }
 
@@ -130,6 +134,7 @@ TEST(SoundDevice, SpeakersRestWhileNoVoiceIsLeftOrPlaying) {
     for (int wait = 0; wait < 100 && IsPlaying(voice); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(IsPlaying(voice)) << "Sounds go on by real time through the speakers";
+    EXPECT_FALSE(Sounding());
     Advance(0.02f);
     EXPECT_TRUE(SpeakersResting());
 
@@ -139,7 +144,9 @@ TEST(SoundDevice, SpeakersRestWhileNoVoiceIsLeftOrPlaying) {
     Pause(music);
     Advance(0.02f);
     EXPECT_TRUE(SpeakersResting());
+    EXPECT_FALSE(Sounding());
     Resume(music);
+    EXPECT_TRUE(Sounding());
     EXPECT_FALSE(SpeakersResting());
     Advance(0.02f);
     EXPECT_FALSE(SpeakersResting());

@@ -362,6 +362,65 @@ TEST_F(ViewportTest, KeysGoByTheirPlaceAndNotWhileAFieldTakesThem) {
     EXPECT_FALSE(Input::IsHeld(KeyCode::A));
 }
 
+/// Counts its frames, notes whether the loop was resting in any, and keeps the engine busy the one way or the other.
+struct Stirrer final : Component {
+    enum class Does { Nothing, AsksForTheFullRate, Moves };
+
+    void OnFrame() override {
+        ++frames;
+        sawRest = sawRest || loop->IsResting();
+        if (does == Does::AsksForTheFullRate)
+            Time::KeepFullRate();
+        else if (does == Does::Moves)
+            GetNode().SetPosition(Vec2(static_cast<float>(frames % 10), 0));
+    }
+
+    const GameLoop* loop = nullptr;
+    Does does = Does::Nothing;
+    int frames = 0;
+    bool sawRest = false;
+};
+
+TEST_F(ViewportTest, AStillScreenIsSteppedFiveTimesASecondUntilInputOrAChangeOrAnAskStirsTheLoop) {
+    using namespace std::chrono_literals;
+    Node::Create("Camera").AddComponent<Camera>().SetClearColor(Color{0, 0, 1});
+    Node& box = Node::Create("Box");
+    box.AddComponent<SpriteRenderer>(Sprite::Create(Texture::Create(Image(4, 4, {255, 0, 0, 255})), 1));
+    Stirrer& stirrer = box.AddComponent<Stirrer>();
+    const GameLoop& loop = window.Loop();
+    stirrer.loop = &loop;
+    const auto framesIn = [&](std::chrono::milliseconds time) {
+        const int before = stirrer.frames;
+        Application::PumpUntil([] { return false; }, time);
+        return stirrer.frames - before;
+    };
+    window.StartClock();
+    ASSERT_TRUE(Application::PumpUntil([&] { return loop.IsResting(); }, 30s));
+    // Ten steps in two seconds at rest, where the full rate takes sixty; a loaded machine only takes fewer.
+    EXPECT_LE(framesIn(2s), 12);
+
+    // A key stirs it at once, and it rests again a second later.
+    SendKey(QEvent::KeyPress, Qt::Key_A, 38, "a");
+    EXPECT_FALSE(loop.IsResting());
+    SendKey(QEvent::KeyRelease, Qt::Key_A, 38, "a");
+    EXPECT_TRUE(Application::PumpUntil([&] { return loop.IsResting(); }, 30s));
+    QTest::mouseMove(&window, {120, 40});
+    EXPECT_FALSE(loop.IsResting());
+    EXPECT_TRUE(Application::PumpUntil([&] { return loop.IsResting(); }, 30s));
+
+    // A picture that changes in every frame, and a component that asks in every frame, keep the full rate however
+    // long they go on, whatever the load.
+    for (const Stirrer::Does does : {Stirrer::Does::Moves, Stirrer::Does::AsksForTheFullRate}) {
+        stirrer.does = does;
+        EXPECT_TRUE(Application::PumpUntil([&] { return !loop.IsResting(); }, 30s));
+        stirrer.sawRest = false;
+        EXPECT_GT(framesIn(1500ms), 0);
+        EXPECT_FALSE(stirrer.sawRest || loop.IsResting()) << static_cast<int>(does);
+        stirrer.does = Stirrer::Does::Nothing;
+        EXPECT_TRUE(Application::PumpUntil([&] { return loop.IsResting(); }, 30s));
+    }
+}
+
 TEST_F(ViewportTest, MinimisingPausesTheGameAndItsClock) {
     struct Listener final : Component {
         void OnApplicationPause(bool value) override { pauses.push_back(value); }

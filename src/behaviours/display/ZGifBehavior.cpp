@@ -85,12 +85,19 @@ void ZGifBehavior::SetPlayState(bool playing) {
 
 Task ZGifBehavior::FollowActive() {
     while (true) {
-        if (Get("Active").ToBool(true) && !gamePaused)
+        if (WantsToPlay())
             player->Play();
         else
             player->Pause();
-        co_await Wait::NextFrame();
+        // The player stops by itself at the end of a GIF that does not loop, and once it has loaded; then it is told
+        // again in the next frame.
+        co_await Wait::Until(
+            [this] { return player->State == (WantsToPlay() ? PlayingGifState::Stopped : PlayingGifState::Playing); });
     }
+}
+
+bool ZGifBehavior::WantsToPlay() const {
+    return Get("Active").ToBool(true) && !gamePaused;
 }
 
 void ZGifBehavior::Rewind() {

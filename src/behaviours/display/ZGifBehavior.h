@@ -31,6 +31,7 @@ private:
 
     /// Keeps the player playing or paused, as "Active" and the game say.
     Task FollowActive();
+    bool WantsToPlay() const;
     void Rewind();
     void SetSpeed(float factor);
     void ChangeSpeed(float change) { SetSpeed(Get("MultiplierAnimationSpeed").ToFloat() + change); }

@@ -4,6 +4,8 @@
 #include "engine/scene/Guarded.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 namespace zavvo {
 
 struct TaskState {
@@ -112,6 +114,14 @@ void Scheduler::Resume(Pass pass) {
             LogFailure("A task's wait", error);
         }
     }
+    // A task that works frame by frame goes on in the next frame. One that polls, or waits on time or on another task,
+    // may wait a little longer on a still screen.
+    if (pass == Pass::Frame && std::ranges::any_of(tasks, [](const std::shared_ptr<TaskState>& state) {
+            const Wait::Kind kind = state->wait.kind;
+            return state->IsRunning() &&
+                   (kind == Wait::Kind::NextFrame || kind == Wait::Kind::EndOfFrame || kind == Wait::Kind::PhysicsStep);
+        }))
+        Time::KeepFullRate();
 }
 
 void Scheduler::RunStep(TaskState& state) {

@@ -38,7 +38,8 @@ public:
     /// Scaled time, which stands still at time scale 0.
     static Wait Seconds(float seconds) { return Wait(Kind::Seconds, seconds); }
     static Wait RealSeconds(float seconds) { return Wait(Kind::RealSeconds, seconds); }
-    /// Polled once a frame, from the next one on.
+    /// Polled once a frame, from the next one on. A task that waits for a state to change, rather than working frame by
+    /// frame, waits with this, which lets a still screen rest (`Time::KeepFullRate`).
     static Wait Until(std::function<bool()> condition) {
         Wait wait(Kind::Until);
         wait.condition = std::move(condition);

@@ -1,5 +1,6 @@
 #include "hardware/firmata/Arduino.h"
 
+#include "engine/Time.h"
 #include "engine/scene/Node.h"
 #include "hardware/firmata/BoardChannel.h"
 #include "platform/serial/SerialSystem.h"
@@ -59,6 +60,9 @@ void Arduino::OnCreate() {
 }
 
 void Arduino::OnFrame() {
+    // A board's messages are read between frames.
+    if (IsOpen())
+        Time::KeepFullRate();
     if (bytesProvider)
         bytesProvider->Poll();
     processInput();

@@ -98,9 +98,13 @@ public:
         }
         Tidy();
         // Paused voices, as those of a paused game, need nothing mixed either.
-        Rest(std::ranges::none_of(
-            sources, [](const auto& entry) { return Query(entry.second.name, AL_SOURCE_STATE) == AL_PLAYING; }));
+        Rest(!Sounding());
         return samples;
+    }
+
+    bool Sounding() const {
+        return std::ranges::any_of(
+            sources, [](const auto& entry) { return Query(entry.second.name, AL_SOURCE_STATE) == AL_PLAYING; });
     }
 
     /// Before a paused voice plays on.
@@ -251,6 +255,10 @@ void Advance(float seconds) {
 
 bool SpeakersResting() {
     return mixer && mixer->Resting();
+}
+
+bool Sounding() {
+    return mixer && mixer->Sounding();
 }
 
 std::vector<float> Capture(float seconds) {

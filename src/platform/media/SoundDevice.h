@@ -36,6 +36,8 @@ void Advance(float seconds);
 /// Whether the open speakers are left unfed, as they are until the first voice plays, and from the first `Advance` at
 /// which no voice is left playing.
 bool SpeakersResting();
+/// Whether a voice plays now, with speakers or without; a paused one does not.
+bool Sounding();
 /// Like `Advance`, and returns what would have been heard, in interleaved stereo. Empty when speakers are open.
 std::vector<float> Capture(float seconds);
 

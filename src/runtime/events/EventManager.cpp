@@ -1,5 +1,6 @@
 #include "runtime/events/EventManager.h"
 
+#include "engine/Time.h"
 #include "engine/scene/Guarded.h"
 #include "runtime/behaviour/ColliderBehavior.h"
 #include "runtime/behaviour/ZSceneObject.h"
@@ -81,6 +82,8 @@ void EventManager::OnFrame() {
     const BaseEnvironmentManager* scene = BaseEnvironmentManager::Instance();
     if (!scene || !scene->Play().IsRunning())
         return;
+    // A game's sentences, timers and physics are due in every frame, though its picture may stand still.
+    Time::KeepFullRate();
     const std::uint64_t listChanges = scene->ObjectListChanges();
     const std::uint64_t listings = ZObject::Listings();
     lateTickers.clear();

@@ -39,8 +39,8 @@ Task ConnectionProxy::Probe(float span) {
                             .disableCache = true,
                             .timeout = ProbeTimeout};
     while (true) {
-        while (pause)
-            co_await Wait::NextFrame();
+        if (pause)
+            co_await Wait::Until([this] { return !pause; });
         HttpClient::Send(std::make_shared<HttpRequest>(probe));
         // Real time: a paused game stops the scaled clock.
         co_await Wait::RealSeconds(span);

@@ -8,7 +8,7 @@ Task WindowResizeListener::Watch() {
     for (;;) {
         const Camera* camera = Camera::Main();
         if (!camera) {
-            co_await Wait::NextFrame();
+            co_await Wait::Until([] { return Camera::Main() != nullptr; });
             continue;
         }
         if (const float now = camera->Aspect(); std::exchange(aspectRatio, now) != now)

@@ -53,6 +53,8 @@ bool GameWindow::event(QEvent* event) {
         event->ignore();
         return true;
     }
+    if (event->isInputEvent() || event->type() == QEvent::FocusIn || event->type() == QEvent::Resize)
+        loop.Stir();
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
         EndTypingOutside(static_cast<QPointerEvent*>(event)->point(0).scenePosition());
     const bool handled = QQuickView::event(event);

@@ -22,6 +22,7 @@ public:
     /// Closes as the system asks a program to stop, when there is nobody to answer a question. A close by the user
     /// lets the open scene keep the work first, or ask whether to lose it.
     void CloseWithoutAsking();
+    const GameLoop& Loop() const { return loop; }
 
 protected:
     bool event(QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ui/viewport/Viewport.h"
 
+#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -125,6 +126,8 @@ void Viewport::Present() {
     if (next != shown) {
         std::swap(next, shown);
         update();
+        // A picture that has just changed may go on changing in the next frames.
+        Time::KeepFullRate();
     }
     // Hidden, it keeps nothing of the picture that it showed last either: that holds the textures of the game that was
     // left, which freeing its assets would not free.

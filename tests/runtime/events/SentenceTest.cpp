@@ -115,6 +115,24 @@ TEST_F(Rules, RestartingSentencesComeFirstDuringPlayOnly) {
     EXPECT_EQ(order(), "S0S1S2");
 }
 
+TEST_F(Rules, AGameAsksForTheFullRateInEveryFrameOnlyWhileItRuns) {
+    // Its picture may stand still while its timers and sentences wait on the next frames.
+    const auto asks = [this] {
+        Time::TakeFullRateAsked();
+        Step();
+        return Time::TakeFullRateAsked();
+    };
+    EXPECT_FALSE(asks());
+    Play();
+    EXPECT_TRUE(asks());
+    Scene().Play().SetRunning(false);
+    EXPECT_FALSE(asks()) << "paused";
+    Scene().Play().SetRunning(true);
+    EXPECT_TRUE(asks());
+    Stop();
+    EXPECT_FALSE(asks());
+}
+
 TEST_F(Rules, DeletingAClassKeepsThePostfixShape) {
     AddCoins();
     ZSceneObject& cat = Add("Cat");
