@@ -7,8 +7,9 @@
 namespace zavvo {
 
 /// Steps the engine by real time, `Time::TargetFrameRate` times a second, from the window system's loop. Once for a
-/// second nothing has asked for that rate (a game that runs, a new picture, a sound, a device, the user's input), it
-/// rests, and steps five times a second: a still screen has nothing new to show, and every step wakes the processor.
+/// second nothing has asked for that rate (the user's input, or `Time::KeepFullRate`: a game that runs, a new picture,
+/// a task that works frame by frame, a device) and no voice plays, it rests, and steps five times a second: a still
+/// screen has nothing new to show, and every step wakes the processor.
 class GameLoop {
 public:
     using Clock = std::chrono::steady_clock;
