@@ -8,6 +8,7 @@
 #include "screens/account/LoginPanel.h"
 #include "services/api/UserData.h"
 #include "support/TemporaryFolder.h"
+#include "support/server/TestServer.h"
 #include "ui/player/LoadingManager.h"
 #include "ui/startup/TransitionManager.h"
 
@@ -99,13 +100,17 @@ void PlayForTwoSeconds() {
     Rest(2s);
 }
 
+/// A child who is signed in, as one must be to see the feed rather than the sign-in window over it.
 void IdleWithAGame(benchmark::State& state, const std::string& id, Screen screen) {
-    Idle(state, "zavvo://play?project=/zavvos/" + id, [screen] {
+    Idle(state, "zavvo://play?project=/zavvos/" + id, [&state, screen] {
+        TestServer::SignIn();
         PlayForTwoSeconds();
         switch (screen) {
         case Screen::Feed:
             LoadingManager::I().ReturnToMenu();
             Application::PumpUntil([] { return Shows(UserData::I().LastFeedSceneName); });
+            if (!Node::FindComponents<LoginPanel>().empty())
+                state.SkipWithError("the sign-in window covers the feed");
             break;
         case Screen::Editor: {
             // As the remix button does for a child who is signed in.
