@@ -19,6 +19,8 @@
 
 #include <QTest>
 
+#include <malloc.h>
+
 namespace zavvo {
 namespace {
 
@@ -294,6 +296,36 @@ TEST_F(ViewportTest, AHiddenViewportHoldsNothingOfItsLastPicture) {
     viewport.setVisible(false);
     Step();
     EXPECT_EQ(texture.use_count(), 1);
+}
+
+TEST_F(ViewportTest, AViewportLeftWithoutACameraGivesBackTheRenderersCopiesOfItsPictures) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    auto& viewport = *window.rootObject()->findChild<Viewport*>();
+    Node& camera = Node::Create("Camera");
+    camera.AddComponent<Camera>().SetClearColor(Color{0, 0, 1});
+    const double before = heapInUse();
+    // A background of 16 MB drawn smaller than it is, which the renderer copies with its mipmaps.
+    TexturePtr background = Texture::Create(Image(2048, 2048, {255, 0, 0, 255}));
+    Node& scene = Node::Create("Background");
+    scene.AddComponent<SpriteRenderer>(Sprite::Create(background, 20));
+    Step();
+    ASSERT_EQ(window.grabWindow().pixelColor(150, 50), Qt::red);
+    ASSERT_GT(heapInUse() - before, 35);
+
+    // The game is left for a screen without a camera, which the shell shows with the viewport hidden. The game's
+    // assets let go of its pictures a few frames later, and then nothing changes on the screen.
+    camera.Destroy();
+    scene.Destroy();
+    viewport.setVisible(false);
+    Step();
+    QTest::qWait(200);
+    background.reset();
+    Step(3);
+    QTest::qWait(200);
+    EXPECT_LT(heapInUse() - before, 2);
 }
 
 TEST_F(ViewportTest, TheSmallPicturesOfAGameShownAfterOneThatWasLeftAreDrawn) {

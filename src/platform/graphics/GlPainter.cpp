@@ -11,6 +11,7 @@
 #include <span>
 
 #include <QOpenGLBuffer>
+#include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 
@@ -163,6 +164,22 @@ public:
         vertices.create();
         indices.create();
     }
+
+    /// A software renderer's driver holds the textures of its last draw until it draws into a framebuffer again, which
+    /// it would not do once this painter is gone: a draw that covers nothing, with no texture bound, lets them go with
+    /// the copies.
+    ~State() {
+        if (!QOpenGLContext::currentContext() || !program.isLinked())
+            return;
+        const QOpenGLVertexArrayObject::Binder binder(&layout);
+        program.bind();
+        Upload(std::array<Vertex, 4>{});
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(QuadCorners.size()), GL_UNSIGNED_INT, nullptr);
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 
     void FreeGone() { textures.Sweep(); }
 

@@ -11,6 +11,7 @@ struct Picture;
 class GlPainter {
 public:
     GlPainter();
+    /// With its context current and the framebuffer that it painted into bound, it gives back all that it holds.
     ~GlPainter();
 
     /// Fills that many pixels of the bound framebuffer, opaquely, with the picture's bottom in its first row.

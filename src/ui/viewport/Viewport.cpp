@@ -47,19 +47,37 @@ public:
 
 private:
     void Paint() {
-        if (!std::exchange(pending, false) || !source) {
-            // A game that is left paints nothing more, while its pictures go a few frames later.
-            painter.FreeGone();
+        if (!source || !source->isVisible()) {
+            // Without a camera nothing of the engine shows: the game was left, and the renderer's copies of its
+            // pictures and its atlas would stay, as no frame would paint again to let them go.
+            if (painter) {
+                window->beginExternalCommands();
+                target->bind();
+                painter.reset();
+                target->bindDefault();
+                QQuickOpenGLUtils::resetOpenGLState();
+                window->endExternalCommands();
+            }
+            pending = false;
+            fresh = true;
             return;
         }
+        if (!std::exchange(pending, false)) {
+            // A picture that stands still paints nothing, while what it no longer shows may go.
+            if (painter)
+                painter->FreeGone();
+            return;
+        }
+        if (!painter)
+            painter = std::make_unique<GlPainter>();
         const Picture& shown = source->Shown();
         window->beginExternalCommands();
         target->bind();
         if (!std::exchange(fresh, false))
             // The framebuffer keeps what was painted into it, so a frame that changes a little paints only that.
-            painter.PaintChanges(shown, target->width(), target->height());
+            painter->PaintChanges(shown, target->width(), target->height());
         else
-            painter.Paint(shown, target->width(), target->height());
+            painter->Paint(shown, target->width(), target->height());
         target->bindDefault();
         QQuickOpenGLUtils::resetOpenGLState();
         window->endExternalCommands();
@@ -67,7 +85,7 @@ private:
     }
 
     QQuickWindow* window;
-    GlPainter painter;
+    std::unique_ptr<GlPainter> painter;
     std::unique_ptr<QOpenGLFramebufferObject> target;
     std::unique_ptr<QSGTexture> texture;
     QPointer<Viewport> source;
