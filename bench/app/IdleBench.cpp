@@ -109,8 +109,8 @@ void IdleWithAGame(benchmark::State& state, const std::string& id, Screen screen
         case Screen::Feed:
             LoadingManager::I().ReturnToMenu();
             Application::PumpUntil([] { return Shows(UserData::I().LastFeedSceneName); });
-            if (!Node::FindComponents<LoginPanel>().empty())
-                state.SkipWithError("the sign-in window covers the feed");
+            if (!UserData::I().IsUserLoggedIn())
+                state.SkipWithError("the child is not signed in, and the sign-in window covers the feed");
             break;
         case Screen::Editor: {
             // As the remix button does for a child who is signed in.
