@@ -21,6 +21,11 @@
 
 #include <malloc.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own heap, which the C library's counts do not see; its header does not come with GCC.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace zavvo {
 namespace {
 
@@ -298,22 +303,28 @@ TEST_F(ViewportTest, AHiddenViewportHoldsNothingOfItsLastPicture) {
     EXPECT_EQ(texture.use_count(), 1);
 }
 
+/// The megabytes that the heap has handed out and not had back, the software renderer's included.
+double HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+#endif
+}
+
 TEST_F(ViewportTest, AViewportLeftWithoutACameraGivesBackTheRenderersCopiesOfItsPictures) {
-    const auto heapInUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-    };
     auto& viewport = *window.rootObject()->findChild<Viewport*>();
     Node& camera = Node::Create("Camera");
     camera.AddComponent<Camera>().SetClearColor(Color{0, 0, 1});
-    const double before = heapInUse();
+    const double before = HeapInUse();
     // A background of 16 MB drawn smaller than it is, which the renderer copies with its mipmaps.
     TexturePtr background = Texture::Create(Image(2048, 2048, {255, 0, 0, 255}));
     Node& scene = Node::Create("Background");
     scene.AddComponent<SpriteRenderer>(Sprite::Create(background, 20));
     Step();
     ASSERT_EQ(window.grabWindow().pixelColor(150, 50), Qt::red);
-    ASSERT_GT(heapInUse() - before, 35);
+    ASSERT_GT(HeapInUse() - before, 35);
 
     // The game is left for a screen without a camera, which the shell shows with the viewport hidden. The game's
     // assets let go of its pictures a few frames later, and then nothing changes on the screen.
@@ -325,7 +336,7 @@ TEST_F(ViewportTest, AViewportLeftWithoutACameraGivesBackTheRenderersCopiesOfIts
     background.reset();
     Step(3);
     QTest::qWait(200);
-    EXPECT_LT(heapInUse() - before, 2);
+    EXPECT_LT(HeapInUse() - before, 2);
 }
 
 TEST_F(ViewportTest, TheSmallPicturesOfAGameShownAfterOneThatWasLeftAreDrawn) {
