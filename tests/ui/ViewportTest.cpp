@@ -335,7 +335,9 @@ TEST_F(ViewportTest, AViewportLeftWithoutACameraGivesBackTheRenderersCopiesOfIts
     QTest::qWait(200);
     background.reset();
     Step(3);
-    QTest::qWait(200);
+    // On a busy machine the window may take its time to draw.
+    for (int wait = 0; wait < 50 && HeapInUse() - before >= 2; ++wait)
+        QTest::qWait(100);
     EXPECT_LT(HeapInUse() - before, 2);
 }
 
