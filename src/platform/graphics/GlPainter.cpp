@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
 #include <span>
 
@@ -41,6 +42,8 @@ constexpr const char* FragmentShader = R"(
     })";
 
 constexpr std::array<GLuint, 6> QuadCorners{0, 1, 2, 0, 2, 3};
+
+std::atomic<int> painters = 0;
 
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -352,9 +355,17 @@ private:
     std::optional<Last> last;
 };
 
-GlPainter::GlPainter() : state(std::make_unique<State>()) {}
+GlPainter::GlPainter() : state(std::make_unique<State>()) {
+    ++painters;
+}
 
-GlPainter::~GlPainter() = default;
+GlPainter::~GlPainter() {
+    --painters;
+}
+
+int GlPainter::Count() {
+    return painters;
+}
 
 void GlPainter::Paint(const Picture& picture, int width, int height) {
     state->Paint(picture, width, height, false);

@@ -22,6 +22,9 @@ public:
     /// Frees the copies of textures that are gone, as each picture does first: for a frame that paints none.
     void FreeGone();
 
+    /// The painters that exist, each with its copies of textures and its atlas.
+    static int Count();
+
 private:
     class State;
     std::unique_ptr<State> state;
