@@ -168,9 +168,9 @@ public:
         indices.create();
     }
 
-    /// A software renderer's driver holds the textures of its last draw until it draws into a framebuffer again, which
+    /// A software renderer's driver holds the textures of its last draws until it draws into a framebuffer again, which
     /// it would not do once this painter is gone: a draw that covers nothing, with no texture bound, lets them go with
-    /// the copies.
+    /// the copies, unless a busy machine had the driver record them in another of its frames.
     ~State() {
         if (!QOpenGLContext::currentContext() || !program.isLinked())
             return;
